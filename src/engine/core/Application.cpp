@@ -1,0 +1,106 @@
+#include "engine/core/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/World.h"
+
+#ifndef GAME_VERSION
+#define GAME_VERSION "0.0.0"
+#endif
+
+namespace engine {
+
+Event<> Application::quitting;
+Event<bool> Application::focusChanged;
+Event<bool> Application::pauseChanged;
+
+// Calls a protected lifecycle hook from outside the class hierarchy.
+struct LifecycleAccess : Behaviour {
+    static void Quit(Behaviour& b) { (b.*&LifecycleAccess::OnApplicationQuit)(); }
+    static void Focus(Behaviour& b, bool f) { (b.*&LifecycleAccess::OnApplicationFocus)(f); }
+    static void Pause(Behaviour& b, bool p) { (b.*&LifecycleAccess::OnApplicationPause)(p); }
+};
+
+SystemLanguage Application::ParseSystemLanguage(std::string_view locale) {
+    auto starts = [&](std::string_view p) { return locale.substr(0, p.size()) == p; };
+    if (starts("en") || locale == "C" || locale == "POSIX") return SystemLanguage::English;
+    if (starts("de")) return SystemLanguage::German;
+    if (starts("fr")) return SystemLanguage::French;
+    if (starts("es")) return SystemLanguage::Spanish;
+    if (starts("ru")) return SystemLanguage::Russian;
+    if (starts("ja")) return SystemLanguage::Japanese;
+    if (starts("zh_TW") || starts("zh_HK") || starts("zh-Hant")) return SystemLanguage::ChineseTraditional;
+    if (starts("zh")) return SystemLanguage::ChineseSimplified;
+    if (starts("it")) return SystemLanguage::Italian;
+    if (starts("pl")) return SystemLanguage::Polish;
+    if (starts("pt")) return SystemLanguage::Portuguese;
+    if (starts("nl")) return SystemLanguage::Dutch;
+    if (starts("ko")) return SystemLanguage::Korean;
+    return SystemLanguage::Unknown;
+}
+
+SystemLanguage Application::systemLanguage() {
+    if (languageOverride_ != SystemLanguage::Unknown) return languageOverride_;
+    return ParseSystemLanguage(Platform::Current().SystemLanguage());
+}
+
+std::string Application::Version() { return GAME_VERSION; }
+
+void Application::Quit() { quitRequested_ = true; }
+
+void Application::OpenURL(std::string_view url) { Platform::Current().OpenURL(url); }
+
+void Application::NotifyFocus(bool hasFocus) {
+    World::ForEachBehaviour([&](Behaviour& b) {
+        if (b.IsActiveAndEnabled()) LifecycleAccess::Focus(b, hasFocus);
+    });
+    focusChanged.Raise(hasFocus);
+}
+
+void Application::NotifyPause(bool paused) {
+    World::ForEachBehaviour([&](Behaviour& b) {
+        if (b.IsActiveAndEnabled()) LifecycleAccess::Pause(b, paused);
+    });
+    pauseChanged.Raise(paused);
+}
+
+void Application::NotifyQuitting() {
+    if (quitting_) return;
+    quitting_ = true;
+    quitting.Raise();
+    World::ForEachBehaviour([](Behaviour& b) {
+        if (b.IsActiveAndEnabled()) LifecycleAccess::Quit(b);
+    });
+}
+
+void Application::RunLoop() {
+    Platform& platform = Platform::Current();
+    while (!quitRequested_) {
+        double start = platform.Now();
+        World::Frame(start);
+        if (targetFrameRate_ > 0) {
+            double next = start + 1.0 / targetFrameRate_;
+            double wait = next - platform.Now();
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+    }
+    NotifyQuitting();
+}
+
+void Application::ResetForTests() {
+    targetFrameRate_ = -1;
+    vSyncCount_ = 1;
+    sleepTimeout_ = 0;
+    quitting_ = false;
+    quitRequested_ = false;
+    languageOverride_ = SystemLanguage::Unknown;
+    quitting.Clear();
+    focusChanged.Clear();
+    pauseChanged.Clear();
+}
+
+}  // namespace engine

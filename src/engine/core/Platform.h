@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What a backend provides to the frame: input before the frame, drawing after LateUpdate,
+// and the services of the device. The default does nothing and reads the steady clock.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual void PollInput() {}
+    virtual void Render() {}
+    // Real seconds since the platform started.
+    virtual double Now();
+    virtual void OpenURL(std::string_view url);
+    // The device language in the engine's naming ("English", "German", ...).
+    virtual std::string SystemLanguage();
+
+    static Platform& Current();
+    // The platform stays owned by the caller; nullptr restores the default.
+    static void Install(Platform* platform);
+};
+
+}  // namespace engine
