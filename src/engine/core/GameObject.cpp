@@ -128,6 +128,15 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     });
 }
 
+void ForEachRootObject(const std::function<void(GameObject&)>& visit) {
+    std::vector<Ref<GameObject>> roots;
+    for (auto& scene : World::Scenes())
+        for (auto& root : scene->roots) roots.emplace_back(root.get());
+    for (auto& root : World::Holder().roots) roots.emplace_back(root.get());
+    for (auto& r : roots)
+        if (GameObject* o = r.Get()) visit(*o);
+}
+
 void Destroy(GameObject* object, float delay) {
     if (object) World::RequestDestroy(*object, delay);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,29 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
+
+// Visits every root object: the loaded scenes in load order, then the persistent holder.
+void ForEachRootObject(const std::function<void(GameObject&)>& visit);
+
+// Components of a type over all loaded objects, in that stable order (depth first).
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    ForEachRootObject([&](GameObject& root) {
+        auto found = root.GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), found.begin(), found.end());
+    });
+    return out;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* first = nullptr;
+    ForEachRootObject([&](GameObject& root) {
+        if (!first) first = root.GetComponentInChildren<T>(includeInactive);
+    });
+    return first;
+}
 
 // Deferred to the end of the frame (or after the delay); the object reads as gone from then.
 void Destroy(GameObject* object, float delay = 0);

@@ -173,6 +173,13 @@ TEST_F(LifecycleTest, ComponentLookupsRespectInactiveFlag) {
     EXPECT_NE(root->GetComponentInChildren<Probe>(true), nullptr);
     EXPECT_EQ(hidden->GetComponentInParent<Probe>(true), hidden->GetComponent<Probe>());
     EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<Probe>(), nullptr);
+    AddProbe("Later");
+    engine::DontDestroyOnLoad(&AddProbe("Kept")->gameObject());
+    auto all = engine::FindObjectsOfType<Probe>(true);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(&all[0]->gameObject(), hidden);
+    EXPECT_EQ(all[2]->gameObject().Name(), "Kept");
     EXPECT_EQ(driver.Find("Root/Hidden"), hidden);
 }
 
