@@ -26,6 +26,8 @@ struct RoundCase {
     int expected;
 };
 
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value << " -> " << c.expected; }
+
 class RoundToIntTest : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundToIntTest, HalvesGoToTheEvenNeighbour) {
@@ -54,6 +56,10 @@ struct ParseCase {
     bool ignoreCase;
     std::optional<Colour> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"' << (c.ignoreCase ? " ignoring case" : "");
+}
 
 class EnumParseTest : public testing::TestWithParam<ParseCase> {};
 
