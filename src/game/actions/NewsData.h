@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+struct NewsData {
+    std::string newsHeadline;
+    std::string newsText;
+};

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/actions/WeekData.h"
+
+namespace {
+
+class WeekDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Log::SetEcho(false); }
+    engine::LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(WeekDataTest, EveryAcceptedDateFormGivesTheSameDate) {
+    for (const char* cell : {"30 January 1933", "30-1-1933", "30 January 33", "30-January-1933", "30 1 1933",
+                             " 30  January 1933 "}) {
+        WeekData::Date date;
+        WeekData::ParseDateCell(cell, date);
+        EXPECT_EQ(date.day, 30) << cell;
+        EXPECT_EQ(date.month, VOVER::Month::January) << cell;
+        EXPECT_EQ(date.year, 1933) << cell;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(WeekDataTest, ADateWithTooFewPartsIsLoggedAndLeftUnset) {
+    WeekData::Date date;
+    WeekData::ParseDateCell("1933", date);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Strange Date entry in Table: 1933"));
+    EXPECT_EQ(date.day, 0);
+    EXPECT_EQ(date.year, 0);
+}
+
+TEST_F(WeekDataTest, AnUnknownMonthIsLoggedButDayAndYearAreKept) {
+    WeekData::Date date;
+    WeekData::ParseDateCell("3 Brumaire 1934", date);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown Month in Date entry: 3 Brumaire 1934"));
+    EXPECT_EQ(date.day, 3);
+    EXPECT_EQ(date.month, VOVER::Month::NONE);
+    EXPECT_EQ(date.year, 1934);
+}
+
+TEST_F(WeekDataTest, NewsCellsSplitIntoHeadlineAndText) {
+    struct Case {
+        std::vector<std::string> cells;
+        std::vector<std::pair<std::string, std::string>> expected;
+    };
+    const std::string check = "[check 'News_1' entry, tableNames and order]";
+    const std::string longText = "Workers stop the presses in the north of the city";
+    const Case cases[] = {
+        {{"Strike@Workers stop; the city is quiet"}, {{"Strike", "Workers stop, the city is quiet"}}},
+        {{"@"}, {{"(NewsID 7)", "(NewsID 7)"}}},
+        {{"Short headline"}, {{"Short headline", "(NewsID 7)"}}},
+        {{longText + "\\nagain"}, {{"(NewsID 7)", longText + "\nagain"}}},
+        {{"A@b@c", "", "Never read"}, {{"A", "b"}}},
+        {{"", "Skipped too"}, {{"(NewsID 7)", check}}},
+        {{}, {{"(NewsID 7)", check}}},
+    };
+    for (const Case& c : cases) {
+        auto news = WeekData::NewsFromCells("7", c.cells);
+        ASSERT_EQ(news.size(), c.expected.size());
+        for (size_t i = 0; i < news.size(); ++i) {
+            EXPECT_EQ(news[i].newsHeadline, c.expected[i].first);
+            EXPECT_EQ(news[i].newsText, c.expected[i].second);
+        }
+    }
+}
