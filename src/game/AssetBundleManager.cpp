@@ -1,0 +1,104 @@
+#include "game/AssetBundleManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "game/BundleSource.h"
+#include "game/DataController.h"
+#include "game/GameIO.h"
+#include "game/VOVER_File.h"
+#include "platform/AchivementManager.h"
+
+void AssetBundleManager::Awake() {
+    if (!engine::ClaimSingleton(assetBundleManagerInstance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+        return;
+    if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
+    StartCoroutine(LoadDataTables());
+    VOVER_File::DIR_Application_DataPath = GameIO::DataPath();
+}
+
+void AssetBundleManager::OnDestroy() { engine::ReleaseSingleton(assetBundleManagerInstance, this); }
+
+engine::Routine AssetBundleManager::LoadDataTables() {
+    LoadedDataObjects.clear();
+    std::string path = GameIO::StreamingAssetsPath() + "/" + std::string(VOVER_File::AssetBundle_DataTables);
+    auto load = BundleSource::OpenAsync(path);
+    co_await load;
+    if (!load->result().ok) {
+        dataTablesFailed_ = true;
+        dataTablesError_ = load->result().error;
+        engine::Log::Error("Data\tCould not open the data bundle " + path + "\n\t" + dataTablesError_);
+        co_return;
+    }
+    for (const auto& [name, text] : load->result().texts) LoadedDataObjects[name] = text;
+    DataTablesComplete();
+}
+
+void AssetBundleManager::DataTablesComplete() {
+    if (DataController* controller = DataController::instance.Get()) controller->LoadData();
+    DataTablesLoaded = true;
+    if (AchivementManager* achievements = AchivementManager::instance.Get()) achievements->InitAchivements();
+}
+
+void AssetBundleManager::RequestDataTables() {
+    if (!DataTablesLoaded) return;
+    if (DataController* controller = DataController::instance.Get()) controller->LoadData();
+}
+
+std::string AssetBundleManager::GetContentOfFile_Data(std::string_view FileName) const {
+    auto it = LoadedDataObjects.find(FileName);
+    return it == LoadedDataObjects.end() ? std::string() : it->second;
+}
+
+std::string AssetBundleManager::GetContentOfFile_Loca(std::string_view FileName) const {
+    auto it = LoadedLanguageObjects.find(FileName);
+    return it == LoadedLanguageObjects.end() ? std::string() : it->second;
+}
+
+std::string AssetBundleManager::LocaTable(std::string_view fileName, Localisation::Language language) const {
+    return GetContentOfFile_Loca(VOVER_File::RemovePathAndEnding(VOVER_File::WithLanguage(fileName, language)));
+}
+
+std::string AssetBundleManager::LanguageBundlePath(Localisation::Language language) {
+    std::string bundle(VOVER_File::AssetBundle_Localisation);
+    std::string name = bundle.substr(0, bundle.find("{language}")) + Localisation::Abbreviation(language);
+    return GameIO::StreamingAssetsPath() + "/" + name;
+}
+
+void AssetBundleManager::StoreLanguage(const std::map<std::string, std::string>& texts) {
+    for (const auto& [name, text] : texts) LoadedLanguageObjects[name] = text;
+    languageBundleOpen_ = true;
+}
+
+bool AssetBundleManager::LoadLanguageAssetBundle(Localisation::Language neededLanguage) {
+    languageBundleOpen_ = false;
+    LoadedLanguageObjects.clear();
+    std::string path = LanguageBundlePath(neededLanguage);
+    BundleSource::Result result = BundleSource::Current()->Open(path);
+    if (!result.ok) {
+        engine::Log::Error("Loca\tCould not open the language bundle " + path + "\n\t" + result.error);
+        return false;
+    }
+    StoreLanguage(result.texts);
+    return true;
+}
+
+engine::Routine AssetBundleManager::LoadLanguageAssetBundleAsync(Localisation::Language neededLangage,
+                                                                 bool CalledFromAwake) {
+    engine::Log::Info("Called");
+    languageBundleOpen_ = false;
+    LoadedLanguageObjects.clear();
+    std::string path = LanguageBundlePath(neededLangage);
+    auto load = BundleSource::OpenAsync(path);
+    co_await load;
+    if (load->result().ok) StoreLanguage(load->result().texts);
+    else engine::Log::Error("Loca\tCould not open the language bundle " + path + "\n\t" + load->result().error);
+    Localisation* localisation = Localisation::instance.Get();
+    if (!localisation) co_return;
+    if (CalledFromAwake) {
+        localisation->ContinueAwake();
+        engine::Log::Info(std::string("Loca\tLanguage bundle done: ") + (load->IsDone() ? "True" : "False"));
+    } else {
+        localisation->ContinueChangingLanguage();
+    }
+}

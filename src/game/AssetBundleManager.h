@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "localisation/Localisation.h"
+
+// Opens the data-table bundle (once, asynchronously) and the bundle of the current language,
+// and keeps the text of every table by asset name.
+class AssetBundleManager : public engine::Behaviour {
+public:
+    static inline engine::Ref<AssetBundleManager> assetBundleManagerInstance;
+
+    std::map<std::string, std::string, std::less<>> LoadedDataObjects;
+    std::map<std::string, std::string, std::less<>> LoadedLanguageObjects;
+
+    bool AllDataTablesLoaded() const { return DataTablesLoaded; }
+    // The data bundle could not be opened; nothing will ever arrive.
+    bool DataTablesFailed() const { return dataTablesFailed_; }
+    const std::string& DataTablesError() const { return dataTablesError_; }
+
+    std::string GetContentOfFile_Data(std::string_view FileName) const;
+    std::string GetContentOfFile_Loca(std::string_view FileName) const;
+    // Tables of a language are asked for by file name; "{language}" and the folder and ending
+    // are resolved here.
+    std::string LocaTable(std::string_view fileName, Localisation::Language language) const;
+
+    bool LoadLanguageAssetBundle(Localisation::Language neededLanguage);
+    engine::Routine LoadLanguageAssetBundleAsync(Localisation::Language neededLangage, bool CalledFromAwake);
+    void RequestDataTables();
+
+    static std::string LanguageBundlePath(Localisation::Language language);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine LoadDataTables();
+    void DataTablesComplete();
+    void StoreLanguage(const std::map<std::string, std::string>& texts);
+
+    bool DataTablesLoaded = false;
+    bool dataTablesFailed_ = false;
+    std::string dataTablesError_;
+    bool languageBundleOpen_ = false;
+};

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "game/DebugMode.h"
+#include "game/GameSystemData.h"
+#include "game/ItemData.h"
+#include "game/MemberData.h"
+#include "game/actions/ActionKey.h"
+#include "members/StackInventory.h"
+#include "narrative/MemberEventController.h"
+#include "narrative/New_EpilogueController.h"
+
+class CharacterGeneratorSVG;
+class DistrictController;
+class GroupStory;
+
+#define DC_MORALE_CHANGE_REASON_VALUES(X) \
+    X(NONE, 0) X(weeklyDecline, 1) X(inkEvents, 2) X(missions, 3) X(arrests, 4) X(deaths, 5) X(releases, 6)
+#define DC_SUPPORTER_CHANGE_REASON_VALUES(X) X(NONE, 0) X(inkEvents, 1) X(missions, 2) X(weeklyDecline, 3)
+#define DC_TEXT_PARTICLE_TYPE_VALUES(X) X(morale, 0) X(resource, 1) X(supporters, 2) X(fame, 3) X(loyalty, 4)
+
+// The one holder of a run's state. Lives in "Persistent", survives scene loads, and is reached
+// through `instance`; a second controller destroys its own object.
+class DataController : public engine::Behaviour {
+public:
+    ENGINE_NESTED_ENUM(moraleChangeReason, int, DC_MORALE_CHANGE_REASON_VALUES)
+    ENGINE_NESTED_ENUM(supporterChangeReason, int, DC_SUPPORTER_CHANGE_REASON_VALUES)
+    ENGINE_NESTED_ENUM(TextParticleType, int, DC_TEXT_PARTICLE_TYPE_VALUES)
+
+    using MemberRef = std::shared_ptr<MemberData>;
+
+    static inline engine::Ref<DataController> instance;
+    static inline engine::Event<int> NewMorale;
+    static inline engine::Event<int> NewSupport;
+    static inline engine::Event<> LoadFinished;
+
+    // Values set on the scene.
+    int donationInPercentOfSupport = 0;
+    int HeatDecreaseGroup = 0;
+    int HeatDecreaseIndividual = 0;
+    int HeatThresholdGroup = 0;
+    int HeatThresholdIndividual = 0;
+    int maxMorale = 100;
+    int minMorale = 0;
+    int MoraleThreshold = 0;
+    int startTurn = 1;
+    int finalTurn = 20;
+    int startMember = 0;
+    int maxMember = 0;
+    int weeksCandidatesStayAround = 0;
+    GameSystemData gameSystemData;
+    std::set<int> supportUnlockValues;
+    int nextSupportMilestone = 0;
+    int lastSupportMilestone = 0;
+    int supportUnlockIndex = 0;
+    DebugMode debugMode;
+
+    int moraleChange_InkEvent = 0;
+    int moraleChange_WeeklyDecline = 0;
+    int moraleChange_Mission = 0;
+    int moraleChange_Arrest = 0;
+    int moraleChange_Deaths = 0;
+    int moraleChange_Releases = 0;
+    int supporterChange_InkEvent = 0;
+    int supporterChange_WeeklyDecline = 0;
+    int supporterChange_Mission = 0;
+
+    std::vector<MemberEventController::MemberEventKey> narrativeOutcomes;
+    std::string playerEventOutcomes;
+    std::string missionEventOutcomes;
+    bool playerArrested = false;
+    bool historicalEventHappening = false;
+    int week = 1;
+    std::vector<ItemData> allItemData;
+    StackInventory groupInventory;
+    StackInventory excessInventory;
+    std::vector<keys::ActionKey> actionTokens;
+    std::vector<keys::QuirkKey> availableQuirkKeys;
+    std::set<keys::ActionKey> chapterVisibleActions;
+    std::vector<MemberRef> allMemberData;
+    bool MemberDied = false;
+    engine::Ref<DistrictController> districtController;
+    int supporterLoss = 0;
+    int weeklyDonation = 0;
+    int groupHeat = 0;
+    bool hasGeneratedGroupHeat = false;
+    bool hasHadLowMoraleEventsThisTurn = false;
+    std::vector<MemberRef> removedMember;
+    std::vector<MemberRef> membersToRemoveThisTurn;
+    std::vector<MemberRef> memberCandidates;
+    std::vector<MemberRef> namedSupporters;
+    bool chapterWon = false;
+    New_EpilogueController::Ending ending = New_EpilogueController::Ending::Continue;
+    engine::Ref<GroupStory> groupStoryData;
+    engine::Ref<CharacterGeneratorSVG> charGen;
+    keys::ActionKey spectacularAction = keys::ActionKey::NONE;
+    bool fullyLoaded = false;
+    // Set when the data bundle could not be opened, so nothing waits for tables that never come.
+    bool loadFailed = false;
+    // The in-game year of the current week; the date table keeps it current.
+    static constexpr int kFirstYear = 1933;
+    int currentYear = kFirstYear;
+    int profileID = 0;
+    std::string lastSaveGame;
+
+    DataController();
+
+    MemberRef Player() const { return allMemberData.empty() ? nullptr : allMemberData[0]; }
+    void SetPlayer(MemberRef player);
+    int GroupSize() const { return static_cast<int>(allMemberData.size()); }
+    GameSystemData::Chapter Chapter() const { return gameSystemData.gameChapter; }
+    static int Support();
+    std::vector<MemberRef> ActiveMember() const;
+    int ProfileID() const { return profileID; }
+    void SetProfileID(int value);
+    const std::string& LastSaveGame() const { return lastSaveGame; }
+    void SetLastSaveGame(std::string value);
+
+    void LoadData();
+    void SetFirstAsFounder();
+    static std::string ProcessCSVString(std::string_view inputString);
+
+    // Items and their table.
+    static bool Load_ItemData(std::vector<ItemData>& result);
+    static std::vector<ItemData> GetBaseItemData();
+    static const ItemData* GetBaseItemData(ItemData::ItemKey itemKey);
+    // The row of a kind without the error line, for code that has its own fallback.
+    static const ItemData* FindBaseItemData(ItemData::ItemKey itemKey);
+    static std::vector<ItemData::ItemKey> KnownItemKeys();
+    static int GroupOwned(ItemData::ItemKey itemKey);
+
+    // Group values.
+    int ChangeSpecificItemData(ItemData::ItemKey itemKey, int changeByAmount, bool showChange, bool track,
+                               supporterChangeReason reason);
+    void ChangeSupportValue(int supportChange, bool showChange, bool track, supporterChangeReason reason);
+    void ChangeMoraleValue(int moraleChange, bool notification, moraleChangeReason changeReason);
+    void WriteWeeklyChangeSupporters(int change, supporterChangeReason reason);
+    void WriteWeeklyChangeMorale(int change, moraleChangeReason reason);
+    int GetMoraleChange(moraleChangeReason reason) const;
+    int GetFame() const { return gameSystemData.fame; }
+    void ChangeFameValue(int value) { gameSystemData.fame += value; }
+    void ChangeLoyalty(MemberData& member, int loyaltyChange);
+    void ChangeEnergy(MemberData& member, int energyChange);
+    void CheckSupportMilestone();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine LoadingSequence();
+    void Thread_LoadingData();
+    void ReadItemTable();
+    int* MoraleCounter(moraleChangeReason reason);
+    int* SupporterCounter(supporterChangeReason reason);
+};

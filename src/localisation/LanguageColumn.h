@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "game/CSVHelper.h"
+#include "localisation/Localisation.h"
+
+// Which column of a localisation table holds a language: its own, else "English". Decided once
+// per table, on the header.
+namespace LanguageColumn {
+std::string For(const CSVHelper& table, Localisation::Language language);
+}

@@ -1,0 +1,126 @@
+#include "localisation/Localisation.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/AssetBundleManager.h"
+#include "game/DataController.h"
+#include "game/GameIO.h"
+#include "game/GlobalEvent.h"
+#include "game/TableCells.h"
+#include "localisation/LocalisationUI.h"
+
+namespace {
+
+constexpr std::string_view kOptionLanguage = "Option_Language";
+
+Localisation::Language FromSystemLanguage(engine::SystemLanguage system) {
+    using S = engine::SystemLanguage;
+    using L = Localisation::Language;
+    switch (system) {
+        case S::French: return L::French;
+        case S::German: return L::German;
+        case S::Japanese: return L::Japanese;
+        case S::Russian: return L::Russian;
+        case S::Spanish: return L::Spanish;
+        case S::ChineseSimplified: return L::SimplifiedChinese;
+        default: return L::English;
+    }
+}
+
+}  // namespace
+
+LocalisationUI& Localisation::ui() {
+    static LocalisationUI store;
+    return store;
+}
+
+std::string Localisation::Abbreviation(Language language) {
+    switch (language) {
+        case Language::English: return "en";
+        case Language::German: return "de";
+        case Language::French: return "fr";
+        case Language::NONE: return "{language}";
+        case Language::Spanish: return "sp";
+        case Language::Russian: return "ru";
+        case Language::Japanese: return "ja";
+        case Language::SimplifiedChinese: return "sch";
+        case Language::MaxLengthLanguage: return "MAX";
+    }
+    engine::Log::Error("Localisation: No Abbreviation for " + engine::Enum<Language>::Name(language) + " defined!");
+    return {};
+}
+
+Localisation::Language Localisation::StartLanguage() {
+    if (GameIO::HasKey(kOptionLanguage)) {
+        auto stored = TableCells::Enum<Language>(GameIO::GetString(kOptionLanguage));
+        return stored.value_or(Language::English);
+    }
+    Language language = FromSystemLanguage(engine::Application::systemLanguage());
+    GameIO::SetString(kOptionLanguage, engine::Enum<Language>::Name(language));
+    return language;
+}
+
+void Localisation::Awake() {
+    if (instance && instance.Get() != this) return;
+    usedLanguage = StartLanguage();
+    UpdateFont(usedLanguage);
+    if (AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get())
+        loader->LoadLanguageAssetBundle(usedLanguage);
+    else
+        engine::Log::Warning("Loca\tNo AssetBundleManager; the texts stay empty.\n");
+    DataController::LoadFinished.Subscribe(this, &Localisation::SetAfterDataLoadFinished);
+    instance = engine::Ref<Localisation>(this);
+    if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
+    ContinueAwake();
+}
+
+void Localisation::OnDestroy() {
+    DataController::LoadFinished.Unsubscribe(this, &Localisation::SetAfterDataLoadFinished);
+    if (instance.Get() == this) instance.Reset();
+}
+
+void Localisation::ContinueAwake() {
+    engine::Log::Info("Continue");
+    InitialiseLanguage(usedLanguage);
+    ui().UpdateUIDictionaries(usedLanguage);
+}
+
+void Localisation::InitialiseLanguage([[maybe_unused]] Language newLanguage) {}
+
+void Localisation::SetAfterDataLoadFinished() {
+    DataController::LoadFinished.Unsubscribe(this, &Localisation::SetAfterDataLoadFinished);
+}
+
+void Localisation::UpdateFont(Language language) {
+    for (const LanguageFont& special : specialFonts) {
+        if (special.language == language && !special.font.empty()) {
+            currentFont = special.font;
+            return;
+        }
+    }
+    currentFont = defaultLatinFont;
+}
+
+void Localisation::ChangeLanguage(Language newLanguage) {
+    Localisation* manager = instance.Get();
+    if (!manager) return;
+    manager->usedLanguage = newLanguage;
+    manager->UpdateFont(newLanguage);
+    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    if (!loader) {
+        engine::Log::Warning("Loca\tNo AssetBundleManager; the language bundle cannot be loaded.\n");
+        return;
+    }
+    manager->StartCoroutine(loader->LoadLanguageAssetBundleAsync(newLanguage, false));
+}
+
+void Localisation::ContinueChangingLanguage() {
+    ui().UpdateUIDictionaries(usedLanguage);
+    InitialiseLanguage(usedLanguage);
+    if (GlobalEvent::Change_NewLanguage_specified.HasSubscribers())
+        GlobalEvent::Change_NewLanguage_specified.Raise(usedLanguage);
+    if (GlobalEvent::Change_UpdateLanguage.HasSubscribers()) GlobalEvent::Change_UpdateLanguage.Raise();
+    engine::Log::Warning("Subtitle\tNO INSTANCE!\n");
+    GameIO::SetString(kOptionLanguage, engine::Enum<Language>::Name(usedLanguage));
+}

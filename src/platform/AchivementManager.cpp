@@ -1,0 +1,26 @@
+#include "platform/AchivementManager.h"
+
+#include "engine/core/Singleton.h"
+#include "game/TableCells.h"
+#include "game/TableReader.h"
+#include "game/VOVER_File.h"
+
+void AchivementManager::Awake() {
+    engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent);
+}
+
+void AchivementManager::OnDestroy() { engine::ReleaseSingleton(instance, this); }
+
+void AchivementManager::InitAchivements() {
+    CSVHelper table = TableReader::Data(VOVER_File::Data_Achievements, ",");
+    TableReader::WarnAboutShortLines(table, VOVER_File::Data_Achievements);
+    for (const CSVHelper::Line line : table) {
+        Achievement achievement;
+        achievement.unlockType = std::string(line["UnlockType"]);
+        achievement.id = std::string(line["ID"]);
+        achievement.intValue = TableCells::Int(line["Int-Value"]);
+        achievement.stringValue = std::string(line["String-Value"]);
+        achievement.steamId = std::string(line["SteamID"]);
+        achievements.push_back(std::move(achievement));
+    }
+}

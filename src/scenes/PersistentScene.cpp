@@ -1,0 +1,50 @@
+#include "scenes/PersistentScene.h"
+
+#include "engine/core/GameObject.h"
+#include "game/AssetBundleManager.h"
+#include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "members/CharacterGeneratorSVG.h"
+#include "members/ProgressTracker.h"
+#include "narrative/MemberEventController.h"
+#include "platform/AchivementManager.h"
+#include "platform/PlatformManagerBase.h"
+#include "resolution/MissionDisruptionData.h"
+
+namespace {
+
+// Values the central controller takes from its scene.
+void Tune(DataController& controller) {
+    controller.donationInPercentOfSupport = 2;
+    controller.HeatDecreaseGroup = 10;
+    controller.HeatDecreaseIndividual = 10;
+    controller.HeatThresholdGroup = 100;
+    controller.HeatThresholdIndividual = 50;
+    controller.minMorale = 0;
+    controller.MoraleThreshold = 20;
+    controller.startMember = 3;
+    controller.maxMember = 8;
+    controller.weeksCandidatesStayAround = 3;
+    controller.gameSystemData.supportGoal = 100;
+    controller.gameSystemData.morale = 60;
+}
+
+}  // namespace
+
+void PersistentScene::Build(engine::Scene scene) {
+    engine::GameObject* bundles = engine::GameObject::Create("AssetBundleManager", scene);
+    bundles->AddComponent<AssetBundleManager>();
+
+    engine::GameObject* localisation = engine::GameObject::Create("Localisation", scene);
+    localisation->AddComponent<Localisation>();
+
+    engine::GameObject* data = engine::GameObject::Create("DataController", scene);
+    auto* controller = data->AddComponent<DataController>();
+    Tune(*controller);
+    controller->charGen = engine::Ref<CharacterGeneratorSVG>(data->AddComponent<CharacterGeneratorSVG>());
+    data->AddComponent<MemberEventController>();
+    data->AddComponent<ProgressTracker>();
+    data->AddComponent<MissionDisruptionData>();
+    data->AddComponent<AchivementManager>();
+    data->AddComponent<PlatformManagerBase>();
+}
