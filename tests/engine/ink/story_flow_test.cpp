@@ -36,7 +36,7 @@ std::unique_ptr<Story> Load(const char* json) {
 // ~ return "softly"
 constexpr const char* kTags = R"ink({"inkVersion":21,"root":[["#","^scene: harbour","/#","^Gulls overhead. ","#","^sfx_gulls ","/#","#","^cam_wide","/#","\n","^The boat rocks.","\n","#","^anim_sway","/#","^Rain begins ","ev",{"f()":"rain"},"out","/ev","^ now. ","#","^sfx_","ev",{"VAR?":"weather"},"out","/ev","/#","\n","end",["done",{"#n":"g-0"}],null],"done",{"rain":["ev","str","^softly","/str","/ev","~ret",null],"global decl":["ev","str","^rain","/str",{"VAR=":"weather"},"/ev","end",null]}],"listDefs":{}})ink";
 
-TEST(StoryTagsTest, EachLineCarriesExactlyItsOwnTagsInOrder) {
+TEST(InkStoryTagsTest, EachLineCarriesExactlyItsOwnTagsInOrder) {
     auto story = Load(kTags);
     EXPECT_EQ(story->Continue(), "Gulls overhead.\n");
     EXPECT_THAT(story->CurrentTags(), ElementsAre("scene: harbour", "sfx_gulls", "cam_wide"));
@@ -47,7 +47,7 @@ TEST(StoryTagsTest, EachLineCarriesExactlyItsOwnTagsInOrder) {
     EXPECT_FALSE(story->CanContinue());
 }
 
-TEST(StoryTagsTest, StaticTagsOfTheStoryAndOfAKnotAreReadWithoutPlaying) {
+TEST(InkStoryTagsTest, StaticTagsOfTheStoryAndOfAKnotAreReadWithoutPlaying) {
     // # chapter: one / Start. / -> END / == office / # location: office / # time: night / ...
     auto story = Load(R"ink({"inkVersion":21,"root":[["#","^chapter: one","/#","^Start.","\n","end",["done",{"#n":"g-0"}],null],"done",{"office":["#","^location: office","/#","#","^time: night","/#","^The office is dark.","\n","end",null]}],"listDefs":{}})ink");
     EXPECT_THAT(story->GlobalTags(), ElementsAre("chapter: one"));
@@ -68,7 +68,7 @@ TEST(StoryTagsTest, StaticTagsOfTheStoryAndOfAKnotAreReadWithoutPlaying) {
 // - -> END
 constexpr const char* kChoices = R"ink({"inkVersion":21,"root":[["^The guard waits.","\n","ev","str","^Bribe him ","#","^cost_gold","/#","/str","/ev",{"*":"0.c-0","flg":20},["ev",{"^->":"0.11.$r1"},{"temp=":"$r"},"str",{"->":".^.s"},[{"#n":"$r1"}],"/str","/ev",{"*":"0.c-1","flg":18},{"s":["^Talk",{"->":"$r","var":true},null]}],{"c-0":["\n","^You pay.","\n",{"->":"0.g-0"},{"#f":5}],"c-1":["ev",{"^->":"0.c-1.$r2"},"/ev",{"temp=":"$r"},{"->":"0.11.s"},[{"#n":"$r2"}],"^ to him.","\n","^You talk.","\n",{"->":"0.g-0"},{"#f":5}],"g-0":["end",["done",{"#n":"g-1"}],null]}],"done",null],"listDefs":{}})ink";
 
-TEST(StoryChoicesTest, ListsChoicesWithIndexAndTags) {
+TEST(InkStoryChoicesTest, ListsChoicesWithIndexAndTags) {
     auto story = Load(kChoices);
     EXPECT_EQ(story->ContinueMaximally(), "The guard waits.\n");
     const auto& choices = story->CurrentChoices();
@@ -81,7 +81,7 @@ TEST(StoryChoicesTest, ListsChoicesWithIndexAndTags) {
     EXPECT_THAT(choices[1].tags, IsEmpty());
 }
 
-TEST(StoryChoicesTest, TextRewrittenByTheGameStaysUntilTheChoicesChange) {
+TEST(InkStoryChoicesTest, TextRewrittenByTheGameStaysUntilTheChoicesChange) {
     auto story = Load(kChoices);
     story->ContinueMaximally();
     ASSERT_TRUE(story->SetChoiceText(1, "Talk (costs nothing)"));
@@ -97,7 +97,7 @@ TEST(StoryChoicesTest, TextRewrittenByTheGameStaysUntilTheChoicesChange) {
     EXPECT_THAT(story->CurrentChoices(), IsEmpty());
 }
 
-TEST(StoryChoicesTest, AnOutOfRangeChoiceIsRefusedAndTheStoryGoesOn) {
+TEST(InkStoryChoicesTest, AnOutOfRangeChoiceIsRefusedAndTheStoryGoesOn) {
     auto story = Load(kChoices);
     story->ContinueMaximally();
     LogCapture cap;
@@ -116,10 +116,10 @@ struct Ending {
     bool reportsError;
 };
 
-class StoryEndingTest : public ::testing::TestWithParam<Ending> {};
+class InkStoryEndingTest : public ::testing::TestWithParam<Ending> {};
 
 // Whichever way a story stops, the game sees no line left and no choice to make.
-TEST_P(StoryEndingTest, StopsWithNothingLeftToChoose) {
+TEST_P(InkStoryEndingTest, StopsWithNothingLeftToChoose) {
     auto story = Load(GetParam().json);
     EXPECT_EQ(story->ContinueMaximally(), GetParam().text);
     EXPECT_FALSE(story->CanContinue());
@@ -131,7 +131,7 @@ TEST_P(StoryEndingTest, StopsWithNothingLeftToChoose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Endings, StoryEndingTest,
+    Endings, InkStoryEndingTest,
     ::testing::Values(
         // Start / -> dead / == dead / Nothing here.   (no DONE: a loose end)
         Ending{"LooseEndInAKnot", R"ink({"inkVersion":21,"root":[["^Start","\n",{"->":"dead"},["done",{"#n":"g-0"}],null],"done",{"dead":["^Nothing here.","\n",null]}],"listDefs":{}})ink", "Start\nNothing here.\n", true},
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ~ return "calm"
 constexpr const char* kExternal = R"ink({"inkVersion":21,"root":[["^You roll ","ev",6,{"x()":"roll","exArgs":1},"out","/ev","^ and feel ","ev",{"x()":"mood"},"out","/ev","^.","\n","end",["done",{"#n":"g-0"}],null],"done",{"roll":[{"temp=":"sides"},"ev",{"VAR?":"sides"},"/ev","~ret",null],"mood":["ev","str","^calm","/str","/ev","~ret",null]}],"listDefs":{}})ink";
 
-TEST(StoryExternalFunctionTest, BoundFunctionsRunInPlaceOfTheirInkFallbacks) {
+TEST(InkStoryExternalFunctionTest, BoundFunctionsRunInPlaceOfTheirInkFallbacks) {
     auto story = Load(kExternal);
     std::vector<VariableValue> args;
     story->BindExternalFunction("roll", [&args](std::span<const VariableValue> a) {
@@ -163,7 +163,7 @@ TEST(StoryExternalFunctionTest, BoundFunctionsRunInPlaceOfTheirInkFallbacks) {
     EXPECT_TRUE(story->Errors().empty());
 }
 
-TEST(StoryExternalFunctionTest, UnboundFunctionsFailWhenFallbacksAreOff) {
+TEST(InkStoryExternalFunctionTest, UnboundFunctionsFailWhenFallbacksAreOff) {
     auto story = Load(kExternal);
     story->SetAllowExternalFunctionFallbacks(false);
     story->BindExternalFunction("roll", [](std::span<const VariableValue>) { return std::optional<VariableValue>(1); });
@@ -175,7 +175,7 @@ TEST(StoryExternalFunctionTest, UnboundFunctionsFailWhenFallbacksAreOff) {
 // VAR n = 0 / -> loop / == loop / ~ n++ / {shuffle: A|B|C|D|E} {RANDOM(1, 100)} / {n < 8: -> loop} / -> END
 constexpr const char* kShuffle = R"ink({"inkVersion":21,"root":[[{"->":"loop"},["done",{"#n":"g-0"}],null],"done",{"loop":["ev",{"VAR?":"n"},1,"+",{"VAR=":"n","re":true},"/ev",["ev","visit",5,"seq","/ev","ev","du",0,"==","/ev",{"->":".^.s0","c":true},"ev","du",1,"==","/ev",{"->":".^.s1","c":true},"ev","du",2,"==","/ev",{"->":".^.s2","c":true},"ev","du",3,"==","/ev",{"->":".^.s3","c":true},"ev","du",4,"==","/ev",{"->":".^.s4","c":true},"nop",{"s0":["pop","^ A",{"->":".^.^.35"},null],"s1":["pop","^B",{"->":".^.^.35"},null],"s2":["pop","^C",{"->":".^.^.35"},null],"s3":["pop","^D",{"->":".^.^.35"},null],"s4":["pop","^E",{"->":".^.^.35"},null],"#f":5}],"^ ","ev",1,100,"rnd","out","/ev","\n","ev",{"VAR?":"n"},8,"<","/ev",[{"->":".^.b","c":true},{"b":["^ ",{"->":"loop"},{"->":"loop.21"},null]}],"nop","\n","end",null],"global decl":["ev",0,{"VAR=":"n"},"/ev","end",null]}],"listDefs":{}})ink";
 
-TEST(StoryRandomTest, TheSameSeedReplaysShufflesAndRandomNumbers) {
+TEST(InkStoryRandomTest, TheSameSeedReplaysShufflesAndRandomNumbers) {
     auto PlayWithSeed = [](int seed) {
         auto story = Load(kShuffle);
         story->SetRandomSeed(seed);

@@ -17,9 +17,9 @@ struct BadFile {
     const char* errorFragment;
 };
 
-class BadStoryFileTest : public ::testing::TestWithParam<BadFile> {};
+class InkBadStoryFileTest : public ::testing::TestWithParam<BadFile> {};
 
-TEST_P(BadStoryFileTest, IsReportedAsAnErrorAndNeverPlays) {
+TEST_P(InkBadStoryFileTest, IsReportedAsAnErrorAndNeverPlays) {
     engine::Log::SetEcho(false);
     LogCapture cap;
     auto story = Story::FromJson(GetParam().json);
@@ -35,7 +35,7 @@ TEST_P(BadStoryFileTest, IsReportedAsAnErrorAndNeverPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, BadStoryFileTest,
+    Files, InkBadStoryFileTest,
     ::testing::Values(
         BadFile{"TruncatedJson", R"({"inkVersion":21,"root":[["^Hi")", "Malformed story JSON"},
         BadFile{"NotJsonAtAll", "once upon a time", "Malformed story JSON"},
@@ -55,10 +55,10 @@ struct BrokenStory {
     const char* errorFragment;
 };
 
-class RuntimeErrorTest : public ::testing::TestWithParam<BrokenStory> {};
+class InkRuntimeErrorTest : public ::testing::TestWithParam<BrokenStory> {};
 
 // The line before the fault is still delivered; the fault stops the story with an error line.
-TEST_P(RuntimeErrorTest, StopsTheStoryWithAnErrorLine) {
+TEST_P(InkRuntimeErrorTest, StopsTheStoryWithAnErrorLine) {
     engine::Log::SetEcho(false);
     LogCapture cap;
     auto story = Story::FromJson(GetParam().json);
@@ -73,7 +73,7 @@ TEST_P(RuntimeErrorTest, StopsTheStoryWithAnErrorLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Stories, RuntimeErrorTest,
+    Stories, InkRuntimeErrorTest,
     ::testing::Values(
         BrokenStory{"DivertToMissingPath",
                     R"ink({"inkVersion":21,"root":[["^Hi","\n",{"->":"nowhere.at.all"},["done",{"#n":"g-0"}],null],"done",null],"listDefs":{}})ink",

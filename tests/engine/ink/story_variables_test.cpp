@@ -25,7 +25,7 @@ using engine::ink::VariableValue;
 // -> END
 constexpr const char* kVariables = R"ink({"inkVersion":21,"root":[["^Gold ","ev",{"VAR?":"gold"},"out","/ev","^, ratio ","ev",{"VAR?":"ratio"},"out","/ev","^, ","ev",{"VAR?":"title"},"out","/ev","^, brave ","ev",{"VAR?":"brave"},"out","/ev","^.","\n","ev","str","^Go on","/str","/ev",{"*":"0.c-0","flg":20},{"c-0":["\n",{"->":"0.g-0"},{"#f":5}],"g-0":["^Gold ","ev",{"VAR?":"gold"},"out","/ev","^, ratio ","ev",{"VAR?":"ratio"},"out","/ev","^, ","ev",{"VAR?":"title"},"out","/ev","^, brave ","ev",{"VAR?":"brave"},"out","/ev","^.","\n","end",["done",{"#n":"g-1"}],null]}],"done",{"global decl":["ev",5,{"VAR=":"gold"},0.5,{"VAR=":"ratio"},"str","^Ada","/str",{"VAR=":"title"},true,{"VAR=":"brave"},"/ev","end",null]}],"listDefs":{}})ink";
 
-class StoryVariablesTest : public ::testing::Test {
+class InkStoryVariablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
@@ -35,7 +35,7 @@ protected:
     std::unique_ptr<Story> story;
 };
 
-TEST_F(StoryVariablesTest, DeclaredValuesReadBackWithTheirTypes) {
+TEST_F(InkStoryVariablesTest, DeclaredValuesReadBackWithTheirTypes) {
     auto& vars = story->VariablesState();
     EXPECT_EQ(vars.GetInt("gold"), 5);
     EXPECT_EQ(vars.GetFloat("ratio"), 0.5f);
@@ -48,7 +48,7 @@ TEST_F(StoryVariablesTest, DeclaredValuesReadBackWithTheirTypes) {
     EXPECT_EQ(vars.GetFloat("gold"), 5.0f);
 }
 
-TEST_F(StoryVariablesTest, UndeclaredNamesReadAsNothingAndCannotBeSet) {
+TEST_F(InkStoryVariablesTest, UndeclaredNamesReadAsNothingAndCannotBeSet) {
     LogCapture cap;
     auto& vars = story->VariablesState();
     EXPECT_FALSE(vars.Get("silver").has_value());
@@ -60,7 +60,7 @@ TEST_F(StoryVariablesTest, UndeclaredNamesReadAsNothingAndCannotBeSet) {
     EXPECT_TRUE(story->CanContinue());
 }
 
-TEST_F(StoryVariablesTest, ValuesSetBetweenContinuesAreWhatTheStoryPrints) {
+TEST_F(InkStoryVariablesTest, ValuesSetBetweenContinuesAreWhatTheStoryPrints) {
     EXPECT_EQ(story->Continue(), "Gold 5, ratio 0.5, Ada, brave true.\n");
     auto& vars = story->VariablesState();
     EXPECT_TRUE(vars.SetInt("gold", 12));
@@ -73,7 +73,7 @@ TEST_F(StoryVariablesTest, ValuesSetBetweenContinuesAreWhatTheStoryPrints) {
     EXPECT_TRUE(story->Errors().empty());
 }
 
-TEST_F(StoryVariablesTest, SettingAnotherTypeReplacesTheValue) {
+TEST_F(InkStoryVariablesTest, SettingAnotherTypeReplacesTheValue) {
     auto& vars = story->VariablesState();
     EXPECT_TRUE(vars.SetString("gold", "plenty"));
     EXPECT_EQ(vars.GetString("gold"), "plenty");
@@ -91,7 +91,7 @@ TEST_F(StoryVariablesTest, SettingAnotherTypeReplacesTheValue) {
 // -> END
 constexpr const char* kObserved = R"ink({"inkVersion":21,"root":[["ev",1,"/ev",{"VAR=":"heat","re":true},"^Line one.","\n","ev",2,"/ev",{"VAR=":"heat","re":true},"ev",3,"/ev",{"VAR=":"heat","re":true},"^Line two.","\n","end",["done",{"#n":"g-0"}],null],"done",{"global decl":["ev",0,{"VAR=":"heat"},"/ev","end",null]}],"listDefs":{}})ink";
 
-TEST(StoryVariableObserverTest, ReportsEachChangedVariableOncePerContinueWithItsFinalValue) {
+TEST(InkStoryVariableObserverTest, ReportsEachChangedVariableOncePerContinueWithItsFinalValue) {
     engine::Log::SetEcho(false);
     auto story = Story::FromJson(kObserved);
     std::vector<std::pair<std::string, VariableValue>> seen;
