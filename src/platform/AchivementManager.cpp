@@ -1,12 +1,14 @@
 #include "platform/AchivementManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "game/TableCells.h"
 #include "game/TableReader.h"
 #include "game/VOVER_File.h"
 
 void AchivementManager::Awake() {
-    engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent);
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
 }
 
 void AchivementManager::OnDestroy() { engine::ReleaseSingleton(instance, this); }

@@ -1,9 +1,11 @@
 #include "platform/PlatformManagerBase.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 
 void PlatformManagerBase::Awake() {
-    engine::ClaimSingleton(Instance, this, engine::SingletonPolicy::DestroyNewcomerComponent);
+    if (!engine::ClaimSingleton(Instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
 }
 
 void PlatformManagerBase::OnDestroy() { engine::ReleaseSingleton(Instance, this); }

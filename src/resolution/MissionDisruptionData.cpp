@@ -8,7 +8,7 @@
 #include "game/VOVER_File.h"
 
 void MissionDisruptionData::Awake() {
-    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent)) return;
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
 }
 

@@ -35,6 +35,10 @@ void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject* bundles = engine::GameObject::Create("AssetBundleManager", scene);
     bundles->AddComponent<AssetBundleManager>();
 
+    engine::GameObject::Create("MissionDisruptionData", scene)->AddComponent<MissionDisruptionData>();
+    engine::GameObject::Create("AchivementManager", scene)->AddComponent<AchivementManager>();
+    engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
+
     engine::GameObject* localisation = engine::GameObject::Create("Localisation", scene);
     localisation->AddComponent<Localisation>();
 
@@ -44,7 +48,4 @@ void PersistentScene::Build(engine::Scene scene) {
     controller->charGen = engine::Ref<CharacterGeneratorSVG>(data->AddComponent<CharacterGeneratorSVG>());
     data->AddComponent<MemberEventController>();
     data->AddComponent<ProgressTracker>();
-    data->AddComponent<MissionDisruptionData>();
-    data->AddComponent<AchivementManager>();
-    data->AddComponent<PlatformManagerBase>();
 }

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "localisation/Localisation.h"
+#include "platform/AchivementManager.h"
+#include "resolution/MissionDisruptionData.h"
+#include "scenes/GameScenes.h"
+#include "TestWorld.h"
+
+namespace {
+
+class DataControllerLoadingTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    engine::LogCapture log;
+    int loadFinished = 0;
+
+    void SetUp() override {
+        world.PutDataTable("itemdata", kItemTable);
+        world.PutDataTable("disruptiondata",
+                           "DisruptionKey,Default,Fail_Chance,HasBeenSeen_Chance,HasBeenSeen_Intensity,Arrested_Chance,"
+                           "Injured_Chance,Injured_Intensity,Killed_Chance\n"
+                           "WITNESS,x,10,30,5,0,10,0,0\nPOLICE,,50,0,0,50,0,3,0\nRIOT,x,1,1,1,1,1,1,1\n");
+        world.PutDataTable("VOVER_Achivements", "UnlockType,ID,Int-Value,String-Value,SteamID\nSUPPORT,VOVER_ACHIEVEMENT_00,50,,S0\n");
+        DataController::LoadFinished.Subscribe([this] { ++loadFinished; });
+    }
+
+    size_t Reads() const {
+        size_t n = 0;
+        for (const auto& e : log.Entries())
+            if (e.text == "Data\tLoading Disruption Data.\n\t") ++n;
+        return n;
+    }
+};
+
+TEST_F(DataControllerLoadingTest, LoadFinishedOnceOnTheFrameAfterTheTablesAreRead) {
+    engine::GameObject::Create("Disruptions")->AddComponent<MissionDisruptionData>();
+    world.AddLoader();
+    DataController* controller = world.AddController();
+    for (int frame = 0; frame < 10 && !controller->fullyLoaded; ++frame) world.driver.Step();
+    ASSERT_TRUE(controller->fullyLoaded);
+    EXPECT_EQ(loadFinished, 0);
+    world.driver.Step(5);
+    EXPECT_EQ(loadFinished, 1);
+    EXPECT_EQ(Reads(), 2u);
+    EXPECT_EQ(controller->allItemData.size(), 5u);
+}
+
+TEST_F(DataControllerLoadingTest, AControllerMadeAfterTheBundleReadsOnceAndAnnouncesOnce) {
+    engine::GameObject::Create("Disruptions")->AddComponent<MissionDisruptionData>();
+    world.AddLoader();
+    world.driver.Step(3);
+    world.AddController();
+    world.driver.Step(5);
+    EXPECT_EQ(Reads(), 1u);
+    EXPECT_EQ(loadFinished, 1);
+}
+
+TEST_F(DataControllerLoadingTest, ASecondControllerDestroysItsObject) {
+    DataController* first = world.AddController();
+    DataController* second = world.AddController();
+    world.driver.Step();
+    EXPECT_EQ(DataController::instance.Get(), first);
+    EXPECT_EQ(world.driver.Find("DataController"), &first->gameObject());
+    (void)second;
+    engine::Destroy(&first->gameObject());
+    world.driver.Step();
+    EXPECT_FALSE(DataController::instance);
+    DataController* fresh = world.AddController();
+    EXPECT_EQ(DataController::instance.Get(), fresh);
+    EXPECT_EQ(fresh->week, 1);
+    EXPECT_TRUE(fresh->actionTokens.empty());
+}
+
+TEST_F(DataControllerLoadingTest, StartingWeekFromTheDeveloperSwitch) {
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {5, 5}};
+    for (const auto& [startingWeek, week] : cases) {
+        DataController* controller = world.AddController([&](DataController& c) { c.debugMode.startingWeek = startingWeek; });
+        EXPECT_EQ(controller->week, week) << startingWeek;
+        EXPECT_EQ(controller->allMemberData.size(), 3u);
+        engine::DestroyImmediate(&controller->gameObject());
+    }
+}
+
+TEST_F(DataControllerLoadingTest, AMissingDataBundleIsReportedInsteadOfWaitedFor) {
+    world.bundles->bundles.clear();
+    world.AddLoader();
+    DataController* controller = world.AddController();
+    world.driver.Step(5);
+    EXPECT_TRUE(controller->loadFailed);
+    EXPECT_FALSE(controller->fullyLoaded);
+    EXPECT_EQ(loadFinished, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Data\tCould not open the data bundle"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Data\tThe data tables could not be loaded"));
+}
+
+TEST_F(DataControllerLoadingTest, DisruptionRowsAreCheckedAndNormalised) {
+    engine::GameObject::Create("Disruptions")->AddComponent<MissionDisruptionData>();
+    world.AddLoader();
+    world.AddController();
+    world.driver.Step(3);
+    MissionDisruptionData* keeper = MissionDisruptionData::instance.Get();
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_EQ(keeper->disruptions.size(), 2u);
+    EXPECT_EQ(keeper->defaults, (std::vector{MissionDisruptionData::DisruptionKey::WITNESS}));
+    const auto& witness = keeper->disruptions[0];
+    EXPECT_FLOAT_EQ(witness.failChance + witness.hasBeenSeenChance + witness.injuredChance, 100.0f);
+    EXPECT_FLOAT_EQ(witness.hasBeenSeenChance, 60.0f);
+    EXPECT_EQ(witness.injuredIntensity, 2);
+    EXPECT_EQ(keeper->disruptions[1].injuredIntensity, 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown Disruption Key 'RIOT' in table disruptiondata.csv"));
+}
+
+TEST_F(DataControllerLoadingTest, AchievementsAreReadWhenTheBundleArrivesAndAppended) {
+    auto* achievements = engine::GameObject::Create("Achievements")->AddComponent<AchivementManager>();
+    world.AddLoader();
+    world.driver.Step(3);
+    ASSERT_EQ(achievements->achievements.size(), 1u);
+    EXPECT_EQ(achievements->achievements[0].id, "VOVER_ACHIEVEMENT_00");
+    EXPECT_EQ(achievements->achievements[0].intValue, 50);
+    EXPECT_FALSE(achievements->achievements[0].unlocked);
+    achievements->InitAchivements();
+    EXPECT_EQ(achievements->achievements.size(), 2u);
+}
+
+TEST_F(DataControllerLoadingTest, BundleTextsByAssetNameAndNothingForMissingOnes) {
+    AssetBundleManager* loader = world.AddLoader();
+    EXPECT_EQ(loader->GetContentOfFile_Data("itemdata"), "");
+    world.driver.Step(2);
+    EXPECT_EQ(loader->GetContentOfFile_Data("itemdata"), kItemTable);
+    EXPECT_EQ(loader->GetContentOfFile_Data("itemdata.csv"), "");
+    EXPECT_EQ(loader->GetContentOfFile_Data("nothing"), "");
+}
+
+TEST_F(DataControllerLoadingTest, ASecondLoaderLeavesTheFirstAlone) {
+    AssetBundleManager* first = world.AddLoader();
+    world.driver.Step(2);
+    world.AddLoader();
+    world.driver.Step();
+    EXPECT_EQ(AssetBundleManager::assetBundleManagerInstance.Get(), first);
+    EXPECT_TRUE(first->AllDataTablesLoaded());
+    EXPECT_EQ(first->GetContentOfFile_Data("itemdata"), kItemTable);
+}
+
+TEST_F(DataControllerLoadingTest, PersistentSceneBootsLoadsAndSurvivesSceneChanges) {
+    world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nMenu_Start\tStart\n");
+    RegisterGameScenes();
+    engine::SceneManager::Register("Elsewhere", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("Persistent");
+    ASSERT_TRUE(world.driver.RunUntil([&] { return loadFinished > 0; }, 30));
+    EXPECT_TRUE(log.Contains("Data\tLoadFinished\n"));
+    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Start");
+    DataController* controller = DataController::instance.Get();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller->charGen.Get(), nullptr);
+    engine::SceneManager::LoadScene("Elsewhere");
+    world.driver.Step(3);
+    EXPECT_EQ(DataController::instance.Get(), controller);
+    EXPECT_TRUE(Localisation::instance);
+    EXPECT_TRUE(AssetBundleManager::assetBundleManagerInstance);
+    EXPECT_EQ(loadFinished, 1);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestWorld.h"
+
+namespace {
+
+using Key = ItemData::ItemKey;
+using SupportReason = DataController::supporterChangeReason;
+using MoraleReason = DataController::moraleChangeReason;
+
+class GroupValuesTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    engine::LogCapture log;
+    DataController* controller = nullptr;
+    std::vector<int> supportEvents;
+    std::vector<int> moraleEvents;
+
+    void SetUp() override {
+        world.PutDataTable("itemdata", kItemTable);
+        world.AddLoader();
+        controller = world.AddController();
+        world.driver.Step(3);
+        DataController::NewSupport.Subscribe([this](int v) { supportEvents.push_back(v); });
+        DataController::NewMorale.Subscribe([this](int v) { moraleEvents.push_back(v); });
+    }
+};
+
+TEST_F(GroupValuesTest, SupportersNeverBelowZero) {
+    controller->gameSystemData.SetSupporter(-5);
+    EXPECT_EQ(controller->gameSystemData.Supporter(), 0);
+    EXPECT_EQ(supportEvents, (std::vector<int>{0}));
+}
+
+TEST_F(GroupValuesTest, SupporterItemChangeReportsTheActualDifferenceAndCountsTheRequest) {
+    controller->gameSystemData.SetSupporter(30);
+    supportEvents.clear();
+    int result = controller->ChangeSpecificItemData(Key::SUPPORTER, -50, false, false, SupportReason::missions);
+    EXPECT_EQ(result, -30);
+    EXPECT_EQ(controller->gameSystemData.Supporter(), 0);
+    EXPECT_EQ(controller->supporterChange_Mission, -50);
+    EXPECT_EQ(supportEvents, (std::vector<int>{0}));
+}
+
+TEST_F(GroupValuesTest, WeeklyCountersByReason) {
+    struct Case {
+        SupportReason reason;
+        int DataController::*counter;
+    };
+    for (const Case& c : {Case{SupportReason::missions, &DataController::supporterChange_Mission},
+                          Case{SupportReason::inkEvents, &DataController::supporterChange_InkEvent},
+                          Case{SupportReason::weeklyDecline, &DataController::supporterChange_WeeklyDecline}}) {
+        controller->ChangeSupportValue(7, false, false, c.reason);
+        EXPECT_EQ(controller->*c.counter, 7);
+    }
+    controller->ChangeSupportValue(7, false, false, SupportReason::NONE);
+    EXPECT_EQ(controller->gameSystemData.Supporter(), 28);
+
+    controller->ChangeMoraleValue(-4, false, MoraleReason::arrests);
+    controller->ChangeMoraleValue(-2, false, MoraleReason::deaths);
+    controller->ChangeMoraleValue(3, false, MoraleReason::releases);
+    EXPECT_EQ(controller->GetMoraleChange(MoraleReason::arrests), -4);
+    EXPECT_EQ(controller->GetMoraleChange(MoraleReason::deaths), -2);
+    EXPECT_EQ(controller->GetMoraleChange(MoraleReason::releases), 3);
+    EXPECT_EQ(controller->GetMoraleChange(MoraleReason::NONE), 0);
+}
+
+TEST_F(GroupValuesTest, MoraleHasACeilingButNoFloor) {
+    controller->gameSystemData.morale = 95;
+    controller->ChangeMoraleValue(20, false, MoraleReason::missions);
+    EXPECT_EQ(controller->gameSystemData.morale, 100);
+    controller->gameSystemData.morale = 5;
+    controller->ChangeMoraleValue(-20, false, MoraleReason::weeklyDecline);
+    EXPECT_EQ(controller->gameSystemData.morale, -15);
+    EXPECT_EQ(moraleEvents, (std::vector<int>{100, -15}));
+    EXPECT_EQ(controller->moraleChange_WeeklyDecline, -20);
+}
+
+TEST_F(GroupValuesTest, ZeroItemChangeDoesNothing) {
+    log.Clear();
+    EXPECT_EQ(controller->ChangeSpecificItemData(Key::MONEY, 0, true, true, SupportReason::NONE), 0);
+    EXPECT_EQ(controller->ChangeSpecificItemData(Key::NONE, 5, true, true, SupportReason::NONE), 0);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(GroupValuesTest, OverflowGoesToTheExcessInventoryAndCountsAsTaken) {
+    EXPECT_EQ(controller->ChangeSpecificItemData(Key::PAPER, 45, false, false, SupportReason::NONE), 45);
+    EXPECT_EQ(controller->groupInventory.Count(Key::PAPER), 40);
+    EXPECT_EQ(controller->excessInventory.Count(Key::PAPER), 5);
+    EXPECT_EQ(controller->ChangeSpecificItemData(Key::PAPER, -12, false, false, SupportReason::NONE), -12);
+}
+
+TEST_F(GroupValuesTest, LoyaltyAndEnergyBounds) {
+    MemberData member;
+    member.surName = "Ida";
+    member.lastName = "Brenner";
+    int valueChanged = 0;
+    GlobalEvent::Member_ValueChanged.Subscribe([&](MemberData&) { ++valueChanged; });
+    member.loyalty = 90;
+    controller->ChangeLoyalty(member, 30);
+    EXPECT_EQ(member.loyalty, 100);
+    controller->ChangeLoyalty(member, -250);
+    EXPECT_EQ(member.loyalty, -100);
+    member.energy = 95;
+    controller->ChangeEnergy(member, 10);
+    EXPECT_EQ(member.energy, 100);
+    EXPECT_TRUE(log.Contains("Change Energy called for Ida Brenner 5"));
+    controller->ChangeEnergy(member, 10);
+    EXPECT_EQ(valueChanged, 1);
+    controller->ChangeEnergy(member, -150);
+    EXPECT_EQ(member.energy, 0);
+    EXPECT_TRUE(member.exhausted);
+}
+
+TEST_F(GroupValuesTest, SupportMilestonesBracketTheCount) {
+    controller->supportUnlockValues = {5, 20, 50};
+    controller->gameSystemData.SetSupporter(10);
+    EXPECT_EQ(controller->lastSupportMilestone, 5);
+    EXPECT_EQ(controller->nextSupportMilestone, 20);
+    controller->gameSystemData.SetSupporter(60);
+    EXPECT_EQ(controller->lastSupportMilestone, 50);
+    EXPECT_EQ(controller->nextSupportMilestone, 50);
+    EXPECT_EQ(controller->gameSystemData.mostSupportHad, 60);
+    controller->gameSystemData.SetSupporter(3);
+    EXPECT_EQ(controller->lastSupportMilestone, 0);
+    EXPECT_EQ(controller->nextSupportMilestone, 5);
+}
+
+TEST_F(GroupValuesTest, WithoutMilestonesThePeakStays) {
+    controller->gameSystemData.SetSupporter(80);
+    EXPECT_EQ(controller->gameSystemData.mostSupportHad, 0);
+}
+
+TEST_F(GroupValuesTest, FameHasNoBounds) {
+    controller->ChangeFameValue(-7);
+    EXPECT_EQ(controller->GetFame(), -7);
+}
+
+}  // namespace
