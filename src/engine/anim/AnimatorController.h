@@ -20,12 +20,26 @@ struct AnimatorParameter {
     AnimatorParameterType type = AnimatorParameterType::Bool;
     // The starting value for every type: a bool or trigger starts set when it is not 0.
     float defaultValue = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("type", type);
+        v("defaultValue", defaultValue);
+    }
 };
 
 struct AnimatorCondition {
     std::string parameter;
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("parameter", parameter);
+        v("mode", mode);
+        v("threshold", threshold);
+    }
 };
 
 // Transitions are instant: the next state starts at time 0 in the update that takes them.
@@ -38,6 +52,15 @@ struct AnimatorTransition {
     // When set, the transition also waits until the state's normalized time reaches exitTime.
     bool hasExitTime = false;
     float exitTime = 1;
+
+    template <class V>
+    void Fields(V& v) {
+        v("from", from);
+        v("to", to);
+        v("conditions", conditions);
+        v("hasExitTime", hasExitTime);
+        v("exitTime", exitTime);
+    }
 };
 
 // Calls `function` by name on the animator's object when the state's time passes `time`.
@@ -46,6 +69,13 @@ struct AnimationEvent {
     std::string function;
     // Passed to the method when not empty.
     std::string stringParameter;
+
+    template <class V>
+    void Fields(V& v) {
+        v("time", time);
+        v("function", function);
+        v("stringParameter", stringParameter);
+    }
 };
 
 struct AnimatorState {
@@ -54,6 +84,15 @@ struct AnimatorState {
     bool loop = false;
     float speed = 1;
     std::vector<AnimationEvent> events;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("duration", duration);
+        v("loop", loop);
+        v("speed", speed);
+        v("events", events);
+    }
 };
 
 struct AnimatorLayer {
@@ -62,6 +101,14 @@ struct AnimatorLayer {
     std::string defaultState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("defaultState", defaultState);
+        v("states", states);
+        v("transitions", transitions);
+    }
 };
 
 // A state machine shared by every animator that plays it; animators keep their own state.
@@ -77,6 +124,13 @@ struct AnimatorController {
     // Problems a content author should hear about (unknown states and parameters); empty
     // when the machine is sound.
     std::vector<std::string> Validate() const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("parameters", parameters);
+        v("layers", layers);
+    }
 };
 
 }  // namespace engine
