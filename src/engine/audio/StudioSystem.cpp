@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Yaml.h"
 
 namespace engine {
 
@@ -12,7 +14,7 @@ struct Registry {
     std::map<std::string, std::shared_ptr<StudioBus>, std::less<>> buses;
     std::map<std::string, StudioEventDescription, std::less<>> events;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
-    StudioSystem::ClipLoader loader;
+    StudioSystem::ClipLoader loader = [](std::string_view clip) { return Resources::Load<AudioClip>(clip); };
 };
 
 Registry& R() {
@@ -56,6 +58,17 @@ void StudioSystem::AddBank(const StudioBank& bank) {
         if (!GetBus(e.bus)) continue;
         AddEvent(e);
     }
+}
+
+bool StudioSystem::LoadBank(std::string_view yaml, std::string_view source) {
+    StudioBank bank;
+    IoResult result = Yaml::Read(yaml, bank);
+    if (!result) {
+        Log::Error(std::string(source) + ": " + result.error);
+        return false;
+    }
+    AddBank(bank);
+    return true;
 }
 
 std::shared_ptr<StudioBus> StudioSystem::GetBus(std::string_view path) {

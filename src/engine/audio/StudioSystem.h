@@ -19,6 +19,9 @@ public:
 
     // Adds the bank's buses and events; an event path seen before is replaced.
     static void AddBank(const StudioBank& bank);
+    // A bank written as YAML (StudioBank's fields); false, with one error line naming the
+    // source, when it does not read.
+    static bool LoadBank(std::string_view yaml, std::string_view source);
     static std::shared_ptr<StudioBus> AddBus(std::string_view path);
     static void AddEvent(StudioEventDescription event);
 
@@ -26,7 +29,7 @@ public:
     static std::shared_ptr<StudioBus> GetBus(std::string_view path);
     static const StudioEventDescription* GetEvent(std::string_view path);
 
-    // How layer clips are found by name; by default the built-in resources.
+    // How layer clips are found by name; by default Resources::Load<AudioClip>.
     static void SetClipLoader(ClipLoader loader);
     static std::shared_ptr<const AudioClip> LoadClip(std::string_view clip);
 

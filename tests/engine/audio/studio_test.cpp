@@ -89,6 +89,30 @@ TEST_F(StudioTest, BusVolumeScalesItsEventsAndBusesAreSharedByPath) {
     EXPECT_FLOAT_EQ(emitter->LayerGain("tone"), 0.2f) << "the master bus applies on top";
 }
 
+TEST_F(StudioTest, BankFromYamlMapsEventsPerLanguageToClips) {
+    constexpr std::string_view kBank = R"(
+buses: ["bus:/MU"]
+events:
+  - path: "event:/VO/Intro_German"
+    bus: "bus:/MU"
+    layers: [{clip: tone}]
+  - path: "event:/VO/Intro_English"
+    bus: "bus:/MU"
+    layers: [{clip: click}]
+)";
+    ASSERT_TRUE(StudioSystem::LoadBank(kBank, "vo.yaml"));
+    auto* english = engine::GameObject::Create("VO_English")->AddComponent<StudioEventEmitter>();
+    english->SetEvent("event:/VO/Intro_English");
+    english->Play();
+    ASSERT_EQ(capture.Of(engine::AudioRecordKind::Play).size(), 1u);
+    EXPECT_EQ(capture.Records()[0].clip, "click");
+    EXPECT_EQ(capture.Records()[0].source, "VO_English");
+
+    engine::LogCapture log;
+    EXPECT_FALSE(StudioSystem::LoadBank("events: [{path: x, volume: 2}]", "bad.yaml"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bad.yaml: "));
+}
+
 TEST_F(StudioTest, UnknownNamesWarnAndChangeNothing) {
     engine::LogCapture log;
     EXPECT_FALSE(StudioSystem::GetBus("bus:/VO"));
