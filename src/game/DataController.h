@@ -15,6 +15,7 @@
 #include "game/ItemData.h"
 #include "game/MemberData.h"
 #include "game/actions/ActionKey.h"
+#include "game/actions/WeekData.h"
 #include "members/StackInventory.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/New_EpilogueController.h"
@@ -151,6 +152,17 @@ public:
     void ChangeLoyalty(MemberData& member, int loyaltyChange);
     void ChangeEnergy(MemberData& member, int energyChange);
     void CheckSupportMilestone();
+
+    // Date table and weeks (game/actions/DataControllerWeeks.cpp).
+    std::vector<WeekData> allWeekData;
+    void LoadDateData(GameSystemData::Chapter chapter);
+    // The row at a 0-based index, clamped into the table with a warning.
+    const WeekData& GetCurrentWeekData(int currentWeek);
+    int GetCurrentWeek() const { return week; }
+    std::string GetCurrentDate();
+    int GetCurrentYear();
+    bool IsThereHistoricalEvent();
+    void ResetWeeklyMoraleAndSupporterChanges();
 
 protected:
     void Awake() override;

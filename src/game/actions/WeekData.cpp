@@ -1,9 +1,14 @@
 #include "game/actions/WeekData.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "game/VOVER_Const.h"
+#include "game/TableCells.h"
 #include "game/actions/EnumNames.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 
 namespace {
 
@@ -104,4 +109,31 @@ std::vector<NewsData> WeekData::NewsFromCells(std::string_view id, std::span<con
     }
     if (result.empty()) result.push_back({fallback, "[check 'News_1' entry, tableNames and order]"});
     return result;
+}
+
+void WeekData::SerializeFromCSV(const CSVHelper::Line& line) {
+    turn = TableCells::Int(line[VOVER_Const::DATE_TurnAndKey]);
+    if (auto cell = line.TryCell(VOVER_Const::DATE_CalendarDate)) ParseDateCell(*cell, date);
+    std::string_view event = line[VOVER_Const::DATE_HistoricEvent];
+    while (!event.empty() && std::isspace(static_cast<unsigned char>(event.front()))) event.remove_prefix(1);
+    while (!event.empty() && std::isspace(static_cast<unsigned char>(event.back()))) event.remove_suffix(1);
+    historicInkEvent = std::string(event);
+}
+
+std::vector<NewsData> WeekData::NewsFromCSV(const CSVHelper::Line& weekLine) {
+    std::vector<std::string> cells;
+    int first = weekLine.ColumnNameToIndex(VOVER_Const::DATE_News1);
+    int last = weekLine.ColumnNameToIndex(VOVER_Const::DATE_News3);
+    if (first >= 0 && last >= first)
+        for (int column = first; column <= last; ++column) cells.emplace_back(weekLine[column]);
+    return NewsFromCells(weekLine[VOVER_Const::DATE_TurnAndKey], cells);
+}
+
+std::string WeekData::dateString() const {
+    std::string month;
+    if (date.month != VOVER::Month::NONE) {
+        const std::string id = "Calendar_" + keys::Name(date.month);
+        if (Localisation::ui().Has(id)) month = Localisation::ui().Get(id);
+    }
+    return std::to_string(date.day) + ". " + month + " " + std::to_string(date.year);
 }

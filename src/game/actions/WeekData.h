@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/CSVHelper.h"
 #include "game/actions/Month.h"
 #include "game/actions/NewsData.h"
 
@@ -21,6 +22,12 @@ public:
     Date date;
     std::vector<NewsData> news;
     std::string historicInkEvent;
+
+    void SerializeFromCSV(const CSVHelper::Line& line);
+    // The items of one row of a localised news table.
+    static std::vector<NewsData> NewsFromCSV(const CSVHelper::Line& weekLine);
+    // "<day>. <localised month> <year>".
+    std::string dateString() const;
 
     // Reads a Date cell ("30 January 1933", "30-1-33", ...). Logs and leaves `result`
     // untouched (or partly filled, for a bad month) the way the table reader expects.
