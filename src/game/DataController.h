@@ -15,6 +15,9 @@
 #include "game/ItemData.h"
 #include "game/MemberData.h"
 #include "game/actions/ActionKey.h"
+#include "game/actions/HeatLevel.h"
+#include "game/actions/QuirkData.h"
+#include "game/actions/StatementData.h"
 #include "game/actions/WeekData.h"
 #include "members/StackInventory.h"
 #include "narrative/MemberEventController.h"
@@ -163,6 +166,18 @@ public:
     int GetCurrentYear();
     bool IsThereHistoricalEvent();
     void ResetWeeklyMoraleAndSupporterChanges();
+
+    // Quirk and statement tables (game/actions/DataControllerQuirks.cpp).
+    std::vector<QuirkData> allQuirks;
+    std::vector<StatementData> allStatementData;
+    void LoadQuirkData();
+    const QuirkData* GetSpecificQuirk(keys::QuirkKey quirkKey) const;
+    void ApplyRandomQuirkToMember(MemberData& member);
+    static std::vector<keys::QuirkKey> FindFittingQuirksForMember(const MemberData& member,
+                                                                  const std::vector<keys::QuirkKey>& availableQuirks);
+    void LoadStatementData();
+    std::vector<std::string> GetListOfStatements(bool defaultStatement, int week, HeatLevel heat, std::string_view skill,
+                                                 MemberData::PoliticalView politicalView) const;
 
 protected:
     void Awake() override;
