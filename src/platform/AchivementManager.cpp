@@ -19,7 +19,7 @@ void AchivementManager::InitAchivements() {
     for (const CSVHelper::Line line : table) {
         Achievement achievement;
         achievement.unlockType = std::string(line["UnlockType"]);
-        achievement.id = std::string(line["ID"]);
+        achievement.id = TableCells::Int(line["ID"]);
         achievement.intValue = TableCells::Int(line["Int-Value"]);
         achievement.stringValue = std::string(line["String-Value"]);
         achievement.steamId = std::string(line["SteamID"]);

@@ -12,7 +12,7 @@ class AchivementManager : public engine::Behaviour {
 public:
     struct Achievement {
         std::string unlockType;
-        std::string id;
+        int id = 0;
         int intValue = 0;
         std::string stringValue;
         std::string steamId;

@@ -21,7 +21,7 @@ protected:
                            "DisruptionKey,Default,Fail_Chance,HasBeenSeen_Chance,HasBeenSeen_Intensity,Arrested_Chance,"
                            "Injured_Chance,Injured_Intensity,Killed_Chance\n"
                            "WITNESS,x,10,30,5,0,10,0,0\nPOLICE,,50,0,0,50,0,3,0\nRIOT,x,1,1,1,1,1,1,1\n");
-        world.PutDataTable("VOVER_Achivements", "UnlockType,ID,Int-Value,String-Value,SteamID\nSUPPORT,VOVER_ACHIEVEMENT_00,50,,S0\n");
+        world.PutDataTable("VOVER_Achivements", "UnlockType,ID,Int-Value,String-Value,SteamID\nGame,7,50,DonationsGained,VOVER_ACHIEVEMENT_07\n");
         DataController::LoadFinished.Subscribe([this] { ++loadFinished; });
     }
 
@@ -116,7 +116,7 @@ TEST_F(DataControllerLoadingTest, AchievementsAreReadWhenTheBundleArrivesAndAppe
     world.AddLoader();
     world.driver.Step(3);
     ASSERT_EQ(achievements->achievements.size(), 1u);
-    EXPECT_EQ(achievements->achievements[0].id, "VOVER_ACHIEVEMENT_00");
+    EXPECT_EQ(achievements->achievements[0].id, 7);
     EXPECT_EQ(achievements->achievements[0].intValue, 50);
     EXPECT_FALSE(achievements->achievements[0].unlocked);
     achievements->InitAchivements();

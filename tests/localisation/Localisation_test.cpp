@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../game/TestWorld.h"
+#include "engine/core/Application.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+
+namespace {
+
+using Language = Localisation::Language;
+
+class LocalisationTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    engine::LogCapture log;
+
+    void SetUp() override {
+        world.PutDataTable("itemdata", kItemTable);
+        world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nMenu_Start\tStart\nMenu_Quit\tQuit\n");
+        world.PutLanguageTable("de", "UI_de", "ID\tGerman\tEnglish\nMenu_Start\tSpiel beginnen\tStart\n");
+        world.PutLanguageTable("fr", "UI_fr", "ID\tEnglish\nMenu_Start\tStart\n");
+    }
+    void TearDown() override { engine::Application::SetSystemLanguageOverride(engine::SystemLanguage::Unknown); }
+
+    Localisation* AddManager() {
+        return engine::GameObject::Create("Localisation")->AddComponent<Localisation>();
+    }
+};
+
+TEST_F(LocalisationTest, StartLanguageFromTheStoredSettingThenTheDevice) {
+    struct Case {
+        const char* stored;
+        engine::SystemLanguage device;
+        Language expected;
+        const char* storedAfter;
+    };
+    using S = engine::SystemLanguage;
+    for (const Case& c : {Case{nullptr, S::Portuguese, Language::English, "English"},
+                          Case{nullptr, S::French, Language::French, "French"},
+                          Case{nullptr, S::ChineseSimplified, Language::SimplifiedChinese, "SimplifiedChinese"},
+                          Case{nullptr, S::ChineseTraditional, Language::English, "English"},
+                          Case{"German", S::French, Language::German, "German"},
+                          Case{"german", S::French, Language::English, "german"},
+                          Case{"Klingon", S::German, Language::English, "Klingon"}}) {
+        GameIO::DeleteAll();
+        if (c.stored) GameIO::SetString("Option_Language", c.stored);
+        engine::Application::SetSystemLanguageOverride(c.device);
+        EXPECT_EQ(Localisation::StartLanguage(), c.expected) << (c.stored ? c.stored : "device");
+        EXPECT_EQ(GameIO::GetString("Option_Language"), c.storedAfter);
+    }
+}
+
+TEST_F(LocalisationTest, LoadsTheLanguageBundleAtStartAndFallsBackToEnglishColumn) {
+    GameIO::SetString("Option_Language", "French");
+    world.AddLoader();
+    AddManager();
+    EXPECT_EQ(Localisation::instance->usedLanguage, Language::French);
+    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Start");
+    EXPECT_EQ(Localisation::ui().Get("Menu_Missing"), "(Menu_Missing)");
+}
+
+TEST_F(LocalisationTest, ChangeLanguageRefillsTheStoresAndRaisesBothEventsInOrder) {
+    world.AddLoader();
+    AddManager();
+    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    EXPECT_EQ(loader->GetContentOfFile_Loca("UI_en").empty(), false);
+    std::vector<std::string> order;
+    GlobalEvent::Change_NewLanguage_specified.Subscribe([&](Language l) {
+        order.push_back("new:" + engine::Enum<Language>::Name(l));
+    });
+    GlobalEvent::Change_UpdateLanguage.Subscribe([&] { order.push_back("update"); });
+    Localisation::ChangeLanguage(Language::German);
+    EXPECT_EQ(Localisation::instance->usedLanguage, Language::German);
+    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Start");
+    world.driver.Step(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"new:German", "update"}));
+    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Spiel beginnen");
+    EXPECT_EQ(loader->GetContentOfFile_Loca("UI_en"), "");
+    EXPECT_EQ(GameIO::GetString("Option_Language"), "German");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Called"));
+
+    order.clear();
+    Localisation::ChangeLanguage(Language::German);
+    world.driver.Step(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"new:German", "update"}));
+    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Spiel beginnen");
+}
+
+TEST_F(LocalisationTest, ChangeLanguageWithoutAManagerDoesNothing) {
+    int events = 0;
+    GlobalEvent::Change_UpdateLanguage.Subscribe([&] { ++events; });
+    Localisation::ChangeLanguage(Language::German);
+    world.driver.Step(3);
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(GameIO::HasKey("Option_Language"));
+}
+
+TEST_F(LocalisationTest, LanguageBundlesByAbbreviation) {
+    const std::pair<Language, const char*> cases[] = {{Language::English, "en"}, {Language::German, "de"}, {Language::French, "fr"},
+                                                      {Language::Spanish, "sp"}, {Language::Russian, "ru"}, {Language::Japanese, "ja"},
+                                                      {Language::SimplifiedChinese, "sch"}};
+    for (const auto& [language, abbreviation] : cases) {
+        EXPECT_EQ(Localisation::Abbreviation(language), abbreviation);
+        EXPECT_EQ(AssetBundleManager::LanguageBundlePath(language), TestWorld::LanguageBundlePath(abbreviation));
+    }
+    EXPECT_EQ(Localisation::Abbreviation(static_cast<Language>(42)), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Localisation: No Abbreviation for 42 defined!"));
+}
+
+TEST_F(LocalisationTest, LocaTablesAreAskedForByFileNameWithTheLanguageFilledIn) {
+    world.PutLanguageTable("de", "GroupStory_de", "ID\tGerman\nNONE\tx\n");
+    AssetBundleManager* loader = world.AddLoader();
+    loader->LoadLanguageAssetBundle(Language::German);
+    EXPECT_EQ(loader->LocaTable("Story/GroupStory_{language}.tsv", Language::German), "ID\tGerman\nNONE\tx\n");
+    EXPECT_EQ(loader->LocaTable("ShortText_{language}.tsv", Language::German), "");
+}
+
+TEST_F(LocalisationTest, AMissingLanguageBundleLeavesPlaceholders) {
+    world.bundles->bundles.erase(TestWorld::LanguageBundlePath("en"));
+    world.AddLoader();
+    AddManager();
+    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "(Menu_Start)");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Loca\tCould not open the language bundle"));
+}
+
+TEST_F(LocalisationTest, FontOfTheLanguage) {
+    Localisation* manager = AddManager();
+    manager->defaultLatinFont = "Latin";
+    manager->specialFonts = {{Language::Japanese, ""}, {Language::Japanese, "Gothic"}};
+    manager->UpdateFont(Language::Japanese);
+    EXPECT_EQ(manager->currentFont, "Gothic");
+    manager->UpdateFont(Language::Russian);
+    EXPECT_EQ(manager->currentFont, "Latin");
+}
+
+TEST_F(LocalisationTest, AfterTheTablesItUnsubscribesFromLoadFinished) {
+    world.AddLoader();
+    AddManager();
+    EXPECT_EQ(DataController::LoadFinished.Count(), 1u);
+    world.AddController();
+    world.driver.Step(5);
+    EXPECT_EQ(DataController::LoadFinished.Count(), 0u);
+}
+
+}  // namespace
