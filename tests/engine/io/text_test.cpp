@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+
+#include "engine/io/Text.h"
+
+namespace {
+using engine::Text;
+
+TEST(Text, Utf8CodePointsAndCounts) {
+    EXPECT_EQ(Text::CodePointCount("Grüße"), 5u);
+    EXPECT_EQ(Text::CodePointCount("東京"), 2u);
+    EXPECT_EQ(Text::CodePoints("a\xF0\x9F\x98\x80"), (std::vector<char32_t>{U'a', 0x1F600}));
+    // Malformed bytes count one each and decode as the replacement character.
+    EXPECT_EQ(Text::CodePoints("a\xC3"), (std::vector<char32_t>{U'a', 0xFFFD}));
+    EXPECT_EQ(Text::CodePoints("\xC0\xAF"), (std::vector<char32_t>{0xFFFD, 0xFFFD})) << "overlong";
+    EXPECT_EQ(Text::CodePoints("\xED\xA0\x80").size(), 3u) << "surrogate";
+    EXPECT_TRUE(Text::IsValidUtf8("Москва \xEF\xBF\xBD"));
+    EXPECT_FALSE(Text::IsValidUtf8("\xFF"));
+    std::string built;
+    for (char32_t c : Text::CodePoints("Ža東😀")) Text::AppendUtf8(built, c);
+    EXPECT_EQ(built, "Ža東😀");
+}
+
+TEST(Text, UpperFirstFollowsEachLanguage) {
+    const struct {
+        const char* word;
+        const char* language;
+        const char* expected;
+    } cases[] = {
+        {"strike", "en", "Strike"},
+        {"über", "de", "Über"},
+        {"ßtraße", "de", "Sstraße"},
+        {"état", "fr", "État"},
+        {"ñandú", "sp", "Ñandú"},
+        {"москва", "ru", "Москва"},
+        {"東京", "ja", "東京"},
+        {"上海", "sch", "上海"},
+        {"ǆungla", "en", "ǅungla"},
+        {"e\xCC\x81t\xC3\xA9", "fr", "E\xCC\x81t\xC3\xA9"},
+        {"iNSIDE", "en", "INSIDE"},
+        {"", "en", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text::UpperFirst(c.word, c.language), c.expected) << c.word;
+    EXPECT_EQ(Text::ToUpper("straße", "de"), "STRASSE");
+}
+
+TEST(Text, CollationIsFixedAndIgnoresTheMachine) {
+    std::vector<std::string> entries = {"Zeitung", "arrest", "Äther", "Bahnhof", "apple", "Österreich", "Ort"};
+    Text::SortCollated(entries);
+    EXPECT_EQ(entries, (std::vector<std::string>{"apple", "arrest", "Äther", "Bahnhof", "Ort", "Österreich", "Zeitung"}));
+    EXPECT_LT(Text::Compare("a", "B"), 0);
+    EXPECT_GT(Text::Compare("b", "A"), 0);
+    EXPECT_NE(Text::Compare("a", "A"), 0) << "no two different texts compare equal";
+    EXPECT_EQ(Text::Compare("x", "x"), 0);
+}
+
+TEST(Text, InvariantNumbersAreShortestAndExact) {
+    EXPECT_EQ(Text::FormatFloat(0.1f), "0.1");
+    EXPECT_EQ(Text::FormatFloat(1e-7f), "1e-07");
+    EXPECT_EQ(Text::FormatDouble(0.1), "0.1");
+    EXPECT_EQ(Text::FormatDouble(-0.0), "-0");
+    EXPECT_EQ(Text::FormatFloat(3.4028235e38f), "3.4028235e+38");
+    EXPECT_EQ(Text::FormatDouble(1234567.0), "1234567");
+    EXPECT_EQ(Text::ParseDouble("0.30000000000000004"), 0.30000000000000004);
+    EXPECT_EQ(Text::ParseFloat("+2.5"), 2.5f);
+    EXPECT_EQ(Text::ParseInt("-12"), -12);
+    for (const char* bad : {"", "1,5", "12a", " 1", "+-1", "0x10", "1e999"})
+        EXPECT_EQ(Text::ParseDouble(bad), std::nullopt) << bad;
+    EXPECT_EQ(Text::ParseInt("2147483648"), std::nullopt);
+    EXPECT_EQ(Text::ParseInt("1.0"), std::nullopt);
+}
+
+TEST(Text, TheGamesDateFormats) {
+    std::tm local{};
+    local.tm_year = 2025 - 1900;
+    local.tm_mon = 11;
+    local.tm_mday = 7;
+    local.tm_hour = 8;
+    local.tm_min = 5;
+    local.tm_sec = 9;
+    local.tm_isdst = -1;
+    auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    EXPECT_EQ(Text::FormatLocalTime(when, "yyMMddHHmm"), "2512070805");
+    EXPECT_EQ(Text::FormatLocalTime(when, "yyMMdd_HHmm"), "251207_0805");
+    EXPECT_EQ(Text::FormatLocalTime(when, "yyyy-MM-dd  HH : mm"), "2025-12-07  08 : 05");
+    EXPECT_EQ(Text::FormatDayMonthYear(30, "Januar", 1933), "30. Januar 1933");
+}
+
+TEST(Text, DateTableCells) {
+    for (const char* cell : {"30 January 1933", "30-1-1933", "30 January 33", "30  January 1933"}) {
+        auto date = Text::ParseTableDate(cell);
+        EXPECT_EQ(date.error, Text::TableDate::Error::None) << cell;
+        EXPECT_EQ(std::tuple(date.day, date.month, date.year), std::tuple(30, 1, 1933)) << cell;
+    }
+    EXPECT_EQ(Text::ParseTableDate("1933").error, Text::TableDate::Error::TooFewParts);
+    EXPECT_EQ(Text::ParseTableDate("1 Brumaire 1933").error, Text::TableDate::Error::UnknownMonth);
+    EXPECT_EQ(Text::ParseTableDate("5 12 1932").month, 12);
+    EXPECT_EQ(Text::EnglishMonthName(2), "February");
+}
+
+}  // namespace
