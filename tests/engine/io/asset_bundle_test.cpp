@@ -171,12 +171,11 @@ TEST_F(AssetBundleTest, AsyncLoadOfAMissingBundleCompletesWithNothing) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "localisation/none"));
 }
 
-// The bundles the build packed from content/, whatever tables they hold today.
+// The bundles the build packed from content/ into the game's own data folder, whatever tables
+// they hold today.
 TEST(PackedContent, EveryBuiltBundleOpensSynchronouslyAndAsynchronously) {
     engine::Log::SetEcho(false);
-    const char* binary = std::getenv("GAME_BINARY_DIR");
-    ASSERT_NE(binary, nullptr);
-    const std::string streaming = std::string(binary) + "/data/StreamingAssets";
+    const std::string streaming = engine::Paths::StreamingAssetsPath();
     std::vector<std::string> bundles = {streaming + "/ab_datatables"};
     for (const char* language : {"en", "de", "fr", "sp", "ru", "ja", "sch"})
         bundles.push_back(streaming + "/localisation/localisation_" + language);
