@@ -8,6 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 namespace engine::headless {
 
@@ -15,6 +18,9 @@ TestDriver::TestDriver() {
     World::Reset();
     Application::ResetForTests();
     Random::ClearScript();
+    Input::Reset();
+    Cursor::Reset();
+    Screen::Reset();
     Platform::Install(&platform_);
 }
 
@@ -22,6 +28,9 @@ TestDriver::~TestDriver() {
     World::Reset();
     Application::ResetForTests();
     Random::ClearScript();
+    Input::Reset();
+    Cursor::Reset();
+    Screen::Reset();
     Platform::Install(nullptr);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine::headless {
 
@@ -41,6 +44,27 @@ public:
         GameObject* o = Find(path);
         return o ? o->GetComponent<T>() : nullptr;
     }
+
+    // Player input. Each action injects its events into the coming frames and runs them; a
+    // path names an interface element (its rect's centre on screen) or a world object with a
+    // 2D collider (its bounds' centre through the main camera). False, with a log line, when
+    // the path leads nowhere.
+    std::optional<Vector2> ScreenPointOf(std::string_view path) const;
+    bool Click(std::string_view path, int button = 0);
+    void ClickAt(Vector2 screen, int button = 0);
+    // Press on one object, move over the other in a few frames, release there.
+    bool Drag(std::string_view fromPath, std::string_view toPath, int moveFrames = 4);
+    void DragBetween(Vector2 from, Vector2 to, int moveFrames = 4);
+    void MoveMouse(Vector2 screen);
+    void MouseButton(int button, bool down);
+    void Scroll(Vector2 delta);
+    bool Tap(std::string_view path);
+    void TapAt(Vector2 screen, int fingerId = 0);
+    // Two fingers around a centre, from one distance apart to another, over a few frames.
+    void Pinch(Vector2 center, float startDistance, float endDistance, int moveFrames = 4);
+    void PressKey(KeyCode key);
+    void HoldKey(KeyCode key, bool down);
+    void TypeText(std::string_view utf8);
 
 private:
     HeadlessPlatform platform_;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// A typeface: the regular file and, when installed, bold and italic files of the same family.
+// Styles without a file of their own are synthesised by the text renderer.
+class Typeface {
+public:
+    Typeface(std::string name, FontFile regular);
+
+    const std::string& Name() const { return name_; }
+    const FontFile& Regular() const { return regular_; }
+    void SetStyleFile(GlyphStyle style, FontFile file);
+    // The file to draw a style from, and what is left to synthesise from it.
+    const FontFile& FileFor(GlyphStyle style, GlyphStyle& synthesised) const;
+
+private:
+    std::string name_;
+    FontFile regular_;
+    FontFile bold_, italic_, boldItalic_;
+};
+
+using TypefacePtr = std::shared_ptr<const Typeface>;
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/ui/UiRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Physics2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+void Collect(GameObject& object, Vector2 screen, const Camera* camera, bool blocks,
+             std::vector<RaycastResult>& out) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& c : object.Components()) {
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->Enabled()) {
+            blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
+        }
+    }
+    if (blocks) {
+        for (const auto& c : object.Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->Enabled() || !g->RaycastTarget() || !g->Raycast(screen, camera)) continue;
+            RaycastResult r;
+            r.gameObject = &object;
+            r.screenPosition = screen;
+            r.worldPosition = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vector3{screen.x, screen.y, 0};
+            r.eventCamera = camera;
+            out.push_back(r);
+            break;
+        }
+    }
+    for (const auto& child : object.Children()) Collect(*child, screen, camera, blocks, out);
+}
+
+bool InViewport(const Camera* camera, Vector2 screen) {
+    if (!camera) return true;
+    Rect r = camera->PixelRect();
+    return screen.x >= r.xMin() && screen.x <= r.xMax() && screen.y >= r.yMin() && screen.y <= r.yMax();
+}
+
+}  // namespace
+
+std::vector<RaycastResult> UiRaycaster::RaycastAll(Vector2 screen) {
+    std::vector<RaycastResult> results;
+    for (Canvas* canvas : Canvas::RootsTopFirst()) {
+        const Camera* camera = canvas->EventCamera();
+        if (!InViewport(camera, screen)) continue;
+        std::vector<RaycastResult> hits;
+        Collect(canvas->gameObject(), screen, camera, true, hits);
+        results.insert(results.end(), hits.rbegin(), hits.rend());
+    }
+    if (Camera* main = Camera::Main(); main && InViewport(main, screen)) {
+        Vector3 world = main->ScreenToWorldPoint({screen.x, screen.y, 0});
+        for (Collider2D* c : Physics2D::OverlapPointAll(world, main->CullingMask())) {
+            RaycastResult r;
+            r.gameObject = &c->gameObject();
+            r.screenPosition = screen;
+            r.worldPosition = {world.x, world.y, c->transform().Position().z};
+            r.eventCamera = main;
+            r.isWorldObject = true;
+            results.push_back(r);
+        }
+    }
+    return results;
+}
+
+}  // namespace engine

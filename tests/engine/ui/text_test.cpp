@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawContext.h"
+
+using namespace engine;
+
+class TextTest : public UiFixture {
+protected:
+    Text* MakeText(const std::string& content, Vector2 size = {800, 200}, SystemLanguage language = SystemLanguage::English) {
+        auto* rt = Rect("Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+        auto* t = rt->gameObject().AddComponent<Text>();
+        t->SetFont(FontRegistry::ForLanguage(language));
+        t->SetFontSize(30);
+        t->SetText(content);
+        return t;
+    }
+};
+
+TEST_F(TextTest, CountsCharactersAndWordsInEnglishRussianJapaneseAndRichText) {
+    struct Case {
+        const char* name;
+        std::string text;
+        SystemLanguage language;
+        int characters, words, lastOfFirstWord;
+    };
+    const Case cases[] = {
+        {"english", "Meet at the bridge, don't be late.", SystemLanguage::English, 34, 7, 3},
+        {"russian", "Встреча у моста в полночь", SystemLanguage::Russian, 25, 5, 6},
+        {"japanese", "橋で会おう。遅れるな", SystemLanguage::Japanese, 10, 2, 4},
+        {"rich", "<b>Zada</b> sees <color=#ff0000>the <i>red</i></color> door", SystemLanguage::English, 22, 5, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text* t = MakeText(c.text, {800, 200}, c.language);
+        TextInfo& info = t->GetTextInfo();
+        EXPECT_EQ(info.characterCount, c.characters);
+        EXPECT_EQ(info.wordCount, c.words);
+        ASSERT_FALSE(info.wordInfo.empty());
+        EXPECT_EQ(info.wordInfo[0].lastCharacterIndex, c.lastOfFirstWord);
+        for (const CharacterInfo& ch : info.characterInfo) {
+            if (ch.character != ' ') {
+                EXPECT_GT(ch.topRight.x - ch.bottomLeft.x, 0) << "no advance for a glyph";
+            }
+        }
+        DestroyImmediate(&t->gameObject());
+    }
+}
+
+TEST_F(TextTest, RichTextColoursAndStylesApplyPerCharacter) {
+    Text* t = MakeText("a<color=#00ff0080>b<b>c</b></color>d<#1357f2>e</color>");
+    t->SetColor({1, 1, 1, 1});
+    auto& chars = t->GetTextInfo().characterInfo;
+    ASSERT_EQ(chars.size(), 5u);
+    EXPECT_EQ(chars[0].color, (Color{1, 1, 1, 1}));
+    EXPECT_NEAR(chars[1].color.g, 1, 1e-6);
+    EXPECT_NEAR(chars[1].color.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(chars[2].style, GlyphStyle::Bold);
+    EXPECT_EQ(chars[3].color, (Color{1, 1, 1, 1}));
+    EXPECT_NEAR(chars[4].color.b, 0xf2 / 255.f, 1e-6);
+}
+
+TEST_F(TextTest, UnknownTagsStayInTheText) {
+    Text* t = MakeText("<wave>hi</wave>");
+    EXPECT_EQ(t->CharacterCount(), 15);
+}
+
+TEST_F(TextTest, WrappingBreaksAtSpacesAndKeepsWordsWhole) {
+    Text* t = MakeText("alpha beta gamma delta", {140, 400});
+    TextInfo& info = t->GetTextInfo();
+    EXPECT_GT(info.lineCount, 1);
+    for (const WordInfo& w : info.wordInfo)
+        EXPECT_EQ(info.characterInfo[w.firstCharacterIndex].lineNumber, info.characterInfo[w.lastCharacterIndex].lineNumber);
+    t->SetWrapping(false);
+    EXPECT_EQ(t->GetTextInfo().lineCount, 1);
+}
+
+TEST_F(TextTest, MaxVisibleCharactersLimitsWhatIsDrawnNotWhatIsLaidOut) {
+    Text* t = MakeText("Hello world");
+    DrawList list;
+    UiDrawContext context{list, nullptr, 1};
+    t->SetMaxVisibleCharacters(0);
+    t->Draw(context);
+    EXPECT_TRUE(list.Commands().empty());
+    t->SetMaxVisibleCharacters(7);
+    t->Draw(context);
+    EXPECT_EQ(list.Commands().size(), 6u);  // "Hello w" less the blank
+    EXPECT_EQ(t->CharacterCount(), 11);
+}
+
+TEST_F(TextTest, PerCharacterColoursHoldUntilTheNextLayout) {
+    Text* t = MakeText("fade");
+    auto& info = t->GetTextInfo();
+    info.characterInfo[1].color.a = 0;
+    t->UpdateVertexData();
+    DrawList list;
+    UiDrawContext context{list, nullptr, 1};
+    t->Draw(context);
+    EXPECT_EQ(list.Commands().size(), 3u);
+    t->ForceMeshUpdate();
+    EXPECT_EQ(t->GetTextInfo().characterInfo[1].color.a, 1);
+}
+
+TEST_F(TextTest, LinkHitTestFindsTheLinkUnderThePointer) {
+    Text* t = MakeText("Ask <link=\"ID02\"><#f27213>Vudo</color></link> and <link=ID03>Dodiv</link>.", {900, 100});
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    TextInfo& info = t->GetTextInfo();
+    ASSERT_EQ(info.linkCount, 2);
+    EXPECT_EQ(info.linkInfo[0].GetLinkID(), "ID02");
+    EXPECT_EQ(info.linkInfo[1].GetLinkID(), "ID03");
+    EXPECT_EQ(info.linkInfo[1].linkTextLength, 5);
+    auto centreOf = [&](int index) {
+        const CharacterInfo& c = info.characterInfo[index];
+        Vector2 local = (c.bottomLeft + c.topRight) * 0.5f;
+        return Vector2(t->transform().TransformPoint(local));
+    };
+    Canvas::UpdateAll();
+    EXPECT_EQ(t->FindIntersectingLink(centreOf(info.linkInfo[0].linkTextFirstCharacterIndex + 1), nullptr), 0);
+    EXPECT_EQ(t->FindIntersectingLink(centreOf(info.linkInfo[1].linkTextFirstCharacterIndex), nullptr), 1);
+    EXPECT_EQ(t->FindIntersectingLink(centreOf(0), nullptr), -1);
+}
+
+TEST_F(TextTest, MissingFontIsReportedWithItsPackage) {
+    LogCapture capture;
+    Typeface missing("Nowhere", FontFile{"/usr/share/fonts/truetype/dejavu/NotThere.ttf", 0});
+    EXPECT_FALSE(FontRegistry::Available(missing));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "fonts-dejavu-core"));
+    EXPECT_TRUE(FontRegistry::Available(*FontRegistry::ForLanguage(SystemLanguage::Japanese)));
+}
