@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
     if (!headless) {
         engine::Log::Info("Game\tOnly --headless is available in this build; running headless.");
     }
+    RegisterGameScenes();
     return RunHeadless();
 }

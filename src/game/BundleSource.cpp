@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/io/AssetBundle.h"
+
 namespace {
 
 std::shared_ptr<BundleSource>& Installed() {
@@ -20,7 +22,7 @@ void BundleSource::Load::Poll() {
     Complete();
 }
 
-std::shared_ptr<BundleSource> BundleSource::Default() { return std::make_shared<FolderBundleSource>(); }
+std::shared_ptr<BundleSource> BundleSource::Default() { return std::make_shared<PackedBundleSource>(); }
 
 void BundleSource::Install(std::shared_ptr<BundleSource> source) { Installed() = std::move(source); }
 
@@ -33,6 +35,20 @@ std::shared_ptr<BundleSource::Load> BundleSource::OpenAsync(const std::string& p
     auto load = std::make_shared<Load>(Current(), path);
     engine::AsyncOperation::Track(load);
     return load;
+}
+
+BundleSource::Result PackedBundleSource::Open(const std::string& path) {
+    Result result;
+    std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromFile(path);
+    if (!bundle) {
+        result.error = "no readable bundle at " + path;
+        return result;
+    }
+    for (const auto& asset : bundle->LoadAllTextAssets())
+        if (asset) result.texts[asset->Name()] = asset->Text();
+    bundle->Unload(true);
+    result.ok = true;
+    return result;
 }
 
 BundleSource::Result FolderBundleSource::Open(const std::string& path) {

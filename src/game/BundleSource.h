@@ -39,6 +39,12 @@ public:
     static std::shared_ptr<Load> OpenAsync(const std::string& path);
 };
 
+// The packed bundles of the installation.
+class PackedBundleSource : public BundleSource {
+public:
+    Result Open(const std::string& path) override;
+};
+
 // A bundle given as a folder of table files, the unpacked form of a packed bundle.
 class FolderBundleSource : public BundleSource {
 public:

@@ -1,56 +1,23 @@
 #include "game/GameIO.h"
 
-#include <cstdlib>
-#include <map>
-
-namespace {
-
-std::map<std::string, std::string, std::less<>>& Settings() {
-    static std::map<std::string, std::string, std::less<>> settings;
-    return settings;
-}
-
-std::string FromEnvironment(const char* name, std::string_view fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::string(value) : std::string(fallback);
-}
-
-}  // namespace
+#include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace GameIO {
 
-std::string DataPath() { return FromEnvironment("GAME_DATA_PATH", "data"); }
+std::string DataPath() { return engine::Paths::DataPath(); }
+std::string StreamingAssetsPath() { return engine::Paths::StreamingAssetsPath(); }
+std::string PersistentDataPath() { return engine::Paths::PersistentDataPath(); }
 
-std::string StreamingAssetsPath() { return FromEnvironment("GAME_STREAMING_ASSETS_PATH", DataPath() + "/StreamingAssets"); }
-
-std::string PersistentDataPath() { return FromEnvironment("GAME_PERSISTENT_DATA_PATH", "."); }
-
-bool HasKey(std::string_view key) { return Settings().find(key) != Settings().end(); }
-
+bool HasKey(std::string_view key) { return engine::PlayerPrefs::HasKey(key); }
 std::string GetString(std::string_view key, std::string_view defaultValue) {
-    auto it = Settings().find(key);
-    return it == Settings().end() ? std::string(defaultValue) : it->second;
+    return engine::PlayerPrefs::GetString(key, defaultValue);
 }
-
-int GetInt(std::string_view key, int defaultValue) {
-    auto it = Settings().find(key);
-    if (it == Settings().end()) return defaultValue;
-    char* end = nullptr;
-    long value = std::strtol(it->second.c_str(), &end, 10);
-    return end && *end == '\0' ? static_cast<int>(value) : defaultValue;
-}
-
-void SetString(std::string_view key, std::string_view value) { Settings()[std::string(key)] = std::string(value); }
-
-void SetInt(std::string_view key, int value) { Settings()[std::string(key)] = std::to_string(value); }
-
-void DeleteKey(std::string_view key) {
-    auto it = Settings().find(key);
-    if (it != Settings().end()) Settings().erase(it);
-}
-
-void DeleteAll() { Settings().clear(); }
-
-void Save() {}
+int GetInt(std::string_view key, int defaultValue) { return engine::PlayerPrefs::GetInt(key, defaultValue); }
+void SetString(std::string_view key, std::string_view value) { engine::PlayerPrefs::SetString(key, value); }
+void SetInt(std::string_view key, int value) { engine::PlayerPrefs::SetInt(key, value); }
+void DeleteKey(std::string_view key) { engine::PlayerPrefs::DeleteKey(key); }
+void DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
+void Save() { engine::PlayerPrefs::Save(); }
 
 }  // namespace GameIO

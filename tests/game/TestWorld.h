@@ -7,6 +7,7 @@
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/TemporaryPaths.h"
 #include "game/AssetBundleManager.h"
 #include "game/BundleSource.h"
 #include "game/DataController.h"
@@ -17,6 +18,7 @@
 // A clean world with bundles served from memory, so a test states its tables in a few lines.
 class TestWorld {
 public:
+    engine::TemporaryPaths paths;
     engine::headless::TestDriver driver;
     std::shared_ptr<MemoryBundleSource> bundles = std::make_shared<MemoryBundleSource>();
 
