@@ -49,8 +49,12 @@ void DataController::LoadData() { Thread_LoadingData(); }
 
 void DataController::Thread_LoadingData() {
     fullyLoaded = false;
+    LoadDateData(gameSystemData.gameChapter);
     ReadItemTable();
+    allActionData = Load_ActionData();
     MissionDisruptionData::LoadDisruptionData();
+    LoadStatementData();
+    LoadQuirkData();
     if (Localisation* localisation = Localisation::instance.Get()) localisation->SetAfterDataLoadFinished();
     fullyLoaded = true;
 }

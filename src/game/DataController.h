@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,9 @@
 #include "game/ItemData.h"
 #include "game/MemberData.h"
 #include "game/actions/ActionKey.h"
+#include "game/actions/ActionCategoryData.h"
+#include "game/actions/ActionData.h"
+#include "game/actions/ActionTextID.h"
 #include "game/actions/HeatLevel.h"
 #include "game/actions/QuirkData.h"
 #include "game/actions/StatementData.h"
@@ -23,6 +27,7 @@
 #include "narrative/MemberEventController.h"
 #include "narrative/New_EpilogueController.h"
 
+class ActionObject;
 class CharacterGeneratorSVG;
 class DistrictController;
 class GroupStory;
@@ -178,6 +183,15 @@ public:
     void LoadStatementData();
     std::vector<std::string> GetListOfStatements(bool defaultStatement, int week, HeatLevel heat, std::string_view skill,
                                                  MemberData::PoliticalView politicalView) const;
+
+    // Action tables, categories and pictures (game/actions/DataControllerActions.cpp).
+    static inline ActionCategoryData actionCategories;
+    std::vector<ActionData::Ref> allActionData;
+    std::map<keys::ActionTextID, std::string> actionPics;
+    engine::Ref<ActionObject> currentActionObject;
+    static std::vector<ActionData::Ref> Load_ActionData();
+    ActionData::Ref FindActionData(keys::ActionKey actionKey) const;
+    static bool VisibleInChapter(keys::ActionKey actionKey);
 
 protected:
     void Awake() override;
