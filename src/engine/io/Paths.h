@@ -17,6 +17,8 @@ public:
 
     // Empty strings go back to the environment and the defaults. TemporaryPaths uses this.
     static void SetOverrides(std::string persistentDataPath, std::string dataPath);
+    static const std::string& PersistentOverride() { return persistentOverride_; }
+    static const std::string& DataOverride() { return dataOverride_; }
 
 private:
     static inline std::string persistentOverride_;

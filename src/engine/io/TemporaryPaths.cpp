@@ -11,7 +11,8 @@
 
 namespace engine {
 
-TemporaryPaths::TemporaryPaths() {
+TemporaryPaths::TemporaryPaths()
+    : previousPersistent_(Paths::PersistentOverride()), previousData_(Paths::DataOverride()) {
     std::error_code ec;
     auto base = std::filesystem::temp_directory_path(ec);
     if (ec) base = "/tmp";
@@ -31,7 +32,7 @@ TemporaryPaths::TemporaryPaths() {
 }
 
 TemporaryPaths::~TemporaryPaths() {
-    Paths::SetOverrides({}, {});
+    Paths::SetOverrides(previousPersistent_, previousData_);
     PlayerPrefs::ResetForTests();
     Resources::UnloadUnusedAssets();
     std::error_code ec;

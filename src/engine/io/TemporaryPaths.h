@@ -6,6 +6,7 @@ namespace engine {
 
 // Points the persistent and data folders at a fresh temporary folder for as long as it lives,
 // and forgets cached settings and resources on both ends, so no test sees another's files.
+// Nested ones restore the folders of the outer one.
 //   Root()/persistent  -> Paths::PersistentDataPath()
 //   Root()/data        -> Paths::DataPath() (with StreamingAssets/ and Resources/ inside)
 class TemporaryPaths {
@@ -19,6 +20,8 @@ public:
 
 private:
     std::string root_;
+    std::string previousPersistent_;
+    std::string previousData_;
 };
 
 }  // namespace engine

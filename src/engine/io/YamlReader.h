@@ -183,9 +183,11 @@ bool ReadValue(YamlReadContext& c, T& value) {
         return c.Next();
     } else if constexpr (Sequence<T>) {
         using Item = typename T::value_type;
-        if (c.IsNull() && !IsArray<T>::value) {
-            value.clear();
-            return c.Next();
+        if constexpr (!IsArray<T>::value) {
+            if (c.IsNull()) {
+                value.clear();
+                return c.Next();
+            }
         }
         if (e.type != EventType::SequenceStart) return c.WrongType("a sequence");
         if constexpr (!IsArray<T>::value) value.clear();

@@ -60,9 +60,11 @@ bool YamlScalar::NeedsQuotes(std::string_view text) {
     for (auto word : kSpecialWords)
         if (EqualsIgnoreCase(text, word)) return true;
     if (text.find(": ") != std::string_view::npos || text.find(" #") != std::string_view::npos) return true;
+    bool ascii = true;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x20 || c == 0x7f) return true;
+        if (c >= 0x80) ascii = false;
         // NEL, the line and paragraph separators and the byte-order mark break lines or vanish.
         if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) return true;
         if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
@@ -72,7 +74,7 @@ bool YamlScalar::NeedsQuotes(std::string_view text) {
             static_cast<unsigned char>(text[i + 2]) == 0xBF)
             return true;
     }
-    return !Text::IsValidUtf8(text);
+    return !ascii && !Text::IsValidUtf8(text);
 }
 
 std::string YamlScalar::FormatFloat(float value) {
