@@ -1,0 +1,34 @@
+#include "narrative/GroupStory.h"
+
+#include "game/DataController.h"
+
+namespace {
+
+using ID = GroupStory::StoryID;
+
+// Each chapter's end texts come as three consecutive keys, chapter by chapter.
+ID ChapterEndKey(int offset) {
+    DataController* controller = DataController::instance.Get();
+    if (!controller) return ID::NONE;
+    int chapter = static_cast<int>(controller->gameSystemData.gameChapter);
+    if (chapter < 0 || chapter > 3) return ID::NONE;
+    return static_cast<ID>(static_cast<int>(ID::ChapterEnd_ch1) + chapter * 3 + offset);
+}
+
+}  // namespace
+
+GroupStory::StoryID GroupStory::ChapterEnd() { return ChapterEndKey(0); }
+GroupStory::StoryID GroupStory::ChapterEnd_Success() { return ChapterEndKey(1); }
+GroupStory::StoryID GroupStory::ChapterEnd_Failure() { return ChapterEndKey(2); }
+
+GroupStory::StoryID GroupStory::ChapterStart(GameSystemData::Chapter chapter) {
+    DataController* controller = DataController::instance.Get();
+    bool demo = controller && controller->debugMode.Demo;
+    switch (chapter) {
+        case GameSystemData::Chapter::Chapter1: return demo ? ID::ChapterStart_DEMO : ID::ChapterStart_ch1;
+        case GameSystemData::Chapter::Chapter2: return ID::ChapterStart_ch2;
+        case GameSystemData::Chapter::Chapter3: return ID::ChapterStart_ch3;
+        case GameSystemData::Chapter::Chapter4: return ID::ChapterStart_ch4;
+    }
+    return ID::NONE;
+}

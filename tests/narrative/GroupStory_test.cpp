@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "../game/TestWorld.h"
+#include "narrative/EpilogueGenerator.h"
+#include "narrative/GroupStory.h"
+
+namespace {
+
+using ID = GroupStory::StoryID;
+using Chapter = GameSystemData::Chapter;
+
+TEST(GroupStoryTest, ChapterTextsFollowTheRunsChapter) {
+    TestWorld world;
+    EXPECT_EQ(GroupStory::ChapterEnd(), ID::NONE);
+    DataController* controller = world.AddController();
+    controller->gameSystemData.gameChapter = Chapter::Chapter3;
+    EXPECT_EQ(GroupStory::ChapterEnd(), ID::ChapterEnd_ch3);
+    EXPECT_EQ(GroupStory::ChapterEnd_Success(), ID::ChapterEnd_success_ch3);
+    EXPECT_EQ(GroupStory::ChapterEnd_Failure(), ID::ChapterEnd_failure_ch3);
+    controller->gameSystemData.gameChapter = static_cast<Chapter>(9);
+    EXPECT_EQ(GroupStory::ChapterEnd(), ID::NONE);
+    EXPECT_EQ(GroupStory::ChapterStart(Chapter::Chapter4), ID::ChapterStart_ch4);
+    EXPECT_EQ(GroupStory::ChapterStart(Chapter::Chapter1), ID::ChapterStart_ch1);
+    controller->debugMode.Demo = true;
+    EXPECT_EQ(GroupStory::ChapterStart(Chapter::Chapter1), ID::ChapterStart_DEMO);
+    EXPECT_EQ(GroupStory::ChapterStart(static_cast<Chapter>(4)), ID::NONE);
+}
+
+TEST(GroupStoryTest, KeyValuesAreFixed) {
+    EXPECT_EQ(engine::Enum<ID>::Count(), 42u);
+    EXPECT_EQ(static_cast<int>(ID::GroupSumUp_BROADCAST_WAR_NEWS_OVER_RADIO_TOWER_3), 41);
+    EXPECT_EQ(static_cast<int>(ID::LowMorale_Warning), 22);
+    EXPECT_EQ(engine::Enum<EpilogueGenerator::EpiloguePartKey>::Count(), 52u);
+    EXPECT_EQ(static_cast<int>(EpilogueGenerator::EpiloguePartKey::DIES_DURING_MISSION), 51);
+}
+
+}  // namespace
