@@ -15,11 +15,14 @@ std::string TwoMegabytesOfTables() {
         std::string table = "ID\tName\tChapter\tText\n";
         int row = 0;
         while (table.size() < 50 * 1024) {
-            table += std::to_string(row) + "\tAction_" + std::to_string(row * 7 % 1000) + "\t" + std::to_string(row % 4 + 1) +
-                     "\tWorkers gather by the gate at dawn; leaflets pass from hand to hand (" + std::to_string(row) + ")\n";
+            table += std::to_string(row) + "\tAction_" + std::to_string(row * 7 % 1000) + "\t" +
+                     std::to_string(row % 4 + 1) +
+                     "\tWorkers gather by the gate at dawn; leaflets pass from hand to hand (" +
+                     std::to_string(row) + ")\n";
             ++row;
         }
-        writer.Add("table_" + std::to_string(file) + (file % 2 ? ".csv" : ".tsv"), std::move(table));
+        writer.Add("table_" + std::to_string(file) + (file % 2 ? ".csv" : ".tsv"),
+                   std::move(table));
     }
     return writer.Finish().value_or("");
 }
@@ -32,7 +35,8 @@ void OpenDataBundleAndReadAllTables(benchmark::State& state) {
     for (auto _ : state) {
         auto bundle = engine::AssetBundle::LoadFromFile(path);
         total = 0;
-        for (const auto& asset : bundle->LoadAllAssets<engine::TextAsset>()) total += asset->Text().size();
+        for (const auto& asset : bundle->LoadAllAssets<engine::TextAsset>())
+            total += asset->Text().size();
         bundle->Unload(false);
     }
     state.counters["text_bytes"] = static_cast<double>(total);
@@ -50,7 +54,8 @@ void OpenPackedDataBundle(benchmark::State& state) {
             break;
         }
         total = 0;
-        for (const auto& asset : bundle->LoadAllAssets<engine::TextAsset>()) total += asset->Text().size();
+        for (const auto& asset : bundle->LoadAllAssets<engine::TextAsset>())
+            total += asset->Text().size();
     }
     state.counters["text_bytes"] = static_cast<double>(total);
 }

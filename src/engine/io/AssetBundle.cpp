@@ -10,7 +10,9 @@
 
 namespace engine {
 namespace {
-std::string BundleName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string BundleName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
 
 std::optional<std::string> ReadFileQuietly(const std::string& path, std::string& error) {
     std::error_code ec;
@@ -32,7 +34,8 @@ AssetBundle::~AssetBundle() = default;
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
     std::string error;
     auto bytes = ReadFileQuietly(path, error);
-    std::unique_ptr<ZipArchive> archive = bytes ? ZipArchive::Open(std::move(*bytes), error) : nullptr;
+    std::unique_ptr<ZipArchive> archive =
+        bytes ? ZipArchive::Open(std::move(*bytes), error) : nullptr;
     if (!archive) {
         Log::Error("AssetBundle: cannot load " + path + ": " + error);
         return nullptr;
@@ -66,7 +69,8 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> names;
     if (!archive_) return names;
     names.reserve(archive_->EntryCount());
-    for (size_t i = 0; i < archive_->EntryCount(); ++i) names.push_back(AssetNameOf(archive_->EntryName(i)));
+    for (size_t i = 0; i < archive_->EntryCount(); ++i)
+        names.push_back(AssetNameOf(archive_->EntryName(i)));
     return names;
 }
 
@@ -74,10 +78,12 @@ std::shared_ptr<TextAsset> AssetBundle::ReadEntry(size_t index) {
     std::string error;
     auto bytes = archive_->ReadEntry(index, error);
     if (!bytes) {
-        Log::Error("AssetBundle " + name_ + ": cannot read " + archive_->EntryName(index) + ": " + error);
+        Log::Error("AssetBundle " + name_ + ": cannot read " + archive_->EntryName(index) + ": " +
+                   error);
         return nullptr;
     }
-    auto asset = std::make_shared<TextAsset>(AssetNameOf(archive_->EntryName(index)), std::move(*bytes));
+    auto asset =
+        std::make_shared<TextAsset>(AssetNameOf(archive_->EntryName(index)), std::move(*bytes));
     handedOut_.push_back(asset);
     return asset;
 }

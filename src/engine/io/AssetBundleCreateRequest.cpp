@@ -18,8 +18,8 @@ void AssetBundleCreateRequest::Poll() {
     if (work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Loaded loaded = work_.get();
     if (loaded.archive)
-        bundle_ = std::make_shared<engine::AssetBundle>(std::filesystem::path(path_).filename().string(),
-                                                        std::move(loaded.archive));
+        bundle_ = std::make_shared<engine::AssetBundle>(
+            std::filesystem::path(path_).filename().string(), std::move(loaded.archive));
     else
         Log::Error("AssetBundle: cannot load " + path_ + ": " + loaded.error);
     Complete();

@@ -24,7 +24,8 @@ std::optional<std::string> Drain(zip_source_t* source) {
     std::string out;
     char buffer[1 << 16];
     zip_int64_t n;
-    while ((n = zip_source_read(source, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+    while ((n = zip_source_read(source, buffer, sizeof buffer)) > 0)
+        out.append(buffer, static_cast<size_t>(n));
     zip_source_close(source);
     if (n < 0) return std::nullopt;
     return out;
@@ -55,7 +56,8 @@ std::optional<std::string> BundleWriter::Finish() const {
     for (const auto& [path, bytes] : entries_) {
         auto [it, fresh] = byAsset.emplace(AssetBundle::AssetNameOf(path), path);
         if (!fresh) {
-            Log::Error("BundleWriter: " + path + " and " + it->second + " would both be the asset " + it->first);
+            Log::Error("BundleWriter: " + path + " and " + it->second +
+                       " would both be the asset " + it->first);
             return std::nullopt;
         }
     }

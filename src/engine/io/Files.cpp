@@ -106,8 +106,9 @@ bool Files::WriteText(const Path& path, std::string_view text) {
 }
 
 bool Files::WriteBytes(const Path& path, std::span<const std::uint8_t> bytes) {
-    return WriteWith(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), O_TRUNC,
-                     "write");
+    return WriteWith(path,
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     O_TRUNC, "write");
 }
 
 bool Files::AppendText(const Path& path, std::string_view text) {
@@ -175,7 +176,8 @@ bool Files::CreateDirectory(const Path& path) {
     return false;
 }
 
-std::vector<std::string> Files::ListFiles(const Path& folder, std::string_view suffix, bool recursive) {
+std::vector<std::string> Files::ListFiles(const Path& folder, std::string_view suffix,
+                                          bool recursive) {
     std::vector<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return out;
@@ -186,11 +188,13 @@ std::vector<std::string> Files::ListFiles(const Path& folder, std::string_view s
         if (std::string_view(path).ends_with(suffix)) out.push_back(std::move(path));
     };
     if (recursive) {
-        for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+        for (auto it = fs::recursive_directory_iterator(
+                 folder, fs::directory_options::skip_permission_denied, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             consider(*it);
     } else {
-        for (auto it = fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+        for (auto it =
+                 fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
              !ec && it != fs::directory_iterator(); it.increment(ec))
             consider(*it);
     }

@@ -12,7 +12,8 @@ constexpr int kGzipWindowBits = 15 + 16;
 
 std::string Gzip::Compress(std::string_view data) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
         Log::Error("Gzip: cannot start compressing");
         return {};
     }
@@ -50,7 +51,8 @@ std::optional<std::string> Gzip::Decompress(std::string_view gzip, std::size_t m
         const std::size_t produced = sizeof buffer - stream.avail_out;
         if (out.size() + produced > maxOutput) {
             inflateEnd(&stream);
-            Log::Error("Gzip: data would unpack to more than " + std::to_string(maxOutput) + " bytes, refused");
+            Log::Error("Gzip: data would unpack to more than " + std::to_string(maxOutput) +
+                       " bytes, refused");
             return std::nullopt;
         }
         out.append(buffer, produced);

@@ -19,7 +19,8 @@ std::string WithoutTrailingSeparator(std::string path) {
 
 std::string Paths::PersistentDataPath() {
     if (!persistentOverride_.empty()) return persistentOverride_;
-    if (auto path = FromEnvironment("GAME_PERSISTENT_DATA_PATH"); !path.empty()) return WithoutTrailingSeparator(path);
+    if (auto path = FromEnvironment("GAME_PERSISTENT_DATA_PATH"); !path.empty())
+        return WithoutTrailingSeparator(path);
     if (auto xdg = FromEnvironment("XDG_DATA_HOME"); !xdg.empty())
         return WithoutTrailingSeparator(xdg) + "/" + kGameFolder;
     if (auto home = FromEnvironment("HOME"); !home.empty())
@@ -29,7 +30,8 @@ std::string Paths::PersistentDataPath() {
 
 std::string Paths::DataPath() {
     if (!dataOverride_.empty()) return dataOverride_;
-    if (auto path = FromEnvironment("GAME_DATA_PATH"); !path.empty()) return WithoutTrailingSeparator(path);
+    if (auto path = FromEnvironment("GAME_DATA_PATH"); !path.empty())
+        return WithoutTrailingSeparator(path);
     return GAME_DEFAULT_DATA_PATH;
 }
 

@@ -44,7 +44,8 @@ Store ReadStore() {
         const std::string aside = path + ".damaged";
         std::error_code ec;
         std::filesystem::rename(path, aside, ec);
-        Log::Error("PlayerPrefs: damaged settings file, kept as " + aside + ", using defaults: " + result.error);
+        Log::Error("PlayerPrefs: damaged settings file, kept as " + aside +
+                   ", using defaults: " + result.error);
         return store;
     }
     for (auto& [key, value] : file.ints) store.insert_or_assign(key, value);
@@ -94,7 +95,9 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return value ? *value : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Prefs().contains(key); }
 

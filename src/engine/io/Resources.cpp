@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>>& Cache() {
-    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>>
+        cache;
     return cache;
 }
 
@@ -40,7 +41,8 @@ void Resources::Store(std::type_index type, std::string_view path, std::shared_p
     Cache()[std::pair(type, std::string(Trimmed(path)))] = std::move(asset);
 }
 
-std::string Resources::FindFile(std::string_view path, std::span<const std::string_view> extensions) {
+std::string Resources::FindFile(std::string_view path,
+                                std::span<const std::string_view> extensions) {
     const std::string base = Paths::ResourcesPath() + "/" + std::string(Trimmed(path));
     if (HasExtension(base, extensions) && Files::Exists(base)) return base;
     for (auto ext : extensions) {
@@ -50,7 +52,8 @@ std::string Resources::FindFile(std::string_view path, std::span<const std::stri
     return {};
 }
 
-std::vector<std::string> Resources::ListAssets(std::string_view folder, std::span<const std::string_view> extensions) {
+std::vector<std::string> Resources::ListAssets(std::string_view folder,
+                                               std::span<const std::string_view> extensions) {
     const std::string root = Paths::ResourcesPath();
     const std::string start = root + "/" + std::string(Trimmed(folder));
     std::vector<std::pair<std::string, std::string>> found;  // asset name, relative path

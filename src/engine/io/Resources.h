@@ -48,7 +48,8 @@ public:
 private:
     static std::shared_ptr<void> FindCached(std::type_index type, std::string_view path);
     static void Store(std::type_index type, std::string_view path, std::shared_ptr<void> asset);
-    static std::string FindFile(std::string_view path, std::span<const std::string_view> extensions);
+    static std::string FindFile(std::string_view path,
+                                std::span<const std::string_view> extensions);
     // Relative paths without ending, sorted by asset name.
     static std::vector<std::string> ListAssets(std::string_view folder,
                                                std::span<const std::string_view> extensions);

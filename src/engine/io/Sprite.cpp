@@ -9,7 +9,9 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 
 int BigEndian32(std::string_view bytes, size_t at) {
-    auto b = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i])); };
+    auto b = [&](size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i]));
+    };
     return static_cast<int>((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
 }
 }  // namespace

@@ -40,7 +40,8 @@ public:
 
     // Local time in a pattern of yyyy, yy, MM, dd, HH, mm, ss with everything else literal:
     // "yyMMddHHmm", "yyMMdd_HHmm", "yyyy-MM-dd  HH : mm".
-    static std::string FormatLocalTime(std::chrono::system_clock::time_point time, std::string_view pattern);
+    static std::string FormatLocalTime(std::chrono::system_clock::time_point time,
+                                       std::string_view pattern);
     // "30. <month name> 1933", the month name already localised by the caller.
     static std::string FormatDayMonthYear(int day, std::string_view monthName, int year);
 

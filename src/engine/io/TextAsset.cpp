@@ -5,7 +5,8 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 }  // namespace
 
-TextAsset::TextAsset(std::string name, std::string bytes) : name_(std::move(name)), text_(std::move(bytes)) {
+TextAsset::TextAsset(std::string name, std::string bytes)
+    : name_(std::move(name)), text_(std::move(bytes)) {
     if (std::string_view(text_).starts_with(kBom)) {
         text_.erase(0, kBom.size());
     }
@@ -16,8 +17,8 @@ std::shared_ptr<TextAsset> TextAsset::FromMemory(std::string name, std::string b
 }
 
 std::span<const std::string_view> TextAsset::ResourceExtensions() {
-    static constexpr std::array<std::string_view, 9> kExtensions{".txt", ".json", ".csv", ".tsv", ".yaml",
-                                                                 ".xml", ".bytes", ".ink", ".md"};
+    static constexpr std::array<std::string_view, 9> kExtensions{
+        ".txt", ".json", ".csv", ".tsv", ".yaml", ".xml", ".bytes", ".ink", ".md"};
     return kExtensions;
 }
 

@@ -1,5 +1,3 @@
-#include "engine/io/Text.h"
-
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -9,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/io/Text.h"
 
 namespace engine {
 namespace {
@@ -20,7 +19,8 @@ icu::Locale LocaleFor(std::string_view language) {
 }
 
 icu::UnicodeString FromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
 std::string ToUtf8(const icu::UnicodeString& text) {
@@ -32,7 +32,8 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 const icu::Collator* RootCollator() {
     static const std::unique_ptr<icu::Collator> collator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        std::unique_ptr<icu::Collator> made(
+            icu::Collator::createInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status)) {
             Log::Error("Text: no collator available, sorting by code point");
             made.reset();
@@ -49,7 +50,8 @@ std::string Text::UpperFirst(std::string_view word, std::string_view language) {
     icu::UnicodeString text = FromUtf8(word);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = LocaleFor(language);
-    std::unique_ptr<icu::BreakIterator> characters(icu::BreakIterator::createCharacterInstance(locale, status));
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(locale, status));
     int32_t end = 1;
     if (U_SUCCESS(status)) {
         characters->setText(text);
@@ -80,8 +82,9 @@ int Text::Compare(std::string_view a, std::string_view b) {
     const icu::Collator* collator = RootCollator();
     if (!collator) return a < b ? -1 : (a == b ? 0 : 1);
     UErrorCode status = U_ZERO_ERROR;
-    auto result = collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                        icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    auto result =
+        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     if (U_FAILURE(status)) return a < b ? -1 : (a == b ? 0 : 1);
     // Texts the collation holds equal still get one order, so sorting is repeatable.
     if (result == UCOL_EQUAL) return a < b ? -1 : (a == b ? 0 : 1);
@@ -89,9 +92,8 @@ int Text::Compare(std::string_view a, std::string_view b) {
 }
 
 void Text::SortCollated(std::vector<std::string>& texts) {
-    std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
-        return Compare(a, b) < 0;
-    });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const std::string& a, const std::string& b) { return Compare(a, b) < 0; });
 }
 
 }  // namespace engine

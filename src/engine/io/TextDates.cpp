@@ -1,12 +1,13 @@
-#include "engine/io/Text.h"
-
 #include <array>
 #include <ctime>
 
+#include "engine/io/Text.h"
+
 namespace engine {
 namespace {
-constexpr std::array<std::string_view, 13> kMonths{"NONE", "January", "February", "March", "April", "May", "June",
-                                                   "July", "August", "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 13> kMonths{
+    "NONE", "January", "February",  "March",   "April",    "May",     "June",
+    "July", "August",  "September", "October", "November", "December"};
 
 void AppendTwoDigits(std::string& out, int value) {
     out += static_cast<char>('0' + (value / 10) % 10);
@@ -26,7 +27,8 @@ std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separato
 }
 }  // namespace
 
-std::string Text::FormatLocalTime(std::chrono::system_clock::time_point time, std::string_view pattern) {
+std::string Text::FormatLocalTime(std::chrono::system_clock::time_point time,
+                                  std::string_view pattern) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);

@@ -1,7 +1,7 @@
-#include "engine/io/Text.h"
-
 #include <charconv>
 #include <limits>
+
+#include "engine/io/Text.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,8 @@ std::optional<T> ParseWhole(std::string_view text) {
     T value{};
     std::from_chars_result result;
     if constexpr (std::is_floating_point_v<T>)
-        result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+        result = std::from_chars(text.data(), text.data() + text.size(), value,
+                                 std::chars_format::general);
     else
         result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
@@ -36,7 +37,9 @@ std::string Text::FormatDouble(double value) { return Shortest(value); }
 
 std::optional<int> Text::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
-std::optional<long long> Text::ParseInt64(std::string_view text) { return ParseWhole<long long>(text); }
+std::optional<long long> Text::ParseInt64(std::string_view text) {
+    return ParseWhole<long long>(text);
+}
 
 std::optional<float> Text::ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
 

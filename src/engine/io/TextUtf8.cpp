@@ -27,11 +27,14 @@ bool Text::NextCodePoint(std::string_view utf8, std::size_t& offset, char32_t& c
     }
     bool valid = length > 0 && offset + length <= utf8.size();
     for (std::size_t i = 1; valid && i < length; ++i) {
-        if (!IsContinuation(byte(offset + i))) valid = false;
-        else value = (value << 6) | (byte(offset + i) & 0x3F);
+        if (!IsContinuation(byte(offset + i)))
+            valid = false;
+        else
+            value = (value << 6) | (byte(offset + i) & 0x3F);
     }
     // Overlong forms, surrogates and values past Unicode are malformed too.
-    if (valid && (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))) valid = false;
+    if (valid && (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)))
+        valid = false;
     if (!valid) {
         codePoint = kReplacement;
         ++offset;

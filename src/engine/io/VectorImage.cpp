@@ -13,8 +13,8 @@ namespace {
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
     size_t at = 0;
     while ((at = tag.find(name, at)) != std::string_view::npos) {
-        bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
-                                    tag[at - 1] == '\r');
+        bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' ||
+                                    tag[at - 1] == '\t' || tag[at - 1] == '\r');
         size_t pos = at + name.size();
         at = pos;
         if (!wordStart) continue;

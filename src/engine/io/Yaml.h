@@ -18,6 +18,7 @@ public:
     static IoResult Write(const T& value, std::string& out) {
         return YamlWriter::Write(value, out);
     }
+    // The text, or an empty one when the record holds text that is not UTF-8.
     template <class T>
     static std::string ToText(const T& value) {
         std::string out;

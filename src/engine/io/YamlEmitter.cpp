@@ -66,8 +66,9 @@ YamlEmitter::~YamlEmitter() = default;
 void YamlEmitter::BeginMapping(std::string_view anchor) {
     std::string name(anchor);
     yaml_event_t event;
-    state_->Emit(event, yaml_mapping_start_event_initialize(&event, name.empty() ? nullptr : Chars(name), nullptr, 1,
-                                                            YAML_BLOCK_MAPPING_STYLE));
+    state_->Emit(event,
+                 yaml_mapping_start_event_initialize(&event, name.empty() ? nullptr : Chars(name),
+                                                     nullptr, 1, YAML_BLOCK_MAPPING_STYLE));
 }
 
 void YamlEmitter::EndMapping() {
@@ -77,7 +78,8 @@ void YamlEmitter::EndMapping() {
 
 void YamlEmitter::BeginSequence() {
     yaml_event_t event;
-    state_->Emit(event, yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1, YAML_BLOCK_SEQUENCE_STYLE));
+    state_->Emit(event, yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1,
+                                                             YAML_BLOCK_SEQUENCE_STYLE));
 }
 
 void YamlEmitter::EndSequence() {
@@ -87,9 +89,11 @@ void YamlEmitter::EndSequence() {
 
 void YamlEmitter::Scalar(std::string_view text, Style style) {
     yaml_event_t event;
-    auto yamlStyle = style == Style::Plain ? YAML_PLAIN_SCALAR_STYLE : YAML_DOUBLE_QUOTED_SCALAR_STYLE;
-    state_->Emit(event, yaml_scalar_event_initialize(&event, nullptr, nullptr, Chars(text), static_cast<int>(text.size()),
-                                                     1, 1, yamlStyle));
+    auto yamlStyle =
+        style == Style::Plain ? YAML_PLAIN_SCALAR_STYLE : YAML_DOUBLE_QUOTED_SCALAR_STYLE;
+    state_->Emit(event,
+                 yaml_scalar_event_initialize(&event, nullptr, nullptr, Chars(text),
+                                              static_cast<int>(text.size()), 1, 1, yamlStyle));
 }
 
 void YamlEmitter::String(std::string_view text) {

@@ -16,7 +16,8 @@ bool YamlReadContext::Next() {
 bool YamlReadContext::BeginDocument() {
     if (!Next()) return false;
     if (Event().type == YamlEvent::Type::StreamStart && !Next()) return false;
-    if (Event().type != YamlEvent::Type::DocumentStart) return Fail("the text holds no YAML document");
+    if (Event().type != YamlEvent::Type::DocumentStart)
+        return Fail("the text holds no YAML document");
     return Next();
 }
 
@@ -49,11 +50,21 @@ bool YamlReadContext::WrongType(std::string_view expected) {
     const YamlEvent& e = Event();
     std::string found;
     switch (e.type) {
-        case YamlEvent::Type::Scalar: found = "\"" + std::string(e.value.substr(0, 40)) + "\""; break;
-        case YamlEvent::Type::SequenceStart: found = "a sequence"; break;
-        case YamlEvent::Type::MappingStart: found = "a mapping"; break;
-        case YamlEvent::Type::Alias: found = "an alias"; break;
-        default: found = "the end of a block"; break;
+        case YamlEvent::Type::Scalar:
+            found = "\"" + std::string(e.value.substr(0, 40)) + "\"";
+            break;
+        case YamlEvent::Type::SequenceStart:
+            found = "a sequence";
+            break;
+        case YamlEvent::Type::MappingStart:
+            found = "a mapping";
+            break;
+        case YamlEvent::Type::Alias:
+            found = "an alias";
+            break;
+        default:
+            found = "the end of a block";
+            break;
     }
     return Fail("wrong type, expected " + std::string(expected) + " but found " + found);
 }

@@ -72,7 +72,8 @@ bool ReadInteger(YamlReadContext& c, T& value) {
     if (e.type != EventType::Scalar || !e.plain) return c.WrongType("an integer");
     if constexpr (std::is_signed_v<T>) {
         auto parsed = YamlScalar::ParseSigned(e.value);
-        if (!parsed || *parsed < std::numeric_limits<T>::min() || *parsed > std::numeric_limits<T>::max())
+        if (!parsed || *parsed < std::numeric_limits<T>::min() ||
+            *parsed > std::numeric_limits<T>::max())
             return c.WrongType("an integer");
         value = static_cast<T>(*parsed);
     } else {
@@ -111,7 +112,8 @@ template <class T>
 bool ReadValue(YamlReadContext& c, T& value) {
     const auto& e = c.Event();
     if constexpr (std::is_same_v<T, bool>) {
-        auto parsed = e.type == EventType::Scalar && e.plain ? YamlScalar::ParseBool(e.value) : std::nullopt;
+        auto parsed =
+            e.type == EventType::Scalar && e.plain ? YamlScalar::ParseBool(e.value) : std::nullopt;
         if (!parsed) return c.WrongType("true or false");
         value = *parsed;
         return c.Next();
@@ -163,8 +165,9 @@ bool ReadValue(YamlReadContext& c, T& value) {
         auto object = std::make_shared<Element>();
         // Registered before its fields are read, so a record may refer back to itself.
         if (!e.anchor.empty())
-            c.anchors.insert_or_assign(std::string(e.anchor),
-                                       YamlReadContext::Anchored{object, std::type_index(typeid(Element))});
+            c.anchors.insert_or_assign(
+                std::string(e.anchor),
+                YamlReadContext::Anchored{object, std::type_index(typeid(Element))});
         value = object;
         return ReadRecord(c, *object);
     } else if constexpr (IsMap<T>::value) {
@@ -195,7 +198,8 @@ bool ReadValue(YamlReadContext& c, T& value) {
         if (!c.Next()) return false;
         while (c.Event().type != EventType::SequenceEnd) {
             if constexpr (IsArray<T>::value) {
-                if (count == value.size()) return c.WrongType("at most " + std::to_string(value.size()) + " items");
+                if (count == value.size())
+                    return c.WrongType("at most " + std::to_string(value.size()) + " items");
                 if (!ReadValue<Item>(c, value[count])) return false;
             } else if constexpr (IsSet<T>::value || std::is_same_v<Item, bool>) {
                 Item item{};
@@ -233,11 +237,13 @@ public:
         YamlReadContext c(text);
         if constexpr (std::is_copy_constructible_v<T>) {
             T fresh = value;
-            if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh)) return IoResult::Failure(c.Error());
+            if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh))
+                return IoResult::Failure(c.Error());
             value = std::move(fresh);
         } else {
             T fresh{};
-            if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh)) return IoResult::Failure(c.Error());
+            if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh))
+                return IoResult::Failure(c.Error());
             value = std::move(fresh);
         }
         return IoResult::Success();

@@ -21,8 +21,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 // Words some YAML reader takes for null or a boolean (1.1 and 1.2), compared ignoring case so
 // odd spellings are quoted too.
-constexpr std::array<std::string_view, 14> kSpecialWords{"null", "true", "false", "yes", "no", "on", "off",
-                                                         "y", "n", "~", "<<", "=", ".inf", ".nan"};
+constexpr std::array<std::string_view, 14> kSpecialWords{
+    "null", "true", "false", "yes", "no", "on", "off", "y", "n", "~", "<<", "=", ".inf", ".nan"};
 
 std::string EnsureFloatLooking(std::string text) {
     if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
@@ -37,10 +37,13 @@ std::string FormatSpecial(T value) {
 
 template <class T>
 std::optional<T> ParseSpecial(std::string_view text) {
-    if (text == ".inf" || text == ".Inf" || text == ".INF" || text == "+.inf" || text == "+.Inf" || text == "+.INF")
+    if (text == ".inf" || text == ".Inf" || text == ".INF" || text == "+.inf" || text == "+.Inf" ||
+        text == "+.INF")
         return std::numeric_limits<T>::infinity();
-    if (text == "-.inf" || text == "-.Inf" || text == "-.INF") return -std::numeric_limits<T>::infinity();
-    if (text == ".nan" || text == ".NaN" || text == ".NAN") return std::numeric_limits<T>::quiet_NaN();
+    if (text == "-.inf" || text == "-.Inf" || text == "-.INF")
+        return -std::numeric_limits<T>::infinity();
+    if (text == ".nan" || text == ".NaN" || text == ".NAN")
+        return std::numeric_limits<T>::quiet_NaN();
     return std::nullopt;
 }
 }  // namespace
@@ -54,21 +57,25 @@ bool YamlScalar::NeedsQuotes(std::string_view text) {
     const unsigned char first = static_cast<unsigned char>(text.front());
     // Numbers, dates, times and sexagesimals all begin like this; none is worth the risk.
     if ((first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.') return true;
-    if (std::string_view("?:,[]{}#&*!|>'\"%@`\\ \t").find(static_cast<char>(first)) != std::string_view::npos)
+    if (std::string_view("?:,[]{}#&*!|>'\"%@`\\ \t").find(static_cast<char>(first)) !=
+        std::string_view::npos)
         return true;
     if (text.back() == ' ' || text.back() == '\t' || text.back() == ':') return true;
     for (auto word : kSpecialWords)
         if (EqualsIgnoreCase(text, word)) return true;
-    if (text.find(": ") != std::string_view::npos || text.find(" #") != std::string_view::npos) return true;
+    if (text.find(": ") != std::string_view::npos || text.find(" #") != std::string_view::npos)
+        return true;
     bool ascii = true;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x20 || c == 0x7f) return true;
         if (c >= 0x80) ascii = false;
         // NEL, the line and paragraph separators and the byte-order mark break lines or vanish.
-        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85)
+            return true;
         if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-            (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9))
+            (static_cast<unsigned char>(text[i + 2]) == 0xA8 ||
+             static_cast<unsigned char>(text[i + 2]) == 0xA9))
             return true;
         if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBB &&
             static_cast<unsigned char>(text[i + 2]) == 0xBF)
@@ -103,7 +110,9 @@ std::optional<float> YamlScalar::ParseFloat(std::string_view text) {
     return Text::ParseFloat(text);
 }
 
-std::optional<long long> YamlScalar::ParseSigned(std::string_view text) { return Text::ParseInt64(text); }
+std::optional<long long> YamlScalar::ParseSigned(std::string_view text) {
+    return Text::ParseInt64(text);
+}
 
 std::optional<unsigned long long> YamlScalar::ParseUnsigned(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);

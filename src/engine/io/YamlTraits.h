@@ -25,9 +25,13 @@ struct ProbeVisitor {
 };
 
 template <class T>
-concept MemberFields = requires(T& t, ProbeVisitor& v) { t.Fields(v); };
+concept MemberFields = requires(T& t, ProbeVisitor& v) {
+    t.Fields(v);
+};
 template <class T>
-concept FreeFields = requires(T& t, ProbeVisitor& v) { Fields(v, t); };
+concept FreeFields = requires(T& t, ProbeVisitor& v) {
+    Fields(v, t);
+};
 template <class T>
 concept Record = MemberFields<T> || FreeFields<T>;
 
@@ -40,28 +44,43 @@ void VisitFields(V& visitor, T& record) {
 }
 
 template <class T>
-concept ReflectedEnum = std::is_enum_v<T> && requires { EnumEntries(T{}); };
+concept ReflectedEnum = std::is_enum_v<T> && requires {
+    EnumEntries(T{});
+};
 
 template <class T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsArray : std::false_type {};
-template <class T, std::size_t N> struct IsArray<std::array<T, N>> : std::true_type {};
-template <class T> struct IsSet : std::false_type {};
-template <class T, class C, class A> struct IsSet<std::set<T, C, A>> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+template <class T>
+struct IsSet : std::false_type {};
+template <class T, class C, class A>
+struct IsSet<std::set<T, C, A>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <class T> struct IsUnorderedMap : std::false_type {};
+template <class T>
+struct IsUnorderedMap : std::false_type {};
 template <class K, class V, class H, class E, class A>
 struct IsUnorderedMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsShared : std::false_type {};
-template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 concept Sequence = IsVector<T>::value || IsArray<T>::value || IsSet<T>::value;

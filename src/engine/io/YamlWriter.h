@@ -75,7 +75,8 @@ template <class T>
 void WriteInteger(WriteContext& c, T value) {
     char buffer[24];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    c.emitter.Scalar(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), YamlEmitter::Style::Plain);
+    c.emitter.Scalar(std::string_view(buffer, static_cast<std::size_t>(end - buffer)),
+                     YamlEmitter::Style::Plain);
 }
 
 template <class T>
@@ -132,7 +133,8 @@ void WriteValue(WriteContext& c, const T& value) {
             std::vector<const typename T::value_type*> items;
             items.reserve(value.size());
             for (const auto& item : value) items.push_back(&item);
-            std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->first < b->first; });
+            std::sort(items.begin(), items.end(),
+                      [](auto* a, auto* b) { return a->first < b->first; });
             for (auto* item : items) {
                 WriteMapKey(c, item->first);
                 WriteValue<typename T::mapped_type>(c, item->second);

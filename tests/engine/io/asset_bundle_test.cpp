@@ -32,7 +32,8 @@ std::string PackedTables() {
 }
 
 // Steps frames until the worker thread has finished and the main thread has seen it.
-bool WaitFor(engine::headless::TestDriver& driver, const std::shared_ptr<engine::AsyncOperation>& op) {
+bool WaitFor(engine::headless::TestDriver& driver,
+             const std::shared_ptr<engine::AsyncOperation>& op) {
     for (int i = 0; i < 5000 && !op->IsDone(); ++i) {
         driver.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -165,7 +166,8 @@ TEST_F(AssetBundleTest, AsyncLoadCompletesOnTheMainThreadForACoroutine) {
 TEST_F(AssetBundleTest, AsyncLoadOfAMissingBundleCompletesWithNothing) {
     engine::headless::TestDriver driver;
     engine::LogCapture log;
-    auto request = AssetBundle::LoadFromFileAsync(engine::Paths::StreamingAssetsPath() + "/localisation/none");
+    auto request =
+        AssetBundle::LoadFromFileAsync(engine::Paths::StreamingAssetsPath() + "/localisation/none");
     ASSERT_TRUE(WaitFor(driver, request));
     EXPECT_EQ(request->AssetBundle(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "localisation/none"));

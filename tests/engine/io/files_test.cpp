@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/io/Files.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -7,7 +8,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
 

@@ -1,14 +1,15 @@
+#include "engine/io/Gzip.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/io/Gzip.h"
 
 namespace {
 using engine::Gzip;
 
 TEST(Gzip, RoundTripsAndWritesTheGzipWrapper) {
-    const std::string texts[] = {"", "GROUP_NAME=Red Cells\nINGAME_DATE=30. January 1933\n", std::string(100000, 'x'),
-                                 std::string("\0\x01\xff", 3)};
+    const std::string texts[] = {"", "GROUP_NAME=Red Cells\nINGAME_DATE=30. January 1933\n",
+                                 std::string(100000, 'x'), std::string("\0\x01\xff", 3)};
     for (const auto& text : texts) {
         std::string packed = Gzip::Compress(text);
         ASSERT_GE(packed.size(), 18u);
@@ -26,7 +27,8 @@ TEST(Gzip, ABombIsRefusedAtTheCapWithoutExhaustingMemory) {
     engine::LogCapture log;
     EXPECT_EQ(Gzip::Decompress(bomb, 1u << 20), std::nullopt);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused"));
-    EXPECT_EQ(Gzip::Decompress(Gzip::Compress(std::string(1u << 20, 'a')), 1u << 20)->size(), 1u << 20)
+    EXPECT_EQ(Gzip::Decompress(Gzip::Compress(std::string(1u << 20, 'a')), 1u << 20)->size(),
+              1u << 20)
         << "exactly at the cap is fine";
 }
 

@@ -54,7 +54,8 @@ TEST_F(PlayerPrefsTest, SavedSettingsSurviveARestartExactly) {
 
 TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndTheGameStartsWithDefaults) {
     const std::string file = PlayerPrefs::FilePath();
-    const char* damaged[] = {"ints: {a: 1\n", "ints:\n  a: lots\n", "colour: blue\n", "\x01\x02\x03"};
+    const char* damaged[] = {"ints: {a: 1\n", "ints:\n  a: lots\n", "colour: blue\n",
+                             "\x01\x02\x03"};
     for (const char* text : damaged) {
         ASSERT_TRUE(engine::Files::WriteText(file, text));
         PlayerPrefs::ResetForTests();

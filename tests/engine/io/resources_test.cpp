@@ -1,10 +1,11 @@
+#include "engine/io/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Font.h"
 #include "engine/io/Paths.h"
-#include "engine/io/Resources.h"
 #include "engine/io/Sprite.h"
 #include "engine/io/TemporaryPaths.h"
 #include "engine/io/TextAsset.h"
@@ -17,7 +18,8 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetEcho(false); }
     void Put(const std::string& relative, std::string_view bytes) {
-        ASSERT_TRUE(engine::Files::WriteText(engine::Paths::ResourcesPath() + "/" + relative, bytes));
+        ASSERT_TRUE(
+            engine::Files::WriteText(engine::Paths::ResourcesPath() + "/" + relative, bytes));
     }
     engine::TemporaryPaths paths;
 };
@@ -46,14 +48,17 @@ TEST_F(ResourcesTest, TextAssetsLoadByPathWithoutEndingAndAreCached) {
 TEST_F(ResourcesTest, AMissingAssetIsNullWithOneWarning) {
     Put("Images/flag.svg", "<svg width='10' height='10'/>");
     engine::LogCapture log;
-    EXPECT_EQ(Resources::Load<engine::TextAsset>("Images/flag"), nullptr) << "wrong type is not found";
+    EXPECT_EQ(Resources::Load<engine::TextAsset>("Images/flag"), nullptr)
+        << "wrong type is not found";
     EXPECT_EQ(Resources::Load<engine::VectorImage>("Images/none"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
     EXPECT_TRUE(log.Contains("Images/none"));
 }
 
 TEST_F(ResourcesTest, ImagesKnowTheirNativeSize) {
-    Put("Icons/a.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"\n width=\"64px\" height=\"32\">");
+    Put("Icons/a.svg",
+        "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"\n width=\"64px\" "
+        "height=\"32\">");
     Put("Icons/b.svg", "<svg viewBox=\"0 0 120.5 80\" xmlns=\"http://www.w3.org/2000/svg\">");
     Put("Icons/c.svg", "<svg width=\"100%\" height=\"100%\" viewBox=\"-5,-5 40 20\">");
     Put("Portraits/face.png", Png(300, 420));

@@ -1,9 +1,9 @@
+#include "engine/io/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ctime>
-
-#include "engine/io/Text.h"
 
 namespace {
 using engine::Text;
@@ -29,27 +29,24 @@ TEST(Text, UpperFirstFollowsEachLanguage) {
         const char* language;
         const char* expected;
     } cases[] = {
-        {"strike", "en", "Strike"},
-        {"über", "de", "Über"},
-        {"ßtraße", "de", "Sstraße"},
-        {"état", "fr", "État"},
-        {"ñandú", "sp", "Ñandú"},
-        {"москва", "ru", "Москва"},
-        {"東京", "ja", "東京"},
-        {"上海", "sch", "上海"},
-        {"ǆungla", "en", "ǅungla"},
-        {"e\xCC\x81t\xC3\xA9", "fr", "E\xCC\x81t\xC3\xA9"},
-        {"iNSIDE", "en", "INSIDE"},
-        {"", "en", ""},
+        {"strike", "en", "Strike"},  {"über", "de", "Über"},
+        {"ßtraße", "de", "Sstraße"}, {"état", "fr", "État"},
+        {"ñandú", "sp", "Ñandú"},    {"москва", "ru", "Москва"},
+        {"東京", "ja", "東京"},      {"上海", "sch", "上海"},
+        {"ǆungla", "en", "ǅungla"},  {"e\xCC\x81t\xC3\xA9", "fr", "E\xCC\x81t\xC3\xA9"},
+        {"iNSIDE", "en", "INSIDE"},  {"", "en", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Text::UpperFirst(c.word, c.language), c.expected) << c.word;
+    for (const auto& c : cases)
+        EXPECT_EQ(Text::UpperFirst(c.word, c.language), c.expected) << c.word;
     EXPECT_EQ(Text::ToUpper("straße", "de"), "STRASSE");
 }
 
 TEST(Text, CollationIsFixedAndIgnoresTheMachine) {
-    std::vector<std::string> entries = {"Zeitung", "arrest", "Äther", "Bahnhof", "apple", "Österreich", "Ort"};
+    std::vector<std::string> entries = {"Zeitung", "arrest",     "Äther", "Bahnhof",
+                                        "apple",   "Österreich", "Ort"};
     Text::SortCollated(entries);
-    EXPECT_EQ(entries, (std::vector<std::string>{"apple", "arrest", "Äther", "Bahnhof", "Ort", "Österreich", "Zeitung"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"apple", "arrest", "Äther", "Bahnhof", "Ort",
+                                                 "Österreich", "Zeitung"}));
     EXPECT_LT(Text::Compare("a", "B"), 0);
     EXPECT_GT(Text::Compare("b", "A"), 0);
     EXPECT_NE(Text::Compare("a", "A"), 0) << "no two different texts compare equal";

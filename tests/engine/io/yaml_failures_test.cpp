@@ -49,8 +49,11 @@ struct Case {
 
 TEST(YamlFailures, BadInputFailsTheWholeReadNamingKeyAndLine) {
     const Case cases[] = {
-        {"unknown top-level key", "version: 1\nsavePoint: Done\nbogus: 3\n", {"unknown key 'bogus'", "line 3"}},
-        {"unknown key in a nested record", "version: 1\nmembers:\n  - name: Ada\n    height: 3\n",
+        {"unknown top-level key",
+         "version: 1\nsavePoint: Done\nbogus: 3\n",
+         {"unknown key 'bogus'", "line 3"}},
+        {"unknown key in a nested record",
+         "version: 1\nmembers:\n  - name: Ada\n    height: 3\n",
          {"unknown key 'members.height'", "line 4"}},
         {"text for an integer", "version: one\n", {"key 'version'", "line 1"}},
         {"float for an integer", "version: 1.5\n", {"key 'version'", "expected an integer"}},
@@ -65,7 +68,9 @@ TEST(YamlFailures, BadInputFailsTheWholeReadNamingKeyAndLine) {
         {"unknown enum key", "counts:\n  Done: 1\n  Soon: 2\n", {"key 'counts'", "line 3"}},
         {"too many array items", "pair: [1, 2, 3]\n", {"key 'pair'", "at most 2"}},
         {"alias to nothing", "leader: *nobody\n", {"key 'leader'", "unknown anchor"}},
-        {"alias of another type", "leader: &m\n  name: Ada\nunrelated: *m\n", {"key 'unrelated'", "line 3"}},
+        {"alias of another type",
+         "leader: &m\n  name: Ada\nunrelated: *m\n",
+         {"key 'unrelated'", "line 3"}},
         {"not YAML", "pair: [1, 2\n", {"invalid YAML", "line"}},
         {"tab indentation", "version: 1\n\tflag: true\n", {"invalid YAML", "line 2"}},
         {"empty text", "", {"no YAML document", "line"}},

@@ -111,10 +111,58 @@ T ReadBack(const std::string& text) {
 }
 
 const std::vector<std::string> kHostileStrings = {
-    "No", "yes", "~", "null", "1", "0x10", "1e3", ": x", "- x", "#x", "&a", "*a", "", " leading", "trailing ",
-    "line\nbreak", "say \"hi\"", "it's", "back\\slash", "Grüße, Москва, 東京", "true", "False", "on", "OFF", "y",
-    "1933-01-30", "12:30", ".5", "-1", "+1", ".inf", "<<", "=", "a: b", "a #b", "key:", "[x]", "{x}", "!x", "|x",
-    ">x", "%x", "@x", "`x", "?x", ",x", "tab\there", "\r", "...", "---", "multi\n\nline\n", "\xE2\x80\xA8",
+    "No",
+    "yes",
+    "~",
+    "null",
+    "1",
+    "0x10",
+    "1e3",
+    ": x",
+    "- x",
+    "#x",
+    "&a",
+    "*a",
+    "",
+    " leading",
+    "trailing ",
+    "line\nbreak",
+    "say \"hi\"",
+    "it's",
+    "back\\slash",
+    "Grüße, Москва, 東京",
+    "true",
+    "False",
+    "on",
+    "OFF",
+    "y",
+    "1933-01-30",
+    "12:30",
+    ".5",
+    "-1",
+    "+1",
+    ".inf",
+    "<<",
+    "=",
+    "a: b",
+    "a #b",
+    "key:",
+    "[x]",
+    "{x}",
+    "!x",
+    "|x",
+    ">x",
+    "%x",
+    "@x",
+    "`x",
+    "?x",
+    ",x",
+    "tab\there",
+    "\r",
+    "...",
+    "---",
+    "multi\n\nline\n",
+    "\xE2\x80\xA8",
 };
 
 TEST(YamlRecords, EveryFieldKindReadsBackEqual) {
@@ -185,7 +233,8 @@ TEST(YamlRecords, ShapeFollowsTheFieldListWithDefaultsIncluded) {
     EXPECT_NE(text.find("\ntext: \"\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nnumbers: []\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nmood: Calm\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nmaybe:\n"), std::string::npos) << "null is an empty plain scalar\n" << text;
+    EXPECT_NE(text.find("\nmaybe:\n"), std::string::npos) << "null is an empty plain scalar\n"
+                                                          << text;
     EXPECT_NE(text.find("\nsingle: 0.0\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("\xEF\xBB\xBF"), std::string::npos);
     EXPECT_EQ(text.find("---"), std::string::npos);
@@ -203,10 +252,18 @@ TEST(YamlRecords, EnumKeysAndValuesAreWrittenByMemberName) {
 }
 
 TEST(YamlRecords, FloatsReadBackBitForBit) {
-    const std::vector<float> singles = {0.1f, 1e-7f, -0.0f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, 16777217.0f,
-                                        -2.5f, 100.0f, INFINITY, -INFINITY};
-    const std::vector<double> doubles = {0.1, 1e-7, -0.0, 3.4028235e38, 1.7976931348623157e308, 5e-324,
-                                         0.30000000000000004, 2.0 / 3.0, 123456789012345680.0};
+    const std::vector<float> singles = {
+        0.1f,        1e-7f, -0.0f,  3.4028235e38f, 1.17549435e-38f, 1e-45f,
+        16777217.0f, -2.5f, 100.0f, INFINITY,      -INFINITY};
+    const std::vector<double> doubles = {0.1,
+                                         1e-7,
+                                         -0.0,
+                                         3.4028235e38,
+                                         1.7976931348623157e308,
+                                         5e-324,
+                                         0.30000000000000004,
+                                         2.0 / 3.0,
+                                         123456789012345680.0};
     for (float f : singles) {
         EveryKind in;
         in.single = f;
@@ -251,7 +308,8 @@ TEST(YamlRecords, ARecordReachedTwiceIsWrittenOnceAndReadBackShared) {
     Group in;
     auto shelter = std::make_shared<Hideout>(Hideout{"Cellar", 2});
     in.main = shelter;
-    in.members = {std::make_shared<Person>(Person{"Ada", shelter}), std::make_shared<Person>(Person{"Bo", nullptr})};
+    in.members = {std::make_shared<Person>(Person{"Ada", shelter}),
+                  std::make_shared<Person>(Person{"Bo", nullptr})};
     in.alone = std::make_shared<Hideout>(Hideout{"Attic", 1});
 
     const std::string text = Written(in);
@@ -311,9 +369,10 @@ TEST(YamlRecords, MissingKeysKeepTheirDefaultsAndCollectionsAreReplaced) {
 
 TEST(YamlRecords, HandWrittenFilesReadLikeWrittenOnes) {
     EveryKind record;
-    auto ok = engine::Yaml::Read("\xEF\xBB\xBF# tuning\nmood: 1\nmoods: [No, \"True\"]\nmaybe: ~\nsingle: 1\n"
-                                 "byNumber: {7: seven}\n",
-                                 record);
+    auto ok = engine::Yaml::Read(
+        "\xEF\xBB\xBF# tuning\nmood: 1\nmoods: [No, \"True\"]\nmaybe: ~\nsingle: 1\n"
+        "byNumber: {7: seven}\n",
+        record);
     ASSERT_TRUE(ok.ok) << ok.error;
     EXPECT_EQ(record.mood, TestMood::Angry);
     EXPECT_EQ(record.moods, (std::set<TestMood>{TestMood::No, TestMood::True}));
