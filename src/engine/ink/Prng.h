@@ -4,8 +4,8 @@
 
 namespace engine::ink {
 
-// The Park-Miller generator that compiled stories' RANDOM and shuffles were tested with, so a
-// given seed picks the same branches here as it did for the writers.
+// The Park-Miller generator (multiplier 48271) that compiled stories' RANDOM and shuffles were
+// tested with, so a given seed picks the same branches here as it did for the writers.
 class Prng {
 public:
     explicit Prng(int64_t seed) {
@@ -13,7 +13,7 @@ public:
         if (seed_ <= 0) seed_ += kModulus - 1;
     }
     int32_t Next() {
-        seed_ = seed_ * 16807 % kModulus;
+        seed_ = seed_ * 48271 % kModulus;
         return static_cast<int32_t>(seed_);
     }
 
