@@ -32,6 +32,10 @@ public:
     ActionFixture() {
         world.PutDataTable("itemdata", kItemTable);
         world.PutDataTable("ActionCategoryData", kCategories);
+    }
+
+    // The loader copies the bundle when it opens it, so tables are put in before this.
+    void Start() {
         world.AddLoader();
         controller = world.AddController();
         world.driver.Step(3);

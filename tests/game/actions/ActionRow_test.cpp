@@ -12,6 +12,10 @@ using Disruption = MissionDisruptionData::DisruptionKey;
 
 class ActionRowTest : public ::testing::Test, public ActionFixture {
 protected:
+    ActionRowTest() {
+        Start();
+        log.Clear();
+    }
     engine::LogCapture log;
 };
 
