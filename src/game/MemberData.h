@@ -5,14 +5,18 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Object.h"
 #include "game/MemberDataEnums.h"
 #include "game/PortraitDataIDs.h"
 #include "game/actions/ActionKey.h"
+#include "game/actions/ActionType.h"
 #include "game/actions/HeatLevel.h"
 #include "game/actions/QuirkKey.h"
 #include "members/DelinquencyData.h"
 #include "members/PortraitDataSVG.h"
 #include "narrative/MemberEventController.h"
+
+class ActionObject;
 
 // One person of a run: player character, member, candidate, supporter, spouse, persecuted.
 // Links to other persons are kept as ids for saving and rebuilt after loading.
@@ -155,6 +159,15 @@ public:
     static const std::vector<Occupation>& GetJobList(OccupationCategory category);
     void Serialise();
     void Deserialise();
+
+    // The planned action the person is bound to (game/actions/MemberDataActions.cpp). Only
+    // `currentActionKey` is saved; whoever re-creates the actions rebuilds this link.
+    engine::Ref<ActionObject> currentActionObject;
+    ActionObject* GetCurrentActionObject() const;
+    keys::ActionType CurrentActionType() const;
+    void SetCurrentActionObject(ActionObject* action);
+    void AddMemberToAction(ActionObject& action);
+    void RemoveMemberFromAction();
 
     // The word for a rating, shared by the skill and action ratings.
     static std::string RatingWord(int value);
