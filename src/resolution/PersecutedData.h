@@ -42,6 +42,13 @@ public:
     int hideOutDistrictID = -1;
     DistrictData::DistrictKey arrestDistrict = DistrictData::DistrictKey::WEDDING;
 
+    void SetCurrentAsFreedDate();
+    void SetCurrentAsSavedDate();
+    // Before saving: the attached person's id goes into charID.
+    void Serialise();
+    // After loading: the person is found again by charID among the controller's persons.
+    void Deserialise();
+
     template <class V>
     void Fields(V& v) {
         v("origin", origin);

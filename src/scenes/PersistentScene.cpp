@@ -1,5 +1,6 @@
 #include "scenes/PersistentScene.h"
 
+#include "citymap/DistrictController.h"
 #include "engine/core/GameObject.h"
 #include "game/AssetBundleManager.h"
 #include "game/DataController.h"
@@ -9,6 +10,8 @@
 #include "narrative/MemberEventController.h"
 #include "platform/AchivementManager.h"
 #include "platform/PlatformManagerBase.h"
+#include "resolution/ArrestController.h"
+#include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
 
 namespace {
@@ -48,4 +51,9 @@ void PersistentScene::Build(engine::Scene scene) {
     controller->charGen = engine::Ref<CharacterGeneratorSVG>(data->AddComponent<CharacterGeneratorSVG>());
     data->AddComponent<MemberEventController>();
     data->AddComponent<ProgressTracker>();
+    // The run's district threats, persecuted people and hideouts die with the controller, so
+    // a return to the main menu starts the next run clean.
+    controller->districtController = engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
+    data->AddComponent<ArrestController>();
+    data->AddComponent<HideoutController>();
 }
