@@ -18,6 +18,7 @@
 #include "game/actions/ActionTextData.h"
 #include "game/actions/ActionTextID.h"
 #include "game/actions/ActionType.h"
+#include "game/VOVER_Const.h"
 #include "game/actions/BoniMaliHelper.h"
 #include "resolution/MissionDisruptionData.h"
 #include "resolution/MissionResultCalculator.h"
@@ -104,6 +105,11 @@ public:
                                                       std::span<const ItemData> itemRows);
     float Effectivity(ItemData::ItemKey item, MissionResultCalculator::ItemModifier modifier) const;
     bool EffectiveExceptSavingThrow(ItemData::ItemKey item) const;
+
+    // The cell one column would hold for this row, as the tables write it (development tools).
+    bool ValueToTableEntry(VOVER_Const::eActionDataColumn column, std::string& result) const;
+    // The localised word for a risk value, in upper case.
+    static std::string GetRisk(int risk_value);
 
     // Run state and tokens.
     bool Unlocked() const { return unlocked; }

@@ -168,3 +168,25 @@ TEST_F(ActionRowTest, BoniAndMaliFallBackToTheCategoryUnlessTheCellNamesSome) {
     EXPECT_EQ(own.mali.Length(), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Data\tPRINT_FLYER contains unknown Boni Type."));
 }
+
+TEST_F(ActionRowTest, ARowWritesBackTheCellsItWasReadFrom) {
+    using C = VOVER_Const::eActionDataColumn;
+    ActionData row = Read({{"FirstRequiredItem", "PAPER"}, {"FirstItemAmount", "4"}, {"Difficulty", "2.5"},
+                           {"RequiredToken", "BUY_PAPER"}, {"UsedTextID", "BUY_PAPER;BUY_PAINT"}, {"Dangerous", "true"}});
+    const std::pair<C, std::string> cells[] = {
+        {C::ID, "PRINT_FLYER"},          {C::MissionType, ""},           {C::Category, "WRITE"},
+        {C::UsedText, "BUY_PAPER;BUY_PAINT"}, {C::FirstRequiredItem, "PAPER"}, {C::FirstItemAmount, "4"},
+        {C::SecondRequiredItem, "NONE"}, {C::SecondItemAmount, "0"},      {C::Difficulty, "2.5"},
+        {C::Dangerous, "True"},          {C::Chapter_RequiredTokens, "BUY_PAPER"},
+        {C::Chapter_ProducedTokens, "NONE"}, {C::FirstRequiredSkill, "literacy"},
+    };
+    for (const auto& [column, expected] : cells) {
+        std::string cell;
+        EXPECT_TRUE(row.ValueToTableEntry(column, cell)) << engine::Enum<C>::Name(column);
+        EXPECT_EQ(cell, expected) << engine::Enum<C>::Name(column);
+    }
+    std::string cell;
+    EXPECT_FALSE(row.ValueToTableEntry(C::Boni, cell));
+    EXPECT_EQ(cell, "UNDEFINED");
+    EXPECT_TRUE(log.Contains("ActionData: Value to Entry Undefined for Boni"));
+}
