@@ -1,7 +1,9 @@
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -11,12 +13,15 @@
 namespace {
 
 constexpr std::string_view kFirstScene = "Boot";
+constexpr std::string_view kNoScene = "Game\tNo content scene is registered yet; nothing to run.";
+// Frames run before a screenshot is taken, so Start and the first layout have happened.
+constexpr int kScreenshotFrames = 3;
 
 int RunHeadless() {
     engine::headless::HeadlessPlatform platform;
     engine::Platform::Install(&platform);
     if (!engine::SceneManager::IsRegistered(kFirstScene)) {
-        engine::Log::Info("Game\tNo content scene is registered yet; nothing to run.");
+        engine::Log::Info(kNoScene);
         engine::Platform::Install(nullptr);
         return 0;
     }
@@ -30,16 +35,46 @@ int RunHeadless() {
     return 0;
 }
 
+int RunWindow() {
+    auto platform = engine::sdl::SdlPlatform::Create({});
+    if (!platform) return 1;
+    engine::Platform::Install(platform.get());
+    if (engine::SceneManager::IsRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
+    else engine::Log::Info(kNoScene);
+    engine::Application::RunLoop();
+    engine::Platform::Install(nullptr);
+    return 0;
+}
+
+int RunScreenshot(const std::string& file) {
+    engine::sdl::WindowOptions options;
+    options.offscreen = true;
+    options.software = true;
+    options.width = 1920;
+    options.height = 1080;
+    auto platform = engine::sdl::SdlPlatform::Create(options);
+    if (!platform) return 1;
+    engine::Platform::Install(platform.get());
+    if (engine::SceneManager::IsRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
+    else engine::Log::Info(kNoScene);
+    for (int i = 0; i < kScreenshotFrames; ++i) engine::World::Frame(i / 30.0);
+    platform->DrawFrame();
+    bool ok = platform->SavePng(file);
+    engine::Application::NotifyQuitting();
+    engine::Platform::Install(nullptr);
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) headless = true;
-    }
-    if (!headless) {
-        engine::Log::Info("Game\tOnly --headless is available in this build; running headless.");
+        else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
     }
     RegisterGameScenes();
-    return RunHeadless();
+    if (!screenshot.empty()) return RunScreenshot(screenshot);
+    return headless ? RunHeadless() : RunWindow();
 }

@@ -1,0 +1,173 @@
+#include "engine/backend/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/backend/sdl/SdlKeyMap.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::sdl {
+namespace {
+
+void ReportSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    Screen::ReportSize(w, h);
+}
+
+int MouseButtonIndex(Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) return 0;
+    if (button == SDL_BUTTON_RIGHT) return 1;
+    if (button == SDL_BUTTON_MIDDLE) return 2;
+    return -1;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Window: SDL video did not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (TTF_WasInit() == 0) TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+    if (!p->window_) {
+        Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!options.software && !options.offscreen)
+        p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!p->renderer_) {
+        Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_);
+    p->startCounter_ = SDL_GetPerformanceCounter();
+    ReportSize(p->renderer_);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::ReportDpi(ddpi);
+    SDL_Window* window = p->window_;
+    Screen::SetApplyHook([window](int w, int h, bool fullScreen) {
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!fullScreen) SDL_SetWindowSize(window, w, h);
+    });
+    Cursor::SetApplyHook([] {
+        SDL_ShowCursor(Cursor::Visible() ? SDL_ENABLE : SDL_DISABLE);
+        SDL_SetRelativeMouseMode(Cursor::LockState() == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+    });
+    SDL_StartTextInput();
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    Screen::SetApplyHook(nullptr);
+    Cursor::SetApplyHook(nullptr);
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlPlatform::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::OpenURL(std::string_view url) {
+    std::string u(url);
+    if (SDL_OpenURL(u.c_str()) != 0) Log::Warning("Application\tOpenURL failed for " + u);
+}
+
+void SdlPlatform::PollInput() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
+    auto toScreen = [&](float x, float y) { return Vector2{x * sx, h - y * sy}; };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportSize(renderer_);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::ReportKey(k, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT: Input::ReportText(e.text.text); break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::ReportMousePosition(toScreen(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                Input::ReportMousePosition(toScreen(e.button.x, e.button.y));
+                if (int b = MouseButtonIndex(e.button.button); b >= 0) Input::ReportMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_MOUSEWHEEL: Input::ReportScroll({e.wheel.preciseX, e.wheel.preciseY}); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                Input::SetTouchSupported(true);
+                TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+                Input::ReportTouch(static_cast<int>(e.tfinger.fingerId), phase,
+                                   {e.tfinger.x * w, h - e.tfinger.y * h});
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void SdlPlatform::DrawFrame() {
+    Canvas::UpdateAll();
+    FrameBuilder::Build(list_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawer_->Draw(list_);
+}
+
+void SdlPlatform::Render() {
+    DrawFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
+bool SdlPlatform::SavePng(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + path + " (" + SDL_GetError() + ")");
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine::sdl

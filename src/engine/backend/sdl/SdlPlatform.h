@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Platform.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+class SdlRenderer;
+
+struct WindowOptions {
+    std::string title = "Resistance";
+    int width = 1280;
+    int height = 720;
+    // SDL's offscreen video driver: nothing is shown and no display is needed (screenshots).
+    bool offscreen = false;
+    // The software renderer, whatever the machine offers.
+    bool software = false;
+};
+
+// The window backend: a resizable SDL window, its renderer drawing every camera and canvas,
+// input from SDL events (touch included) and the real clock.
+class SdlPlatform : public Platform {
+public:
+    // Null, with a log line, when SDL cannot give a window and a renderer.
+    static std::unique_ptr<SdlPlatform> Create(const WindowOptions& options);
+    ~SdlPlatform() override;
+
+    void PollInput() override;
+    void Render() override;
+    double Now() override;
+    void OpenURL(std::string_view url) override;
+
+    // Draws the scene as it is now into the back buffer, without showing it.
+    void DrawFrame();
+    // Writes what the last DrawFrame drew as a PNG; false with a log line on failure.
+    bool SavePng(const std::string& path);
+    // What the last DrawFrame drew, as RGBA rows from the top.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+private:
+    SdlPlatform() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+    DrawList list_;
+    unsigned long long startCounter_ = 0;
+};
+
+}  // namespace engine::sdl
