@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "game/VOVER_Const.h"
 #include "game/TableCells.h"
-#include "game/actions/EnumNames.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 
@@ -68,7 +67,7 @@ void WeekData::ParseDateCell(std::string_view cell, Date& result) {
         return;
     }
     result.day = IntOrZero(parts[0]);
-    if (auto month = keys::ParseName<VOVER::Month>(parts[1])) {
+    if (auto month = TableCells::Enum<VOVER::Month>(parts[1])) {
         result.month = *month;
     } else {
         int number = 0;
@@ -132,7 +131,7 @@ std::vector<NewsData> WeekData::NewsFromCSV(const CSVHelper::Line& weekLine) {
 std::string WeekData::dateString() const {
     std::string month;
     if (date.month != VOVER::Month::NONE) {
-        const std::string id = "Calendar_" + keys::Name(date.month);
+        const std::string id = "Calendar_" + engine::Enum<VOVER::Month>::Name(date.month);
         if (Localisation::ui().Has(id)) month = Localisation::ui().Get(id);
     }
     return std::to_string(date.day) + ". " + month + " " + std::to_string(date.year);

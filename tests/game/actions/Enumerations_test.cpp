@@ -5,7 +5,7 @@
 #include "game/actions/ActionTextID.h"
 #include "game/actions/ActionType.h"
 #include "game/actions/CategoryKey.h"
-#include "game/actions/EnumNames.h"
+#include "game/TableCells.h"
 #include "game/actions/HeatLevel.h"
 #include "game/actions/Month.h"
 #include "game/actions/QuirkKey.h"
@@ -57,17 +57,17 @@ TEST(ActionEnumerations, EveryActionKeyLiesInItsChapterBlock) {
     for (keys::ActionKey key : Enum<keys::ActionKey>::Values()) {
         int value = static_cast<int>(key);
         EXPECT_GE(value, 0);
-        EXPECT_LT(value, 4000) << keys::Name(key);
+        EXPECT_LT(value, 4000) << engine::Enum<keys::ActionKey>::Name(key);
     }
     EXPECT_EQ(static_cast<int>(keys::ActionKey::HE_THE_COUNTESS) / 1000, 1);
     EXPECT_EQ(static_cast<int>(keys::ActionKey::BRING_PERSECUTED_TO_EASTERN_FRONT) / 1000, 3);
 }
 
 TEST(ActionEnumerations, CellsParseByExactMemberNameOnly) {
-    EXPECT_EQ(keys::ParseName<keys::ActionKey>("PRINT_FLYER"), keys::ActionKey::PRINT_FLYER);
-    EXPECT_EQ(keys::ParseName<keys::ActionKey>("print_flyer"), std::nullopt);
-    EXPECT_EQ(keys::ParseName<keys::ActionKey>("1"), std::nullopt);
-    EXPECT_EQ(keys::ParseName<keys::ActionKey>(""), std::nullopt);
-    EXPECT_EQ(keys::ParseName<keys::QuirkKey>("War_invalid"), keys::QuirkKey::War_invalid);
-    EXPECT_EQ(keys::Name(keys::ActionKey::FREE_MEMBER_2), "FREE_MEMBER_2");
+    EXPECT_EQ(TableCells::Enum<keys::ActionKey>("PRINT_FLYER"), keys::ActionKey::PRINT_FLYER);
+    EXPECT_EQ(TableCells::Enum<keys::ActionKey>("print_flyer"), std::nullopt);
+    EXPECT_EQ(TableCells::Enum<keys::ActionKey>("1"), std::nullopt);
+    EXPECT_EQ(TableCells::Enum<keys::ActionKey>(""), std::nullopt);
+    EXPECT_EQ(TableCells::Enum<keys::QuirkKey>("War_invalid"), keys::QuirkKey::War_invalid);
+    EXPECT_EQ(engine::Enum<keys::ActionKey>::Name(keys::ActionKey::FREE_MEMBER_2), "FREE_MEMBER_2");
 }
