@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +55,17 @@ protected:
 TEST_F(RealContentTest, EveryTableReadsWithoutAWarning) {
     ASSERT_TRUE(controller->fullyLoaded);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+    const size_t sizes[] = {controller->allActionData.size(), controller->actionPics.size(),
+                            controller->allWeekData.size(), controller->allQuirks.size(),
+                            controller->availableQuirkKeys.size(), controller->allStatementData.size(),
+                            DataController::actionCategories.categories.size()};
     controller->LoadData();
+    const size_t again[] = {controller->allActionData.size(), controller->actionPics.size(),
+                            controller->allWeekData.size(), controller->allQuirks.size(),
+                            controller->availableQuirkKeys.size(), controller->allStatementData.size(),
+                            DataController::actionCategories.categories.size()};
+    EXPECT_TRUE(std::equal(std::begin(sizes), std::end(sizes), std::begin(again)));
+    EXPECT_EQ(DataController::actionCategories.categories.size(), 32u);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
