@@ -110,6 +110,11 @@ void ActionObject::CountBoniMaliApplications(const BoniMaliHelper::BoniMaliColle
     for (auto quirk : collection.quirks) mark([&](const MemberData& m) { return m.characterQuirk == quirk; });
 }
 
+int ActionObject::UpdateMissionRisk() {
+    if (actionData) currentMissionRisk = MissionResultCalculator::MissionRisk_OLD(*actionData, m_districtKey);
+    return currentMissionRisk;
+}
+
 int ActionObject::ChangeSpecificItemData(Item itemKey, int changeByAmount) {
     if (actionData && itemKey == actionData->gainedItem) return 0;
     const bool wasPacked = missionInventory.Count(itemKey) > 0;

@@ -69,6 +69,8 @@ public:
                                           std::span<const MemberRef> members, bool boniNotMali,
                                           std::vector<MemberData::Gender>& active);
 
+    int UpdateMissionRisk();
+
     int ChangeSpecificItemData(ItemData::ItemKey itemKey, int changeByAmount);
     void UpdateMissionItemModifiers(ItemData::ItemKey itemKey, int changedAmount);
     void SubstractMissionCosts();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ActionFixture.h"
+#include "citymap/DistrictController.h"
 #include "engine/core/SceneManager.h"
 #include "game/actions/ActionObject.h"
 
@@ -235,4 +236,16 @@ TEST_F(ActionObjectTest, AnOffenceIsRememberedWithTheDateAndTheRisk) {
     ASSERT_EQ(people[0]->delinquencies.size(), 1u);
     EXPECT_EQ(people[0]->delinquencies[0].name, "PRINT_FLYER");
     EXPECT_EQ(people[0]->delinquencies[0].lifespan, 2);
+}
+
+TEST_F(ActionObjectTest, TheRiskIsTheRowsPlusTheDistrictsThreat) {
+    auto* districts = engine::GameObject::Create("Districts")->AddComponent<DistrictController>();
+    controller->districtController = districts;
+    for (auto& record : districts->districtDatas)
+        if (record.districtKey == DistrictData::DistrictKey::KREUZBERG) record.currentThreatLevel = 2;
+    ActionObject* action = Plan(Key::PRINT_FLYER);
+    action->m_districtKey = DistrictData::DistrictKey::KREUZBERG;
+    EXPECT_EQ(action->UpdateMissionRisk(), 4);
+    action->m_districtKey = DistrictData::DistrictKey::MITTE;
+    EXPECT_EQ(action->UpdateMissionRisk(), 2);
 }
