@@ -59,6 +59,9 @@ public:
     // Persons are shared records; the spouse link is weak and rebuilt from spouseID on load.
     std::weak_ptr<MemberData> spouse;
     int spouseID = -1;
+    // Holds a spouse the generator made until the controller's lists take it in; one way only,
+    // so two spouses never keep each other alive.
+    std::shared_ptr<MemberData> generatedSpouse;
     bool jewish = false;
     std::string skinTone = "white";
     Skintone skinTone2 = Skintone::human;

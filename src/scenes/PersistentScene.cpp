@@ -13,6 +13,7 @@
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
+#include "scenes/PersistentPeople.h"
 
 namespace {
 
@@ -46,9 +47,15 @@ void PersistentScene::Build(engine::Scene scene) {
     localisation->AddComponent<Localisation>();
 
     engine::GameObject* data = engine::GameObject::Create("DataController", scene);
+    // The controller and the generator read their scene values when they wake, so the values
+    // are set while their object is asleep.
+    data->SetActive(false);
     auto* controller = data->AddComponent<DataController>();
     Tune(*controller);
-    controller->charGen = engine::Ref<CharacterGeneratorSVG>(data->AddComponent<CharacterGeneratorSVG>());
+    auto* generator = data->AddComponent<CharacterGeneratorSVG>();
+    FillPeoplePools(*generator);
+    data->SetActive(true);
+    controller->charGen = engine::Ref<CharacterGeneratorSVG>(generator);
     data->AddComponent<MemberEventController>();
     data->AddComponent<ProgressTracker>();
     // The run's district threats, persecuted people and hideouts die with the controller, so

@@ -1,0 +1,6 @@
+#pragma once
+
+class CharacterGeneratorSVG;
+
+// The name and occupation pools the character generator draws from in "Persistent".
+void FillPeoplePools(CharacterGeneratorSVG& generator);
