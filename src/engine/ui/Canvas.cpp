@@ -15,6 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -29,16 +30,16 @@ void DrawTree(const GameObject& object, const UiDrawContext& parent) {
     UiDrawContext context = parent;
     bool clipped = false;
     for (const auto& c : object.Components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->Enabled()) {
+        if (auto* g = UiRoles::As<CanvasGroup>(c.get(), UiRoles::kCanvasGroup); g && g->Enabled()) {
             context.groupAlpha = g->IgnoreParentGroups() ? g->Alpha() : context.groupAlpha * g->Alpha();
         }
     }
     if (context.groupAlpha <= 0) return;
     for (const auto& c : object.Components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) g->Draw(context);
+        if (auto* g = UiRoles::As<Graphic>(c.get(), UiRoles::kGraphic); g && g->Enabled()) g->Draw(context);
     }
     for (const auto& c : object.Components()) {
-        if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && m->Enabled()) {
+        if (auto* m = UiRoles::As<RectMask2D>(c.get(), UiRoles::kRectMask); m && m->Enabled()) {
             context.list.PushClip(m->ScreenRect(context.camera));
             clipped = true;
             break;

@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRoles.h"
 
 #include "engine/core/GameObject.h"
 
@@ -9,7 +10,7 @@ CanvasGroup::Effect CanvasGroup::For(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
         bool stop = false;
         for (const auto& c : o->Components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            auto* g = UiRoles::As<CanvasGroup>(c.get(), UiRoles::kCanvasGroup);
             if (!g || !g->Enabled()) continue;
             e.alpha *= g->alpha_;
             e.interactable = e.interactable && g->interactable_;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
     if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screen, camera)) return false;
     for (const GameObject* o = &gameObject(); o; o = o->Parent()) {
         for (const auto& c : o->Components()) {
+            unsigned roles = UiRoles::Of(*c);
+            if (!(roles & (UiRoles::kRaycastFilter | UiRoles::kRectMask))) continue;
             auto* b = dynamic_cast<Behaviour*>(c.get());
             if (!b || !b->Enabled()) continue;
             if (auto* f = dynamic_cast<IRaycastFilter*>(c.get()); f && !f->IsRaycastLocationValid(screen, camera))
@@ -30,7 +33,7 @@ bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
             if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && o != &gameObject() && !m->Contains(screen, camera))
                 return false;
         }
-        if (o->GetComponent<Canvas>() && !o->Parent()) break;
+        if (!o->Parent()) break;
     }
     return true;
 }

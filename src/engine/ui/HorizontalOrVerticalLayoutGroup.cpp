@@ -25,46 +25,49 @@ float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, int
     return expand_[axis] ? std::max(f, 1.f) : f;
 }
 
-float HorizontalOrVerticalLayoutGroup::Total(int axis, int kind) const {
-    auto children = LayoutChildren();
+std::vector<HorizontalOrVerticalLayoutGroup::ChildSizes> HorizontalOrVerticalLayoutGroup::Measure(int axis) const {
+    std::vector<ChildSizes> out;
+    for (RectTransform* c : LayoutChildren())
+        out.push_back({c, ChildSize(*c, axis, kMin), ChildSize(*c, axis, kPreferred), ChildSize(*c, axis, kFlexible)});
+    return out;
+}
+
+float HorizontalOrVerticalLayoutGroup::Total(const std::vector<ChildSizes>& sizes, int axis, int kind) const {
     float total = 0;
-    for (RectTransform* c : children) {
-        float s = ChildSize(*c, axis, kind);
+    for (const ChildSizes& c : sizes) {
+        float s = kind == kMin ? c.min : kind == kPreferred ? c.preferred : c.flexible;
         total = axis == mainAxis_ ? total + s : std::max(total, s);
     }
-    if (axis == mainAxis_ && kind != kFlexible && children.size() > 1)
-        total += spacing_ * static_cast<float>(children.size() - 1);
+    if (axis == mainAxis_ && kind != kFlexible && sizes.size() > 1)
+        total += spacing_ * static_cast<float>(sizes.size() - 1);
     return kind == kFlexible ? total : total + PaddingSum(axis);
 }
 
-float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return Total(axis, kMin); }
-float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return Total(axis, kPreferred); }
-float HorizontalOrVerticalLayoutGroup::FlexibleSize(int axis) const { return Total(axis, kFlexible); }
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return Total(Measure(axis), axis, kMin); }
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return Total(Measure(axis), axis, kPreferred); }
+float HorizontalOrVerticalLayoutGroup::FlexibleSize(int axis) const { return Total(Measure(axis), axis, kFlexible); }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     RectTransform* self = rectTransform();
     if (!self) return;
-    auto children = LayoutChildren();
+    auto sizes = Measure(axis);
     Rect r = self->GetRect();
     float available = (axis == 0 ? r.width : r.height) - PaddingSum(axis);
     float startPad = axis == 0 ? Padding().left : Padding().top;
     Vector2 align = AnchorFractions(ChildAlignment());
     float alignAlong = axis == 0 ? align.x : align.y;
     if (axis != mainAxis_) {
-        for (RectTransform* c : children) {
-            float size = ChildSize(*c, axis, kPreferred);
-            if (control_[axis]) {
-                float min = ChildSize(*c, axis, kMin);
-                float flex = ChildSize(*c, axis, kFlexible);
-                size = flex > 0 ? std::max(min, available) : std::clamp(size, min, std::max(min, available));
-            }
-            Place(*c, axis, startPad + (available - size) * alignAlong, size);
+        for (const ChildSizes& c : sizes) {
+            float size = c.preferred;
+            if (control_[axis])
+                size = c.flexible > 0 ? std::max(c.min, available) : std::clamp(size, c.min, std::max(c.min, available));
+            Place(*c.rect, axis, startPad + (available - size) * alignAlong, size);
         }
         return;
     }
-    float minTotal = Total(axis, kMin) - PaddingSum(axis);
-    float prefTotal = Total(axis, kPreferred) - PaddingSum(axis);
-    float flexTotal = Total(axis, kFlexible);
+    float minTotal = Total(sizes, axis, kMin) - PaddingSum(axis);
+    float prefTotal = Total(sizes, axis, kPreferred) - PaddingSum(axis);
+    float flexTotal = Total(sizes, axis, kFlexible);
     float used = prefTotal;
     float extraPerFlex = 0, lerp = 1;
     if (control_[axis]) {
@@ -77,13 +80,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         }
     }
     float pos = startPad + std::max(0.f, available - used) * alignAlong;
-    for (RectTransform* c : children) {
-        float size = ChildSize(*c, axis, kPreferred);
-        if (control_[axis]) {
-            float min = ChildSize(*c, axis, kMin);
-            size = min + (size - min) * lerp + ChildSize(*c, axis, kFlexible) * extraPerFlex;
-        }
-        Place(*c, axis, pos, size);
+    for (const ChildSizes& c : sizes) {
+        float size = c.preferred;
+        if (control_[axis]) size = c.min + (c.preferred - c.min) * lerp + c.flexible * extraPerFlex;
+        Place(*c.rect, axis, pos, size);
         pos += size + spacing_;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -29,8 +31,13 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(int mainAxis) : mainAxis_(mainAxis) {}
 
 private:
+    struct ChildSizes {
+        RectTransform* rect;
+        float min, preferred, flexible;
+    };
     float ChildSize(const RectTransform& child, int axis, int kind) const;
-    float Total(int axis, int kind) const;
+    std::vector<ChildSizes> Measure(int axis) const;
+    float Total(const std::vector<ChildSizes>& sizes, int axis, int kind) const;
     int mainAxis_;
     float spacing_ = 0;
     bool control_[2] = {true, true};

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -12,10 +13,13 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (const auto& child : gameObject().Children()) {
         if (!child->ActiveSelf()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(&child->transform());
+        auto* rt = UiRoles::As<RectTransform>(&child->transform(), UiRoles::kRectTransform);
         if (!rt) continue;
-        auto* e = child->GetComponent<LayoutElement>();
-        if (e && e->Enabled() && e->IgnoreLayout()) continue;
+        bool ignored = false;
+        for (const auto& c : child->Components())
+            if (auto* e = UiRoles::As<LayoutElement>(c.get(), UiRoles::kLayoutElement); e && e->Enabled())
+                ignored = e->IgnoreLayout();
+        if (ignored) continue;
         out.push_back(rt);
     }
     return out;

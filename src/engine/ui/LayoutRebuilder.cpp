@@ -4,6 +4,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -13,13 +14,13 @@ bool Pass(GameObject& object, int axis) {
     if (!object.ActiveSelf()) return false;
     bool any = false;
     for (const auto& c : object.Components()) {
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->Enabled()) {
+        if (auto* f = UiRoles::As<ContentSizeFitter>(c.get(), UiRoles::kFitter); f && f->Enabled()) {
             f->SetLayout(axis);
             any = true;
         }
     }
     for (const auto& c : object.Components()) {
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->Enabled()) {
+        if (auto* g = UiRoles::As<LayoutGroup>(c.get(), UiRoles::kLayoutGroup); g && g->Enabled()) {
             g->SetLayout(axis);
             any = true;
         }

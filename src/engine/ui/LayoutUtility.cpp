@@ -7,19 +7,20 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
 
-const LayoutElement* ElementOf(const RectTransform& rect) {
-    auto* e = rect.gameObject().GetComponent<LayoutElement>();
-    return e && e->Enabled() ? e : nullptr;
+template <class T>
+const T* First(const RectTransform& rect, UiRoles::Role role) {
+    for (const auto& c : rect.gameObject().Components())
+        if (auto* t = UiRoles::As<T>(c.get(), role)) return t->Enabled() ? t : nullptr;
+    return nullptr;
 }
 
-const LayoutGroup* GroupOf(const RectTransform& rect) {
-    auto* g = rect.gameObject().GetComponent<LayoutGroup>();
-    return g && g->Enabled() ? g : nullptr;
-}
+const LayoutElement* ElementOf(const RectTransform& rect) { return First<LayoutElement>(rect, UiRoles::kLayoutElement); }
+const LayoutGroup* GroupOf(const RectTransform& rect) { return First<LayoutGroup>(rect, UiRoles::kLayoutGroup); }
 
 }  // namespace
 
@@ -41,7 +42,7 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     if (const auto* g = GroupOf(rect)) return std::max(min, g->PreferredSize(axis));
     float best = 0;
     for (const auto& c : rect.gameObject().Components())
-        if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->Enabled())
+        if (auto* gr = UiRoles::As<Graphic>(c.get(), UiRoles::kGraphic); gr && gr->Enabled())
             best = std::max(best, axis == 0 ? gr->PreferredWidth() : gr->PreferredHeight());
     return std::max(min, best);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -16,8 +17,17 @@ RectTransform* RectTransform::CreateObject(std::string name, GameObject* parent)
     return o->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::ParentRectTransform() const {
+    Transform* parent = Parent();
+    if (parent != parentSeen_) {
+        parentSeen_ = parent;
+        parentRect_ = dynamic_cast<RectTransform*>(parent);
+    }
+    return parentRect_;
+}
+
 Rect RectTransform::ParentRect() const {
-    auto* parent = dynamic_cast<RectTransform*>(Parent());
+    RectTransform* parent = ParentRectTransform();
     return parent ? parent->GetRect() : Rect{};
 }
 
@@ -53,7 +63,7 @@ void RectTransform::Sync() {
 void RectTransform::SyncTree() {
     Sync();
     for (const auto& child : gameObject().Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) rt->SyncTree();
+        if (auto* rt = UiRoles::As<RectTransform>(&child->transform(), UiRoles::kRectTransform)) rt->SyncTree();
 }
 
 void RectTransform::SyncAncestors() const {
@@ -70,6 +80,7 @@ Vector2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     AdoptMove();
+    if (v == anchoredPosition_ && synced_) return;
     anchoredPosition_ = v;
     Sync();
 }
@@ -87,6 +98,7 @@ void RectTransform::SetAnchorMax(Vector2 v) {
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_ && synced_) return;
     AdoptMove();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -94,6 +106,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_ && synced_) return;
     AdoptMove();
     pivot_ = v;
     SyncTree();

@@ -53,6 +53,7 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    RectTransform* ParentRectTransform() const;
     // Adopts a move made through the plain transform since the last sync.
     void AdoptMove() const;
     void Sync();
@@ -65,6 +66,9 @@ private:
     mutable Vector2 anchoredPosition_;
     mutable Vector3 syncedLocal_;
     mutable bool synced_ = false;
+    // The parent's rect transform, looked up again only when the parent changes.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace engine

@@ -10,9 +10,8 @@ namespace engine {
 std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
                                                                                 Vector2 screen,
                                                                                 const Camera* camera) {
-    Vector3 corners[4];
-    rect.GetWorldCorners(corners);
-    float z = corners[0].z;
+    // Hit tests run after the canvas update has placed every rect, so no sync is needed here.
+    float z = rect.Position().z;
     if (!camera) return Vector3{screen.x, screen.y, z};
     Vector3 w = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     return Vector3{w.x, w.y, z};

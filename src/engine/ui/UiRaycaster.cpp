@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -17,13 +18,13 @@ void Collect(GameObject& object, Vector2 screen, const Camera* camera, bool bloc
              std::vector<RaycastResult>& out) {
     if (!object.ActiveSelf()) return;
     for (const auto& c : object.Components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->Enabled()) {
+        if (auto* g = UiRoles::As<CanvasGroup>(c.get(), UiRoles::kCanvasGroup); g && g->Enabled()) {
             blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
         }
     }
     if (blocks) {
         for (const auto& c : object.Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = UiRoles::As<Graphic>(c.get(), UiRoles::kGraphic);
             if (!g || !g->Enabled() || !g->RaycastTarget() || !g->Raycast(screen, camera)) continue;
             RaycastResult r;
             r.gameObject = &object;
