@@ -21,21 +21,20 @@ void OutputStream::Clear() {
     items_.clear();
     beginStrings_ = 0;
     glues_ = 0;
-    textDirty_ = tagsDirty_ = true;
+    Invalidate();
 }
 
 void OutputStream::Add(OutputItem item) {
     if (item.kind == OutputKind::BeginString) ++beginStrings_;
     if (item.kind == OutputKind::Glue) ++glues_;
     items_.push_back(std::move(item));
-    textDirty_ = tagsDirty_ = true;
 }
 
 void OutputStream::EraseAt(size_t index) {
     if (items_[index].kind == OutputKind::BeginString) --beginStrings_;
     if (items_[index].kind == OutputKind::Glue) --glues_;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-    textDirty_ = tagsDirty_ = true;
+    Invalidate();
 }
 
 // A string with newlines in its leading or trailing whitespace is pushed as separate pieces,
@@ -229,70 +228,93 @@ void OutputStream::TrimWhitespaceFromFunctionEnd(int32_t functionStart) {
     }
 }
 
-const std::string& OutputStream::Text() {
-    if (!textDirty_) return text_;
-    std::string raw;
-    bool inTag = false;
-    for (const OutputItem& item : items_) {
-        if (item.kind == OutputKind::Text && !inTag) {
-            raw += item.text.Str();
+void OutputStream::CatchUpText() {
+    if (textStale_) {
+        text_.clear();
+        textState_ = CleanState{};
+        textInTag_ = false;
+        textItems_ = 0;
+        textStale_ = false;
+    }
+    for (; textItems_ < items_.size(); ++textItems_) {
+        const OutputItem& item = items_[textItems_];
+        if (item.kind == OutputKind::Text && !textInTag_) {
+            AppendClean(text_, textState_, item.text.View());
         } else if (item.kind == OutputKind::BeginTag) {
-            inTag = true;
+            textInTag_ = true;
         } else if (item.kind == OutputKind::EndTag) {
-            inTag = false;
+            textInTag_ = false;
         }
     }
-    text_ = CleanWhitespace(raw);
-    textDirty_ = false;
+}
+
+const std::string& OutputStream::Text() {
+    CatchUpText();
     return text_;
 }
 
-const std::vector<std::string>& OutputStream::Tags() {
-    if (!tagsDirty_) return tags_;
-    tags_.clear();
-    bool inTag = false;
-    std::string pending;
-    for (const OutputItem& item : items_) {
+void OutputStream::CatchUpTags() {
+    if (tagsStale_) {
+        committedTags_.clear();
+        tagPending_.clear();
+        tagInTag_ = false;
+        tagItems_ = 0;
+        tagsStale_ = false;
+    }
+    for (; tagItems_ < items_.size(); ++tagItems_) {
+        const OutputItem& item = items_[tagItems_];
         if (item.kind == OutputKind::BeginTag) {
-            if (inTag && !pending.empty()) {
-                tags_.push_back(CleanWhitespace(pending));
-                pending.clear();
+            if (tagInTag_ && !tagPending_.empty()) {
+                committedTags_.push_back(CleanWhitespace(tagPending_));
+                tagPending_.clear();
             }
-            inTag = true;
+            tagInTag_ = true;
         } else if (item.kind == OutputKind::EndTag) {
-            if (!pending.empty()) {
-                tags_.push_back(CleanWhitespace(pending));
-                pending.clear();
+            if (!tagPending_.empty()) {
+                committedTags_.push_back(CleanWhitespace(tagPending_));
+                tagPending_.clear();
             }
-            inTag = false;
-        } else if (inTag) {
-            if (item.kind == OutputKind::Text) pending += item.text.Str();
+            tagInTag_ = false;
+        } else if (tagInTag_) {
+            if (item.kind == OutputKind::Text) tagPending_ += item.text.Str();
         } else if (item.kind == OutputKind::Tag && !item.text.Str().empty()) {
-            tags_.push_back(item.text.Str());
+            committedTags_.push_back(item.text.Str());
         }
     }
-    if (!pending.empty()) tags_.push_back(CleanWhitespace(pending));
-    tagsDirty_ = false;
+}
+
+size_t OutputStream::TagCount() {
+    CatchUpTags();
+    return committedTags_.size() + (tagPending_.empty() ? 0 : 1);
+}
+
+const std::vector<std::string>& OutputStream::Tags() {
+    CatchUpTags();
+    tags_ = committedTags_;
+    if (!tagPending_.empty()) tags_.push_back(CleanWhitespace(tagPending_));
     return tags_;
 }
 
 // Collapses runs of spaces and tabs to one space and drops them at the start and end of lines.
+void OutputStream::AppendClean(std::string& out, CleanState& st, std::string_view raw) {
+    for (char c : raw) {
+        const int64_t i = st.rawPos++;
+        const bool inlineWs = IsInline(c);
+        if (inlineWs && st.whitespaceStart == -1) st.whitespaceStart = i;
+        if (!inlineWs) {
+            if (c != '\n' && st.whitespaceStart > 0 && st.whitespaceStart != st.startOfLine) out += ' ';
+            st.whitespaceStart = -1;
+        }
+        if (c == '\n') st.startOfLine = i + 1;
+        if (!inlineWs) out += c;
+    }
+}
+
 std::string OutputStream::CleanWhitespace(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    int64_t whitespaceStart = -1;
-    int64_t startOfLine = 0;
-    for (int64_t i = 0; i < static_cast<int64_t>(text.size()); ++i) {
-        const char c = text[static_cast<size_t>(i)];
-        const bool inlineWs = IsInline(c);
-        if (inlineWs && whitespaceStart == -1) whitespaceStart = i;
-        if (!inlineWs) {
-            if (c != '\n' && whitespaceStart > 0 && whitespaceStart != startOfLine) out += ' ';
-            whitespaceStart = -1;
-        }
-        if (c == '\n') startOfLine = i + 1;
-        if (!inlineWs) out += c;
-    }
+    CleanState state;
+    AppendClean(out, state, text);
     return out;
 }
 

@@ -48,7 +48,7 @@ public:
 
     const std::string& Text();
     const std::vector<std::string>& Tags();
-    size_t TagCount() { return Tags().size(); }
+    size_t TagCount();
 
     static std::string CleanWhitespace(std::string_view text);
 
@@ -60,12 +60,34 @@ private:
     void RemoveExistingGlue();
     bool ContainsContent() const;
 
+    // Whitespace cleaning runs left to right, so text and tags are extended item by item as
+    // items arrive and only rebuilt after something was taken out. That keeps the per-step
+    // comparisons of the newline lookahead from growing with the length of the line.
+    struct CleanState {
+        int64_t rawPos = 0;
+        int64_t whitespaceStart = -1;
+        int64_t startOfLine = 0;
+    };
+    static void AppendClean(std::string& out, CleanState& state, std::string_view raw);
+    void CatchUpText();
+    void CatchUpTags();
+    void Invalidate() { textStale_ = tagsStale_ = true; }
+
     std::vector<OutputItem> items_;
     int32_t beginStrings_ = 0;
     int32_t glues_ = 0;
-    bool textDirty_ = true;
-    bool tagsDirty_ = true;
+
+    bool textStale_ = true;
+    size_t textItems_ = 0;
+    bool textInTag_ = false;
+    CleanState textState_;
     std::string text_;
+
+    bool tagsStale_ = true;
+    size_t tagItems_ = 0;
+    bool tagInTag_ = false;
+    std::string tagPending_;
+    std::vector<std::string> committedTags_;
     std::vector<std::string> tags_;
 };
 

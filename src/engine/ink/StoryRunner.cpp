@@ -15,7 +15,7 @@ constexpr size_t kMaxCallDepth = 4000;
 constexpr size_t kMaxThreads = 256;
 constexpr size_t kMaxEvaluationStack = 100000;
 constexpr size_t kMaxChoices = 2000;
-constexpr size_t kMaxOutputItems = 1'000'000;
+constexpr size_t kMaxOutputItems = 10000;
 
 enum class OutputChange { NoChange, ExtendedBeyondNewline, NewlineRemoved };
 
