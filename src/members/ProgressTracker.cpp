@@ -1,9 +1,24 @@
 #include "members/ProgressTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "game/DataController.h"
+#include "members/CharacterGeneratorSVG.h"
+
+namespace {
+
+std::string PerkName(keys::PerkKey key) { return engine::Enum<keys::PerkKey>::Name(key); }
+
+template <class K>
+int CountOf(const std::map<K, int>& counts, int elementID) {
+    auto found = counts.find(static_cast<K>(elementID));
+    return found == counts.end() ? 0 : found->second;
+}
+
+}  // namespace
 
 void ProgressTracker::Awake() {
     engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent);
@@ -11,32 +26,176 @@ void ProgressTracker::Awake() {
 
 void ProgressTracker::OnDestroy() { engine::ReleaseSingleton(instance, this); }
 
+void ProgressTracker::ProgressData::Track(ItemData::ItemKey gainedItem, int amount) {
+    int total = itemsGained[gainedItem] += amount;
+    engine::Log::Info("Progress\t" + engine::Enum<ItemData::ItemKey>::Name(gainedItem) + " gained " +
+                      std::to_string(amount) + ", new value " + std::to_string(total) + "\n\t");
+}
+
+void ProgressTracker::ProgressData::Serialise() {
+    for (auto& [key, person] : genericContacts)
+        if (person) person->Serialise();
+}
+
+void ProgressTracker::ProgressData::Deserialise() {
+    for (auto& [key, person] : genericContacts)
+        if (person) person->Deserialise();
+}
+
 void ProgressTracker::Initialise() {
     ProgressTracker* tracker = instance.Get();
     if (!tracker) {
         engine::Log::Warning("Progress\t No ProgressTracker-Instance found!\n");
         return;
     }
+    tracker->perkData.LoadConditions();
+    PerksData::LoadBonuses(tracker->perkData.perkBonus);
     tracker->playthroughProgress = ProgressData{};
 }
 
 void ProgressTracker::NewPlayThrough() {
     if (ProgressTracker* tracker = instance.Get()) {
-        tracker->playthroughProgress = ProgressData{};
-        tracker->chapterProgress = ProgressData{};
+        tracker->playthroughProgress.Clear();
+        tracker->chapterProgress.Clear();
     }
     if (DataController* controller = DataController::instance.Get()) controller->MemberDied = false;
 }
 
 void ProgressTracker::NextChapter([[maybe_unused]] GameSystemData::Chapter chapter) {
-    if (ProgressTracker* tracker = instance.Get()) tracker->chapterProgress = ProgressData{};
+    if (ProgressTracker* tracker = instance.Get()) tracker->chapterProgress.Clear();
     if (DataController* controller = DataController::instance.Get()) controller->MemberDied = false;
 }
 
 void ProgressTracker::Track(ItemData::ItemKey itemKey, int amount) {
     ProgressTracker* tracker = instance.Get();
     if (!tracker) return;
-    tracker->playthroughProgress.itemsGained[itemKey] += amount;
-    tracker->chapterProgress.itemsGained[itemKey] += amount;
-    tracker->overallProgress.itemsGained[itemKey] += amount;
+    tracker->playthroughProgress.Track(itemKey, amount);
+    tracker->overallProgress.Track(itemKey, amount);
+    tracker->chapterProgress.Track(itemKey, amount);
+    std::vector<PerkKey> met =
+        tracker->perkData.CheckFullfilled(keys::PerkConditionType::GainedItem, static_cast<int>(itemKey));
+    tracker->readyToActivate.insert(tracker->readyToActivate.end(), met.begin(), met.end());
+    tracker->ClearToBeDeleted();
+    tracker->ActivateReadyPerks();
+}
+
+bool ProgressTracker::IsPerkActive(PerkKey perk) {
+    ProgressTracker* tracker = instance.Get();
+    if (!tracker) return false;
+    const auto& active = tracker->playthroughProgress.activePerks;
+    return std::find(active.begin(), active.end(), perk) != active.end();
+}
+
+bool ProgressTracker::GetPerkBonus(PerkKey perk, std::shared_ptr<PerkBonus>& result) {
+    result.reset();
+    ProgressTracker* tracker = instance.Get();
+    if (!tracker) return false;
+    auto found = tracker->perkData.perkBonus.find(perk);
+    if (found == tracker->perkData.perkBonus.end()) return false;
+    result = found->second;
+    return true;
+}
+
+int ProgressTracker::GetConditionValue(keys::PerkConditionType condition, int elementID, const ProgressData& record) {
+    using T = keys::PerkConditionType;
+    switch (condition) {
+        case T::ActionSuccess: return CountOf(record.actionFullfilled, elementID);
+        case T::Category: return CountOf(record.categoryFullfilled, elementID);
+        case T::GainedItem: return CountOf(record.itemsGained, elementID);
+        case T::ActionType: return CountOf(record.actionTypesFullfilled, elementID);
+        default:
+            engine::Log::Warning("Progress\tCalled for undefined Category " + engine::Enum<T>::Name(condition));
+            return 0;
+    }
+}
+
+int ProgressTracker::GetConditionValue_Playtrough(keys::PerkConditionType condition, int elementID) {
+    ProgressTracker* tracker = instance.Get();
+    return tracker ? GetConditionValue(condition, elementID, tracker->playthroughProgress) : 0;
+}
+
+int ProgressTracker::GetConditionValue_Overall(keys::PerkConditionType condition, int elementID) {
+    ProgressTracker* tracker = instance.Get();
+    return tracker ? GetConditionValue(condition, elementID, tracker->overallProgress) : 0;
+}
+
+void ProgressTracker::FullfilledSubCondition(keys::PerkConditionType conditionType, int elementID,
+                                             PerkSubCondition* subCondition) {
+    ProgressTracker* tracker = instance.Get();
+    if (!tracker || !subCondition) return;
+    PerkTypeAndID counted{conditionType, elementID};
+    std::string parentKey = subCondition->parent ? PerkName(subCondition->parent->perkKey) : "NONE";
+    engine::Log::Info("Remove\t" + parentKey + ": " + engine::Enum<keys::PerkConditionType>::Name(conditionType) + " " +
+                      std::to_string(elementID) + "\n");
+    tracker->toBeDeleted_ConditionAsString.push_back(counted.RegistryKey());
+    tracker->toBeDeleted_SubCondition.push_back(subCondition);
+}
+
+void ProgressTracker::ClearToBeDeleted() {
+    auto& registry = perkData.stringToPerkSubCondition;
+    for (size_t i = 0; i < toBeDeleted_ConditionAsString.size(); ++i) {
+        auto found = registry.find(toBeDeleted_ConditionAsString[i]);
+        if (found == registry.end()) continue;
+        auto& list = found->second;
+        // One occurrence, as each queued removal stands for one registration.
+        if (auto sub = std::find(list.begin(), list.end(), toBeDeleted_SubCondition[i]); sub != list.end())
+            list.erase(sub);
+    }
+    toBeDeleted_ConditionAsString.clear();
+    toBeDeleted_SubCondition.clear();
+}
+
+void ProgressTracker::ActivateReadyPerks() {
+    // Activation may count further things; work on a copy so the list is never changed under us.
+    std::vector<PerkKey> ready;
+    ready.swap(readyToActivate);
+    for (PerkKey perk : ready) ActivatePerkCurrentChapter(perk);
+}
+
+void ProgressTracker::ActivatePerkCurrentChapter(PerkKey perkKey) {
+    auto& active = playthroughProgress.activePerks;
+    if (std::find(active.begin(), active.end(), perkKey) != active.end()) {
+        engine::Log::Warning("Perks\tTried to activate " + PerkName(perkKey) + " twice.\n");
+        return;
+    }
+    active.push_back(perkKey);
+    GenericCandidateCheck(perkKey);
+    if (perkData.perkBonus.count(perkKey)) {
+        DataController* controller = DataController::instance.Get();
+        auto chapter = static_cast<size_t>(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
+        auto& unapplied = playthroughProgress.unappliedBonuses[std::min<size_t>(chapter, 3)];
+        if (std::find(unapplied.begin(), unapplied.end(), perkKey) == unapplied.end()) unapplied.push_back(perkKey);
+    }
+    engine::Log::Info("Perk\tACTIVATE Perk " + PerkName(perkKey) + "\n");
+}
+
+void ProgressTracker::GenericCandidateCheck(PerkKey key) {
+    auto found = perkData.perkBonus.find(key);
+    if (found == perkData.perkBonus.end()) {
+        engine::Log::Warning("Perk\t" + PerkName(key) + ": Called Generic Contact without bonus");
+        return;
+    }
+    PerkBonus& bonus = *found->second;
+    if (bonus.HasFixedContact()) {
+        engine::Log::Info("Perk\t" + PerkName(key) + ": Fix Contact (" + bonus.contactSurName + " " +
+                          bonus.contactLastName + ")\n");
+        return;
+    }
+    std::shared_ptr<MemberData>& contact = playthroughProgress.genericContacts[key];
+    if (contact) {
+        engine::Log::Info("Perk\t" + PerkName(key) + ": Found Contact (" + contact->fullName() + ")\n");
+    } else {
+        DataController* controller = DataController::instance.Get();
+        CharacterGeneratorSVG* generator = controller ? controller->charGen.Get() : nullptr;
+        if (!generator) {
+            playthroughProgress.genericContacts.erase(key);
+            engine::Log::Error("Perk\t" + PerkName(key) + ": No character generator for the contact.\n");
+            return;
+        }
+        contact = generator->GenerateCharacter(true, false, MemberData::Gender::none, -1,
+                                               MemberData::SexualOrientation::none, MemberData::MaritalStatus::single,
+                                               -1, MemberData::Occupation::NONE, MemberData::PoliticalView::NONE);
+        engine::Log::Info("Perk\t" + PerkName(key) + ": Creates Contact (" + contact->fullName() + ")\n");
+    }
+    bonus.SetGenericContact(contact);
 }

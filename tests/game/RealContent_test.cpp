@@ -13,6 +13,7 @@
 #include "localisation/LanguageColumn.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "members/ProgressTracker.h"
 #include "platform/AchivementManager.h"
 #include "resolution/MissionDisruptionData.h"
 #include "scenes/GameScenes.h"
@@ -71,6 +72,20 @@ TEST_F(RealContentTest, PersistentReadsEveryTableWithoutAWarning) {
     ASSERT_NE(achievements, nullptr);
     ASSERT_EQ(achievements->achievements.size(), 56u);
     for (int i = 0; i < 56; ++i) EXPECT_EQ(achievements->achievements[i].id, i);
+
+    ProgressTracker* tracker = ProgressTracker::instance.Get();
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_FALSE(tracker->perkData.perkConditions.empty());
+    EXPECT_FALSE(tracker->perkData.perkBonus.empty());
+    for (const auto& [key, condition] : tracker->perkData.perkConditions)
+        EXPECT_FALSE(condition->subConditions.empty()) << engine::Enum<keys::PerkKey>::Name(key);
+
+    ASSERT_EQ(controller->GroupSize(), 3) << "the start group is made once the tables are read";
+    for (const auto& member : controller->allMemberData) {
+        ASSERT_TRUE(member);
+        EXPECT_FALSE(member->portraitDataSVG.shape.empty());
+        EXPECT_FALSE(member->portraitDataSVG.hair.empty());
+    }
 }
 
 TEST_F(RealContentTest, EnglishInterfaceIsCompleteAndGermanCoversIt) {

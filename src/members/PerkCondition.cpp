@@ -1,0 +1,95 @@
+#include "members/PerkCondition.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/ItemData.h"
+#include "game/TableCells.h"
+#include "game/actions/ActionKey.h"
+#include "game/actions/ActionType.h"
+#include "game/actions/CategoryKey.h"
+
+namespace {
+
+using Type = keys::PerkConditionType;
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+template <class E>
+int IdentifierOf(std::string_view name, keys::PerkKey perk, std::string_view what) {
+    if (auto value = TableCells::Enum<E>(name)) return static_cast<int>(*value);
+    engine::Log::Warning("Perk\t" + engine::Enum<keys::PerkKey>::Name(perk) + " contains unknown " + std::string(what) +
+                         ": " + std::string(name));
+    return 0;
+}
+
+PerkTypeAndID ReadAlternative(const std::string& alternative, keys::PerkKey perk) {
+    PerkTypeAndID entry;
+    std::vector<std::string> parts = Split(alternative, '-');
+    if (parts.size() != 2) {
+        engine::Log::Warning("Perk\t Unreadable Condition: '" + alternative + "'\n");
+        return entry;
+    }
+    auto type = TableCells::Enum<Type>(parts[0]);
+    if (!type) {
+        engine::Log::Error("Perk\t" + engine::Enum<keys::PerkKey>::Name(perk) +
+                           ": Condition not in ConditionType-Enum: '" + parts[0] + "'");
+        return entry;
+    }
+    entry.condition = *type;
+    switch (*type) {
+        case Type::ActionSuccess: entry.appliedID = IdentifierOf<keys::ActionKey>(parts[1], perk, "ActionKey"); break;
+        case Type::Category: entry.appliedID = IdentifierOf<keys::CategoryKey>(parts[1], perk, "ActionCategory"); break;
+        case Type::GainedItem: entry.appliedID = IdentifierOf<ItemData::ItemKey>(parts[1], perk, "ItemKey"); break;
+        case Type::ActionType: entry.appliedID = IdentifierOf<keys::ActionType>(parts[1], perk, "ActionType"); break;
+        default: engine::Log::Warning("Perk\nNo definition for Category " + engine::Enum<Type>::Name(*type)); break;
+    }
+    return entry;
+}
+
+bool Counts(Type type) { return type != Type::NONE; }
+
+}  // namespace
+
+void PerkCondition::CreateSubConditions(const std::vector<std::string>& conditions,
+                                        const std::vector<int>& requiredAmounts, Registry& callList) {
+    subConditions.clear();
+    for (size_t cell = 0; cell < conditions.size(); ++cell) {
+        if (conditions[cell].empty()) continue;
+        std::vector<PerkTypeAndID> entries;
+        for (const std::string& alternative : Split(conditions[cell], ';'))
+            entries.push_back(ReadAlternative(alternative, perkKey));
+
+        std::unique_ptr<PerkSubCondition> sub;
+        if (entries.size() == 1) {
+            auto one = std::make_unique<PerkSubConditionONE>();
+            one->counted = entries[0];
+            callList[entries[0].RegistryKey()].push_back(one.get());
+            sub = std::move(one);
+        } else {
+            auto either = std::make_unique<PerkSubConditionOR>();
+            for (const PerkTypeAndID& entry : entries)
+                if (Counts(entry.condition)) callList[entry.RegistryKey()].push_back(either.get());
+            either->conditionDuo = std::move(entries);
+            sub = std::move(either);
+        }
+        sub->requiredAmount = cell < requiredAmounts.size() ? requiredAmounts[cell] : 0;
+        sub->parent = this;
+        subConditions.push_back(std::move(sub));
+    }
+}
+
+bool PerkCondition::UpdateFullfilled() {
+    fullfilled = std::all_of(subConditions.begin(), subConditions.end(),
+                             [](const auto& sub) { return sub->fullfilled; });
+    return fullfilled;
+}
