@@ -33,7 +33,12 @@ int MouseButtonIndex(Uint8 button) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Offscreen frames are drawn in software; without this the driver loads an EGL
+        // library it never uses, which leaves its allocations behind when unloaded.
+        SDL_setenv("SDL_VIDEO_EGL_DRIVER", "none", 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Window: SDL video did not start: ") + SDL_GetError());
         return nullptr;
