@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -69,17 +70,20 @@ void BuildScene() {
             auto* image = cell->gameObject().AddComponent<Image>();
             image->SetColor({0.2f, 0.3f, 0.4f, 0.9f});
             cell->gameObject().AddComponent<Button>();
+            cell->gameObject().AddComponent<LayoutElement>()->SetPreferredHeight(40);
             auto* label = RectTransform::CreateObject("Label", &cell->gameObject());
             label->SetAnchors({0, 0}, {1, 1});
             label->SetSizeDelta({0, 0});
             auto* text = label->gameObject().AddComponent<Text>();
             text->SetText("Item " + std::to_string(widgets));
             text->SetFontSize(18);
+            text->SetAlignment(TextAnchor::MiddleCenter);
             text->SetRaycastTarget(false);
             widgets += 2;
             if (widgets < (column + 1) * 25) {
                 auto* icon = RectTransform::CreateObject("Icon", &col->gameObject());
                 icon->gameObject().AddComponent<Image>()->SetSprite(sprite);
+                icon->gameObject().AddComponent<LayoutElement>()->SetPreferredHeight(36);
                 ++widgets;
             }
         }
