@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <span>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ struct Ending {
     const char* text;
     bool reportsError;
 };
+
+void PrintTo(const Ending& value, std::ostream* os) { *os << value.name; }
 
 class InkStoryEndingTest : public ::testing::TestWithParam<Ending> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,8 @@ struct BadFile {
     std::string json;
     const char* errorFragment;
 };
+
+void PrintTo(const BadFile& value, std::ostream* os) { *os << value.name; }
 
 class InkBadStoryFileTest : public ::testing::TestWithParam<BadFile> {};
 
@@ -54,6 +57,8 @@ struct BrokenStory {
     const char* lineBeforeError;
     const char* errorFragment;
 };
+
+void PrintTo(const BrokenStory& value, std::ostream* os) { *os << value.name; }
 
 class InkRuntimeErrorTest : public ::testing::TestWithParam<BrokenStory> {};
 
