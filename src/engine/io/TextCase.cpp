@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/io/Text.h"
+#include "engine/io/TextTools.h"
 
 namespace engine {
 namespace {
@@ -44,7 +44,7 @@ const icu::Collator* RootCollator() {
 }
 }  // namespace
 
-std::string Text::UpperFirst(std::string_view word, std::string_view language) {
+std::string TextTools::UpperFirst(std::string_view word, std::string_view language) {
     if (word.empty()) return {};
     // The first user-perceived character, so a letter with combining marks stays whole.
     icu::UnicodeString text = FromUtf8(word);
@@ -66,19 +66,19 @@ std::string Text::UpperFirst(std::string_view word, std::string_view language) {
     return ToUtf8(first + rest);
 }
 
-std::string Text::ToUpper(std::string_view text, std::string_view language) {
+std::string TextTools::ToUpper(std::string_view text, std::string_view language) {
     icu::UnicodeString u = FromUtf8(text);
     u.toUpper(LocaleFor(language));
     return ToUtf8(u);
 }
 
-std::string Text::ToLower(std::string_view text, std::string_view language) {
+std::string TextTools::ToLower(std::string_view text, std::string_view language) {
     icu::UnicodeString u = FromUtf8(text);
     u.toLower(LocaleFor(language));
     return ToUtf8(u);
 }
 
-int Text::Compare(std::string_view a, std::string_view b) {
+int TextTools::Compare(std::string_view a, std::string_view b) {
     const icu::Collator* collator = RootCollator();
     if (!collator) return a < b ? -1 : (a == b ? 0 : 1);
     UErrorCode status = U_ZERO_ERROR;
@@ -91,7 +91,7 @@ int Text::Compare(std::string_view a, std::string_view b) {
     return result == UCOL_LESS ? -1 : 1;
 }
 
-void Text::SortCollated(std::vector<std::string>& texts) {
+void TextTools::SortCollated(std::vector<std::string>& texts) {
     std::stable_sort(texts.begin(), texts.end(),
                      [](const std::string& a, const std::string& b) { return Compare(a, b) < 0; });
 }

@@ -1,7 +1,7 @@
 #include <array>
 #include <ctime>
 
-#include "engine/io/Text.h"
+#include "engine/io/TextTools.h"
 
 namespace engine {
 namespace {
@@ -27,7 +27,7 @@ std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separato
 }
 }  // namespace
 
-std::string Text::FormatLocalTime(std::chrono::system_clock::time_point time,
+std::string TextTools::FormatLocalTime(std::chrono::system_clock::time_point time,
                                   std::string_view pattern) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
@@ -63,15 +63,15 @@ std::string Text::FormatLocalTime(std::chrono::system_clock::time_point time,
     return out;
 }
 
-std::string Text::FormatDayMonthYear(int day, std::string_view monthName, int year) {
+std::string TextTools::FormatDayMonthYear(int day, std::string_view monthName, int year) {
     return std::to_string(day) + ". " + std::string(monthName) + " " + std::to_string(year);
 }
 
-std::string_view Text::EnglishMonthName(int month) {
+std::string_view TextTools::EnglishMonthName(int month) {
     return month >= 0 && month <= 12 ? kMonths[static_cast<size_t>(month)] : std::string_view();
 }
 
-Text::TableDate Text::ParseTableDate(std::string_view cell) {
+TextTools::TableDate TextTools::ParseTableDate(std::string_view cell) {
     TableDate date;
     auto parts = SplitNonEmpty(cell, ' ');
     if (parts.size() <= 2) parts = SplitNonEmpty(cell, '-');

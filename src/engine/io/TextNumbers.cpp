@@ -1,7 +1,7 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/io/Text.h"
+#include "engine/io/TextTools.h"
 
 namespace engine {
 namespace {
@@ -31,18 +31,18 @@ std::optional<T> ParseWhole(std::string_view text) {
 }
 }  // namespace
 
-std::string Text::FormatFloat(float value) { return Shortest(value); }
+std::string TextTools::FormatFloat(float value) { return Shortest(value); }
 
-std::string Text::FormatDouble(double value) { return Shortest(value); }
+std::string TextTools::FormatDouble(double value) { return Shortest(value); }
 
-std::optional<int> Text::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<int> TextTools::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
-std::optional<long long> Text::ParseInt64(std::string_view text) {
+std::optional<long long> TextTools::ParseInt64(std::string_view text) {
     return ParseWhole<long long>(text);
 }
 
-std::optional<float> Text::ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<float> TextTools::ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
 
-std::optional<double> Text::ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
+std::optional<double> TextTools::ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/io/Text.h"
+#include "engine/io/TextTools.h"
 
 namespace engine {
 namespace {
@@ -7,7 +7,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
 
-bool Text::NextCodePoint(std::string_view utf8, std::size_t& offset, char32_t& codePoint) {
+bool TextTools::NextCodePoint(std::string_view utf8, std::size_t& offset, char32_t& codePoint) {
     if (offset >= utf8.size()) return false;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     const unsigned char lead = byte(offset);
@@ -45,7 +45,7 @@ bool Text::NextCodePoint(std::string_view utf8, std::size_t& offset, char32_t& c
     return true;
 }
 
-std::vector<char32_t> Text::CodePoints(std::string_view utf8) {
+std::vector<char32_t> TextTools::CodePoints(std::string_view utf8) {
     std::vector<char32_t> out;
     out.reserve(utf8.size());
     std::size_t offset = 0;
@@ -54,14 +54,14 @@ std::vector<char32_t> Text::CodePoints(std::string_view utf8) {
     return out;
 }
 
-std::size_t Text::CodePointCount(std::string_view utf8) {
+std::size_t TextTools::CodePointCount(std::string_view utf8) {
     std::size_t count = 0, offset = 0;
     char32_t c;
     while (NextCodePoint(utf8, offset, c)) ++count;
     return count;
 }
 
-void Text::AppendUtf8(std::string& out, char32_t c) {
+void TextTools::AppendUtf8(std::string& out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -80,7 +80,7 @@ void Text::AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-bool Text::IsValidUtf8(std::string_view utf8) {
+bool TextTools::IsValidUtf8(std::string_view utf8) {
     std::size_t offset = 0;
     while (offset < utf8.size()) {
         const std::size_t before = offset;

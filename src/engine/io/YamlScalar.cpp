@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/io/Text.h"
+#include "engine/io/TextTools.h"
 
 namespace engine {
 namespace {
@@ -81,17 +81,17 @@ bool YamlScalar::NeedsQuotes(std::string_view text) {
             static_cast<unsigned char>(text[i + 2]) == 0xBF)
             return true;
     }
-    return !ascii && !Text::IsValidUtf8(text);
+    return !ascii && !TextTools::IsValidUtf8(text);
 }
 
 std::string YamlScalar::FormatFloat(float value) {
     if (!std::isfinite(value)) return FormatSpecial(value);
-    return EnsureFloatLooking(Text::FormatFloat(value));
+    return EnsureFloatLooking(TextTools::FormatFloat(value));
 }
 
 std::string YamlScalar::FormatDouble(double value) {
     if (!std::isfinite(value)) return FormatSpecial(value);
-    return EnsureFloatLooking(Text::FormatDouble(value));
+    return EnsureFloatLooking(TextTools::FormatDouble(value));
 }
 
 std::optional<bool> YamlScalar::ParseBool(std::string_view text) {
@@ -102,16 +102,16 @@ std::optional<bool> YamlScalar::ParseBool(std::string_view text) {
 
 std::optional<double> YamlScalar::ParseDouble(std::string_view text) {
     if (auto special = ParseSpecial<double>(text)) return special;
-    return Text::ParseDouble(text);
+    return TextTools::ParseDouble(text);
 }
 
 std::optional<float> YamlScalar::ParseFloat(std::string_view text) {
     if (auto special = ParseSpecial<float>(text)) return special;
-    return Text::ParseFloat(text);
+    return TextTools::ParseFloat(text);
 }
 
 std::optional<long long> YamlScalar::ParseSigned(std::string_view text) {
-    return Text::ParseInt64(text);
+    return TextTools::ParseInt64(text);
 }
 
 std::optional<unsigned long long> YamlScalar::ParseUnsigned(std::string_view text) {

@@ -3,31 +3,15 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/io/TextTools.h"
+
 namespace engine {
 namespace {
 
 // One code point from s at i; advances i. Invalid sequences give U+FFFD and skip one byte.
 char32_t NextCodePoint(std::string_view s, size_t& i) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra == 0) {
-        ++i;
-        return c;
-    }
-    if (extra < 0 || i + extra >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    i += extra + 1;
+    char32_t cp = 0;
+    TextTools::NextCodePoint(s, i, cp);
     return cp;
 }
 
@@ -129,23 +113,8 @@ std::u32string RichText::Decode(std::string_view utf8) {
 
 std::string RichText::Encode(std::u32string_view text) {
     std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    out.reserve(text.size());
+    for (char32_t c : text) TextTools::AppendUtf8(out, c);
     return out;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/io/Text.h"
+#include "engine/io/TextTools.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +6,20 @@
 #include <ctime>
 
 namespace {
-using engine::Text;
+using engine::TextTools;
 
 TEST(Text, Utf8CodePointsAndCounts) {
-    EXPECT_EQ(Text::CodePointCount("Grüße"), 5u);
-    EXPECT_EQ(Text::CodePointCount("東京"), 2u);
-    EXPECT_EQ(Text::CodePoints("a\xF0\x9F\x98\x80"), (std::vector<char32_t>{U'a', 0x1F600}));
+    EXPECT_EQ(TextTools::CodePointCount("Grüße"), 5u);
+    EXPECT_EQ(TextTools::CodePointCount("東京"), 2u);
+    EXPECT_EQ(TextTools::CodePoints("a\xF0\x9F\x98\x80"), (std::vector<char32_t>{U'a', 0x1F600}));
     // Malformed bytes count one each and decode as the replacement character.
-    EXPECT_EQ(Text::CodePoints("a\xC3"), (std::vector<char32_t>{U'a', 0xFFFD}));
-    EXPECT_EQ(Text::CodePoints("\xC0\xAF"), (std::vector<char32_t>{0xFFFD, 0xFFFD})) << "overlong";
-    EXPECT_EQ(Text::CodePoints("\xED\xA0\x80").size(), 3u) << "surrogate";
-    EXPECT_TRUE(Text::IsValidUtf8("Москва \xEF\xBF\xBD"));
-    EXPECT_FALSE(Text::IsValidUtf8("\xFF"));
+    EXPECT_EQ(TextTools::CodePoints("a\xC3"), (std::vector<char32_t>{U'a', 0xFFFD}));
+    EXPECT_EQ(TextTools::CodePoints("\xC0\xAF"), (std::vector<char32_t>{0xFFFD, 0xFFFD})) << "overlong";
+    EXPECT_EQ(TextTools::CodePoints("\xED\xA0\x80").size(), 3u) << "surrogate";
+    EXPECT_TRUE(TextTools::IsValidUtf8("Москва \xEF\xBF\xBD"));
+    EXPECT_FALSE(TextTools::IsValidUtf8("\xFF"));
     std::string built;
-    for (char32_t c : Text::CodePoints("Ža東😀")) Text::AppendUtf8(built, c);
+    for (char32_t c : TextTools::CodePoints("Ža東😀")) TextTools::AppendUtf8(built, c);
     EXPECT_EQ(built, "Ža東😀");
 }
 
@@ -37,36 +37,36 @@ TEST(Text, UpperFirstFollowsEachLanguage) {
         {"iNSIDE", "en", "INSIDE"},  {"", "en", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Text::UpperFirst(c.word, c.language), c.expected) << c.word;
-    EXPECT_EQ(Text::ToUpper("straße", "de"), "STRASSE");
+        EXPECT_EQ(TextTools::UpperFirst(c.word, c.language), c.expected) << c.word;
+    EXPECT_EQ(TextTools::ToUpper("straße", "de"), "STRASSE");
 }
 
 TEST(Text, CollationIsFixedAndIgnoresTheMachine) {
     std::vector<std::string> entries = {"Zeitung", "arrest",     "Äther", "Bahnhof",
                                         "apple",   "Österreich", "Ort"};
-    Text::SortCollated(entries);
+    TextTools::SortCollated(entries);
     EXPECT_EQ(entries, (std::vector<std::string>{"apple", "arrest", "Äther", "Bahnhof", "Ort",
                                                  "Österreich", "Zeitung"}));
-    EXPECT_LT(Text::Compare("a", "B"), 0);
-    EXPECT_GT(Text::Compare("b", "A"), 0);
-    EXPECT_NE(Text::Compare("a", "A"), 0) << "no two different texts compare equal";
-    EXPECT_EQ(Text::Compare("x", "x"), 0);
+    EXPECT_LT(TextTools::Compare("a", "B"), 0);
+    EXPECT_GT(TextTools::Compare("b", "A"), 0);
+    EXPECT_NE(TextTools::Compare("a", "A"), 0) << "no two different texts compare equal";
+    EXPECT_EQ(TextTools::Compare("x", "x"), 0);
 }
 
 TEST(Text, InvariantNumbersAreShortestAndExact) {
-    EXPECT_EQ(Text::FormatFloat(0.1f), "0.1");
-    EXPECT_EQ(Text::FormatFloat(1e-7f), "1e-07");
-    EXPECT_EQ(Text::FormatDouble(0.1), "0.1");
-    EXPECT_EQ(Text::FormatDouble(-0.0), "-0");
-    EXPECT_EQ(Text::FormatFloat(3.4028235e38f), "3.4028235e+38");
-    EXPECT_EQ(Text::FormatDouble(1234567.0), "1234567");
-    EXPECT_EQ(Text::ParseDouble("0.30000000000000004"), 0.30000000000000004);
-    EXPECT_EQ(Text::ParseFloat("+2.5"), 2.5f);
-    EXPECT_EQ(Text::ParseInt("-12"), -12);
+    EXPECT_EQ(TextTools::FormatFloat(0.1f), "0.1");
+    EXPECT_EQ(TextTools::FormatFloat(1e-7f), "1e-07");
+    EXPECT_EQ(TextTools::FormatDouble(0.1), "0.1");
+    EXPECT_EQ(TextTools::FormatDouble(-0.0), "-0");
+    EXPECT_EQ(TextTools::FormatFloat(3.4028235e38f), "3.4028235e+38");
+    EXPECT_EQ(TextTools::FormatDouble(1234567.0), "1234567");
+    EXPECT_EQ(TextTools::ParseDouble("0.30000000000000004"), 0.30000000000000004);
+    EXPECT_EQ(TextTools::ParseFloat("+2.5"), 2.5f);
+    EXPECT_EQ(TextTools::ParseInt("-12"), -12);
     for (const char* bad : {"", "1,5", "12a", " 1", "+-1", "0x10", "1e999"})
-        EXPECT_EQ(Text::ParseDouble(bad), std::nullopt) << bad;
-    EXPECT_EQ(Text::ParseInt("2147483648"), std::nullopt);
-    EXPECT_EQ(Text::ParseInt("1.0"), std::nullopt);
+        EXPECT_EQ(TextTools::ParseDouble(bad), std::nullopt) << bad;
+    EXPECT_EQ(TextTools::ParseInt("2147483648"), std::nullopt);
+    EXPECT_EQ(TextTools::ParseInt("1.0"), std::nullopt);
 }
 
 TEST(Text, TheGamesDateFormats) {
@@ -79,22 +79,22 @@ TEST(Text, TheGamesDateFormats) {
     local.tm_sec = 9;
     local.tm_isdst = -1;
     auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
-    EXPECT_EQ(Text::FormatLocalTime(when, "yyMMddHHmm"), "2512070805");
-    EXPECT_EQ(Text::FormatLocalTime(when, "yyMMdd_HHmm"), "251207_0805");
-    EXPECT_EQ(Text::FormatLocalTime(when, "yyyy-MM-dd  HH : mm"), "2025-12-07  08 : 05");
-    EXPECT_EQ(Text::FormatDayMonthYear(30, "Januar", 1933), "30. Januar 1933");
+    EXPECT_EQ(TextTools::FormatLocalTime(when, "yyMMddHHmm"), "2512070805");
+    EXPECT_EQ(TextTools::FormatLocalTime(when, "yyMMdd_HHmm"), "251207_0805");
+    EXPECT_EQ(TextTools::FormatLocalTime(when, "yyyy-MM-dd  HH : mm"), "2025-12-07  08 : 05");
+    EXPECT_EQ(TextTools::FormatDayMonthYear(30, "Januar", 1933), "30. Januar 1933");
 }
 
 TEST(Text, DateTableCells) {
     for (const char* cell : {"30 January 1933", "30-1-1933", "30 January 33", "30  January 1933"}) {
-        auto date = Text::ParseTableDate(cell);
-        EXPECT_EQ(date.error, Text::TableDate::Error::None) << cell;
+        auto date = TextTools::ParseTableDate(cell);
+        EXPECT_EQ(date.error, TextTools::TableDate::Error::None) << cell;
         EXPECT_EQ(std::tuple(date.day, date.month, date.year), std::tuple(30, 1, 1933)) << cell;
     }
-    EXPECT_EQ(Text::ParseTableDate("1933").error, Text::TableDate::Error::TooFewParts);
-    EXPECT_EQ(Text::ParseTableDate("1 Brumaire 1933").error, Text::TableDate::Error::UnknownMonth);
-    EXPECT_EQ(Text::ParseTableDate("5 12 1932").month, 12);
-    EXPECT_EQ(Text::EnglishMonthName(2), "February");
+    EXPECT_EQ(TextTools::ParseTableDate("1933").error, TextTools::TableDate::Error::TooFewParts);
+    EXPECT_EQ(TextTools::ParseTableDate("1 Brumaire 1933").error, TextTools::TableDate::Error::UnknownMonth);
+    EXPECT_EQ(TextTools::ParseTableDate("5 12 1932").month, 12);
+    EXPECT_EQ(TextTools::EnglishMonthName(2), "February");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace engine {
 
 // Text helpers that must not depend on the machine's locale: UTF-8, language-aware case and
 // collation (ICU), invariant numbers, and the game's date formats.
-class Text {
+class TextTools {
 public:
     // UTF-8. Malformed bytes decode as U+FFFD, one per byte, so counts never stall.
     static std::vector<char32_t> CodePoints(std::string_view utf8);
