@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/audio/SdlMixerBackend.h"
+#include "engine/backend/sdl/video/FfmpegVideoCodec.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -39,9 +41,13 @@ int RunWindow() {
     auto platform = engine::sdl::SdlPlatform::Create({});
     if (!platform) return 1;
     engine::Platform::Install(platform.get());
+    // Without a sound device the game still runs; the mixer logs why it stays silent.
+    engine::sdl::SdlMixerBackend mixer;
+    mixer.Open();
     if (engine::SceneManager::IsRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
     else engine::Log::Info(kNoScene);
     engine::Application::RunLoop();
+    mixer.Close();
     engine::Platform::Install(nullptr);
     return 0;
 }
@@ -74,6 +80,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--headless") == 0) headless = true;
         else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
     }
+    // Videos decode the same way in every mode, so the video flow runs headless too.
+    engine::sdl::FfmpegVideoCodec::InstallDefault();
     RegisterGameScenes();
     if (!screenshot.empty()) return RunScreenshot(screenshot);
     return headless ? RunHeadless() : RunWindow();
