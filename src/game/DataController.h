@@ -28,6 +28,8 @@
 #include "narrative/New_EpilogueController.h"
 
 class ActionObject;
+struct ActionObject_serialised;
+struct DataController_serialisation;
 class CharacterGeneratorSVG;
 class DistrictController;
 class GroupStory;
@@ -192,6 +194,11 @@ public:
     static std::vector<ActionData::Ref> Load_ActionData();
     ActionData::Ref FindActionData(keys::ActionKey actionKey) const;
     static bool VisibleInChapter(keys::ActionKey actionKey);
+
+    // The save record of the run (save/DataControllerSerialise.cpp).
+    DataController_serialisation Serialise();
+    void Deserialise(DataController_serialisation& serialisation);
+    void Deserialise_Actions(const std::vector<ActionObject_serialised>& existingActions, keys::ActionKey currentAction);
 
 protected:
     void Awake() override;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "narrative/PlayerEventController.h"
+
+// Sits beside the central controller and keeps the pool of the player's events still to
+// come, the one chosen next and how many were shown this chapter. The save reads and
+// replaces these three.
+class PlayerEventManager : public engine::Behaviour {
+public:
+    using PlayerEventKey = PlayerEventController::PlayerEventKey;
+
+    static inline engine::Ref<PlayerEventManager> instance;
+
+    std::vector<PlayerEventKey> playerEvents;
+    PlayerEventKey nextPlayerEvent = PlayerEventKey::NONE;
+    int shownPlayerevents = 0;
+
+    void ResetPlayerEventCount() { shownPlayerevents = 0; }
+
+protected:
+    void Awake() override { instance = engine::Ref<PlayerEventManager>(this); }
+    void OnDestroy() override {
+        if (instance.Get() == this) instance.Reset();
+    }
+};

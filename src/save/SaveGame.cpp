@@ -1,0 +1,81 @@
+#include "save/SaveGame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/DataController.h"
+#include "narrative/MemberEventController.h"
+#include "narrative/PlayerEventManager.h"
+
+namespace {
+
+template <class T>
+T* OnController() {
+    DataController* controller = DataController::instance.Get();
+    return controller ? controller->gameObject().GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void SaveGame::Serialise() {
+    version = SaveGameVersion;
+    if (DataController* controller = DataController::instance.Get())
+        dataControllerSerialisation = controller->Serialise();
+    Serialise_MemberEvents();
+    Serialise_PrepareMissionEvents();
+    // The tutorial countdowns join the file once the tutorial manager exists; until then the
+    // member is written empty.
+}
+
+void SaveGame::Serialise_MemberEvents() {
+    MemberEventController* events = OnController<MemberEventController>();
+    if (!events) {
+        engine::Log::Warning("Couldn't find MemberEventController.");
+        return;
+    }
+    potencialMemberEvents = events->potencialMemberEvents;
+    meetingOutcomes = events->meetingOutcomes;
+}
+
+void SaveGame::Serialise_PrepareMissionEvents() {
+    PlayerEventManager* events = OnController<PlayerEventManager>();
+    if (!events) {
+        engine::Log::Warning("Couldn't find MissionEventManager.");
+        return;
+    }
+    potencialPlayerEvents = events->playerEvents;
+    nextPlayerEvent = events->nextPlayerEvent;
+}
+
+void SaveGame::Deserialise() {
+    if (version <= 0) Compability();
+    if (DataController* controller = DataController::instance.Get())
+        controller->Deserialise(dataControllerSerialisation);
+    Deserialise_MemberEvents();
+    Deserialise_MissionEvents();
+}
+
+void SaveGame::Deserialise_MemberEvents() {
+    MemberEventController* events = OnController<MemberEventController>();
+    if (!events) {
+        engine::Log::Warning("Couldn't find MemberEventController.");
+        return;
+    }
+    events->potencialMemberEvents = potencialMemberEvents;
+    events->meetingOutcomes = meetingOutcomes;
+}
+
+void SaveGame::Deserialise_MissionEvents() {
+    PlayerEventManager* events = OnController<PlayerEventManager>();
+    if (!events) {
+        engine::Log::Warning("Couldn't find MissionEventManager.");
+        return;
+    }
+    events->playerEvents = potencialPlayerEvents;
+    events->nextPlayerEvent = nextPlayerEvent;
+}
+
+void SaveGame::Compability() {
+    engine::Log::Info("Save\tCalled Compability: Save Version[" + std::to_string(version) + "] < Game Version[" +
+                      std::to_string(SaveGameVersion) + "]");
+    if (version <= 0) dataControllerSerialisation.chapterVisibleActions.clear();
+}

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/Yaml.h"
+#include "game/VOVER_File.h"
+#include "save/SaveGameSerialiser.h"
+
+namespace {
+
+std::string HeaderPath() { return VOVER_File::DIR_SaveGames() + std::string(VOVER_File::Save_Header); }
+
+}  // namespace
+
+void SaveGameSerialiser::GetSaveGames(std::vector<std::string>& fileNames) {
+    fileNames.clear();
+    const std::string folder = SlotFolderPath(CurrentProfile());
+    if (!engine::Files::DirectoryExists(folder)) return;
+    // The creation stamp after the last '_' orders the files; a taken key gets '+' until it
+    // is free, so of two equal stamps the one listed later counts as newer.
+    std::map<std::string, std::string> byKey;
+    for (const std::string& path : engine::Files::ListFiles(folder, ".yaml")) {
+        std::string name = path.substr(path.rfind('/') + 1);
+        if (!IsPlainFileName(name)) continue;
+        std::string key = path.substr(path.rfind('_') == std::string::npos ? 0 : path.rfind('_') + 1);
+        while (byKey.contains(key)) key += "+";
+        byKey.emplace(std::move(key), std::move(name));
+    }
+    for (auto it = byKey.rbegin(); it != byKey.rend(); ++it) fileNames.push_back(it->second);
+}
+
+void SaveGameSerialiser::ReadHeaderFile() {
+    const std::string path = HeaderPath();
+    if (engine::Files::DirectoryExists(VOVER_File::DIR_SaveGames()) && engine::Files::Exists(path)) {
+        SaveGameHeaders read;
+        std::optional<std::string> text = engine::Files::ReadText(path);
+        if (text) {
+            if (engine::IoResult parsed = engine::Yaml::Read(*text, read); !parsed) {
+                engine::Log::Warning("Save\t" + std::string(VOVER_File::Save_Header) + " is unreadable: " + parsed.error);
+                read = {};
+            }
+        }
+        innerSaveGame = std::move(read);
+        hasIndex_ = true;
+        if (!SaveGames().empty() && CheckSaveGameHeader()) {
+            CheckSaveGameIdentifier();
+            return;
+        }
+        engine::Log::Warning("Save Game header is empty, reread save game header");
+        SaveGames().clear();
+    }
+    GetSaveGamesData();
+    CheckSaveGameIdentifier();
+}
+
+void SaveGameSerialiser::SaveHeaderFile() {
+    if (!engine::Files::DirectoryExists(VOVER_File::DIR_SaveGames())) return;
+    std::string text;
+    if (!engine::Yaml::Write(innerSaveGame, text) || text.empty()) return;
+    engine::Files::WriteAtomic(HeaderPath(), text);
+}
+
+void SaveGameSerialiser::AddSaveGameToList(const SaveGame* saveGame, std::string_view fileName, bool putOnTop) {
+    if (!saveGame) return;
+    const GameSystemData& game = saveGame->dataControllerSerialisation.gameSystemData;
+    auto& entries = SaveGames();
+    auto entry = std::find_if(entries.begin(), entries.end(), [&](const SaveGameHeader& e) {
+        return e.GroupName == game.groupName && e.GameMode == game.gameMode;
+    });
+    const std::string name(fileName);
+    if (entry != entries.end()) {
+        auto& names = entry->saveGameName;
+        auto listed = std::find(names.begin(), names.end(), name);
+        if (entry->GameMode == GameSystemData::GameMode::Resistance) {
+            if (putOnTop) names = {name};
+            else if (names.empty()) names.push_back(name);
+        } else if (listed == names.end()) {
+            if (putOnTop) names.insert(names.begin(), name);
+            else names.push_back(name);
+        } else if (putOnTop) {
+            // The same name written again is the newest file, so it leads the list.
+            std::rotate(names.begin(), listed, listed + 1);
+        }
+        if (putOnTop) std::rotate(entries.begin(), entry, entry + 1);
+        return;
+    }
+    SaveGameHeader fresh;
+    fresh.GroupName = game.groupName;
+    fresh.GameMode = game.gameMode;
+    fresh.saveGameName = {name};
+    fresh.saveIdentifier = game.GameIdentifier;
+    if (putOnTop) entries.insert(entries.begin(), std::move(fresh));
+    else entries.push_back(std::move(fresh));
+    SaveHeaderFile();
+}
+
+bool SaveGameSerialiser::CheckSaveGameHeader() {
+    std::vector<std::string> files;
+    GetSaveGames(files);
+    std::multiset<std::string> listed;
+    for (const SaveGameHeader& entry : SaveGames())
+        for (const std::string& name : entry.saveGameName) listed.insert(name);
+    engine::Log::Info("Save\tIndexed saves: " + std::to_string(listed.size()) + ", save files: " +
+                      std::to_string(files.size()));
+    // Equal counts are not enough: a file deleted by hand and another one added keep the count.
+    return listed == std::multiset<std::string>(files.begin(), files.end());
+}
+
+void SaveGameSerialiser::GetSaveGamesData() {
+    if (!engine::Files::DirectoryExists(VOVER_File::DIR_SaveGames())) return;
+    std::vector<std::string> files;
+    GetSaveGames(files);
+    SaveGames().clear();
+    hasIndex_ = true;
+    for (const std::string& name : files)
+        if (std::optional<SaveGame> save = PreLoad(name)) AddSaveGameToList(&*save, name, false);
+}
+
+void SaveGameSerialiser::CheckSaveGameIdentifier() {
+    if (!hasIndex_) {
+        engine::Log::Error("SaveGameHeader is null");
+        hasIndex_ = true;
+        SaveGames().clear();
+        return;
+    }
+    for (SaveGameHeader& entry : SaveGames()) {
+        if (entry.saveIdentifier != 0) continue;
+        const int identifier = engine::Random::Range(1000, 9999);
+        for (const std::string& name : entry.saveGameName) {
+            std::optional<SaveGame> save = PreLoad(name);
+            if (!save) continue;
+            save->dataControllerSerialisation.gameSystemData.GameIdentifier = identifier;
+            std::string text;
+            if (engine::Yaml::Write(*save, text)) WriteStreamToFile(CurrentProfile(), name, text);
+        }
+        entry.saveIdentifier = identifier;
+    }
+}

@@ -1,0 +1,200 @@
+#include "save/SaveGameSerialiser.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/io/Yaml.h"
+#include "game/DataController.h"
+#include "game/GameIO.h"
+#include "platform/PlatformManagerBase.h"
+
+namespace {
+
+std::string ChapterSceneName(GameSystemData::Chapter chapter) {
+    return "Game_Ch0" + std::to_string(static_cast<int>(chapter) + 1);
+}
+
+const GameSystemData* RunningGame() {
+    DataController* controller = DataController::instance.Get();
+    return controller ? &controller->gameSystemData : nullptr;
+}
+
+}  // namespace
+
+void SaveGameSerialiser::Awake() {
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
+    quitting_ = engine::Application::quitting.Subscribe(this, [this] { SaveHeaderFile(); });
+    ReadHeaderFile();
+}
+
+void SaveGameSerialiser::Start() {
+    if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get()) platform->InitCloudSave();
+}
+
+void SaveGameSerialiser::OnDestroy() {
+    engine::Application::quitting.Unsubscribe(quitting_);
+    engine::ReleaseSingleton(instance, this);
+}
+
+bool SaveGameSerialiser::Save(SavePoint savepoint) {
+    DataController* controller = DataController::instance.Get();
+    if (!controller) {
+        engine::Log::Error("Save\tNo central controller to save.\n");
+        return false;
+    }
+    SaveGame record;
+    record.savePoint = savepoint;
+    record.Serialise();
+    std::string text;
+    if (engine::IoResult written = engine::Yaml::Write(record, text); !written) {
+        engine::Log::Error("Save\tThe save could not be written: " + written.error + "\n");
+        return false;
+    }
+    const std::string name = NewSaveFileName();
+    if (!WriteStreamToFile(controller->ProfileID(), name, text)) {
+        engine::Log::Error("Save\t" + name + " could not be written; the older saves are kept.\n");
+        return false;
+    }
+    gameSave = std::move(record);
+    stream = std::move(text);
+    DeleteLastSave(name);
+    controller->SetLastSaveGame(name);
+    GameIO::Save();
+    engine::Log::Info("Save\tGame saved as " + name + "\n");
+    Prune(name);
+    AddSaveGameToList(&gameSave, name, true);
+    return true;
+}
+
+bool SaveGameSerialiser::SaveAfterWeekOpeningEvents() {
+    if (loadingState != SavePoint::Done) {
+        loadingState = SavePoint::Done;
+        return false;
+    }
+    return Save(SavePoint::AfterWeekOpeningEvents);
+}
+
+void SaveGameSerialiser::Prune(const std::string& newName) {
+    const std::size_t first = newName.find('_');
+    const std::size_t second = first == std::string::npos ? first : newName.find('_', first + 1);
+    const std::string datePart =
+        second == std::string::npos ? std::string() : newName.substr(first + 1, second - first - 1);
+    const GameSystemData& game = gameSave.dataControllerSerialisation.gameSystemData;
+    std::vector<std::string> marked;
+    for (const SaveGameHeader& entry : SaveGames()) {
+        if (entry.GroupName != game.groupName || entry.GameMode != game.gameMode) continue;
+        for (const std::string& name : entry.saveGameName) {
+            if (name == newName || !IsPlainFileName(name)) continue;
+            if (!datePart.empty() && name.find(datePart) != std::string::npos) {
+                marked.push_back(name);
+                continue;
+            }
+            std::optional<SaveGame> older = PreLoad(name);
+            if (older && older->dataControllerSerialisation.week != 1) marked.push_back(name);
+        }
+        break;
+    }
+    engine::Log::Info("Dublicate Count: " + std::to_string(marked.size()));
+    for (const std::string& name : marked) DeleteSaveGameWithHeaderEntry(name, game.groupName);
+}
+
+void SaveGameSerialiser::DeleteLastSaveIfResistanceMode() { DeleteLastSave({}); }
+
+void SaveGameSerialiser::DeleteLastSave(std::string_view justWritten) {
+    loadingState = SavePoint::Done;
+    DataController* controller = DataController::instance.Get();
+    const GameSystemData* game = RunningGame();
+    if (!controller || !game) return;
+    const std::string name = controller->LastSaveGame();
+    if (name == justWritten || !IsPlainFileName(name) || !SaveExists(CurrentProfile(), name)) return;
+    std::optional<SaveGame> previous = PreLoad(name);
+    if (!previous) return;
+    const GameSystemData& saved = previous->dataControllerSerialisation.gameSystemData;
+    if (saved.groupName != game->groupName || saved.gameMode != game->gameMode) return;
+    if (saved.gameMode == GameSystemData::GameMode::Resistance) {
+        engine::Log::Info("Save\tDeleting " + name + ", a resistance mode save.\n");
+        DeleteSave(name);
+    } else if (previous->dataControllerSerialisation.week != 1) {
+        engine::Log::Info("Save\tDeleting " + name + ", Not Week 1.\n");
+        DeleteSaveGameWithHeaderEntry(name, game->groupName);
+    }
+}
+
+bool SaveGameSerialiser::Load(std::string_view fileName) {
+    if (!IsPlainFileName(fileName)) {
+        LoadFailed(fileName, "\"" + std::string(fileName) + "\" is not the name of a file in the save folder");
+        return false;
+    }
+    std::string text;
+    if (!ReadStreamFromFile(CurrentProfile(), fileName, text)) {
+        LoadFailed(fileName, "Couldn't find " + SlotFolderPath(CurrentProfile()) + std::string(fileName) + ".");
+        return false;
+    }
+    SaveGame loaded;
+    if (engine::IoResult read = engine::Yaml::Read(text, loaded); !read) {
+        LoadFailed(fileName, std::string(fileName) + ": " + read.error);
+        return false;
+    }
+    DataController* controller = DataController::instance.Get();
+    if (!controller) {
+        LoadFailed(fileName, "no central controller to load into");
+        return false;
+    }
+    stream = std::move(text);
+    gameSave = std::move(loaded);
+    const GameSystemData::Chapter chapter = gameSave.dataControllerSerialisation.gameSystemData.gameChapter;
+    if (chapter != controller->Chapter()) {
+        // The chapter's tables must be the saved chapter's before the rows take their state.
+        controller->gameSystemData.gameChapter = chapter;
+        controller->LoadData();
+    }
+    lonelySouls.clear();
+    gameSave.Deserialise();
+    for (const std::shared_ptr<MemberData>& person : lonelySouls) {
+        std::shared_ptr<MemberData> spouse;
+        if (MemberData::FindByID(person->spouseID, spouse)) person->spouse = spouse;
+    }
+    lonelySouls.clear();
+    loadingState = gameSave.savePoint;
+    Resume();
+    controller->SetLastSaveGame(std::string(fileName));
+    return true;
+}
+
+void SaveGameSerialiser::Resume() {
+    if (loadingState == SavePoint::AfterWeekOpeningEvents) {
+        const std::string scene = ChapterSceneName(gameSave.dataControllerSerialisation.gameSystemData.gameChapter);
+        if (engine::SceneManager::IsRegistered(scene))
+            engine::SceneManager::LoadScene(scene);
+        else
+            engine::Log::Warning("Save\tNo scene " + scene + " to resume the save in.\n");
+    } else if (loadingState == SavePoint::EndOfChapter) {
+        if (startNextChapter)
+            startNextChapter();
+        else
+            engine::Log::Warning("Save\tNothing starts the next chapter of the loaded save.\n");
+        loadingState = SavePoint::Done;
+    }
+}
+
+void SaveGameSerialiser::LoadFailed(std::string_view fileName, std::string_view error) {
+    engine::Log::Error(error);
+    engine::Log::Warning("Save\tSavegame couldn't be loaded!\n\t" + std::string(error));
+    engine::Log::Warning(kUnusable);
+    loadingState = SavePoint::Done;
+    DataController* controller = DataController::instance.Get();
+    const std::string last = controller ? controller->LastSaveGame() : GameIO::GetString("LastSaveGame");
+    if (last == fileName) {
+        if (controller)
+            controller->SetLastSaveGame("NONE");
+        else
+            GameIO::SetString("LastSaveGame", "NONE");
+        GameIO::Save();
+    }
+    // What was applied so far dies with this controller; "Persistent" brings a fresh one.
+    if (controller) engine::Destroy(&controller->gameObject());
+    if (engine::SceneManager::IsRegistered("Persistent")) engine::SceneManager::LoadScene("Persistent");
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/io/IoResult.h"
+#include "game/MemberData.h"
+#include "save/SaveGame.h"
+#include "save/SaveGameHeaders.h"
+
+// Writes the running game to save files, keeps each group's older saves in check, reads a
+// save back and resumes it, and keeps the save index "header.yaml". One per program, on an
+// object that survives scene loads.
+class SaveGameSerialiser : public engine::Behaviour {
+public:
+    using SavePoint = SaveGame::SavePoint;
+    using Clock = std::chrono::system_clock;
+
+    static constexpr int SAVE_SLOT_COUNT = 4;
+    static constexpr std::string_view kUnusable = "Savegame unusable";
+
+    static inline SavePoint loadingState = SavePoint::Done;
+    static inline engine::Ref<SaveGameSerialiser> instance;
+    // Persons of the save being applied whose spouse is still to be linked.
+    static inline std::vector<std::shared_ptr<MemberData>> lonelySouls;
+
+    // Where the files go; empty means the engine's atomic write. Tests put a failing one here.
+    static inline std::function<engine::IoResult(const std::string& path, std::string_view bytes)> writeFile;
+    // The device's local time for save names; empty means the real clock.
+    static inline std::function<std::tm()> localTime;
+    // The chapter flow's start of the next chapter, which an end-of-chapter save resumes with.
+    static inline std::function<void()> startNextChapter;
+
+    SaveGameHeaders innerSaveGame;
+    bool SaveGamesAdded = false;
+    SaveGame gameSave;
+    std::string stream;
+
+    std::vector<SaveGameHeader>& SaveGames() { return innerSaveGame.entries; }
+    void SetSaveGames(std::vector<SaveGameHeader> entries) { innerSaveGame.entries = std::move(entries); }
+
+    // False when the new file could not be written; nothing older is touched then.
+    bool Save(SavePoint savepoint);
+    // The headquarters' save after the week's opening events: right after a load the week's
+    // save is skipped once instead.
+    bool SaveAfterWeekOpeningEvents();
+    bool Load(std::string_view fileName);
+    static std::optional<SaveGame> PreLoad(std::string_view fileName);
+
+    static bool ReadStreamFromFile(int profileID, std::string_view fileName, std::string& result);
+    static bool WriteStreamToFile(int profileID, std::string_view fileName, std::string_view bytes);
+    static bool SaveExists(int profileID, std::string_view fileName);
+    static std::string SlotFolderPath(int profileID);
+    static std::optional<Clock::time_point> LastSaved(int profileID);
+    static void DeleteSave(std::string_view fileName);
+    static void DeleteSaveGameWithHeaderEntry(std::string_view filename, std::string_view groupName);
+    static void DeleteLastSaveIfResistanceMode();
+    static void DeleateAllSaves();
+    static void LoadFinished() { loadingState = SavePoint::Done; }
+
+    // Only a plain name of a file inside the save folder may become a path.
+    static bool IsPlainFileName(std::string_view name);
+    static int CurrentProfile();
+    // "autosave_<yyyymmdd>_<yyMMddHHmm>.yaml" for the current week and the device's time.
+    static std::string NewSaveFileName();
+
+    // The save index (SaveGameHeaderIndex.cpp).
+    void ReadHeaderFile();
+    void SaveHeaderFile();
+    void AddSaveGameToList(const SaveGame* saveGame, std::string_view fileName, bool putOnTop);
+    bool CheckSaveGameHeader();
+    void GetSaveGamesData();
+    static void GetSaveGames(std::vector<std::string>& fileNames);
+    void CheckSaveGameIdentifier();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static void DeleteLastSave(std::string_view justWritten);
+    void LoadFailed(std::string_view fileName, std::string_view error);
+    void Prune(const std::string& newName);
+    void Resume();
+
+    engine::SubscriptionId quitting_ = 0;
+    // False until the index was read or rebuilt once (there is none before a save folder).
+    bool hasIndex_ = false;
+};
