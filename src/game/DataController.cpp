@@ -11,6 +11,7 @@
 #include "game/VOVER_File.h"
 #include "localisation/Localisation.h"
 #include "resolution/MissionDisruptionData.h"
+#include "ui/VOVER_OptionsMenue.h"
 
 DataController::DataController() = default;
 
@@ -21,6 +22,7 @@ void DataController::Awake() {
     week = debugMode.startingWeek >= 2 ? debugMode.startingWeek : 1;
     allMemberData.assign(static_cast<size_t>(std::max(startMember, 0)), nullptr);
     gameObject().AddComponent<DataControllerLoadedTest>();
+    VOVER_OptionsMenue::CheckPlayerPreferences();
     lastSaveGame = GameIO::GetString("LastSaveGame", VOVER_File::Save_Auto);
 }
 

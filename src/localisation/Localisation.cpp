@@ -1,5 +1,6 @@
 #include "localisation/Localisation.h"
 
+#include "audio/SubtitleManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,8 @@
 #include "game/GlobalEvent.h"
 #include "game/TableCells.h"
 #include "localisation/LocalisationUI.h"
+#include "platform/PlatformManagerBase.h"
+#include "save/Settings.h"
 
 namespace {
 
@@ -121,6 +124,11 @@ void Localisation::ContinueChangingLanguage() {
     if (GlobalEvent::Change_NewLanguage_specified.HasSubscribers())
         GlobalEvent::Change_NewLanguage_specified.Raise(usedLanguage);
     if (GlobalEvent::Change_UpdateLanguage.HasSubscribers()) GlobalEvent::Change_UpdateLanguage.Raise();
-    engine::Log::Warning("Subtitle\tNO INSTANCE!\n");
+    if (SubtitleManager* subtitles = SubtitleManager::instance.Get())
+        subtitles->ChangeLanguage(usedLanguage);
+    else
+        engine::Log::Warning("Subtitle\tNO INSTANCE!\n");
     GameIO::SetString(kOptionLanguage, engine::Enum<Language>::Name(usedLanguage));
+    if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
+        platform->UploadCloudSettings(Settings::GetLocalSettings());
 }

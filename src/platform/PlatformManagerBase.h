@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "save/Settings.h"
 
 // The seam to the platform layer. This stand-in does what every platform manager does where
 // no platform service exists: nothing, apart from carrying a save handed over during play.
@@ -20,7 +21,7 @@ public:
     virtual void DeleteCloudSave([[maybe_unused]] std::string_view fileName) {}
     virtual void UploadCloudSave([[maybe_unused]] std::string_view fileName,
                                  [[maybe_unused]] const std::vector<unsigned char>& data) {}
-    virtual void UploadCloudSettings() {}
+    virtual void UploadCloudSettings([[maybe_unused]] const Settings& settings) {}
 
 protected:
     void Awake() override;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The user's settings gathered into one record, so the platform layer can keep them in the
+// cloud. Each member comes from one stored key; three volumes sit under keys ending "_Code"
+// although their members end "_User", and that pairing must stay as it is.
+struct Settings {
+    std::string language;
+    std::string VO_language;
+    bool Show_Swastikas = false;
+    bool Show_Subtitles = false;
+    bool Show_Tutorials = false;
+    float Tooltip_Delay = 0.0f;
+    std::string lastSaveGameName;
+    std::int32_t Volume_Master_User = 100;
+    std::int32_t Volume_Music_User = 100;
+    std::int32_t Volume_Ambient_User = 100;
+    std::int32_t Volume_Music_Code = 100;
+    std::int32_t Volume_SFX_User = 100;
+    std::int32_t Volume_UI_User = 100;
+
+    static Settings GetLocalSettings();
+
+    bool operator==(const Settings&) const = default;
+};
