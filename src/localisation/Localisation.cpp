@@ -9,7 +9,10 @@
 #include "game/GameIO.h"
 #include "game/GlobalEvent.h"
 #include "game/TableCells.h"
+#include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVariables.h"
+#include "localisation/TooltipTexts.h"
 #include "platform/PlatformManagerBase.h"
 #include "save/Settings.h"
 
@@ -36,6 +39,25 @@ Localisation::Language FromSystemLanguage(engine::SystemLanguage system) {
 LocalisationUI& Localisation::ui() {
     static LocalisationUI store;
     return store;
+}
+
+LocalisationTexts& Localisation::texts() {
+    static LocalisationTexts store;
+    return store;
+}
+
+LocalisationVariables& Localisation::vars() {
+    static LocalisationVariables store;
+    return store;
+}
+
+Localisation::Language Localisation::CurrentLanguage() {
+    Localisation* manager = instance.Get();
+    return manager ? manager->usedLanguage : Language::English;
+}
+
+void Localisation::UpdateChapterSpecific(GameSystemData::Chapter chapter) {
+    texts().UpdateNewsTexts(CurrentLanguage(), chapter);
 }
 
 std::string Localisation::Abbreviation(Language language) {
@@ -89,10 +111,28 @@ void Localisation::ContinueAwake() {
     ui().UpdateUIDictionaries(usedLanguage);
 }
 
-void Localisation::InitialiseLanguage([[maybe_unused]] Language newLanguage) {}
+void Localisation::InitialiseLanguage(Language newLanguage) {
+    TooltipTexts::LoadTooltips(newLanguage);
+    texts().UpdateShortUITexts(newLanguage);
+    texts().UpdateDisruptionTexts(newLanguage);
+    texts().UpdateGroupStoryText(newLanguage);
+    texts().UpdateLoadingScreenText(newLanguage);
+    texts().GetAchivementTexts(newLanguage);
+    genderToken = TokenSlots{};
+}
 
 void Localisation::SetAfterDataLoadFinished() {
     DataController::LoadFinished.Unsubscribe(this, &Localisation::SetAfterDataLoadFinished);
+    ReloadDataTexts();
+}
+
+void Localisation::ReloadDataTexts() {
+    DataController* controller = DataController::instance.Get();
+    texts().SetUnifiedActionTexts(usedLanguage);
+    if (controller && controller->debugMode.Demo) texts().UpdateActionTexts_OLD(usedLanguage);
+    texts().UpdateStatements(usedLanguage);
+    vars().Initialise(usedLanguage);
+    UpdateChapterSpecific(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
 }
 
 void Localisation::UpdateFont(Language language) {
@@ -121,9 +161,16 @@ void Localisation::ChangeLanguage(Language newLanguage) {
 void Localisation::ContinueChangingLanguage() {
     ui().UpdateUIDictionaries(usedLanguage);
     InitialiseLanguage(usedLanguage);
+    DataController* controller = DataController::instance.Get();
+    texts().SetUnifiedActionTexts(usedLanguage);
+    texts().GetAchivementTexts(usedLanguage);
+    if (controller && controller->debugMode.Demo) texts().UpdateActionTexts_OLD(usedLanguage);
+    texts().UpdateStatements(usedLanguage);
+    vars().Initialise(usedLanguage);
     if (GlobalEvent::Change_NewLanguage_specified.HasSubscribers())
         GlobalEvent::Change_NewLanguage_specified.Raise(usedLanguage);
     if (GlobalEvent::Change_UpdateLanguage.HasSubscribers()) GlobalEvent::Change_UpdateLanguage.Raise();
+    UpdateChapterSpecific(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
     if (SubtitleManager* subtitles = SubtitleManager::instance.Get())
         subtitles->ChangeLanguage(usedLanguage);
     else

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
+#include "game/GameSystemData.h"
+#include "game/MemberData.h"
+#include "localisation/GenderTokenSlot.h"
 
+class LocalisationTexts;
 class LocalisationUI;
+class LocalisationVariables;
 
 #define LOCALISATION_LANGUAGE_VALUES(X)                                                       \
     X(English, 0) X(German, 1) X(French, 2) X(NONE, 3) X(Spanish, 4) X(Russian, 5)            \
@@ -24,8 +32,16 @@ public:
         std::string font;
     };
 
+    using TokenSlots = std::array<GenderTokenSlot, 3>;
+
     static inline engine::Ref<Localisation> instance;
     static LocalisationUI& ui();
+    static LocalisationTexts& texts();
+    static LocalisationVariables& vars();
+    // Slot 0 serves the first person of a text, slot 1 the second, slot 2 the third. Empty
+    // slots load at their next use, in the language of that moment.
+    static inline TokenSlots genderToken;
+    static inline TokenSlots involvedToken;
 
     Language usedLanguage = Language::English;
     std::string defaultLatinFont;
@@ -38,6 +54,17 @@ public:
     static std::string Abbreviation_English() { return "en"; }
     // The language at start: the stored setting, else the device language, else English.
     static Language StartLanguage();
+    // The manager's language, or English while none runs.
+    static Language CurrentLanguage();
+    static void UpdateChapterSpecific(GameSystemData::Chapter chapter);
+
+    static const TokenSlots& UpdateGenderTextToken(Language language, TokenSlots& target, bool separateInvolved);
+    static std::string ReplaceGenderTextToken(std::string text, MemberData::Gender gender, int player);
+    // A missing member leaves the member's tokens in the text.
+    static std::string ReplaceMemberOne(std::string variableText, const MemberData* member);
+    static std::string ReplaceInvolved(std::string text, const std::vector<std::shared_ptr<MemberData>>& involved);
+    static std::string ReplaceInvolved(std::string text, const MemberData* member, int id);
+    static std::string ReplaceFixCharacters(std::string text);
 
     void Thread_InitialiseLanguage() { InitialiseLanguage(usedLanguage); }
     void SetAfterDataLoadFinished();
@@ -48,4 +75,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The texts that need the data tables: action texts, statements, names of terms, news.
+    void ReloadDataTexts();
 };

@@ -1,28 +1,212 @@
 #include "localisation/LocalisationUI.h"
 
-#include "game/AssetBundleManager.h"
-#include "game/CSVHelper.h"
-#include "game/VOVER_Const.h"
-#include "game/VOVER_File.h"
-#include "localisation/LanguageColumn.h"
+#include <optional>
 
-void LocalisationUI::UpdateUIDictionaries(Localisation::Language language) {
-    texts_.clear();
-    if (AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get()) {
-        CSVHelper table = CSVHelper::CreateFromString(
-            loader->LocaTable(VOVER_File::TextIDtoFile(VOVER_File::LocaID::UI, Localisation::Language::NONE), language),
-            "\t");
-        std::string column = LanguageColumn::For(table, language);
-        for (const CSVHelper::Line line : table) {
-            std::string_view id = line[VOVER_Const::TABLE_EntryID];
-            if (!id.empty()) texts_[std::string(id)] = std::string(line[column]);
-        }
-    }
-    UpdatedUILanguage.Raise();
+#include "engine/core/Log.h"
+#include "game/TableCells.h"
+#include "game/VOVER_Const.h"
+#include "localisation/LanguageColumn.h"
+#include "localisation/LocaTable.h"
+
+namespace {
+
+constexpr std::string_view kTableFile = "UI_{language}.tsv";
+constexpr size_t kMonths = 12;
+
+using UI = LocalisationUI;
+
+struct Area {
+    std::optional<int> (*parse)(std::string_view) = nullptr;
+    std::vector<std::string> (*names)() = nullptr;
+};
+
+template <class E>
+std::optional<int> ParseElement(std::string_view name) {
+    auto value = TableCells::Enum<E>(name);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
-std::string LocalisationUI::Get(std::string_view id) const {
-    auto it = texts_.find(id);
-    if (it != texts_.end()) return it->second;
-    return "(" + std::string(id) + ")";
+template <class E>
+std::vector<std::string> ElementNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : engine::Enum<E>::Entries()) names.emplace_back(entry.name);
+    return names;
+}
+
+template <class E>
+constexpr Area AreaOf() {
+    return Area{&ParseElement<E>, &ElementNames<E>};
+}
+
+Area AreaFor(UI::Cathegory cathegory) {
+    switch (cathegory) {
+        case UI::Cathegory::Action: return AreaOf<UI::Action>();
+        case UI::Cathegory::Base: return AreaOf<UI::Base>();
+        case UI::Cathegory::CharacterSelection: return AreaOf<UI::CharacterSelection>();
+        case UI::Cathegory::CityMap: return AreaOf<UI::CityMap>();
+        case UI::Cathegory::Start: return AreaOf<UI::Start>();
+        case UI::Cathegory::HQ: return AreaOf<UI::HQ>();
+        case UI::Cathegory::Calendar: return {};
+        case UI::Cathegory::Tooltip: return AreaOf<UI::Tooltip>();
+        case UI::Cathegory::MissionResult: return AreaOf<UI::MissionResult>();
+        case UI::Cathegory::Log: return AreaOf<UI::Log>();
+        case UI::Cathegory::Option: return AreaOf<UI::Option>();
+        case UI::Cathegory::WeekSumUp: return AreaOf<UI::WeekSumUp>();
+        case UI::Cathegory::Degree: return AreaOf<UI::Degree>();
+    }
+    return {};
+}
+
+std::vector<std::string_view> Split(std::string_view id) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = id.find('_', start);
+        parts.push_back(id.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+template <class E>
+void Placeholders(std::vector<std::string>& texts, std::string_view prefix) {
+    for (const auto& entry : engine::Enum<E>::Entries()) {
+        std::string& text = texts[static_cast<size_t>(entry.value)];
+        if (text.empty()) text = "(" + std::string(prefix) + "_" + std::string(entry.name) + ")";
+    }
+}
+
+}  // namespace
+
+LocalisationUI::LocalisationUI() {
+    Reset();
+    FillPlaceholders();
+}
+
+void LocalisationUI::Reset() {
+    for (size_t i = 0; i < kCathegories; ++i) {
+        Area area = AreaFor(static_cast<Cathegory>(i));
+        areas_[i].assign(area.names ? area.names().size() : kMonths, std::string());
+    }
+    disruptionType_.assign(engine::Enum<MissionDisruptionData::DisruptionKey>::Count(), std::string());
+    disruptionResult_.assign(engine::Enum<MissionDisruption::Result>::Count(), std::string());
+}
+
+void LocalisationUI::UpdateUIDictionaries(Localisation::Language language) {
+    dataFilePath = LocaTable::AssetName(kTableFile, language);
+    Reset();
+    CSVHelper table = LocaTable::Read(kTableFile, language);
+    usedLanguage = LanguageColumn::For(table, language);
+    for (const CSVHelper::Line line : table) SortRow(line[VOVER_Const::TABLE_EntryID], std::string(line[usedLanguage]));
+    FillPlaceholders();
+    if (UpdatedUILanguage.HasSubscribers()) UpdatedUILanguage.Raise();
+}
+
+void LocalisationUI::InitialiseDefaultIfNecessary() {
+    if (!Localisation::instance) Localisation::ui().UpdateUIDictionaries(Localisation::Language::English);
+}
+
+void LocalisationUI::SortRow(std::string_view id, std::string text) {
+    std::vector<std::string_view> parts = Split(id);
+    auto unknown = [&] { engine::Log::Warning("Loca\tUnknown UI Element '" + std::string(id) + "'\n"); };
+    auto cathegory = TableCells::Enum<Cathegory>(parts[0]);
+    if (!cathegory || parts.size() < 2) return unknown();
+    if (*cathegory == Cathegory::Calendar) {
+        auto month = TableCells::TryInt(parts[1]);
+        if (!month || *month < 1 || *month > static_cast<int>(kMonths)) return unknown();
+        areas_[static_cast<size_t>(*cathegory)][static_cast<size_t>(*month - 1)] = std::move(text);
+        return;
+    }
+    std::optional<int> element = AreaFor(*cathegory).parse(parts[1]);
+    if (!element) return unknown();
+    if (*cathegory == Cathegory::MissionResult && *element == static_cast<int>(MissionResult::Disruption)) {
+        if (parts.size() < 3) return unknown();
+        std::string third(parts[2]);
+        if (third.find("Result") != std::string::npos) {
+            auto result = TableCells::Enum<MissionDisruption::Result>(LocaTable::ReplaceAll(third, "Result", ""));
+            if (!result) return unknown();
+            disruptionResult_[static_cast<size_t>(*result)] = std::move(text);
+        } else {
+            auto key = TableCells::Enum<MissionDisruptionData::DisruptionKey>(third);
+            if (!key) return unknown();
+            disruptionType_[static_cast<size_t>(*key)] = std::move(text);
+        }
+        return;
+    }
+    areas_[static_cast<size_t>(*cathegory)][static_cast<size_t>(*element)] = std::move(text);
+}
+
+void LocalisationUI::FillPlaceholders() {
+    auto area = [&](Cathegory c) -> std::vector<std::string>& { return areas_[static_cast<size_t>(c)]; };
+    Placeholders<Action>(area(Cathegory::Action), "Action");
+    Placeholders<Base>(area(Cathegory::Base), "Base");
+    Placeholders<CharacterSelection>(area(Cathegory::CharacterSelection), "CharacterSelection");
+    Placeholders<CityMap>(area(Cathegory::CityMap), "CityMap");
+    Placeholders<Start>(area(Cathegory::Start), "Start");
+    Placeholders<HQ>(area(Cathegory::HQ), "HQ");
+    Placeholders<Tooltip>(area(Cathegory::Tooltip), "Tooltip");
+    Placeholders<MissionResult>(area(Cathegory::MissionResult), "MissionResult");
+    Placeholders<MissionDisruptionData::DisruptionKey>(disruptionType_, "DisruptionKey");
+    Placeholders<MissionDisruption::Result>(disruptionResult_, "DisruptionResult");
+    Placeholders<Log>(area(Cathegory::Log), "Log");
+    Placeholders<Option>(area(Cathegory::Option), "Option");
+    Placeholders<WeekSumUp>(area(Cathegory::WeekSumUp), "WeekSumUp");
+    Placeholders<Degree>(area(Cathegory::Degree), "Degree");
+}
+
+std::string LocalisationUI::Disruption(MissionDisruptionData::DisruptionKey key) const {
+    size_t index = static_cast<size_t>(key);
+    return index < disruptionType_.size() ? disruptionType_[index]
+                                          : "(DisruptionKey_" + engine::Enum<MissionDisruptionData::DisruptionKey>::Name(key) + ")";
+}
+
+std::string LocalisationUI::DisruptionResult(MissionDisruption::Result result) const {
+    size_t index = static_cast<size_t>(result);
+    return index < disruptionResult_.size() ? disruptionResult_[index]
+                                            : "(DisruptionResult_" + engine::Enum<MissionDisruption::Result>::Name(result) + ")";
+}
+
+std::string LocalisationUI::Month(VOVER::Month month) const {
+    int n = static_cast<int>(month);
+    if (n < 1 || n > static_cast<int>(kMonths)) return {};
+    return areas_[static_cast<size_t>(Cathegory::Calendar)][static_cast<size_t>(n - 1)];
+}
+
+// Month 0 and below name no month; they give the empty text like `NONE` rather than reading
+// before the first entry.
+std::string LocalisationUI::Month(int month) const {
+    if (month < 1) return {};
+    return Month(static_cast<VOVER::Month>((month - 1) % static_cast<int>(kMonths) + 1));
+}
+
+std::string LocalisationUI::Choice(MissionDisruptionChoice::Type type) const {
+    using T = MissionDisruptionChoice::Type;
+    switch (type) {
+        case T::FLEE: return MissionResults(MissionResult::ChoiceFlee);
+        case T::HIDE: return MissionResults(MissionResult::ChoiceHide);
+        case T::ENFORCE: return MissionResults(MissionResult::ChoiceEnforce);
+        case T::NONE: return "(NONE)";
+        default: break;
+    }
+    std::string name = engine::Enum<T>::Name(type);
+    engine::Log::Error("Undefined Choice Localisation: " + name);
+    return "(" + name + ")";
+}
+
+std::string LocalisationUI::GetText(std::string_view identifier) const {
+    const std::string placeholder = "(" + std::string(identifier) + ")";
+    std::vector<std::string_view> parts = Split(identifier);
+    auto cathegory = engine::Enum<Cathegory>::Parse(parts[0]);
+    if (!cathegory) {
+        if (auto number = TableCells::TryInt(parts[0])) engine::Log::Warning("Undefined for " + std::to_string(*number));
+        return placeholder;
+    }
+    if (parts.size() < 2) return placeholder;
+    if (*cathegory == Cathegory::Calendar) {
+        auto month = TableCells::Enum<VOVER::Month>(parts[1]);
+        return month ? Month(*month) : placeholder;
+    }
+    std::optional<int> element = AreaFor(*cathegory).parse(parts[1]);
+    if (!element) return placeholder;
+    return areas_[static_cast<size_t>(*cathegory)][static_cast<size_t>(*element)];
 }

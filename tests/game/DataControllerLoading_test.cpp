@@ -143,13 +143,13 @@ TEST_F(DataControllerLoadingTest, ASecondLoaderLeavesTheFirstAlone) {
 }
 
 TEST_F(DataControllerLoadingTest, PersistentSceneBootsLoadsAndSurvivesSceneChanges) {
-    world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nMenu_Start\tStart\n");
+    world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nStart_NewGame\tStart\n");
     RegisterGameScenes();
     engine::SceneManager::Register("Elsewhere", [](engine::Scene) {});
     engine::SceneManager::LoadScene("Persistent");
     ASSERT_TRUE(world.driver.RunUntil([&] { return loadFinished > 0; }, 30));
     EXPECT_TRUE(log.Contains("Data\tLoadFinished\n"));
-    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Start");
+    EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "Start");
     DataController* controller = DataController::instance.Get();
     ASSERT_NE(controller, nullptr);
     EXPECT_NE(controller->charGen.Get(), nullptr);

@@ -19,9 +19,9 @@ protected:
 
     void SetUp() override {
         world.PutDataTable("itemdata", kItemTable);
-        world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nMenu_Start\tStart\nMenu_Quit\tQuit\n");
-        world.PutLanguageTable("de", "UI_de", "ID\tGerman\tEnglish\nMenu_Start\tSpiel beginnen\tStart\n");
-        world.PutLanguageTable("fr", "UI_fr", "ID\tEnglish\nMenu_Start\tStart\n");
+        world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nStart_NewGame\tStart\nStart_Quit\tQuit\n");
+        world.PutLanguageTable("de", "UI_de", "ID\tGerman\tEnglish\nStart_NewGame\tSpiel beginnen\tStart\n");
+        world.PutLanguageTable("fr", "UI_fr", "ID\tEnglish\nStart_NewGame\tStart\n");
     }
     void TearDown() override { engine::Application::SetSystemLanguageOverride(engine::SystemLanguage::Unknown); }
 
@@ -58,8 +58,8 @@ TEST_F(LocalisationTest, LoadsTheLanguageBundleAtStartAndFallsBackToEnglishColum
     world.AddLoader();
     AddManager();
     EXPECT_EQ(Localisation::instance->usedLanguage, Language::French);
-    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Start");
-    EXPECT_EQ(Localisation::ui().Get("Menu_Missing"), "(Menu_Missing)");
+    EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "Start");
+    EXPECT_EQ(Localisation::ui().GetText("Start_Credits"), "(Start_Credits)");
 }
 
 TEST_F(LocalisationTest, ChangeLanguageRefillsTheStoresAndRaisesBothEventsInOrder) {
@@ -74,10 +74,10 @@ TEST_F(LocalisationTest, ChangeLanguageRefillsTheStoresAndRaisesBothEventsInOrde
     GlobalEvent::Change_UpdateLanguage.Subscribe([&] { order.push_back("update"); });
     Localisation::ChangeLanguage(Language::German);
     EXPECT_EQ(Localisation::instance->usedLanguage, Language::German);
-    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Start");
+    EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "Start");
     world.driver.Step(3);
     EXPECT_EQ(order, (std::vector<std::string>{"new:German", "update"}));
-    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Spiel beginnen");
+    EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "Spiel beginnen");
     EXPECT_EQ(loader->GetContentOfFile_Loca("UI_en"), "");
     EXPECT_EQ(GameIO::GetString("Option_Language"), "German");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Called"));
@@ -86,7 +86,7 @@ TEST_F(LocalisationTest, ChangeLanguageRefillsTheStoresAndRaisesBothEventsInOrde
     Localisation::ChangeLanguage(Language::German);
     world.driver.Step(3);
     EXPECT_EQ(order, (std::vector<std::string>{"new:German", "update"}));
-    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "Spiel beginnen");
+    EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "Spiel beginnen");
 }
 
 TEST_F(LocalisationTest, ChangeLanguageWithoutAManagerDoesNothing) {
@@ -122,7 +122,7 @@ TEST_F(LocalisationTest, AMissingLanguageBundleLeavesPlaceholders) {
     world.bundles->bundles.erase(TestWorld::LanguageBundlePath("en"));
     world.AddLoader();
     AddManager();
-    EXPECT_EQ(Localisation::ui().Get("Menu_Start"), "(Menu_Start)");
+    EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "(Start_NewGame)");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Loca\tCould not open the language bundle"));
 }
 

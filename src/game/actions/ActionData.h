@@ -126,6 +126,10 @@ public:
 
     // Texts.
     ActionTextData::ActionTextID currentActionTextID() const;
+    // A row without text ids shows the record set on it; otherwise the current language's
+    // record of its current text id.
+    const ActionTextData& ActionTexts() const;
+    void SetActionTexts(ActionTextData texts);
 
 private:
     float& EffectivityField(ItemData::ItemKey item, MissionResultCalculator::ItemModifier modifier);

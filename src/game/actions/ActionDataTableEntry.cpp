@@ -84,7 +84,7 @@ std::string ActionData::GetRisk(int risk_value) {
                      : risk_value == 6 ? "Degree_high"
                      : risk_value == 7 ? "Degree_veryHigh"
                                        : "Degree_extreme";
-    std::string word = Localisation::ui().Get(id);
+    std::string word = Localisation::ui().GetText(id);
     for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return word;
 }

@@ -129,10 +129,6 @@ std::vector<NewsData> WeekData::NewsFromCSV(const CSVHelper::Line& weekLine) {
 }
 
 std::string WeekData::dateString() const {
-    std::string month;
-    if (date.month != VOVER::Month::NONE) {
-        const std::string id = "Calendar_" + engine::Enum<VOVER::Month>::Name(date.month);
-        if (Localisation::ui().Has(id)) month = Localisation::ui().Get(id);
-    }
+    const std::string month = Localisation::ui().Month(date.month);
     return std::to_string(date.day) + ". " + month + " " + std::to_string(date.year);
 }

@@ -1,0 +1,47 @@
+#include "localisation/LocaTable.h"
+
+#include "game/AssetBundleManager.h"
+
+namespace LocaTable {
+
+std::string AssetName(std::string_view fileName, Localisation::Language language) {
+    return VOVER_File::RemovePathAndEnding(VOVER_File::WithLanguage(fileName, language));
+}
+
+CSVHelper Read(std::string_view fileName, Localisation::Language language, std::string_view separator) {
+    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    if (!loader) return CSVHelper::CreateFromString("", separator);
+    return CSVHelper::CreateFromString(loader->GetContentOfFile_Loca(AssetName(fileName, language)), separator);
+}
+
+CSVHelper Read(VOVER_File::LocaID id, Localisation::Language language, std::string_view separator) {
+    return Read(VOVER_File::TextIDtoFile(id, Localisation::Language::NONE), language, separator);
+}
+
+std::string GenderedColumn(const CSVHelper& table, Localisation::Language language, bool female,
+                           std::string_view fallback) {
+    std::string own = engine::Enum<Localisation::Language>::Name(language) + (female ? "(f)" : "(m)");
+    return table.Contains(own) ? own : std::string(fallback);
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    size_t pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return text;
+}
+
+std::string Trim(std::string_view text) {
+    constexpr std::string_view kBlank = " \t\r\n\v\f";
+    size_t first = text.find_first_not_of(kBlank);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(kBlank);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string LineBreaks(std::string_view text) { return ReplaceAll(std::string(text), "\\n", "\n"); }
+
+}  // namespace LocaTable

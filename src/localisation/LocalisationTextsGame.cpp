@@ -1,0 +1,147 @@
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "game/DataController.h"
+#include "game/TableCells.h"
+#include "game/VOVER_Const.h"
+#include "game/actions/WeekData.h"
+#include "localisation/LanguageColumn.h"
+#include "localisation/LocaTable.h"
+#include "localisation/LocalisationTexts.h"
+
+namespace {
+
+constexpr std::array<VOVER_File::LocaID, 4> kOldActionTexts{
+    VOVER_File::LocaID::actionTextData_ch1, VOVER_File::LocaID::actionTextData_ch2,
+    VOVER_File::LocaID::actionTextData_ch3, VOVER_File::LocaID::actionTextData_ch4};
+
+constexpr std::array<VOVER_File::LocaID, 4> kNews{VOVER_File::LocaID::News_Ch1, VOVER_File::LocaID::News_Ch2,
+                                                  VOVER_File::LocaID::News_Ch3, VOVER_File::LocaID::News_Ch4};
+
+constexpr int kFirstActionHeadline = 100;
+
+}  // namespace
+
+void LocalisationTexts::SetUnifiedActionTexts(Localisation::Language language) {
+    unifiedActionTexts.clear();
+    CSVHelper table = LocaTable::Read(VOVER_File::LocaID::UnifiedActionTexts, language);
+    for (const CSVHelper::Line line : table) {
+        ActionTextData texts;
+        texts.SerializeFromCSV(line);
+        if (!unifiedActionTexts.try_emplace(texts.textID, texts).second)
+            engine::Log::Warning("Data\tDuplicate ActionTextID " + engine::Enum<ActionTextID>::Name(texts.textID));
+    }
+}
+
+void LocalisationTexts::UpdateActionTexts_OLD(Localisation::Language language) {
+    oldActionTexts.clear();
+    for (VOVER_File::LocaID id : kOldActionTexts) {
+        const std::string path = VOVER_File::Path(id, language, true);
+        if (!engine::Files::Exists(path)) continue;
+        CSVHelper table = CSVHelper::CreateFromFile(path, "\t");
+        for (const CSVHelper::Line line : table) {
+            ActionTextData texts;
+            texts.SerializeFromCSV_OLD(line);
+            if (texts.actionKey != keys::ActionKey::NO_ACTION) oldActionTexts[texts.actionKey] = texts;
+        }
+    }
+    DataController* controller = DataController::instance.Get();
+    if (!controller) return;
+    for (const ActionData::Ref& row : controller->allActionData) {
+        if (!row) continue;
+        auto it = oldActionTexts.find(row->actionKey);
+        if (it != oldActionTexts.end()) row->SetActionTexts(it->second);
+        else row->currentActionText.Clear(row->actionKey);
+    }
+}
+
+void LocalisationTexts::UpdateStatements(Localisation::Language language) {
+    CSVHelper table = LocaTable::Read(VOVER_File::LocaID::Statement_Ch1, language);
+    const std::string column = LanguageColumn::For(table, language);
+    std::map<int, std::string> texts;
+    for (const CSVHelper::Line line : table)
+        if (auto id = TableCells::TryInt(line[VOVER_Const::TABLE_EntryID]))
+            texts.try_emplace(*id, LocaTable::Trim(LocaTable::LineBreaks(line[column])));
+    DataController* controller = DataController::instance.Get();
+    if (!controller) return;
+    for (StatementData& statement : controller->allStatementData) {
+        auto it = texts.find(statement.sID);
+        bool missing = it == texts.end() || it->second.empty();
+        statement.statement = missing ? "(statement " + std::to_string(statement.sID) + ")" : it->second;
+    }
+}
+
+void LocalisationTexts::UpdateNewsTexts(Localisation::Language language, GameSystemData::Chapter chapter) {
+    newsTexts.clear();
+    const int index = static_cast<int>(chapter);
+    if (index < 0 || index >= static_cast<int>(kNews.size())) {
+        engine::Log::Warning("Undefined for " + engine::Enum<GameSystemData::Chapter>::Name(chapter));
+        return;
+    }
+    CSVHelper table = LocaTable::Read(kNews[static_cast<size_t>(index)], language);
+    for (const CSVHelper::Line line : table) {
+        auto id = TableCells::TryInt(line[VOVER_Const::TABLE_EntryID]);
+        if (!id) continue;
+        std::vector<NewsData> items = WeekData::NewsFromCSV(line);
+        if (*id >= kFirstActionHeadline) {
+            actionHeadlines[static_cast<keys::ActionKey>(*id)] = items.front();
+        } else {
+            newsTexts.try_emplace(*id, std::move(items));
+        }
+    }
+    DataController* controller = DataController::instance.Get();
+    if (!controller) return;
+    for (size_t week = 0; week < controller->allWeekData.size(); ++week)
+        controller->allWeekData[week].news = GetNewsText(static_cast<int>(week) + 1);
+}
+
+void LocalisationTexts::UpdateEpilogues(Localisation::Language language) {
+    epilogueVariations.clear();
+    const VOVER_File::LocaID id = VOVER_File::LocaID::Individual_Epilogue;
+    CSVHelper table = LocaTable::Read(id, language);
+    const std::string tableName =
+        LocaTable::AssetName(VOVER_File::TextIDtoFile(id, Localisation::Language::NONE), language);
+    for (const CSVHelper::Line line : table) {
+        std::string_view keyCell = line[VOVER_Const::TABLE_EntryID];
+        auto key = TableCells::Enum<EpilogueGenerator::EpiloguePartKey>(keyCell);
+        if (!key) {
+            engine::Log::Warning(tableName + ": given Table contains unknown Key: '" + std::string(keyCell) + "'\n" +
+                                 VOVER_File::ShortPath(VOVER_File::Path(id, language, false)));
+            continue;
+        }
+        std::vector<std::string> variations;
+        for (std::string_view column : {VOVER_Const::EPILOGUE_Variation1, VOVER_Const::EPILOGUE_Variation2,
+                                        VOVER_Const::EPILOGUE_Variation3, VOVER_Const::EPILOGUE_Variation4,
+                                        VOVER_Const::EPILOGUE_Variation5})
+            if (std::string_view cell = line[column]; !cell.empty()) variations.emplace_back(cell);
+        epilogueVariations.try_emplace(*key, std::move(variations));
+    }
+}
+
+ActionTextData& LocalisationTexts::GetActionText(ActionTextID id) {
+    auto [it, inserted] = unifiedActionTexts.try_emplace(id);
+    if (inserted) it->second.Clear(id);
+    return it->second;
+}
+
+std::vector<NewsData> LocalisationTexts::GetNewsText(int turn) const {
+    auto it = newsTexts.find(turn);
+    if (it != newsTexts.end()) return it->second;
+    return {NewsData{"(News " + std::to_string(turn) + ")", "Nationwide newspapers looking for translations!"}};
+}
+
+std::optional<NewsData> LocalisationTexts::ActionHeadline(keys::ActionKey action) const {
+    auto it = actionHeadlines.find(action);
+    if (it != actionHeadlines.end()) return it->second;
+    engine::Log::Warning("No Newsdata for " + engine::Enum<keys::ActionKey>::Name(action));
+    return std::nullopt;
+}
+
+std::vector<std::string> LocalisationTexts::IndividualEpilogues(EpilogueGenerator::EpiloguePartKey key) const {
+    auto it = epilogueVariations.find(key);
+    if (it != epilogueVariations.end() && !it->second.empty()) return it->second;
+    const std::string name = engine::Enum<EpilogueGenerator::EpiloguePartKey>::Name(key);
+    engine::Log::Warning("No Individual Epilogue Variation for given Key " + name);
+    return {"(" + name + " text)"};
+}

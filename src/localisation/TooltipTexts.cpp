@@ -1,0 +1,52 @@
+#include "localisation/TooltipTexts.h"
+
+#include "engine/core/Log.h"
+#include "game/VOVER_Const.h"
+#include "localisation/LanguageColumn.h"
+#include "localisation/LocaTable.h"
+
+void TooltipTexts::LoadTooltips(Localisation::Language language) {
+    CSVHelper table = LocaTable::Read(VOVER_File::LocaID::Tooltip, language);
+    descriptions.clear();
+    titles.clear();
+    const std::string descriptionColumn = LanguageColumn::For(table, language);
+    std::string titleColumn = engine::Enum<Localisation::Language>::Name(language) + "_Title";
+    if (!table.Contains(titleColumn)) titleColumn = "English_Title";
+    for (const CSVHelper::Line line : table) {
+        std::string id(line[VOVER_Const::TABLE_EntryID]);
+        std::string description = LocaTable::ReplaceAll(std::string(line[descriptionColumn]), ";", ",");
+        descriptions[id] = LocaTable::LineBreaks(description);
+        std::string_view title = line[titleColumn];
+        if (!title.empty()) titles[id] = std::string(title);
+    }
+    currentlyLoadedLanguage = language;
+}
+
+std::string TooltipTexts::Title(std::string_view descriptionID, MemberData::Gender gender) {
+    auto it = titles.find(descriptionID);
+    if (it != titles.end()) return it->second;
+    if (gender != MemberData::Gender::none)
+        engine::Log::Warning("Loca\tNeeds missing gendered Title: " + std::string(descriptionID));
+    return "(" + std::string(descriptionID) + ")";
+}
+
+// An empty store is loaded once in the manager's language before a lookup gives up.
+const std::string* TooltipTexts::FindDescription(std::string_view descriptionID) {
+    if (descriptions.empty()) {
+        Localisation* manager = Localisation::instance.Get();
+        LoadTooltips(manager ? manager->usedLanguage : Localisation::Language::English);
+    }
+    auto it = descriptions.find(descriptionID);
+    return it == descriptions.end() ? nullptr : &it->second;
+}
+
+std::string TooltipTexts::Description(std::string_view descriptionID) {
+    const std::string* found = FindDescription(descriptionID);
+    return found ? *found : "(Description: " + std::string(descriptionID) + ")";
+}
+
+std::string TooltipTexts::Description(DistrictData::DistrictKey district) {
+    const std::string name = engine::Enum<DistrictData::DistrictKey>::Name(district);
+    const std::string* found = FindDescription("District_" + name);
+    return found ? *found : "(" + name + " description)";
+}
