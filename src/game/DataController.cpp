@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -41,6 +42,8 @@ engine::Routine DataController::LoadingSequence() {
             loadFailed = true;
             engine::Log::Error("Data\tThe data tables could not be loaded; the game cannot start.\n\t" +
                                loader->DataTablesError());
+            engine::Application::FailAndQuit("The game's data could not be loaded, so it cannot start.\n" +
+                                             loader->DataTablesError());
             co_return;
         }
         co_await engine::NextFrame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "localisation/Localisation.h"
 #include "platform/AchivementManager.h"
@@ -92,6 +93,9 @@ TEST_F(DataControllerLoadingTest, AMissingDataBundleIsReportedInsteadOfWaitedFor
     EXPECT_EQ(loadFinished, 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Data\tCould not open the data bundle"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Data\tThe data tables could not be loaded"));
+    // The player is told and the game ends, rather than waiting on a bundle that never comes.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The game's data could not be loaded"));
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 TEST_F(DataControllerLoadingTest, DisruptionRowsAreCheckedAndNormalised) {

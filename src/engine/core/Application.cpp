@@ -52,6 +52,11 @@ std::string Application::Version() { return GAME_VERSION; }
 
 void Application::Quit() { quitRequested_ = true; }
 
+void Application::FailAndQuit(std::string_view message) {
+    Platform::Current().ShowFatalError(message);
+    Quit();
+}
+
 void Application::OpenURL(std::string_view url) { Platform::Current().OpenURL(url); }
 
 void Application::NotifyFocus(bool hasFocus) {

@@ -47,6 +47,9 @@ public:
     static bool QuitRequested() { return quitRequested_; }
     // Ends the main loop after the current frame; OnApplicationQuit and `quitting` run first.
     static void Quit();
+    // For failures the game cannot recover from: the player is told, then the game ends
+    // instead of waiting for something that will never come.
+    static void FailAndQuit(std::string_view message);
     static void OpenURL(std::string_view url);
 
     // The backend reports focus and pause changes here; behaviours and listeners hear them.

@@ -26,6 +26,8 @@ void Platform::OpenURL(std::string_view url) {
     Log::Info(std::string("Application\tOpenURL ") + std::string(url));
 }
 
+void Platform::ShowFatalError(std::string_view message) { Log::Error(message); }
+
 std::string Platform::SystemLanguage() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(var);

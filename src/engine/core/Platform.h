@@ -15,6 +15,8 @@ public:
     // Real seconds since the platform started.
     virtual double Now();
     virtual void OpenURL(std::string_view url);
+    // Tells the player the game cannot go on; the default only logs it.
+    virtual void ShowFatalError(std::string_view message);
     // The device language in the engine's naming ("English", "German", ...).
     virtual std::string SystemLanguage();
 

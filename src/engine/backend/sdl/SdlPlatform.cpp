@@ -46,6 +46,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
     if (TTF_WasInit() == 0) TTF_Init();
     IMG_Init(IMG_INIT_PNG);
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    p->offscreen_ = options.offscreen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);
@@ -95,6 +96,13 @@ double SdlPlatform::Now() {
 void SdlPlatform::OpenURL(std::string_view url) {
     std::string u(url);
     if (SDL_OpenURL(u.c_str()) != 0) Log::Warning("Application\tOpenURL failed for " + u);
+}
+
+void SdlPlatform::ShowFatalError(std::string_view message) {
+    Platform::ShowFatalError(message);
+    if (offscreen_ || !window_) return;
+    std::string text(message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "The game cannot go on", text.c_str(), window_);
 }
 
 void SdlPlatform::PollInput() {

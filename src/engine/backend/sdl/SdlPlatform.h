@@ -37,6 +37,7 @@ public:
     void Render() override;
     double Now() override;
     void OpenURL(std::string_view url) override;
+    void ShowFatalError(std::string_view message) override;
 
     // Draws the scene as it is now into the back buffer, without showing it.
     void DrawFrame();
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<SdlRenderer> drawer_;
     DrawList list_;
     unsigned long long startCounter_ = 0;
+    bool offscreen_ = false;
 };
 
 }  // namespace engine::sdl
