@@ -121,7 +121,8 @@ void SaveGameSerialiser::GetSaveGamesData() {
 
 void SaveGameSerialiser::CheckSaveGameIdentifier() {
     if (!hasIndex_) {
-        engine::Log::Error("SaveGameHeader is null");
+        // Only the very first start, before any save folder exists, gets here; that is no error.
+        engine::Log::Info("SaveGameHeader is null");
         hasIndex_ = true;
         SaveGames().clear();
         return;

@@ -13,6 +13,8 @@
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
+#include "save/SaveGameSerialiser.h"
+#include "narrative/PlayerEventManager.h"
 #include "scenes/PersistentPeople.h"
 
 namespace {
@@ -57,10 +59,13 @@ void PersistentScene::Build(engine::Scene scene) {
     data->SetActive(true);
     controller->charGen = engine::Ref<CharacterGeneratorSVG>(generator);
     data->AddComponent<MemberEventController>();
+    data->AddComponent<PlayerEventManager>();
     data->AddComponent<ProgressTracker>();
     // The run's district threats, persecuted people and hideouts die with the controller, so
     // a return to the main menu starts the next run clean.
     controller->districtController = engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
     data->AddComponent<ArrestController>();
     data->AddComponent<HideoutController>();
+    // After the controller, so the index is read for the profile the controller names.
+    engine::GameObject::Create("SaveGameSerialiser", scene)->AddComponent<SaveGameSerialiser>();
 }

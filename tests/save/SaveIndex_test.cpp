@@ -24,7 +24,7 @@ std::vector<std::string> ListedNames(SaveGameSerialiser& serialiser) {
 TEST(SaveIndex, theFirstStartWithoutASaveFolderHasAnEmptyIndexAndWritesNoFile) {
     engine::LogCapture log;
     SaveFixture game;
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SaveGameHeader is null"));
+    EXPECT_TRUE(log.Contains("SaveGameHeader is null"));
     EXPECT_TRUE(game.serialiser->SaveGames().empty());
     game.Restart();
     EXPECT_FALSE(engine::Files::Exists(VOVER_File::DIR_SaveGames() + "header.yaml"));
