@@ -56,7 +56,10 @@ void LocalisationTexts::UpdateShortUITexts(Localisation::Language language) {
         auto unreadable = [&] {
             engine::Log::Error("Loca\tUnreadable Key '" + std::string(id) + "' in given\n\t" + assetName);
         };
-        if (id.find(VOVER_Const::SHORTTEXT_Place) != std::string_view::npos) {
+        // The short text "Place" itself contains the place marker; it must not be taken for a
+        // place message, or it could never be filled.
+        const auto shortKey = TableCells::Enum<VOVER::ShortUItext>(id);
+        if (!shortKey && id.find(VOVER_Const::SHORTTEXT_Place) != std::string_view::npos) {
             std::vector<std::string_view> parts = Parts(id);
             auto type = parts.size() > 1 ? TableCells::Enum<CM_LocationMarker::Type>(parts[1]) : std::nullopt;
             auto status = parts.size() > 2 ? TableCells::Enum<CM_LocationMarker::StatusElement>(parts[2]) : std::nullopt;
@@ -67,8 +70,8 @@ void LocalisationTexts::UpdateShortUITexts(Localisation::Language language) {
             (*locationMessages)[static_cast<size_t>(*type) - 1][static_cast<size_t>(*status)] = std::move(text);
         } else if (id.find(VOVER_Const::SHORTTEXT_CharCreation_Speech) != std::string_view::npos) {
             charcreationSpeech.push_back(std::move(text));
-        } else if (auto key = TableCells::Enum<VOVER::ShortUItext>(id)) {
-            shortUItexts.try_emplace(*key, std::move(text));
+        } else if (shortKey) {
+            shortUItexts.try_emplace(*shortKey, std::move(text));
         } else {
             unreadable();
         }

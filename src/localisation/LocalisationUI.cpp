@@ -119,8 +119,10 @@ void LocalisationUI::SortRow(std::string_view id, std::string text) {
     }
     std::optional<int> element = AreaFor(*cathegory).parse(parts[1]);
     if (!element) return unknown();
-    if (*cathegory == Cathegory::MissionResult && *element == static_cast<int>(MissionResult::Disruption)) {
-        if (parts.size() < 3) return unknown();
+    // The bare "MissionResult_Disruption" is the heading of the disruption screen; only ids
+    // with a third part name a disruption or its result.
+    if (*cathegory == Cathegory::MissionResult && *element == static_cast<int>(MissionResult::Disruption) &&
+        parts.size() >= 3) {
         std::string third(parts[2]);
         if (third.find("Result") != std::string::npos) {
             auto result = TableCells::Enum<MissionDisruption::Result>(LocaTable::ReplaceAll(third, "Result", ""));

@@ -16,6 +16,7 @@ TEST_F(GameTextsTest, ShortTextsPlacesAndSpeech) {
                            "Heat_ReducerDescription\tThey call it \\safe\\.\\nNot here.\n"
                            "Place_Workshop_Active\tThe press runs.\n"
                            "Place_NONE_Title\tnowhere\n"
+                           "Place\tPlace\n"
                            "CharCreation_Speech_1\tWho are you?\n"
                            "CharCreation_Speech_2\tSit down.\n"
                            "Hiring_Cancel\t\n"
@@ -29,6 +30,8 @@ TEST_F(GameTextsTest, ShortTextsPlacesAndSpeech) {
     EXPECT_EQ(texts.GetLocationMessageText(Place::Workshop, Status::Active), "The press runs.");
     EXPECT_EQ(texts.GetLocationMessageText(Place::Hideout, Status::Title), "(LocationMessage_Hideout_Title)");
     EXPECT_EQ(texts.GetLocationMessageText(Place::NONE, Status::Title), "(LocationMessage_NONE_Title)");
+    EXPECT_EQ(texts.ShortUItext(Short::Place), "Place") << "the short text named Place is no place message";
+    EXPECT_FALSE(log.Contains("Unreadable Key 'Place'"));
     EXPECT_EQ(texts.charcreationSpeech, (std::vector<std::string>{"Who are you?", "Sit down."}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Loca\tUnreadable Key 'Place_NONE_Title' in given\n\tShortText_en"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Loca\tUnreadable Key 'Nonsense'"));

@@ -53,6 +53,16 @@ TEST_F(InterfaceTextsTest, RowsFillTheirAreasAndGapsShowTheirIds) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("Loca\tUnknown UI Element '") + id + "'\n")) << id;
 }
 
+TEST_F(InterfaceTextsTest, TheDisruptionHeadingIsARowOfItsOwn) {
+    world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nMissionResult_Disruption\tTrouble\nMissionResult_Disruption_SA\tStorm troopers\n");
+    Open(Language::English);
+    UI& ui = Localisation::ui();
+    ui.UpdateUIDictionaries(Language::English);
+    EXPECT_EQ(ui.MissionResults(UI::MissionResult::Disruption), "Trouble");
+    EXPECT_EQ(ui.Disruption(MissionDisruptionData::DisruptionKey::SA), "Storm troopers");
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Unknown UI Element"));
+}
+
 TEST_F(InterfaceTextsTest, GetTextByRowId) {
     world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nCalendar_3\tMarch\nBase_Yes\tYes\nMissionResult_WeekResults\tThe week\n");
     Open(Language::English);
