@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "ContentSource.h"
@@ -12,7 +13,9 @@
 #include "game/GameIO.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVariables.h"
 #include "members/ProgressTracker.h"
 #include "platform/AchivementManager.h"
 #include "resolution/MissionDisruptionData.h"
@@ -108,6 +111,137 @@ TEST_F(RealContentTest, EnglishInterfaceIsCompleteAndGermanCoversIt) {
         germanIds.insert(std::string(line["ID"]));
     }
     EXPECT_EQ(germanIds, ids);
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+template <class E>
+std::vector<E> AllBut(std::initializer_list<E> skipped) {
+    std::vector<E> values;
+    for (E value : engine::Enum<E>::Values())
+        if (std::find(skipped.begin(), skipped.end(), value) == skipped.end()) values.push_back(value);
+    return values;
+}
+
+bool IsPlaceholder(const std::string& text) { return text.empty() || text.front() == '('; }
+
+TEST_F(RealContentTest, EveryEnglishTextTableReadsWithoutWarningOrPlaceholder) {
+    bool finished = false;
+    DataController::LoadFinished.Subscribe([&] { finished = true; });
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene("Persistent");
+    ASSERT_TRUE(driver.RunUntil([&] { return finished; }, 60));
+    DataController* controller = DataController::instance.Get();
+    ASSERT_NE(controller, nullptr);
+
+    using UI = LocalisationUI;
+    UI& ui = Localisation::ui();
+    std::vector<std::string> ids;
+    auto check = [&](const std::string& what, const std::string& text) {
+        EXPECT_FALSE(IsPlaceholder(text)) << what << ": '" << text << "'";
+    };
+    for (auto e : engine::Enum<UI::Action>::Values()) check("ui", ui.ActionText(e));
+    for (auto e : engine::Enum<UI::Base>::Values()) check("ui", ui.BaseText(e));
+    for (auto e : engine::Enum<UI::CharacterSelection>::Values()) check("ui", ui.CharSelection(e));
+    for (auto e : engine::Enum<UI::CityMap>::Values()) check("ui", ui.CityMapText(e));
+    for (auto e : engine::Enum<UI::Start>::Values()) check("ui", ui.StartText(e));
+    for (auto e : engine::Enum<UI::HQ>::Values()) check("ui", ui.HQText(e));
+    for (auto e : engine::Enum<UI::Tooltip>::Values()) check("ui", ui.TooltipText(e));
+    for (auto e : engine::Enum<UI::MissionResult>::Values()) check("ui", ui.MissionResults(e));
+    for (auto e : engine::Enum<UI::Log>::Values()) check("ui", ui.LogText(e));
+    for (auto e : engine::Enum<UI::Option>::Values()) check("ui", ui.OptionText(e));
+    for (auto e : engine::Enum<UI::WeekSumUp>::Values()) check("ui", ui.WeekSumUpText(e));
+    for (auto e : engine::Enum<UI::Degree>::Values()) check("ui", ui.DegreeText(e));
+    for (auto e : engine::Enum<MissionDisruptionData::DisruptionKey>::Values()) check("ui", ui.Disruption(e));
+    for (auto e : engine::Enum<MissionDisruption::Result>::Values()) check("ui", ui.DisruptionResult(e));
+    for (int month = 1; month <= 12; ++month) check("month", ui.Month(month));
+
+    LocalisationTexts& texts = Localisation::texts();
+    for (auto key : engine::Enum<VOVER::ShortUItext>::Values()) check("short text", texts.ShortUItext(key));
+    for (auto type : AllBut({CM_LocationMarker::Type::NONE}))
+        for (auto status : engine::Enum<CM_LocationMarker::StatusElement>::Values())
+            check("place", texts.GetLocationMessageText(type, status));
+    EXPECT_FALSE(texts.charcreationSpeech.empty());
+    for (auto key : AllBut({MissionDisruptionData::DisruptionKey::NONE})) {
+        check("disruption", texts.GetDisruptionText(key));
+        check("disruption end", texts.GetDisruptionEnd(key));
+    }
+    for (auto result : engine::Enum<MissionDisruption::Result>::Values()) check("result", texts.GetDisruptionText(result));
+    for (auto choice : engine::Enum<MissionDisruptionChoice::Type>::Values()) {
+        check("choice", texts.GetDisruptionText(choice));
+        check("bubble", texts.GetDisruptionSpeechbubbleText(choice));
+    }
+    for (auto story : AllBut({GroupStory::StoryID::NONE})) check("group story", texts.GetGroupStory(story));
+    for (auto chapter : engine::Enum<GameSystemData::Chapter>::Values()) {
+        EXPECT_GE(texts.GetLoadingScreenText(chapter).size(), 5u);
+        for (const std::string& hint : texts.GetLoadingScreenText(chapter)) check("hint", hint);
+    }
+    for (int i = 0; i < 56; ++i) {
+        const AchivementTexts* achievement = texts.GetAchivementTextData(i);
+        ASSERT_NE(achievement, nullptr) << i;
+        check("achievement", achievement->Title);
+        check("achievement", achievement->Description);
+    }
+    texts.UpdateEpilogues(Localisation::Language::English);
+    for (auto key : AllBut({EpilogueGenerator::EpiloguePartKey::NONE}))
+        for (const std::string& variation : texts.IndividualEpilogues(key)) check("epilogue", variation);
+    for (const StatementData& statement : controller->allStatementData) check("statement", statement.statement);
+    for (auto chapter : engine::Enum<GameSystemData::Chapter>::Values()) {
+        texts.UpdateNewsTexts(Localisation::Language::English, chapter);
+        for (int week = 1; week <= 20; ++week)
+            for (const NewsData& news : texts.GetNewsText(week)) {
+                check("news", news.newsHeadline);
+                check("news", news.newsText);
+            }
+    }
+
+    LocalisationVariables& vars = Localisation::vars();
+    for (const ActionData::Ref& row : controller->allActionData) check("action name", vars.ActionName(row->actionKey));
+    for (auto item : engine::Enum<ItemData::ItemKey>::Values()) check("item", vars.Item(item));
+    for (auto ability : engine::Enum<MemberData::Ability>::Values()) check("ability", LocalisationVariables::Ability(ability));
+    for (auto district : engine::Enum<DistrictData::DistrictKey>::Values())
+        check("district", LocalisationVariables::District(district));
+    for (auto gender : {MemberData::Gender::male, MemberData::Gender::female}) {
+        for (auto job : engine::Enum<MemberData::Occupation>::Values()) check("job", vars.Occupation(job, gender));
+        for (auto group : engine::Enum<MemberData::OccupationCategory>::Values())
+            check("job group", vars.OccupationCathegory(group, gender));
+        for (auto view : engine::Enum<MemberData::PoliticalView>::Values()) check("view", vars.PoliticalView(view, gender));
+        for (auto quirk : AllBut({keys::QuirkKey::none})) check("quirk", vars.Quirk(quirk, gender));
+    }
+    for (auto quirk : AllBut({keys::QuirkKey::none})) check("quirk description", vars.QuirkDescription(quirk));
+    EXPECT_FALSE(vars.names_fixedCharacter.empty());
+    for (const auto& [id, name] : vars.names_fixedCharacter) check("character " + id, name);
+    EXPECT_EQ(Localisation::ReplaceGenderTextToken("{He1} took {his1} coat.", MemberData::Gender::female, 0),
+              "She took her coat.");
+
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
+    engine::GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
+    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    ASSERT_TRUE(loader->LoadLanguageAssetBundle(Localisation::Language::English));
+    std::set<std::string> english;
+    for (const CSVHelper::Line line : CSVHelper::CreateFromString(loader->GetContentOfFile_Loca("UI_en"), "\t"))
+        english.insert(std::string(line["ID"]));
+    for (auto language : AllBut({Localisation::Language::English, Localisation::Language::NONE,
+                                 Localisation::Language::MaxLengthLanguage})) {
+        const std::string name = engine::Enum<Localisation::Language>::Name(language);
+        ASSERT_TRUE(loader->LoadLanguageAssetBundle(language)) << name;
+        CSVHelper table = CSVHelper::CreateFromString(loader->GetContentOfFile_Loca("UI_" + Localisation::Abbreviation(language)), "\t");
+        ASSERT_TRUE(table.Contains(name)) << name;
+        std::set<std::string> ids;
+        for (const CSVHelper::Line line : table) {
+            EXPECT_FALSE(line[name].empty()) << name << " " << line["ID"];
+            ids.insert(std::string(line["ID"]));
+        }
+        EXPECT_EQ(ids, english) << name;
+        Localisation::ui().UpdateUIDictionaries(language);
+        EXPECT_EQ(Localisation::ui().BaseText(LocalisationUI::Base::Yes).front() == '(', false) << name;
+    }
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
