@@ -26,7 +26,13 @@ const GameSystemData* RunningGame() {
 void SaveGameSerialiser::Awake() {
     if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
-    quitting_ = engine::Application::quitting.Subscribe(this, [this] { SaveHeaderFile(); });
+    // The stored settings, which name the last save, are written here and not with every save:
+    // each durable write costs a disk flush, and a lost name only points "continue" at an
+    // older save; the new file itself is already safe.
+    quitting_ = engine::Application::quitting.Subscribe(this, [this] {
+        SaveHeaderFile();
+        GameIO::Save();
+    });
     ReadHeaderFile();
 }
 
@@ -62,7 +68,6 @@ bool SaveGameSerialiser::Save(SavePoint savepoint) {
     stream = std::move(text);
     DeleteLastSave(name);
     controller->SetLastSaveGame(name);
-    GameIO::Save();
     engine::Log::Info("Save\tGame saved as " + name + "\n");
     Prune(name);
     AddSaveGameToList(&gameSave, name, true);
