@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Every screen that can stack over the game. The screen manager decides which are shown; a
+// screen only shows or hides its own content when asked, and must accept being asked for the
+// state it already has.
+class MenueBase_VOVER : public engine::Behaviour {
+public:
+    // A larger group is more important; only the highest open group is shown.
+    int priorityGroup = 10;
+
+    virtual bool IsVisible() const = 0;
+    // Never opens or closes a screen: the manager calls it while it walks its list.
+    virtual void SetVisible(bool show) = 0;
+};

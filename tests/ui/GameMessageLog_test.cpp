@@ -1,0 +1,135 @@
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioCapture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "scenes/PersistentInterface.h"
+#include "ui/GameMessageLog.h"
+#include "ShellFixture.h"
+
+namespace {
+
+class MessageLogTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        CreateSoundManager(Scene());
+        log = &CreateMessageLog(Scene());
+        driver.Step();
+    }
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> out;
+        for (const auto& line : log->currentLog) out.push_back(line->message);
+        return out;
+    }
+    bool Settled() const { return log->waitingLine.empty() && log->state == GameMessageLog::ShiftState::none; }
+
+    GameMessageLog* log = nullptr;
+};
+
+struct LineCase {
+    const char* message;
+    float value;
+    LogMessageType type;
+    const char* shown;
+};
+
+}  // namespace
+
+TEST(LogMessageText, valuesAndWordCapitalsFollowTheLineRules) {
+    const LineCase cases[] = {
+        {"Support", 3, LogMessageType::ValueChange, "Support +3 "},
+        {"Support", -3, LogMessageType::ValueChange, "Support -3 "},
+        {"Money", 2.5f, LogMessageType::Item, "Money +2.5 "},
+        {"the leaflets are out", 7, LogMessageType::PureText, "The Leaflets Are Out "},
+        {"member injured", 0, LogMessageType::Default, "Member Injured "},
+        {"two  spaces", 0, LogMessageType::Default, "Two  Spaces "},
+        {" leading", 0, LogMessageType::Default, " Leading "},
+        {"über alles", 0, LogMessageType::Default, "Über Alles "},
+    };
+    for (const LineCase& c : cases)
+        EXPECT_EQ(LogMessage::LineText(c.message, c.value, c.type), c.shown) << c.message;
+}
+
+TEST_F(MessageLogTest, zeroValuesAndSwitchedOffItemChangesAddNothing) {
+    GameMessageLog::NewLogEntryValueChange("Support", 0);
+    GameMessageLog::NewLogEntry("Support", 0, LogMessageType::ValueChange);
+    GameMessageLog::LogEntryMoralChange(0);
+    log->showItemChanges = false;
+    GameMessageLog::LogEntryItemChange(ItemData::ItemKey::MONEY, 5);
+    EXPECT_TRUE(log->waitingLine.empty());
+    GameMessageLog::LogEntryMoralChange(-2);
+    ASSERT_EQ(log->waitingLine.size(), 1u);
+    EXPECT_EQ(log->waitingLine.front()->type, LogMessageType::Moral);
+    EXPECT_EQ(log->waitingLine.front()->value, -2);
+}
+
+TEST_F(MessageLogTest, pastItsLimitTheOldestLineLeavesBeforeTheNextEnters) {
+    // Long enough on screen that only the limit, not the clock, makes lines leave.
+    log->maxTimeShown = 60;
+    for (int i = 1; i <= 10; ++i) GameMessageLog::NewLogEntry("line " + std::to_string(i), 0, LogMessageType::Default);
+    size_t most = 0;
+    std::vector<std::string> whenNinthEntered;
+    ASSERT_TRUE(driver.RunUntil([&] {
+        most = std::max(most, log->currentLog.size());
+        if (whenNinthEntered.empty() && log->waitingLine.size() == 1 && log->state == GameMessageLog::ShiftState::entering)
+            whenNinthEntered = Shown();
+        return Settled() && log->currentLog.size() == 8;
+    }, 2000)) << "shown " << log->currentLog.size() << ", waiting " << log->waitingLine.size() << ", state "
+               << engine::Enum<GameMessageLog::ShiftState>::Name(log->state);
+    EXPECT_EQ(most, 8u);
+    ASSERT_EQ(whenNinthEntered.size(), 7u) << "the oldest had left before the ninth came in";
+    EXPECT_EQ(whenNinthEntered.front(), "line 2");
+    const std::vector<std::string> expected{"line 3", "line 4", "line 5", "line 6",
+                                            "line 7", "line 8", "line 9", "line 10"};
+    EXPECT_EQ(Shown(), expected);
+    // Newest in the top row, each older one a row further down.
+    for (size_t i = 0; i < log->currentLog.size(); ++i)
+        EXPECT_FLOAT_EQ(log->currentLog[i]->Position().y, log->lastPosition.y * (7 - static_cast<float>(i)) / 7);
+}
+
+TEST_F(MessageLogTest, aLineLeavesAfterItsTimeOnTheRealTimeClockNotGameTime) {
+    engine::Time::SetTimeScale(0.5f);
+    GameMessageLog::NewLogEntry("Game saved", 0, LogMessageType::PureText);
+    ASSERT_TRUE(driver.RunUntil([&] { return log->currentLog.size() == 1; }, 500));
+    const float shownAt = log->currentLog.front()->shownAt;
+    driver.AdvanceSeconds(4.8 - (engine::Time::realtimeSinceStartup() - shownAt));
+    EXPECT_EQ(log->currentLog.front()->state, GameMessageLog::ShiftState::none);
+    driver.AdvanceSeconds(0.4);
+    ASSERT_FALSE(log->currentLog.empty());
+    EXPECT_EQ(log->currentLog.front()->state, GameMessageLog::ShiftState::removing)
+        << "5 s of real time have passed while only half of it passed in game time";
+    ASSERT_TRUE(driver.RunUntil([&] { return log->currentLog.empty(); }, 200));
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(MessageLogTest, notificationSoundsAreAtLeastTheirGapApartInGameTime) {
+    engine::AudioCapture capture;
+    std::vector<float> enteredAt;
+    for (int i = 0; i < 4; ++i) {
+        const float start = engine::Time::time();
+        GameMessageLog::NewLogEntry("line", 0, LogMessageType::Default);
+        ASSERT_TRUE(driver.RunUntil([&] { return log->state == GameMessageLog::ShiftState::entering; }, 100));
+        enteredAt.push_back(engine::Time::time());
+        driver.AdvanceSeconds(1.0 - (engine::Time::time() - start));
+    }
+    int notifications = 0;
+    for (const auto& record : capture.Of(engine::AudioRecordKind::PlayOneShot))
+        if (record.clip == "Notification_In") ++notifications;
+    EXPECT_EQ(notifications, 2) << "heard at the first line and three seconds later only";
+}
+
+TEST_F(MessageLogTest, aHiddenLogTakesLinesInSilenceAndShowsThemAgain) {
+    engine::AudioCapture capture;
+    GameMessageLog::Show(false);
+    GameMessageLog::NewLogEntry("quiet", 0, LogMessageType::Default);
+    ASSERT_TRUE(driver.RunUntil([&] { return log->currentLog.size() == 1; }, 500));
+    engine::GameObject& line = log->currentLog.front()->gameObject();
+    for (const auto& child : line.Children()) EXPECT_FALSE(child->ActiveSelf()) << child->Name();
+    EXPECT_TRUE(capture.Of(engine::AudioRecordKind::PlayOneShot).empty());
+    GameMessageLog::Show(true);
+    for (const auto& child : line.Children()) EXPECT_TRUE(child->ActiveSelf()) << child->Name();
+    EXPECT_EQ(line.GetComponentInChildren<engine::Text>()->GetText(), "Quiet ");
+}
