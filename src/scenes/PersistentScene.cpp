@@ -15,6 +15,7 @@
 #include "resolution/MissionDisruptionData.h"
 #include "save/SaveGameSerialiser.h"
 #include "narrative/PlayerEventManager.h"
+#include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
 
 namespace {
@@ -47,6 +48,8 @@ void PersistentScene::Build(engine::Scene scene) {
 
     engine::GameObject* localisation = engine::GameObject::Create("Localisation", scene);
     localisation->AddComponent<Localisation>();
+    // After the language is loaded, so the dialog's buttons get their words.
+    CreateInterfaceShell(scene);
 
     engine::GameObject* data = engine::GameObject::Create("DataController", scene);
     // The controller and the generator read their scene values when they wake, so the values

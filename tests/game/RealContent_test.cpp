@@ -246,3 +246,24 @@ TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
 }
 
 }  // namespace
+
+// A language without its own translation of a game-text table reads the English one, packed
+// into its bundle under its own name, instead of showing placeholders.
+TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
+    bool finished = false;
+    DataController::LoadFinished.Subscribe([&] { finished = true; });
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene("Persistent");
+    ASSERT_TRUE(driver.RunUntil([&] { return finished; }, 60));
+    LocalisationTexts& texts = Localisation::texts();
+    LocalisationVariables& vars = Localisation::vars();
+    const std::string englishStory = texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());
+    const std::string englishItem = vars.Item(ItemData::ItemKey::MONEY);
+
+    Localisation::ChangeLanguage(Localisation::Language::German);
+    driver.Step(5);
+    ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
+    EXPECT_EQ(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
+    EXPECT_EQ(vars.Item(ItemData::ItemKey::MONEY), englishItem);
+    EXPECT_FALSE(IsPlaceholder(englishItem));
+}
