@@ -111,14 +111,14 @@ TEST_F(ShellFixture, destroyedScreensCountUntilThePassDropsThemAndAreNeverAsked)
 }
 
 TEST_F(ShellFixture, aReloadedManagerInheritsTheOpenScreens) {
-    auto* first = engine::GameObject::Create("First")->AddComponent<UI_Management>();
+    engine::Ref<UI_Management> first(engine::GameObject::Create("First")->AddComponent<UI_Management>());
     auto* screen = engine::GameObject::Create("Screen")->AddComponent<FakeScreen>();
     driver.Step();
     UI_Management::Open(screen);
     auto* second = engine::GameObject::Create("Second")->AddComponent<UI_Management>();
     driver.Step();
     EXPECT_EQ(UI_Management::instance.Get(), second);
-    EXPECT_FALSE(engine::Ref<UI_Management>(first));
+    EXPECT_FALSE(first) << "the old manager is gone";
     EXPECT_EQ(UI_Management::OpenMenuCount(), 1);
 }
 
