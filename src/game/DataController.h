@@ -200,6 +200,59 @@ public:
     void Deserialise(DataController_serialisation& serialisation);
     void Deserialise_Actions(const std::vector<ActionObject_serialised>& existingActions, keys::ActionKey currentAction);
 
+    // Week cycle (game/DataControllerWeekCycle.cpp, game/DataControllerWeekValues.cpp).
+    void NewWeekPreparation();
+    bool AreThereHeatEvents();
+    void DoNewWeekCalculations();
+    void StartNewWeek();
+    void RegularReduceIndvidualHeat();
+    void RegularReduceGroupHeat();
+    void ResetDangerState();
+    void SetHasGeneratedGroupHeat(bool value) { hasGeneratedGroupHeat = value; }
+    bool GetHasGeneratedGroupHeat() const { return hasGeneratedGroupHeat; }
+    void SetHasHadLowMoraleEventsThisTurn(bool value) { hasHadLowMoraleEventsThisTurn = value; }
+    int GetMoraleValue() const { return gameSystemData.morale; }
+    int GetGroupHeat() const { return groupHeat; }
+    void SetGroupHeat(int heat);
+    void RemoveTimedOutPotentialMember();
+    void RemoveAllMemberOnRemovalList();
+    void RegularReduceMemberDelinquencyLifeSpan();
+    void CalculateRegularSupportLoss();
+    void CalculateRegularDonations();
+    int GetRoundedSupportLoss() const { return supporterLoss; }
+    int GetLatestAmountOfDonations() const { return weeklyDonation; }
+    std::vector<ActionData::Ref> CleanUpImpossibleActions();
+
+    // Chapter flow (game/DataControllerChapters.cpp).
+    void EndChapter();
+    void OpenChapterEndScreen();
+    void PrepareNextChapter();
+    void PrepareChapter(GameSystemData::Chapter newChapter);
+    static void StartNextChapter();
+
+    // Group membership and candidates (game/DataControllerMembers.cpp, DataControllerCandidates.cpp).
+    MemberRef GetSpecificMemberData(int memberIndex) const;
+    MemberRef GetSpecificPotentialMemberData(int index) const;
+    bool IsFormerMember(const std::string& fullName, MemberRef& formerMember) const;
+    MemberRef FindFormerMemberByName(const std::string& fullName) const;
+    MemberRef FindMemberByName(const std::string& fullName) const;
+    bool IsMember(const MemberData& character) const;
+    bool IsMember(const std::string& fullName, MemberRef& member) const;
+    void ResetMemberAction(MemberData& memberToReset);
+    void AddMemberToBeRemovedThisTurn(const MemberRef& member);
+    void RemoveMemberFromGroup(const MemberRef& memberToRemove);
+    // False when the hire was refused, so callers filling the group can stop.
+    bool HireNewMember(int potentialMemberIndex);
+    bool AddMemberToGroup(const MemberRef& newMember);
+    void RemoveCandidate(const MemberRef& candidate);
+    void AddCandidate(int candidateAmount);
+    bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck);
+    std::vector<std::string> GetWhichSkillsAreNeededForGroup() const;
+    static std::string ReplaceMemberTextTokens(std::string updatedText, const std::vector<MemberRef>& members);
+    static std::string ReplaceMemberTextTokens(std::string updatedText, const MemberData* member1,
+                                               const MemberData* member2, const MemberData* member3);
+    void RemoveMeetingOutcome(const std::string& outcomeToRemove);
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -207,6 +260,9 @@ protected:
 
 private:
     engine::Routine LoadingSequence();
+    std::string ComingHistoricScene() const;
+    void AddSpouseAsNamedSupporter(const MemberData& person);
+    void PutHireOnRunningGroupAction(const MemberRef& hired);
     void Thread_LoadingData();
     void ReadItemTable();
     int* MoraleCounter(moraleChangeReason reason);

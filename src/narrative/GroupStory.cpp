@@ -32,3 +32,12 @@ GroupStory::StoryID GroupStory::ChapterStart(GameSystemData::Chapter chapter) {
     }
     return ID::NONE;
 }
+
+// The week's actions and arrests get their own chronicle lines with the events' texts; until
+// those exist every week reads as a quiet one.
+void GroupStory::CompileGroupStory() {
+    DataController* controller = DataController::instance.Get();
+    std::string date = controller ? controller->GetCurrentDate() : std::string();
+    groupStoryText += date + "\nThe group stayed hidden.;";
+    arrestsOfTheWeek.clear();
+}

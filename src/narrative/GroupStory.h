@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
@@ -57,6 +58,11 @@ public:
     ENGINE_NESTED_ENUM(StoryID, int, GROUP_STORY_ID_VALUES)
 
     std::string groupStoryText;
+    // Names of the persons arrested this week; the week's entry reports them and forgets them.
+    std::vector<std::string> arrestsOfTheWeek;
+
+    // Appends this week's entry: the date, then what happened, then ";".
+    void CompileGroupStory();
 
     static StoryID ChapterEnd();
     static StoryID ChapterEnd_Success();

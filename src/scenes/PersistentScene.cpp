@@ -3,7 +3,9 @@
 #include "citymap/DistrictController.h"
 #include "engine/core/GameObject.h"
 #include "game/AssetBundleManager.h"
+#include "game/ChapterStartSets.h"
 #include "game/DataController.h"
+#include "game/StartKessarGame.h"
 #include "localisation/Localisation.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/ProgressTracker.h"
@@ -16,6 +18,8 @@
 #include "save/SaveGameSerialiser.h"
 #include "narrative/PlayerEventManager.h"
 #include "scenes/PersistentInterface.h"
+#include "narrative/GroupStory.h"
+#include "scenes/PersistentExtras.h"
 #include "scenes/PersistentPeople.h"
 
 namespace {
@@ -69,6 +73,11 @@ void PersistentScene::Build(engine::Scene scene) {
     controller->districtController = engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
     data->AddComponent<ArrestController>();
     data->AddComponent<HideoutController>();
+    controller->groupStoryData = engine::Ref<GroupStory>(data->AddComponent<GroupStory>());
+    FillChapterStartSets(*data->AddComponent<ChapterStartSets>());
+
+    CreateLoadingSymbol(scene);
+    engine::GameObject::Create("StartKessarGame", scene)->AddComponent<StartKessarGame>();
     // After the controller, so the index is read for the profile the controller names.
     engine::GameObject::Create("SaveGameSerialiser", scene)->AddComponent<SaveGameSerialiser>();
 }

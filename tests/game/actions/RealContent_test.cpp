@@ -82,7 +82,12 @@ TEST_F(RealContentTest, EachChapterHasItsActionsWeeksAndLeaderMission) {
         EXPECT_LE(perChapter[chapter], 30) << chapter;
         EXPECT_EQ(leaders[chapter], 1) << chapter;
         controller->LoadDateData(static_cast<GameSystemData::Chapter>(chapter));
-        EXPECT_EQ(controller->allWeekData.size(), 20u);
+        // The last chapter ends with a historic scene after its twentieth week, so its table
+        // holds the week after as well.
+        EXPECT_EQ(controller->allWeekData.size(), chapter == 3 ? 21u : 20u);
+        if (chapter == 3) {
+            EXPECT_FALSE(controller->allWeekData.back().historicInkEvent.empty());
+        }
         for (const WeekData& week : controller->allWeekData) EXPECT_NE(week.date.month, VOVER::Month::NONE);
     }
     EXPECT_EQ(Complaints(), std::vector<std::string>{});

@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/DataController.h"
+#include "members/CharacterGeneratorSVG.h"
+
+namespace {
+
+using MemberRef = DataController::MemberRef;
+
+// Generated persons whose first name is taken are dropped; with a small name pool every draw
+// may be taken, so the drawing gives up after this many tries per wanted person.
+constexpr int kDrawsPerCandidate = 50;
+
+bool HasID(const std::vector<MemberRef>& list, int charID) {
+    return std::any_of(list.begin(), list.end(), [&](const MemberRef& m) { return m && m->charID == charID; });
+}
+
+bool Holds(const std::vector<MemberRef>& list, const MemberRef& person) {
+    return std::find(list.begin(), list.end(), person) != list.end();
+}
+
+}  // namespace
+
+void DataController::AddSpouseAsNamedSupporter(const MemberData& person) {
+    MemberRef spouse = person.spouse.lock();
+    if (!spouse) spouse = person.generatedSpouse;
+    if (!spouse || HasID(allMemberData, spouse->charID)) return;
+    if (Holds(removedMember, spouse) || Holds(memberCandidates, spouse) || Holds(namedSupporters, spouse)) return;
+    namedSupporters.push_back(spouse);
+}
+
+void DataController::RemoveCandidate(const MemberRef& candidate) {
+    if (!candidate) return;
+    std::erase(memberCandidates, candidate);
+    if (!HasID(allMemberData, candidate->charID)) namedSupporters.push_back(candidate);
+}
+
+bool DataController::AddCandidate(const MemberRef& candidate, bool noSpouseCheck) {
+    if (!candidate) return false;
+    if (!noSpouseCheck && candidate->IsGroupMemberSpouse()) return false;
+    memberCandidates.insert(memberCandidates.begin(), candidate);
+    candidate->weeksBusy = weeksCandidatesStayAround;
+    std::erase(namedSupporters, candidate);
+    while (static_cast<int>(memberCandidates.size()) > GameSystemData::MAX_candidateList)
+        RemoveCandidate(memberCandidates.back());
+    AddSpouseAsNamedSupporter(*candidate);
+    return true;
+}
+
+void DataController::AddCandidate(int candidateAmount) {
+    if (candidateAmount <= 0) return;
+    std::set<std::string> taken;
+    for (const auto& member : allMemberData)
+        if (member) taken.insert(member->surName);
+
+    std::vector<MemberRef> pool;
+    for (const auto& person : namedSupporters) {
+        if (!person || person->politicalView == MemberData::PoliticalView::Nazi) continue;
+        if (person->status == MemberData::Status::arrested || person->isPersecuted) continue;
+        if (taken.count(person->surName) || person->IsGroupMemberSpouse()) continue;
+        pool.push_back(person);
+    }
+
+    CharacterGeneratorSVG* generator = charGen.Get();
+    int draws = 0;
+    while (static_cast<int>(pool.size()) < candidateAmount && generator &&
+           draws < kDrawsPerCandidate * candidateAmount) {
+        ++draws;
+        MemberRef person = generator->GenerateRandomCharacter();
+        if (person && !taken.count(person->surName)) pool.push_back(person);
+    }
+    if (static_cast<int>(pool.size()) < candidateAmount)
+        engine::Log::Warning("Data\tOnly " + std::to_string(pool.size()) + " of " + std::to_string(candidateAmount) +
+                             " candidates could be found; the first names ran out.\n");
+
+    int count = std::min(candidateAmount, static_cast<int>(pool.size()));
+    int start = engine::Random::Range(0, static_cast<int>(pool.size()) - count + 1);
+    for (int i = start; i < start + count; ++i) AddCandidate(pool[static_cast<size_t>(i)], false);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Whether the run's chapter has reached its goal.
+class QuestSystemManager {
+public:
+    static bool ChapterGoal();
+};

@@ -1,0 +1,26 @@
+#include "scenes/PrologueScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/PrologueSceneController.h"
+#include "scenes/PlainScreen.h"
+
+namespace PrologueScene {
+
+void Build(engine::Scene, GameSystemData::Chapter chapter) {
+    engine::RectTransform* canvas = PlainScreen::Canvas("Prologue");
+    engine::GameObject& root = canvas->gameObject();
+    root.SetActive(false);
+    auto* prologue = root.AddComponent<PrologueSceneController>();
+    prologue->defaultChapter = chapter;
+    prologue->typer = PlainScreen::Line(canvas, "Story", 0.2f, 0.9f, 30);
+    engine::Ref<PrologueSceneController> ref(prologue);
+    PlainScreen::Button(canvas, "Continue", "Continue", [ref] {
+        if (PrologueSceneController* p = ref.Get()) p->LoadGame();
+    });
+    root.SetActive(true);
+}
+
+}  // namespace PrologueScene

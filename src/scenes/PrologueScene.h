@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "game/GameSystemData.h"
+
+// "PrologueScene" and its three siblings: the chapter's opening text and its start button.
+namespace PrologueScene {
+void Build(engine::Scene scene, GameSystemData::Chapter chapter);
+}

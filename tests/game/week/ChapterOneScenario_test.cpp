@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../ContentSource.h"
+#include "engine/backend/headless/TestDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/TemporaryPaths.h"
+#include "engine/ui/Text.h"
+#include "game/ChapterTexts.h"
+#include "game/DataController.h"
+#include "game/GameIO.h"
+#include "game/LoadingScreenTexts.h"
+#include "game/LoadingSymbol.h"
+#include "game/PrologueSceneController.h"
+#include "game/VOVER_Scene.h"
+#include "narrative/GroupStory.h"
+#include "narrative/HistoricEventController.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+// A new run in chapter 1 on the real content, without the interface: the steps the character
+// creation will drive, then week after week through the stand-in city map and results scenes
+// until the chapter ends.
+class ChapterOneScenarioTest : public ::testing::Test {
+protected:
+    engine::headless::TestDriver driver;
+    engine::LogCapture log;
+
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        BundleSource::Install(std::make_shared<ContentSource>());
+        GameIO::SetString("Option_Language", "English");
+        DataController::LoadFinished.Clear();
+    }
+    void TearDown() override {
+        BundleSource::Install(nullptr);
+        GameIO::DeleteAll();
+        DataController::LoadFinished.Clear();
+    }
+
+    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
+    bool ReachScene(std::string_view name, int frames = 30) {
+        return driver.RunUntil([&] { return Scene() == name; }, frames);
+    }
+    // What the results scene does with a week, minus the missions.
+    void CloseWeek(DataController& controller) {
+        controller.historicalEventHappening = controller.IsThereHistoricalEvent();
+        controller.CalculateRegularSupportLoss();
+        controller.CalculateRegularDonations();
+        controller.RegularReduceMemberDelinquencyLifeSpan();
+        controller.NewWeekPreparation();
+        driver.Step(2);
+    }
+};
+
+TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
+    bool loaded = false;
+    DataController::LoadFinished.Subscribe([&] { loaded = true; });
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene("Persistent");
+    ASSERT_TRUE(driver.RunUntil([&] { return loaded; }, 60));
+    ASSERT_TRUE(ReachScene("MenuScreen"));
+    ASSERT_TRUE(LoadingSymbol::instance);
+    EXPECT_FALSE(LoadingSymbol::instance->active);
+
+    DataController& controller = *DataController::instance.Get();
+    controller.gameSystemData.SetSupporter(0);
+    controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
+    EXPECT_GE(controller.GroupSize(), 3);
+    EXPECT_TRUE(controller.Player()->isPlayerCharacter || (controller.SetFirstAsFounder(), true));
+    controller.SetFirstAsFounder();
+    EXPECT_EQ(DataController::GroupOwned(ItemData::ItemKey::MONEY), 20);
+
+    ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::ChapterScreen_CurrentChapter()));
+    EXPECT_TRUE(LoadingSymbol::instance->active);
+    ASSERT_TRUE(ReachScene("ChapterScreen"));
+    EXPECT_FALSE(LoadingSymbol::instance->active);
+    auto* screen = engine::FindObjectOfType<LoadingScreenTexts>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver.RunUntil([&] { return screen->nextMessage >= LoadingScreenTexts::randomMessageStartID; }, 30));
+    ASSERT_GE(screen->loadingTexts.size(), 3u);
+    EXPECT_EQ(screen->titleDisplay->GetText(), screen->loadingTexts[0] + " 1: " + screen->loadingTexts[1]);
+    for (int second = 0; second < 120 && Scene() != "PrologueScene"; ++second) driver.AdvanceSeconds(1);
+    ASSERT_EQ(Scene(), "PrologueScene");
+    auto* prologue = engine::FindObjectOfType<PrologueSceneController>();
+    ASSERT_NE(prologue, nullptr);
+    EXPECT_EQ(prologue->typer->GetText().find("(GroupStory"), std::string::npos);
+    prologue->LoadGame();
+    ASSERT_TRUE(ReachScene("Game_Ch01"));
+    EXPECT_EQ(controller.week, 1);
+
+    std::vector<std::string> route;
+    for (int guard = 0; guard < 40 && Scene() != "EpilogueScene"; ++guard) {
+        ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Mission_Results));
+        ASSERT_TRUE(ReachScene("MapMissionResults"));
+        CloseWeek(controller);
+        driver.Step(2);
+        route.push_back(std::to_string(controller.week) + ":" + Scene());
+        if (auto* historic = engine::FindObjectOfType<HistoricEventController>()) {
+            historic->LeaveStory();
+            driver.Step(3);
+            route.push_back(std::to_string(controller.week) + ":" + Scene());
+        }
+        if (Scene() == "WeekEndResults") {
+            VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter());
+            ASSERT_TRUE(ReachScene("Game_Ch01"));
+        }
+    }
+    ASSERT_EQ(Scene(), "EpilogueScene");
+
+    std::vector<std::string> expected;
+    for (int week = 2; week <= 20; ++week) {
+        if (week == 5 || week == 10 || week == 15) {
+            expected.push_back(std::to_string(week - 1) + ":HE_" +
+                               std::string(week == 5 ? "ReichstagFire" : week == 10 ? "Boycott" : "BookBurning"));
+        }
+        expected.push_back(std::to_string(week) + ":WeekEndResults");
+    }
+    expected.push_back("20:EpilogueScene");
+    EXPECT_EQ(route, expected);
+
+    EXPECT_EQ(controller.week, 20);
+    EXPECT_FALSE(controller.chapterWon);
+    EXPECT_EQ(controller.ending, New_EpilogueController::Ending::GameOver_Failure);
+    EXPECT_EQ(controller.gameSystemData.Supporter(), 0);
+    EXPECT_GT(DataController::GroupOwned(ItemData::ItemKey::MONEY), 0);
+    ASSERT_TRUE(controller.groupStoryData);
+    EXPECT_EQ(controller.groupStoryData->groupStoryText,
+              ChapterTexts::GetGroupStory(GroupStory::StoryID::ChapterEnd_ch1) + "\n\n" +
+                  ChapterTexts::GetGroupStory(GroupStory::StoryID::ChapterEnd_failure_ch1));
+    EXPECT_EQ(controller.groupStoryData->groupStoryText.find("(GroupStory"), std::string::npos);
+}
+
+}  // namespace
