@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/VOVER_Scene.h"
 #include "platform/PlatformManagerBase.h"
+#include "save/SaveGameSerialiser.h"
 
 void StartKessarGame::Start() {
     PlatformManagerBase* platform = PlatformManagerBase::Instance.Get();
@@ -13,13 +14,18 @@ void StartKessarGame::Start() {
     VOVER_Scene::Load(VOVER_Scene::Menu_Start);
 }
 
-// Saves are read by their own subsystem; until it exists the handed-over file is logged and
-// the request is cleared, so a later return to "Persistent" does not try again.
+// The request is cleared before loading, so a failed load that returns to "Persistent" does
+// not try the same file again.
 engine::Routine StartKessarGame::LoadHandedOverSave() {
     co_await engine::WaitForSeconds(3);
     PlatformManagerBase* platform = PlatformManagerBase::Instance.Get();
     if (!platform) co_return;
-    engine::Log::Warning("Save\tNo save-game reader to load " + platform->toBeLoadedSaveGame + " with.\n");
+    std::string fileName = std::move(platform->toBeLoadedSaveGame);
     platform->toBeLoadedSaveGame.clear();
     platform->isLoadingSaveGame = false;
+    if (SaveGameSerialiser* saver = SaveGameSerialiser::instance.Get()) {
+        saver->Load(fileName);
+    } else {
+        engine::Log::Warning("Save\tNo save-game keeper to load " + fileName + " with.\n");
+    }
 }

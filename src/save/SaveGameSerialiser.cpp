@@ -8,13 +8,11 @@
 #include "engine/io/Yaml.h"
 #include "game/DataController.h"
 #include "game/GameIO.h"
+#include "game/VOVER_Scene.h"
 #include "platform/PlatformManagerBase.h"
+#include "ui/GameMessageLog.h"
 
 namespace {
-
-std::string ChapterSceneName(GameSystemData::Chapter chapter) {
-    return "Game_Ch0" + std::to_string(static_cast<int>(chapter) + 1);
-}
 
 const GameSystemData* RunningGame() {
     DataController* controller = DataController::instance.Get();
@@ -152,8 +150,8 @@ bool SaveGameSerialiser::Load(std::string_view fileName) {
     gameSave = std::move(loaded);
     const GameSystemData::Chapter chapter = gameSave.dataControllerSerialisation.gameSystemData.gameChapter;
     if (chapter != controller->Chapter()) {
-        // The chapter's tables must be the saved chapter's before the rows take their state.
-        controller->gameSystemData.gameChapter = chapter;
+        // The chapter is prepared, and its tables read, before the rows take their saved state.
+        controller->PrepareChapter(chapter);
         controller->LoadData();
     }
     lonelySouls.clear();
@@ -171,16 +169,14 @@ bool SaveGameSerialiser::Load(std::string_view fileName) {
 
 void SaveGameSerialiser::Resume() {
     if (loadingState == SavePoint::AfterWeekOpeningEvents) {
-        const std::string scene = ChapterSceneName(gameSave.dataControllerSerialisation.gameSystemData.gameChapter);
-        if (engine::SceneManager::IsRegistered(scene))
-            engine::SceneManager::LoadScene(scene);
-        else
-            engine::Log::Warning("Save\tNo scene " + scene + " to resume the save in.\n");
+        GameMessageLog::Show(true);
+        VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter());
     } else if (loadingState == SavePoint::EndOfChapter) {
+        GameMessageLog::Show(true);
         if (startNextChapter)
             startNextChapter();
         else
-            engine::Log::Warning("Save\tNothing starts the next chapter of the loaded save.\n");
+            DataController::StartNextChapter();
         loadingState = SavePoint::Done;
     }
 }

@@ -37,7 +37,7 @@ public:
     static inline std::function<engine::IoResult(const std::string& path, std::string_view bytes)> writeFile;
     // The device's local time for save names; empty means the real clock.
     static inline std::function<std::tm()> localTime;
-    // The chapter flow's start of the next chapter, which an end-of-chapter save resumes with.
+    // Replaces the start of the next chapter when an end-of-chapter save resumes (tests watch it).
     static inline std::function<void()> startNextChapter;
 
     SaveGameHeaders innerSaveGame;

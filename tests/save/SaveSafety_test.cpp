@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "SaveFixture.h"
+#include "game/StartKessarGame.h"
+#include "platform/PlatformManagerBase.h"
 
 namespace {
 
@@ -170,6 +172,30 @@ TEST(SaveFixtures, aFileOfVersionZeroLoadsWithoutChapterVisibleActions) {
     ASSERT_TRUE(game.serialiser->Load("old.yaml"));
     EXPECT_TRUE(game.controller->chapterVisibleActions.empty());
     EXPECT_TRUE(log.Contains("Save\tCalled Compability: Save Version[0] < Game Version[1]"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveFixtures, aSaveHandedOverByThePlatformLoadsThreeSecondsAfterPersistentStarts) {
+    SaveFixture game;
+    PutFixture(game, "after_week_opening.yaml", "autosave_19330213_2512171830.yaml");
+    auto* platform = PlatformManagerBase::Instance.Get();
+    ASSERT_NE(platform, nullptr);
+    platform->isLoadingSaveGame = true;
+    platform->toBeLoadedSaveGame = "autosave_19330213_2512171830.yaml";
+    // Kept across loads: the fixture's own start may still be moving on to the menu.
+    engine::GameObject* starter = engine::GameObject::Create("Starter");
+    engine::DontDestroyOnLoad(starter);
+    starter->AddComponent<StartKessarGame>();
+    game.driver.AdvanceSeconds(2.5);
+    EXPECT_EQ(SaveGameSerialiser::loadingState, SaveFixture::SavePoint::Done);
+    game.driver.AdvanceSeconds(1);
+    EXPECT_EQ(SaveGameSerialiser::loadingState, SaveFixture::SavePoint::AfterWeekOpeningEvents);
+    EXPECT_EQ(game.controller->week, 3);
+    EXPECT_FALSE(platform->isLoadingSaveGame);
+    EXPECT_TRUE(platform->toBeLoadedSaveGame.empty());
 }
 
 }  // namespace
