@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/VOVER_Scene.h"
 #include "scenes/BootScene.h"
+#include "scenes/MenuScenes.h"
 #include "scenes/ChapterScreenScene.h"
 #include "scenes/PersistentScene.h"
 #include "scenes/PrologueScene.h"
@@ -43,4 +44,5 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent), WeekEndScreens::BuildContinueScreen);
     for (std::string_view name : WeekEndScreens::HistoricSceneNames())
         engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
+    RegisterMenuScenes();
 }

@@ -1,0 +1,14 @@
+#include "scenes/MenuScenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "scenes/GameModeMenuScene.h"
+#include "scenes/LoadingMenuScene.h"
+#include "scenes/MenuScreenScene.h"
+#include "scenes/OptionsMenueScene.h"
+
+void RegisterMenuScenes() {
+    engine::SceneManager::Register("MenuScreen", MenuScreenScene::Build);
+    engine::SceneManager::Register("GameModeMenu", GameModeMenuScene::Build);
+    engine::SceneManager::Register("OptionsMenue", OptionsMenueScene::Build);
+    engine::SceneManager::Register("LoadingMenu", LoadingMenuScene::Build);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the main menu, the game-mode choice, the options and the load menu.
+void RegisterMenuScenes();

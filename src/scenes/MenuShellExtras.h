@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+
+// The back key's input component and the pause menu live for the whole run; the first menu
+// scene to open creates them when the run has none yet.
+struct MenuShellExtras {
+    static void EnsureInputAndPauseMenu(engine::Scene scene);
+};

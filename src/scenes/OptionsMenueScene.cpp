@@ -1,0 +1,171 @@
+#include "scenes/OptionsMenueScene.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "scenes/MenuShellExtras.h"
+#include "ui/MenuWidgets.h"
+#include "ui/ShellLook.h"
+#include "ui/VOVER_OptionsMenue.h"
+
+namespace {
+
+using Option = LocalisationUI::Option;
+using Start = LocalisationUI::Start;
+using Channel = SoundManager::AudioMixerChannel;
+using Words = std::function<std::string()>;
+
+Words OptionWords(Option option) {
+    return [option] { return Localisation::ui().OptionText(option); };
+}
+
+engine::Text* RowLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 offset,
+                       VOVER_OptionsMenue& menu, Words words) {
+    engine::RectTransform* box = MenuWidgets::Box(name, parent, {0.5f, 0.5f}, offset, {420, 60});
+    engine::Text* text = MenuWidgets::Label(box->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
+    text->SetAlignment(engine::TextAnchor::MiddleLeft);
+    menu.labels.emplace_back(engine::Ref<engine::Text>(text), std::move(words));
+    return text;
+}
+
+engine::Toggle* LabelledToggle(engine::GameObject& parent, const std::string& name, engine::Vector2 offset,
+                               VOVER_OptionsMenue& menu, Words words) {
+    engine::Toggle* toggle = MenuWidgets::CheckBox(parent, name, {0.5f, 0.5f}, offset);
+    engine::Text* text = MenuWidgets::FirstText(&toggle->gameObject());
+    menu.labels.emplace_back(engine::Ref<engine::Text>(text), std::move(words));
+    return toggle;
+}
+
+std::string LanguageName() {
+    switch (Localisation::CurrentLanguage()) {
+        case Localisation::Language::German: return "Deutsch";
+        case Localisation::Language::French: return "Français";
+        case Localisation::Language::Spanish: return "Español";
+        case Localisation::Language::Russian: return "Русский";
+        case Localisation::Language::Japanese: return "日本語";
+        case Localisation::Language::SimplifiedChinese: return "简体中文";
+        default: return "English";
+    }
+}
+
+std::string ResolutionName() {
+    return std::to_string(engine::Screen::Width()) + " x " + std::to_string(engine::Screen::Height());
+}
+
+}  // namespace
+
+void OptionsMenueScene::Build(engine::Scene scene) {
+    MenuShellExtras::EnsureInputAndPauseMenu(scene);
+    engine::RectTransform* canvas = MenuWidgets::Canvas("OptionsMenueCanvas", 50, scene);
+    engine::GameObject* holder = &MenuWidgets::Stretched("OptionsMenue", canvas->gameObject())->gameObject();
+    holder->SetActive(false);
+    auto* menu = holder->AddComponent<VOVER_OptionsMenue>();
+    menu->priorityGroup = 30;
+    engine::Ref<VOVER_OptionsMenue> self(menu);
+    MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", *holder), ShellLook::kDarkening);
+
+    engine::RectTransform* card = MenuWidgets::Box("OptionsPanel", *holder, {0.5f, 0.5f}, {0, 0}, {1500, 900});
+    MenuWidgets::Fill(card, ShellLook::kPaper);
+    engine::GameObject& panel = card->gameObject();
+    menu->optionsPanel = engine::Ref<engine::GameObject>(&panel);
+    engine::RectTransform* legal = MenuWidgets::Box("LegalPanel", *holder, {0.5f, 0.5f}, {0, 0}, {1500, 900});
+    MenuWidgets::Fill(legal, ShellLook::kPaper);
+    menu->legalPanel = engine::Ref<engine::GameObject>(&legal->gameObject());
+
+    engine::RectTransform* titleBox = MenuWidgets::Box("Title", panel, {0.5f, 1}, {0, -60}, {900, 80});
+    engine::Text* title = MenuWidgets::Label(titleBox->gameObject(), "Text", 44, ShellLook::kInk);
+    menu->labels.emplace_back(engine::Ref<engine::Text>(title),
+                              [] { return Localisation::ui().StartText(Start::Options); });
+
+    RowLabel(panel, "LanguageLabel", {-480, 300}, *menu, [] { return Localisation::ui().StartText(Start::Language); });
+    engine::Button* language =
+        MenuWidgets::TextButton(panel, "LanguageButton", {0.5f, 0.5f}, {-480, 235}, {420, 64}, ShellLook::kMuted);
+    menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&language->gameObject())),
+                              &LanguageName);
+    language->onClick.AddListener([self] {
+        if (self) self->Button_NextLanguage();
+    });
+
+    RowLabel(panel, "VoiceLabel", {-480, 150}, *menu, OptionWords(Option::AudioLanguage));
+    engine::Toggle* english =
+        LabelledToggle(panel, "EnglishVoiceOver", {-660, 85}, *menu, OptionWords(Option::LanguageOptionEnglish));
+    engine::Toggle* german =
+        LabelledToggle(panel, "GermanVoiceOver", {-660, 15}, *menu, OptionWords(Option::LanguageOptionGerman));
+    menu->EnglishVoiceOver = engine::Ref<engine::Toggle>(english);
+    menu->GermanVoiceOver = engine::Ref<engine::Toggle>(german);
+    menu->ShowSubtitles =
+        engine::Ref<engine::Toggle>(LabelledToggle(panel, "ShowSubtitles", {-660, -70}, *menu, OptionWords(Option::Subtitles)));
+    menu->tutorialsOn = engine::Ref<engine::Toggle>(
+        LabelledToggle(panel, "TutorialsOn", {-660, -140}, *menu, OptionWords(Option::TutorialsOnOff)));
+
+    RowLabel(panel, "TooltipLabel", {-480, -215}, *menu, OptionWords(Option::TooltipAfter));
+    engine::Slider* tooltip = MenuWidgets::Bar(panel, "TooltipDelay", {0.5f, 0.5f}, {-480, -265}, 400);
+    tooltip->SetMinValue(0);
+    tooltip->SetMaxValue(3);
+    tooltip->SetWholeNumbers(true);
+    menu->tooltipDelay = engine::Ref<engine::Slider>(tooltip);
+
+    RowLabel(panel, "ResolutionLabel", {-480, -320}, *menu, OptionWords(Option::Resolution));
+    engine::Button* resolution =
+        MenuWidgets::TextButton(panel, "ResolutionButton", {0.5f, 0.5f}, {-480, -380}, {420, 60}, ShellLook::kMuted);
+    menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&resolution->gameObject())),
+                              &ResolutionName);
+    resolution->onClick.AddListener([self] {
+        if (self) self->Button_NextResolution();
+    });
+
+    struct VolumeRow {
+        Channel channel;
+        Option label;
+        VOVER_OptionsMenue::SoundSliderComponent VOVER_OptionsMenue::*pair;
+    };
+    const std::array<VolumeRow, 5> volumes = {{
+        {Channel::Master, Option::VolumeMaster, &VOVER_OptionsMenue::volumeMaster},
+        {Channel::Music, Option::VolumeMusic, &VOVER_OptionsMenue::volumeMusic},
+        {Channel::Ambient, Option::VolumeAtmosphere, &VOVER_OptionsMenue::volumeAmbient},
+        {Channel::SFX, Option::VolumeSFX, &VOVER_OptionsMenue::volumeSFX},
+        {Channel::UI, Option::VolumeUserInterface, &VOVER_OptionsMenue::volumeUI},
+    }};
+    float y = 300;
+    for (const VolumeRow& row : volumes) {
+        const std::string name = "Volume_" + engine::Enum<Channel>::Name(row.channel);
+        RowLabel(panel, name + "Label", {300, y}, *menu, OptionWords(row.label));
+        engine::Slider* slider = MenuWidgets::Bar(panel, name, {0.5f, 0.5f}, {260, y - 55}, 500);
+        engine::RectTransform* percentBox = MenuWidgets::Box(name + "Percent", panel, {0.5f, 0.5f}, {610, y - 55}, {140, 50});
+        engine::Text* percent = MenuWidgets::Label(percentBox->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
+        (menu->*row.pair) = {engine::Ref<engine::Slider>(slider), engine::Ref<engine::Text>(percent)};
+        y -= 125;
+    }
+
+    engine::RectTransform* versionBox = MenuWidgets::Box("Version", panel, {0, 0}, {260, 40}, {440, 40});
+    engine::Text* version = MenuWidgets::Label(versionBox->gameObject(), "Text", 20, ShellLook::kMuted);
+    version->SetAlignment(engine::TextAnchor::MiddleLeft);
+    menu->versionText = engine::Ref<engine::Text>(version);
+
+    engine::Button* close =
+        MenuWidgets::TextButton(panel, "CloseButton", {0.5f, 0}, {0, 70}, {360, 84}, ShellLook::kAccent);
+    menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&close->gameObject())),
+                              [] { return Localisation::ui().BaseText(LocalisationUI::Base::Close); });
+    close->onClick.AddListener([self] {
+        if (self) self->Button_CloseMenu();
+    });
+    engine::Button* legalBack =
+        MenuWidgets::TextButton(legal->gameObject(), "BackButton", {0.5f, 0}, {0, 70}, {360, 84}, ShellLook::kAccent);
+    menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&legalBack->gameObject())),
+                              [] { return Localisation::ui().BaseText(LocalisationUI::Base::Back); });
+    legalBack->onClick.AddListener([self] {
+        if (self) self->CloseLegalPanel();
+    });
+    holder->SetActive(true);
+}

@@ -1,0 +1,35 @@
+#include "ui/GameModeCard.h"
+
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/VOVER_Scene.h"
+#include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
+
+void GameModeCard::UpdateTexts() {
+    const int mode = static_cast<int>(gameMode);
+    if (mode >= 1 && mode <= 3) {
+        LocalisationTexts& texts = Localisation::texts();
+        if (buttonText) buttonText->SetText(texts.ShortUItext(static_cast<VOVER::ShortUItext>(2 * mode + 31)));
+        if (descriptionText)
+            descriptionText->SetText(texts.ShortUItext(static_cast<VOVER::ShortUItext>(2 * mode + 32)));
+        return;
+    }
+    const std::string name = engine::Enum<GameSystemData::GameMode>::Name(gameMode);
+    engine::Log::Warning("Undefined Texts: " + name);
+    if (buttonText) buttonText->SetText("(" + name + " undefined)");
+    if (descriptionText) descriptionText->SetText("(" + name + " undefined)");
+}
+
+void GameModeCard::Button_ChooseCard() {
+    const std::string name = engine::Enum<GameSystemData::GameMode>::Name(gameMode);
+    if (DataController::instance) DataController::instance->gameSystemData.gameMode = gameMode;
+    engine::Log::Info("Mode\tSet '" + name + "' as game mode.\n\t" + gameObject().Name());
+    VOVER_Scene::Load("CharacterCreationMenu");
+    SoundManager::Play(SoundManager::UI::MouseClick);
+}

@@ -1,0 +1,105 @@
+#include "ui/LoadMenuController.h"
+
+#include "audio/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "save/SaveGameSerialiser.h"
+#include "ui/MenuScreenController.h"
+#include "ui/QuitMenue.h"
+#include "ui/UI_Management.h"
+
+void LoadMenuController::Awake() {
+    if (!MenuScreenController::instance && cloudButton) cloudButton->SetActive(false);
+    CollectSlots();
+    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
+    const size_t entries = saves ? saves->SaveGames().size() : 0;
+    if (entries > savegames.size() && topSlotTemplate && !savegames.empty() && savegames.front()) {
+        engine::GameObject* parent = savegames.front()->gameObject().Parent();
+        while (parent && savegames.size() < entries) {
+            SavegameSlot* slot = topSlotTemplate(*parent);
+            if (!slot) break;
+            savegames.emplace_back(slot);
+        }
+    }
+    for (auto& slot : savegames)
+        if (slot) slot->menu = engine::Ref<LoadMenuController>(this);
+    Refresh();
+}
+
+void LoadMenuController::CollectSlots() {
+    std::vector<engine::Ref<SavegameSlot>> found;
+    for (SavegameSlot* slot : gameObject().GetComponentsInChildren<SavegameSlot>(true))
+        if (!slot->isChild) found.emplace_back(slot);
+    savegames = std::move(found);
+}
+
+void LoadMenuController::Start() {
+    UI_Management::Open(this);
+    SetScrollbarUp();
+}
+
+void LoadMenuController::OnEnable() { Instance = engine::Ref<LoadMenuController>(this); }
+
+void LoadMenuController::OnDisable() {
+    if (Instance.Get() == this) Instance = {};
+}
+
+void LoadMenuController::OnDestroy() {
+    if (Instance.Get() == this) Instance = {};
+}
+
+bool LoadMenuController::IsVisible() const { return gameObject().ActiveSelf(); }
+
+void LoadMenuController::SetVisible(bool show) {
+    if (gameObject().ActiveSelf() == show) return;
+    if (!show) {
+        engine::SceneManager::UnloadSceneAsync(gameObject().scene());
+        if (MenuScreenController* main = MenuScreenController::instance.Get()) {
+            main->Update_BigButton();
+            main->ReactivateButtons();
+        }
+    }
+    gameObject().SetActive(show);
+}
+
+void LoadMenuController::Refresh() {
+    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
+    if (saves) saves->GetSaveGamesData();
+    const std::vector<SaveGameHeader> entries = saves ? saves->SaveGames() : std::vector<SaveGameHeader>{};
+    size_t entry = 0;
+    for (size_t i = 0; i < savegames.size() && entry < entries.size(); ++i) {
+        SavegameSlot* slot = savegames[i].Get();
+        if (!slot) continue;
+        const SaveGameHeader& header = entries[entry++];
+        slot->Initialise(&header, header.saveGameName.empty() ? std::string() : header.saveGameName.front(),
+                         static_cast<int>(i));
+        slot->indexInArray = static_cast<int>(i);
+    }
+    for (size_t i = entries.size(); i < savegames.size() && i < SaveGameSerialiser::SAVE_SLOT_COUNT; ++i)
+        if (savegames[i]) savegames[i]->InitializeEmpty(static_cast<int>(i));
+}
+
+void LoadMenuController::Button_CloseMenu() {
+    SoundManager::Play(SoundManager::UI::MouseClick);
+    UI_Management::Close(this);
+    if (QuitMenue::instance && QuitMenue::instance->GetQuitMenuAllowed() && QuitMenue::SettingsButtonVisible())
+        QuitMenue::instance->ToggleMenue();
+}
+
+void LoadMenuController::SetScrollbarUp() { SetScrollbar(1); }
+
+void LoadMenuController::SetScrollbar(float value) {
+    if (scroolRect) scroolRect->SetValue(value);
+}
+
+void LoadMenuController::RefreshArrayIndexes() {
+    int index = 0;
+    for (auto& slot : savegames)
+        if (slot) slot->indexInArray = index++;
+}
+
+void LoadMenuController::ClearPlace(const SavegameSlot* slot) {
+    for (auto& place : savegames)
+        if (place.Get() == slot) place = {};
+}

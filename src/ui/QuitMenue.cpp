@@ -1,0 +1,165 @@
+#include "ui/QuitMenue.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/VOVER_Scene.h"
+#include "game/DataController.h"
+#include "game/GlobalEvent.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "ui/ConfirmWindow.h"
+#include "ui/UI_Management.h"
+
+namespace {
+
+using Start = LocalisationUI::Start;
+
+constexpr std::array<std::string_view, 12> kForbidding = {
+    "CharacterCreationMenu", "Outro",         "ChapterScreen", "ChapterScreen_ch01_ch02",
+    "ChapterScreen_ch02_ch03", "ChapterScreen_ch03_ch04", "GameModeMenu", "CreditsScene",
+    "Persistent",            "Intro",         "MenuScreen",    "TutorialMenue"};
+constexpr std::array<std::string_view, 8> kWithSettingsButton = {
+    "Game_Ch01", "Game_Ch02", "Game_Ch03", "Game_Ch04",
+    "ChapterScreen", "ChapterScreen_ch01_ch02", "ChapterScreen_ch02_ch03", "ChapterScreen_ch03_ch04"};
+
+bool SceneLoaded(std::string_view name) { return engine::SceneManager::GetSceneByName(name).IsValid(); }
+
+}  // namespace
+
+bool QuitMenue::ForbidsPauseMenu(std::string_view sceneName) {
+    return std::find(kForbidding.begin(), kForbidding.end(), sceneName) != kForbidding.end();
+}
+
+void QuitMenue::SetCanShowSettingsButton(bool value) {
+    if (value == canShowSettingsButton_) return;
+    canShowSettingsButton_ = value;
+    OnCanShowSettingsChanged.Raise(value);
+}
+
+void QuitMenue::Start() {
+    if (instance && instance.Get() != this) {
+        engine::Destroy(this);
+        return;
+    }
+    instance = engine::Ref<QuitMenue>(this);
+    started_ = true;
+    if (!menueContainer && gameObject().transform().ChildCount() > 0)
+        menueContainer = engine::Ref<engine::GameObject>(&gameObject().transform().GetChild(0)->gameObject());
+    if (menueContainer) menueContainer->SetActive(false);
+    quitMenuAllowed_ = false;
+    if (clock) clock->SetActive(false);
+    musicActive = true;
+    loaded_ = engine::SceneManager::sceneLoaded.Subscribe(this, &QuitMenue::AllowQuitMenu);
+    activeChanged_ = engine::SceneManager::activeSceneChanged.Subscribe(this, &QuitMenue::ActiveSceneChanged);
+}
+
+void QuitMenue::OnEnable() {
+    language_ = GlobalEvent::Change_UpdateLanguage.Subscribe(this, &QuitMenue::UpdateLanguage);
+}
+
+void QuitMenue::OnDisable() { GlobalEvent::Change_UpdateLanguage.Unsubscribe(language_); }
+
+void QuitMenue::OnDestroy() {
+    if (!started_) return;
+    engine::SceneManager::sceneLoaded.Unsubscribe(loaded_);
+    engine::SceneManager::activeSceneChanged.Unsubscribe(activeChanged_);
+    if (answer_) ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
+    if (instance.Get() == this) instance = {};
+}
+
+void QuitMenue::AllowQuitMenu(engine::Scene scene, engine::LoadSceneMode) {
+    const std::string& name = scene.Name();
+    if (ForbidsPauseMenu(name))
+        quitMenuAllowed_ = false;
+    else if (name == "OptionsMenue")
+        quitMenuAllowed_ = !SceneLoaded("MenuScreen");
+    else
+        quitMenuAllowed_ = true;
+    SetVisibility(false);
+}
+
+void QuitMenue::ActiveSceneChanged(engine::Scene, engine::Scene to) {
+    const std::string& name = to.Name();
+    SetCanShowSettingsButton(std::find(kWithSettingsButton.begin(), kWithSettingsButton.end(), name) !=
+                             kWithSettingsButton.end());
+}
+
+void QuitMenue::ToggleMenue() {
+    if (!quitMenuAllowed_ || ConfirmWindow::IsVisible() || SceneLoaded("Intro")) return;
+    SetVisibility(!(menueContainer && menueContainer->ActiveSelf()));
+}
+
+void QuitMenue::SetVisibility(bool shouldBeVisible) {
+    active = shouldBeVisible;
+    if (shouldBeVisible) {
+        UpdateLanguage();
+        UI_Management::Open(this);
+    } else {
+        UI_Management::Close(this);
+    }
+}
+
+bool QuitMenue::IsVisible() const { return menueContainer && menueContainer->ActiveInHierarchy(); }
+
+void QuitMenue::SetVisible(bool show) {
+    if (menueContainer) menueContainer->SetActive(show);
+    if (clock) clock->SetActive(show);
+    if (darkeningPanel) darkeningPanel->SetActive(show);
+    if (debugContainer) debugContainer->SetActive(false);
+    if (cheatSubMenue) cheatSubMenue->SetActive(false);
+}
+
+void QuitMenue::UpdateLanguage() {
+    LocalisationUI& ui = Localisation::ui();
+    if (tutorial) tutorial->SetText(ui.StartText(Start::Tutorials));
+    if (options) options->SetText(ui.StartText(Start::Options));
+    if (loadSaveGame) loadSaveGame->SetText(ui.StartText(Start::LoadSaveGame));
+    if (resume) resume->SetText(ui.StartText(Start::Resume));
+    if (restart) restart->SetText(ui.StartText(Start::ReturnToMainMenu));
+    if (quit) quit->SetText(ui.StartText(Start::Quit));
+}
+
+void QuitMenue::ResumeGame() { SetVisibility(false); }
+
+void QuitMenue::Screen_Options() { VOVER_Scene::Load_Additional("OptionsMenue"); }
+
+void QuitMenue::Screen_Tutorial() { VOVER_Scene::Load_Additional("TutorialMenue"); }
+
+void QuitMenue::OpenLoadMenu() { VOVER_Scene::Load_Additional("LoadingMenu"); }
+
+void QuitMenue::ReturnToMainMenu() {
+    if (!ConfirmWindow::Instantiate(ConfirmWindow::Type::ReturnToMain,
+                                    Localisation::ui().StartText(Start::ReturnToMainMenu)))
+        return;
+    if (answer_) ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
+    answer_ = ConfirmWindow::QuestionAnswer.Subscribe(this, &QuitMenue::ReturnToMainMenu_Confirm);
+}
+
+void QuitMenue::ReturnToMainMenu_Confirm(bool quitForMain) {
+    ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
+    answer_ = 0;
+    if (!quitForMain) return;
+    UI_Management::CloseAllMenues();
+    VOVER_Scene::Load_Persistent_DeleteDataController();
+    SetVisibility(false);
+}
+
+void QuitMenue::QuitGame() {
+    if (!ConfirmWindow::Instantiate(ConfirmWindow::Type::ReturnToMain, Localisation::ui().StartText(Start::Quit)))
+        return;
+    if (answer_) ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
+    answer_ = ConfirmWindow::QuestionAnswer.Subscribe(this, &QuitMenue::QuitGame_ConfirmAnswer);
+}
+
+void QuitMenue::QuitGame_ConfirmAnswer(bool quitGame) {
+    ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
+    answer_ = 0;
+    if (!quitGame) return;
+    engine::Application::Quit();
+    engine::Log::Info("Menu\tQuit Game!");
+    SetVisibility(false);
+}

@@ -1,0 +1,285 @@
+#include "ui/SavegameSlot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "audio/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/VOVER_Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
+#include "localisation/LocalisationUI.h"
+#include "save/SaveGameSerialiser.h"
+#include "ui/LoadMenuController.h"
+
+namespace {
+
+using Mode = GameSystemData::GameMode;
+
+std::optional<long long> WholeNumber(std::string_view text) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char at) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == at) {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    return parts;
+}
+
+std::string ModeTitle(Mode mode) {
+    LocalisationTexts& texts = Localisation::texts();
+    switch (mode) {
+        case Mode::Resistance: return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Resistance_Title);
+        case Mode::History: return texts.ShortUItext(VOVER::ShortUItext::Gamemode_History_Title);
+        case Mode::Story: return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Story_Title);
+        default: return {};
+    }
+}
+
+void Click() { SoundManager::Play(SoundManager::UI::MouseClick); }
+
+void Show(engine::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+}  // namespace
+
+void SavegameSlot::OnDestroy() { Attach_Confirm(ConfirmWindow::Type::NONE); }
+
+void SavegameSlot::InitializeEmpty(int slotIdx) {
+    isEmpty_ = true;
+    myFileName_.clear();
+    hasHeader_ = false;
+    mySaveGameHeader_ = {};
+    if (expandButton) expandButton->gameObject().SetActive(false);
+    if (expandButtonBackground) expandButtonBackground->SetActive(false);
+    for (engine::Text* text : {groupName.Get(), ingameDate.Get(), gameMode.Get(), fileCreationDate.Get()}) Show(text, "");
+    ingameDateText_.clear();
+    fileCreationDateText_.clear();
+    slotIdx_ = slotIdx;
+    if (empty)
+        empty->gameObject().SetActive(true);
+    else if (!isChild)
+        engine::Log::Error("empty is null");
+}
+
+void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string& fileName, int slotIdx) {
+    if (!savegame) return;
+    isEmpty_ = false;
+    if (empty)
+        empty->gameObject().SetActive(false);
+    else if (!isChild)
+        engine::Log::Error("empty is null");
+    myFileName_ = fileName;
+    mySaveGameHeader_ = *savegame;
+    hasHeader_ = true;
+    slotIdx_ = slotIdx;
+    if (!isChild && savegame->saveGameName.size() <= 1) {
+        if (expandButton) expandButton->gameObject().SetActive(false);
+        if (expandButtonBackground) expandButtonBackground->SetActive(false);
+    } else if (!isChild) {
+        if (expandButton) expandButton->gameObject().SetActive(true);
+        if (expandButtonBackground) expandButtonBackground->SetActive(true);
+    }
+    SetTexts(fileName);
+    Show(groupName.Get(), savegame->GroupName);
+    Show(gameMode.Get(), ModeTitle(savegame->GameMode));
+
+    if (isChild || savegame->saveGameName.size() < 2 || !childParent) return;
+    const size_t needed = savegame->saveGameName.size() - 1;
+    while (childSavegames.size() < needed && childTemplate)
+        if (SavegameSlot* child = childTemplate(*childParent))
+            childSavegames.emplace_back(child);
+        else
+            break;
+    int k = 0;
+    for (const std::string& name : savegame->saveGameName) {
+        if (name == fileName || k >= static_cast<int>(childSavegames.size())) continue;
+        SavegameSlot* child = childSavegames[static_cast<size_t>(k)].Get();
+        if (!child) continue;
+        child->isChild = true;
+        child->menu = menu;
+        child->Initialise(savegame, name, k);
+        child->gameObject().SetActive(false);
+        ++k;
+    }
+}
+
+void SavegameSlot::SetTexts(const std::string& fileName) {
+    std::string_view stem = fileName;
+    if (stem.size() >= 5 && stem.substr(stem.size() - 5) == ".yaml") stem.remove_suffix(5);
+    std::vector<std::string_view> parts = Split(stem, '_');
+    std::optional<long long> day, stamp;
+    if (parts.size() > 2 && parts[1].size() == 8 && parts[2].size() == 10) {
+        day = WholeNumber(parts[1]);
+        stamp = WholeNumber(parts[2]);
+    }
+    if (day && stamp) {
+        const std::string s(parts[2]);
+        fileCreationDateText_ = "20" + s.substr(0, 2) + "-" + s.substr(2, 2) + "-" + s.substr(4, 2) + " " +
+                                s.substr(6, 2) + ":" + s.substr(8, 2);
+        const long long d = *day;
+        ingameDateText_ = std::to_string(d % 100) + ". " +
+                          Localisation::ui().Month(static_cast<int>((d / 100) % 100)) + " " +
+                          std::to_string(d / 10000);
+    } else {
+        fileCreationDateText_ = fileName;
+        ingameDateText_.clear();
+    }
+    Show(fileCreationDate.Get(), fileCreationDateText_);
+    Show(ingameDate.Get(), ingameDateText_);
+}
+
+void SavegameSlot::SetButtonsInteractable(bool interactable) {
+    for (engine::Button* button : gameObject().GetComponentsInChildren<engine::Button>(true))
+        button->SetInteractable(interactable);
+}
+
+void SavegameSlot::Button_LoadSaveGame() {
+    Click();
+    if (isEmpty_) {
+        VOVER_Scene::Load("GameModeMenu");
+        return;
+    }
+    if (ConfirmWindow::Instantiate(ConfirmWindow::Type::LoadSaveGame,
+                                   Localisation::ui().StartText(LocalisationUI::Start::LoadSaveGame)))
+        Attach_Confirm(ConfirmWindow::Type::LoadSaveGame);
+}
+
+void SavegameSlot::LoadSavegame(bool confirmed) {
+    Attach_Confirm(ConfirmWindow::Type::NONE);
+    if (!confirmed) {
+        SetButtonsInteractable(true);
+        return;
+    }
+    // The platform's hand-over through "Persistent" during play waits for the platform layer;
+    // until then a save loads directly from any scene.
+    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
+    const std::string fileName = myFileName_;
+    engine::Ref<LoadMenuController> owner = menu;
+    if (saves && saves->Load(fileName)) {
+        if (owner) owner->Button_CloseMenu();
+        return;
+    }
+    Show(gameMode.Get(), "CORRUPTED");
+    fileCreationDateText_ = fileName;
+    Show(fileCreationDate.Get(), fileName);
+}
+
+void SavegameSlot::Button_DeleteSaveGame() {
+    Click();
+    if (isChild || !hasHeader_ || mySaveGameHeader_.saveGameName.size() < 2) {
+        if (ConfirmWindow::Instantiate(ConfirmWindow::Type::DeleteSaveGame, ""))
+            Attach_Confirm(ConfirmWindow::Type::DeleteSaveGame);
+    } else if (ConfirmWindow::Instantiate(ConfirmWindow::Type::DeleteProfile, "")) {
+        Attach_Confirm(ConfirmWindow::Type::DeleteProfile);
+    }
+}
+
+void SavegameSlot::KillSavegame(bool confirmed) {
+    Attach_Confirm(ConfirmWindow::Type::NONE);
+    if (!confirmed) {
+        SetButtonsInteractable(true);
+        return;
+    }
+    SaveGameSerialiser::DeleteSave(myFileName_);
+    if (SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get()) {
+        auto& entries = saves->SaveGames();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            if (entry->GroupName != mySaveGameHeader_.GroupName) continue;
+            auto& names = entry->saveGameName;
+            names.erase(std::remove(names.begin(), names.end(), myFileName_), names.end());
+            if (names.empty()) entries.erase(entry);
+            break;
+        }
+    }
+    if (isChild) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    auto& names = mySaveGameHeader_.saveGameName;
+    names.erase(std::remove(names.begin(), names.end(), myFileName_), names.end());
+    if (!childSavegames.empty() && names.empty() && Unfolded()) ExpandSaveGames(true);
+    InitializeEmpty(slotIdx_);
+}
+
+void SavegameSlot::KillProfile(bool confirmed) {
+    Attach_Confirm(ConfirmWindow::Type::NONE);
+    if (!confirmed) {
+        SetButtonsInteractable(true);
+        return;
+    }
+    for (auto& child : childSavegames)
+        if (child && !child->IsEmpty()) SaveGameSerialiser::DeleteSave(child->SlotFileName());
+    for (auto& child : childSavegames)
+        if (child) engine::Destroy(&child->gameObject());
+    childSavegames.clear();
+    SaveGameSerialiser::DeleteSave(myFileName_);
+    if (SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get()) {
+        auto& entries = saves->SaveGames();
+        std::erase_if(entries, [&](const SaveGameHeader& e) { return e.GroupName == mySaveGameHeader_.GroupName; });
+    }
+    if (Unfolded()) ExpandSaveGames(true);
+    if (menu) menu->ClearPlace(this);
+    InitializeEmpty(slotIdx_);
+}
+
+bool SavegameSlot::Unfolded() const {
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    return rect && rect->AnchoredPosition().y != 0;
+}
+
+void SavegameSlot::ExpandSaveGames(bool notKilledSave) {
+    if (isEmpty_) return;
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    const size_t names = hasHeader_ ? mySaveGameHeader_.saveGameName.size() : 0;
+    const bool fold = Unfolded();
+    if (menu)
+        for (auto& other : menu->savegames)
+            if (other && other.Get() != this && (fold || notKilledSave)) other->gameObject().SetActive(fold);
+    if (layoutElement) layoutElement->SetMinHeight(fold ? kFoldedHeight : static_cast<float>(names) * kChildHeight);
+    if (rect) rect->SetAnchoredPosition({0, fold ? 0.f : static_cast<float>(names) * 92 - 92});
+    if (expandButton) expandButton->gameObject().transform().SetLocalRotation(fold ? 0.f : -180.f);
+    for (auto& child : childSavegames)
+        if (child) child->gameObject().SetActive(!fold);
+    if (menu) {
+        const float places = static_cast<float>(std::max<size_t>(menu->savegames.size(), 1));
+        menu->SetScrollbar(fold ? 1 - static_cast<float>(indexInArray) / places : 0.99f);
+    }
+    if (!isChild && names == 1) {
+        if (expandButton) expandButton->gameObject().SetActive(false);
+        if (expandButtonBackground) expandButtonBackground->SetActive(false);
+    }
+}
+
+void SavegameSlot::Attach_Confirm(ConfirmWindow::Type type) {
+    if (type == attached_type) return;
+    if (answer_) ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
+    answer_ = 0;
+    switch (type) {
+        case ConfirmWindow::Type::LoadSaveGame:
+            answer_ = ConfirmWindow::QuestionAnswer.Subscribe(this, &SavegameSlot::LoadSavegame);
+            break;
+        case ConfirmWindow::Type::DeleteSaveGame:
+            answer_ = ConfirmWindow::QuestionAnswer.Subscribe(this, &SavegameSlot::KillSavegame);
+            break;
+        case ConfirmWindow::Type::DeleteProfile:
+            answer_ = ConfirmWindow::QuestionAnswer.Subscribe(this, &SavegameSlot::KillProfile);
+            break;
+        default: break;
+    }
+    attached_type = type;
+}

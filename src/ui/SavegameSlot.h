@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "save/SaveGameHeader.h"
+#include "ui/ConfirmWindow.h"
+
+class LoadMenuController;
+
+// One place of the load menu: a group's newest save with its older saves folded under it as
+// child slots, or an empty place that starts a new game.
+class SavegameSlot : public engine::Behaviour {
+public:
+    static constexpr float kFoldedHeight = 175;
+    static constexpr float kChildHeight = 185;
+
+    engine::Ref<engine::Text> groupName, ingameDate, gameMode, fileCreationDate, empty;
+    engine::Ref<engine::Button> expandButton;
+    engine::Ref<engine::GameObject> expandButtonBackground;
+    engine::Ref<engine::LayoutElement> layoutElement;
+    engine::Ref<engine::GameObject> childParent;
+    // Builds one more child slot under the given parent.
+    std::function<SavegameSlot*(engine::GameObject& parent)> childTemplate;
+    std::vector<engine::Ref<SavegameSlot>> childSavegames;
+    engine::Ref<LoadMenuController> menu;
+    int indexInArray = 0;
+    bool isChild = false;
+    ConfirmWindow::Type attached_type = ConfirmWindow::Type::NONE;
+
+    bool IsEmpty() const { return isEmpty_; }
+    int SlotIdx() const { return slotIdx_; }
+    const std::string& SlotFileName() const { return myFileName_; }
+    const SaveGameHeader* MyHeader() const { return hasHeader_ ? &mySaveGameHeader_ : nullptr; }
+    const std::string& IngameDateText() const { return ingameDateText_; }
+    const std::string& FileCreationDateText() const { return fileCreationDateText_; }
+
+    void InitializeEmpty(int slotIdx);
+    void Initialise(const SaveGameHeader* savegame, const std::string& fileName, int slotIdx);
+    void Button_LoadSaveGame();
+    void Button_DeleteSaveGame();
+    void ExpandSaveGames(bool notKilledSave);
+    void LoadSavegame(bool confirmed);
+    void KillSavegame(bool confirmed);
+    void KillProfile(bool confirmed);
+    void Attach_Confirm(ConfirmWindow::Type type);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetTexts(const std::string& fileName);
+    void SetButtonsInteractable(bool interactable);
+    bool Unfolded() const;
+    bool isEmpty_ = true;
+    int slotIdx_ = 0;
+    std::string myFileName_;
+    SaveGameHeader mySaveGameHeader_;
+    bool hasHeader_ = false;
+    std::string ingameDateText_, fileCreationDateText_;
+    engine::SubscriptionId answer_ = 0;
+};
