@@ -20,7 +20,6 @@
 
 namespace {
 
-using Member = MenuScreenController::MainMenueButton;
 using Language = Localisation::Language;
 
 constexpr engine::Vector2 kButtonSize{440, 78};
@@ -96,10 +95,7 @@ void MenuScreenScene::Build(engine::Scene scene) {
     menu->optionsButton = made[6];
     menu->creditsButton = made[7];
     menu->languageButton = made[8];
-    // The quit button is no member of the button table, so the label is set here and on every
-    // language change by the controller's table walk for Quit.
-    if (engine::Text* quit = MenuWidgets::FirstText(&made[9]->gameObject()))
-        quit->SetText(menu->GetButtonText(Member::Quit));
+    menu->quitButton = made[9];
 
     engine::RectTransform* languages = MenuWidgets::Box("LanguageMenue", root, {0, 0.5f}, {800, -95}, {420, 650});
     MenuWidgets::Fill(languages, ShellLook::kPaper);

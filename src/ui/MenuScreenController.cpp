@@ -41,6 +41,7 @@ void MenuScreenController::Awake() {
     };
     for (MainMenueButton member : engine::Enum<MainMenueButton>::Values()) addSound(GetButton(member));
     addSound(bigCentralButton.Get());
+    addSound(quitButton.Get());
 }
 
 void MenuScreenController::Start() {
@@ -115,6 +116,9 @@ void MenuScreenController::UpdateLanguage() {
     if (bigCentralButton)
         if (engine::Text* text = MenuWidgets::FirstText(&bigCentralButton->gameObject()))
             text->SetText(GetButtonText(bigButtonType));
+    if (quitButton)
+        if (engine::Text* text = MenuWidgets::FirstText(&quitButton->gameObject()))
+            text->SetText(GetButtonText(MainMenueButton::Quit));
 }
 
 void MenuScreenController::UpdateButtonVisibility() {

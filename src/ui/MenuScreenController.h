@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::Button> optionsButton;
     engine::Ref<engine::Button> creditsButton;
     engine::Ref<engine::Button> languageButton;
+    // Not in the button table, yet its label follows the language like the others.
+    engine::Ref<engine::Button> quitButton;
     engine::Ref<engine::GameObject> languageMenue;
     bool isInLanguageMenu = false;
     MainMenueButton bigButtonType = MainMenueButton::NewGame;

@@ -73,12 +73,9 @@ void QuitMenue::OnDestroy() {
 
 void QuitMenue::AllowQuitMenu(engine::Scene scene, engine::LoadSceneMode) {
     const std::string& name = scene.Name();
-    if (ForbidsPauseMenu(name))
-        quitMenuAllowed_ = false;
-    else if (name == "OptionsMenue")
-        quitMenuAllowed_ = !SceneLoaded("MenuScreen");
-    else
-        quitMenuAllowed_ = true;
+    // Any overlay of the main menu keeps it forbidden, not only the options: the load menu
+    // opened there would otherwise allow a pause menu over the main menu.
+    quitMenuAllowed_ = !ForbidsPauseMenu(name) && !SceneLoaded("MenuScreen");
     SetVisibility(false);
 }
 

@@ -237,10 +237,7 @@ void SavegameSlot::KillProfile(bool confirmed) {
     InitializeEmpty(slotIdx_);
 }
 
-bool SavegameSlot::Unfolded() const {
-    auto* rect = gameObject().GetComponent<engine::RectTransform>();
-    return rect && rect->AnchoredPosition().y != 0;
-}
+bool SavegameSlot::Unfolded() const { return unfolded_; }
 
 void SavegameSlot::ExpandSaveGames(bool notKilledSave) {
     if (isEmpty_) return;
@@ -251,7 +248,12 @@ void SavegameSlot::ExpandSaveGames(bool notKilledSave) {
         for (auto& other : menu->savegames)
             if (other && other.Get() != this && (fold || notKilledSave)) other->gameObject().SetActive(fold);
     if (layoutElement) layoutElement->SetMinHeight(fold ? kFoldedHeight : static_cast<float>(names) * kChildHeight);
-    if (rect) rect->SetAnchoredPosition({0, fold ? 0.f : static_cast<float>(names) * 92 - 92});
+    if (rect) {
+        if (!fold) foldedPosition_ = rect->AnchoredPosition();
+        const float lift = fold ? 0.f : static_cast<float>(names) * 92 - 92;
+        rect->SetAnchoredPosition({foldedPosition_.x, foldedPosition_.y + lift});
+    }
+    unfolded_ = !fold;
     if (expandButton) expandButton->gameObject().transform().SetLocalRotation(fold ? 0.f : -180.f);
     for (auto& child : childSavegames)
         if (child) child->gameObject().SetActive(!fold);

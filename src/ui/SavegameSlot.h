@@ -66,4 +66,8 @@ private:
     bool hasHeader_ = false;
     std::string ingameDateText_, fileCreationDateText_;
     engine::SubscriptionId answer_ = 0;
+    // The slot sits where the menu's layout puts it, so folding is kept as a state of its own
+    // instead of being read from a zero position.
+    bool unfolded_ = false;
+    engine::Vector2 foldedPosition_{};
 };

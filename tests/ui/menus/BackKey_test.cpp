@@ -1,0 +1,71 @@
+#include "MenuFixture.h"
+
+#include "engine/input/KeyCode.h"
+#include "ui/QuitMenue.h"
+
+namespace {
+
+class BackKeyTest : public MenuFixture {
+protected:
+    void Back() {
+        driver.PressKey(engine::KeyCode::Escape);
+        driver.Step(3);
+    }
+};
+
+TEST_F(BackKeyTest, onTheMainMenuItAsksToQuitAndASecondPressAnswersNo) {
+    Back();
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    Back();
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    EXPECT_TRUE(MenuScreenController::instance->optionsButton->Interactable());
+}
+
+TEST_F(BackKeyTest, closesTheTopmostSubMenuOfTheMainMenuInsteadOfAskingToQuit) {
+    OpenOptions();
+    Back();
+    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+
+    OpenLoadMenu();
+    Back();
+    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("LoadingMenu").IsValid(); }));
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+
+    MenuScreenController& menu = *MenuScreenController::instance.Get();
+    ASSERT_TRUE(Click(std::string(kMain) + "Buttons/LanguageButton"));
+    ASSERT_TRUE(menu.languageMenue->ActiveSelf());
+    Back();
+    EXPECT_FALSE(menu.languageMenue->ActiveSelf());
+    EXPECT_FALSE(menu.isInLanguageMenu);
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+}
+
+TEST_F(BackKeyTest, withTheLegalPanelUpOnePressClosesOnlyThePanel) {
+    OpenOptions();
+    VOVER_OptionsMenue::internalInstance->OpenLegalPanel();
+    Back();
+    EXPECT_TRUE(VOVER_OptionsMenue::IsActive);
+    EXPECT_TRUE(VOVER_OptionsMenue::internalInstance->optionsPanel->ActiveSelf());
+}
+
+TEST_F(BackKeyTest, onTheGameModeChoiceItReturnsToTheMainMenu) {
+    ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+    ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+    driver.Step(2);
+    Back();
+    ASSERT_TRUE(OnMainMenu());
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+}
+
+TEST_F(BackKeyTest, thePauseMenuStaysShutOverTheMainMenuAndOptions) {
+    ASSERT_NE(QuitMenue::instance.Get(), nullptr);
+    EXPECT_FALSE(QuitMenue::instance->GetQuitMenuAllowed());
+    OpenOptions();
+    EXPECT_FALSE(QuitMenue::instance->GetQuitMenuAllowed());
+    QuitMenue::instance->ToggleMenue();
+    EXPECT_FALSE(QuitMenue::instance->IsVisible());
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "MenuFixture.h"
+
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
+#include "localisation/LocalisationUI.h"
+
+namespace {
+
+using Start = LocalisationUI::Start;
+
+class MainMenuTest : public MenuFixture {};
+
+TEST_F(MainMenuTest, withoutASaveTheBigButtonStartsANewGameThroughTheModeChoiceAndBackLeadsHome) {
+    LocalisationUI& ui = Localisation::ui();
+    EXPECT_EQ(Label(std::string(kMain) + "BigButton"), ui.StartText(Start::NewGame));
+    EXPECT_FALSE(driver.Find(std::string(kMain) + "Buttons/NewGameButton")->ActiveSelf());
+    EXPECT_EQ(Label(std::string(kMain) + "Buttons/QuitButton"), ui.StartText(Start::Quit));
+
+    ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+    ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+    driver.Step(2);
+    LocalisationTexts& texts = Localisation::texts();
+    EXPECT_EQ(Label("GameModeMenuCanvas/Card_Resistance/ChooseButton"),
+              texts.ShortUItext(VOVER::ShortUItext::Gamemode_Resistance_Title));
+    EXPECT_EQ(Label("GameModeMenuCanvas/Card_Story/Description"),
+              texts.ShortUItext(VOVER::ShortUItext::Gamemode_Story_Description));
+
+    ASSERT_TRUE(Click("GameModeMenuCanvas/BackButton"));
+    ASSERT_TRUE(OnMainMenu());
+    EXPECT_FALSE(GameModeMenu::IsActive);
+}
+
+TEST_F(MainMenuTest, choosingAModeSetsItForTheRunAndMovesOnToCharacterCreation) {
+    ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+    ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+    driver.Step(2);
+    ASSERT_TRUE(Click("GameModeMenuCanvas/Card_Story/ChooseButton"));
+    ASSERT_TRUE(Until([] { return engine::SceneManager::GetSceneByName("CharacterCreationMenu").IsLoaded(); }));
+    EXPECT_EQ(DataController::instance->gameSystemData.gameMode, GameSystemData::GameMode::Story);
+}
+
+TEST_F(MainMenuTest, withTheLastSaveThereTheBigButtonContinuesItAndANewGameHasItsOwnButton) {
+    SaveRun("Rote Kapelle Nord");
+    Restart();
+    EXPECT_EQ(Label(std::string(kMain) + "BigButton"), Localisation::ui().StartText(Start::LoadGame));
+    EXPECT_TRUE(driver.Find(std::string(kMain) + "Buttons/NewGameButton")->ActiveSelf());
+    ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+    EXPECT_TRUE(MenuScreenController::instance == nullptr || MenuScreenController::instance->usableSavegame);
+    ASSERT_TRUE(Until([] { return DataController::instance->gameSystemData.groupName == "Rote Kapelle Nord"; }));
+}
+
+TEST_F(MainMenuTest, fourSavedGroupsRefuseANewGameAndTheRefusalGivesTheMenuBack) {
+    for (const char* group : {"Gruppe A", "Gruppe B", "Gruppe C", "Gruppe D"}) SaveRun(group);
+    ASSERT_EQ(SaveGameSerialiser::instance->SaveGames().size(), 4u);
+    MenuScreenController::instance->Button_NewGame();
+    driver.Step(2);
+    EXPECT_TRUE(ConfirmWindow::IsVisible());
+    ASSERT_TRUE(Click(kYes));
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+    EXPECT_FALSE(GameModeMenu::IsActive);
+    EXPECT_TRUE(MenuScreenController::instance->bigCentralButton->Interactable());
+}
+
+TEST_F(MainMenuTest, theLanguageMenuChangesEveryButtonLabelAndIgnoresTheGapsOfTheList) {
+    const std::vector<std::string> buttons = {"BigButton", "Buttons/LoadSaveButton", "Buttons/OptionsButton",
+                                              "Buttons/CreditsButton", "Buttons/LanguageButton", "Buttons/QuitButton"};
+    std::vector<std::string> english;
+    for (const std::string& b : buttons) english.push_back(Label(std::string(kMain) + b));
+
+    MenuScreenController& menu = *MenuScreenController::instance.Get();
+    for (int gap : {3, 8}) {
+        menu.Button_LanguageMenue();
+        menu.Button_Language(gap);
+        EXPECT_EQ(Localisation::CurrentLanguage(), Localisation::Language::English);
+        EXPECT_FALSE(menu.languageMenue->ActiveSelf());
+    }
+    ASSERT_TRUE(Click(std::string(kMain) + "Buttons/LanguageButton"));
+    EXPECT_TRUE(menu.isInLanguageMenu);
+    ASSERT_TRUE(Click(std::string(kMain) + "LanguageMenue/Language_German"));
+    driver.Step(3);
+    EXPECT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_NE(Label(std::string(kMain) + buttons[i]), english[i]) << buttons[i];
+    EXPECT_EQ(Label(std::string(kMain) + "Buttons/QuitButton"), Localisation::ui().StartText(Start::Quit));
+    EXPECT_EQ(GameIO::GetString("Option_Language"), "German");
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "MenuFixture.h"
+
+#include "audio/SoundManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "ui/Tooltip.h"
+
+namespace {
+
+using Channel = SoundManager::AudioMixerChannel;
+
+class OptionsMenuTest : public MenuFixture {
+protected:
+    engine::Toggle* ToggleAt(const std::string& name) { return driver.FindComponent<engine::Toggle>(kOptions + name); }
+    engine::Slider* SliderAt(const std::string& name) { return driver.FindComponent<engine::Slider>(kOptions + name); }
+};
+
+TEST_F(OptionsMenuTest, changedOptionsAreStoredAndShownAgainAfterTheGameRestarts) {
+    OpenOptions();
+    ASSERT_NE(ToggleAt("ShowSubtitles"), nullptr);
+    EXPECT_FALSE(ToggleAt("ShowSubtitles")->IsOn());
+    EXPECT_TRUE(ToggleAt("EnglishVoiceOver")->IsOn());
+    EXPECT_FALSE(ToggleAt("EnglishVoiceOver")->Interactable());
+    ASSERT_TRUE(Click(std::string(kOptions) + "ShowSubtitles"));
+    ASSERT_TRUE(Click(std::string(kOptions) + "GermanVoiceOver"));
+    ASSERT_TRUE(Click(std::string(kOptions) + "TutorialsOn"));
+    SliderAt("TooltipDelay")->SetValue(2);
+    SliderAt("Volume_Music")->SetValue(0.4f);
+    EXPECT_EQ(GameIO::GetInt("Option_Subtitles"), 1);
+    EXPECT_EQ(GameIO::GetString("Option_VO_Language"), "German");
+    EXPECT_EQ(GameIO::GetInt("Option_Tutorial", 1), 0);
+    EXPECT_FLOAT_EQ(GameIO::GetFloat("Option_TooltipDelay"), 1.0f);
+    EXPECT_TRUE(ToggleAt("EnglishVoiceOver")->Interactable());
+    EXPECT_FALSE(ToggleAt("GermanVoiceOver")->Interactable());
+
+    ASSERT_TRUE(Click(std::string(kOptions) + "CloseButton"));
+    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
+    EXPECT_TRUE(MenuScreenController::instance->optionsButton->Interactable());
+
+    Restart();
+    OpenOptions();
+    EXPECT_TRUE(ToggleAt("ShowSubtitles")->IsOn());
+    EXPECT_TRUE(ToggleAt("GermanVoiceOver")->IsOn());
+    EXPECT_FALSE(ToggleAt("EnglishVoiceOver")->IsOn());
+    EXPECT_FALSE(ToggleAt("TutorialsOn")->IsOn());
+    EXPECT_FLOAT_EQ(SliderAt("TooltipDelay")->Value(), 2);
+    EXPECT_NEAR(SliderAt("Volume_Music")->Value(), 0.4f, 0.01f);
+    EXPECT_NEAR(SoundManager::GetVolumeUser(Channel::Music), 0.4f, 0.01f);
+}
+
+TEST_F(OptionsMenuTest, aToggleClickedTwiceStoresWhatItShows) {
+    OpenOptions();
+    for (bool expected : {true, false, true}) {
+        ASSERT_TRUE(Click(std::string(kOptions) + "ShowSubtitles"));
+        EXPECT_EQ(ToggleAt("ShowSubtitles")->IsOn(), expected);
+        EXPECT_EQ(GameIO::GetInt("Option_Subtitles") != 0, expected);
+    }
+}
+
+TEST_F(OptionsMenuTest, tooltipDelayMapsBetweenSliderAndSeconds) {
+    OpenOptions();
+    VOVER_OptionsMenue& menu = *VOVER_OptionsMenue::internalInstance.Get();
+    const std::pair<float, float> toSeconds[] = {{0, 0}, {1, 0.5f}, {2, 1}, {3, 2}};
+    for (auto [slider, seconds] : toSeconds) {
+        menu.SetTooltipDelay(slider);
+        EXPECT_FLOAT_EQ(Tooltip::delayToShow, seconds) << slider;
+    }
+    const std::pair<float, float> toSlider[] = {{1.0f, 2}, {0.5f, 1}, {0.3f, 1}, {0.2f, 0}};
+    for (auto [seconds, slider] : toSlider) {
+        Tooltip::delayToShow = seconds;
+        EXPECT_FLOAT_EQ(menu.TooltipDelayToSlider(), slider) << seconds;
+    }
+}
+
+TEST_F(OptionsMenuTest, theLanguageButtonChangesEveryTextOfTheOptionsAndTheMainMenu) {
+    OpenOptions();
+    std::vector<std::pair<engine::Text*, std::string>> before;
+    for (const char* root : {"OptionsMenueCanvas", "MenuScreenCanvas/Buttons"})
+        for (engine::Text* text : driver.Find(root)->GetComponentsInChildren<engine::Text>(true))
+            if (!text->GetText().empty() && text->GetText().find('%') == std::string::npos &&
+                text->gameObject().Parent()->Name() != "Version" &&
+                text->gameObject().Parent()->Name() != "ResolutionButton")
+                before.emplace_back(text, text->GetText());
+    ASSERT_GT(before.size(), 15u);
+    // Some words are the same in English and German; in Japanese none is.
+    using Language = Localisation::Language;
+    for (Language next : {Language::German, Language::French, Language::Spanish, Language::Russian,
+                          Language::Japanese}) {
+        ASSERT_TRUE(Click(std::string(kOptions) + "LanguageButton"));
+        EXPECT_EQ(Localisation::CurrentLanguage(), next);
+    }
+    driver.Step(2);
+    EXPECT_EQ(GameIO::GetString("Option_Language"), "Japanese");
+    for (auto& [text, old] : before) EXPECT_NE(text->GetText(), old) << text->gameObject().Parent()->Name();
+}
+
+}  // namespace
