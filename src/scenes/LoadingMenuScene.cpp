@@ -42,7 +42,7 @@ SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, flo
     slot->gameMode = engine::Ref<engine::Text>(SlotText(object, "GameMode", {0, 0.5f}, {300, -35}, {520, 50}, 26, left));
     slot->ingameDate = engine::Ref<engine::Text>(SlotText(object, "IngameDate", {0.5f, 0.5f}, {60, 35}, {360, 50}, 26, left));
     slot->fileCreationDate =
-        engine::Ref<engine::Text>(SlotText(object, "FileCreationDate", {0.5f, 0.5f}, {60, -35}, {360, 50}, 22, left));
+        engine::Ref<engine::Text>(SlotText(object, "FileCreationDate", {0.5f, 0.5f}, {90, -38}, {440, 70}, 20, left));
     if (!child) {
         slot->empty = engine::Ref<engine::Text>(
             SlotText(object, "Empty", {0.5f, 0.5f}, {0, 0}, {600, 70}, 34, engine::TextAnchor::MiddleCenter));

@@ -32,7 +32,7 @@ Words OptionWords(Option option) {
 
 engine::Text* RowLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 offset,
                        VOVER_OptionsMenue& menu, Words words) {
-    engine::RectTransform* box = MenuWidgets::Box(name, parent, {0.5f, 0.5f}, offset, {420, 60});
+    engine::RectTransform* box = MenuWidgets::Box(name, parent, {0.5f, 0.5f}, {offset.x + 50, offset.y}, {520, 60});
     engine::Text* text = MenuWidgets::Label(box->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
     menu.labels.emplace_back(engine::Ref<engine::Text>(text), std::move(words));

@@ -1,0 +1,106 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/ui/RectTransform.h"
+#include "localisation/Localisation.h"
+#include "ui/QuitMenue.h"
+
+namespace {
+
+struct Size {
+    int width, height;
+    const char* name;
+};
+
+using Language = Localisation::Language;
+
+class MenuScreenshotTest : public MenuFixture, public ::testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        engine::sdl::WindowOptions options;
+        options.offscreen = true;
+        options.software = true;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        platform = engine::sdl::SdlPlatform::Create(options);
+        ASSERT_TRUE(platform);
+        driver.Step(2);
+    }
+
+    // The picture goes next to the test binary, where a person can look at it after a run.
+    void Shoot(const std::string& screen) {
+        driver.Step(2);
+        platform->DrawFrame();
+        EXPECT_TRUE(platform->SavePng("menu_" + screen + "_" + GetParam().name + ".png"));
+    }
+
+    // Every visible text of a canvas in every language: none may need more room than its box.
+    void ExpectTextsFit(const std::string& canvas) {
+        for (Language language : {Language::English, Language::German, Language::French, Language::Spanish,
+                                   Language::Russian, Language::Japanese, Language::SimplifiedChinese}) {
+            Localisation::ChangeLanguage(language);
+            driver.Step(2);
+            engine::GameObject* root = driver.Find(canvas);
+            ASSERT_NE(root, nullptr) << canvas;
+            for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false)) {
+                auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
+                if (!rect || text->GetText().empty()) continue;
+                // A missing table row shows its id in brackets; that is the table's fault, not the box's.
+                if (text->GetText().front() == '(' && text->GetText().back() == ')') continue;
+                const engine::Rect box = rect->GetRect();
+                EXPECT_LE(text->PreferredHeight(), box.height + 1)
+                    << canvas << " " << text->gameObject().Parent()->Name() << " in "
+                    << engine::Enum<Language>::Name(language) << ": \"" << text->GetText() << "\"";
+            }
+        }
+        Localisation::ChangeLanguage(Language::English);
+        driver.Step(2);
+    }
+
+    std::unique_ptr<engine::sdl::SdlPlatform> platform;
+};
+
+TEST_P(MenuScreenshotTest, theMainMenuAndItsLanguageMenu) {
+    Shoot("main");
+    ExpectTextsFit("MenuScreenCanvas");
+    MenuScreenController::instance->Button_LanguageMenue();
+    Shoot("language");
+}
+
+TEST_P(MenuScreenshotTest, theGameModeChoice) {
+    ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+    ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+    Shoot("gamemode");
+    ExpectTextsFit("GameModeMenuCanvas");
+}
+
+TEST_P(MenuScreenshotTest, theOptions) {
+    OpenOptions();
+    Shoot("options");
+    ExpectTextsFit("OptionsMenueCanvas");
+}
+
+TEST_P(MenuScreenshotTest, theLoadMenuWithASavedGroup) {
+    SaveRun("Weiße Tauben");
+    OpenLoadMenu();
+    Shoot("load");
+    ExpectTextsFit("LoadingMenuCanvas");
+}
+
+TEST_P(MenuScreenshotTest, thePauseMenu) {
+    QuitMenue& pause = *QuitMenue::instance.Get();
+    pause.SetQuitMenuAllowed(true);
+    pause.ToggleMenue();
+    ASSERT_TRUE(pause.IsVisible());
+    Shoot("pause");
+    ExpectTextsFit("QuitMenueCanvas");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, MenuScreenshotTest,
+                         ::testing::Values(Size{1920, 1080, "Desktop"}, Size{1560, 720, "Phone"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
