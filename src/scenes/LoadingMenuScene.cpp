@@ -90,21 +90,21 @@ void LoadingMenuScene::Build(engine::Scene scene) {
     engine::GameObject* holder = &MenuWidgets::Stretched("LoadingMenu", canvas->gameObject())->gameObject();
     holder->SetActive(false);
     MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", *holder), ShellLook::kDarkening);
-    engine::RectTransform* card = MenuWidgets::Box("Card", *holder, {0.5f, 0.5f}, {0, 0}, {kSlotWidth + 100, 1000});
+    engine::RectTransform* card = MenuWidgets::Box("Card", *holder, {0.5f, 0.5f}, {0, 0}, {kSlotWidth + 100, 940});
     MenuWidgets::Fill(card, {0.80f, 0.77f, 0.70f, 1});
     engine::RectTransform* titleBox = MenuWidgets::Box("Title", card->gameObject(), {0.5f, 1}, {0, -50}, {900, 70});
     MenuWidgets::Label(titleBox->gameObject(), "Text", 40, ShellLook::kInk)
         ->SetText(Localisation::ui().StartText(LocalisationUI::Start::LoadSaveGame));
 
-    engine::RectTransform* list = MenuWidgets::Box("Slots", card->gameObject(), {0.5f, 1}, {0, -480}, {kSlotWidth, 760});
+    engine::RectTransform* list = MenuWidgets::Box("Slots", card->gameObject(), {0.5f, 1}, {0, -470}, {kSlotWidth, 760});
     for (int i = 0; i < 4; ++i)
-        BuildSlot(list->gameObject(), "Slot" + std::to_string(i), 380 - static_cast<float>(i) * kRowStep, false);
+        BuildSlot(list->gameObject(), "Slot" + std::to_string(i), -static_cast<float>(i) * kRowStep, false);
 
     auto* menu = holder->AddComponent<LoadMenuController>();
     menu->priorityGroup = 30;
     menu->topSlotTemplate = [](engine::GameObject& parent) {
         const int index = static_cast<int>(parent.transform().ChildCount());
-        return BuildSlot(parent, "Slot" + std::to_string(index), 380 - static_cast<float>(index) * kRowStep, false);
+        return BuildSlot(parent, "Slot" + std::to_string(index), -static_cast<float>(index) * kRowStep, false);
     };
     engine::Button* close =
         MenuWidgets::TextButton(card->gameObject(), "CloseButton", {0.5f, 0}, {0, 60}, {360, 80}, ShellLook::kAccent);

@@ -103,6 +103,7 @@ engine::Slider* MenuWidgets::Bar(engine::GameObject& parent, const std::string& 
     engine::RectTransform* fillArea = Stretched("Fill Area", rect->gameObject());
     auto* fill = engine::RectTransform::CreateObject("Fill", &fillArea->gameObject());
     fill->SetAnchors({0, 0}, {0, 1});
+    fill->SetSizeDelta({0, 0});
     Fill(fill, ShellLook::kAccent)->SetRaycastTarget(false);
     slider->SetFillRect(fill);
     engine::RectTransform* handleArea = Stretched("Handle Slide Area", rect->gameObject());
