@@ -39,6 +39,8 @@ protected:
 
     MenuFixture() {
         engine::Log::SetEcho(false);
+        // Stored settings and saves in the temporary folder, pictures and sounds from the content.
+        engine::Paths::SetOverrides(paths.Root() + "/persistent", ContentSource::SourceDir() + "/content");
         BundleSource::Install(std::make_shared<ContentSource>());
         GameIO::DeleteAll();
         GameIO::SetString("Option_Language", "English");

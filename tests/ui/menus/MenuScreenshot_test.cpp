@@ -4,6 +4,7 @@
 
 #include "MenuFixture.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"
 #include "ui/QuitMenue.h"
@@ -64,6 +65,9 @@ protected:
 };
 
 TEST_P(MenuScreenshotTest, theMainMenuAndItsLanguageMenu) {
+    auto* picture = driver.FindComponent<engine::Image>(std::string(kMain) + "Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->Sprite(), nullptr) << "the main-menu picture did not load";
     Shoot("main");
     ExpectTextsFit("MenuScreenCanvas");
     MenuScreenController::instance->Button_LanguageMenue();
