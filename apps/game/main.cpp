@@ -19,11 +19,14 @@ constexpr std::string_view kNoScene = "Game\tNo content scene is registered yet;
 // Frames run before a screenshot is taken, so Start and the first layout have happened.
 constexpr int kScreenshotFrames = 3;
 
+// Each run ends by destroying every object while the platform and the statics their
+// destructors touch still exist; left to exit, they would go in an undefined order.
 int RunHeadless() {
     engine::headless::HeadlessPlatform platform;
     engine::Platform::Install(&platform);
     if (!engine::SceneManager::IsRegistered(kFirstScene)) {
         engine::Log::Info(kNoScene);
+        engine::World::Reset();
         engine::Platform::Install(nullptr);
         return 0;
     }
@@ -33,6 +36,7 @@ int RunHeadless() {
         engine::World::Frame(platform.Now());
     }
     engine::Application::NotifyQuitting();
+    engine::World::Reset();
     engine::Platform::Install(nullptr);
     return 0;
 }
@@ -48,6 +52,7 @@ int RunWindow() {
     else engine::Log::Info(kNoScene);
     engine::Application::RunLoop();
     mixer.Close();
+    engine::World::Reset();
     engine::Platform::Install(nullptr);
     return 0;
 }
@@ -67,6 +72,7 @@ int RunScreenshot(const std::string& file) {
     platform->DrawFrame();
     bool ok = platform->SavePng(file);
     engine::Application::NotifyQuitting();
+    engine::World::Reset();
     engine::Platform::Install(nullptr);
     return ok ? 0 : 1;
 }
