@@ -69,3 +69,45 @@ TEST_F(BackKeyTest, thePauseMenuStaysShutOverTheMainMenuAndOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+class PauseMenuTest : public MenuFixture {
+protected:
+    void Back() {
+        driver.PressKey(engine::KeyCode::Escape);
+        driver.Step(3);
+    }
+    static constexpr const char* kCard = "QuitMenueCanvas/QuitMenue/Container/Card/";
+};
+
+TEST_F(PauseMenuTest, inAChapterTheBackKeyOpensItAndTheOptionsFromItReturnToIt) {
+    engine::SceneManager::LoadScene("Game_Ch01");
+    ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveScene().Name() == "Game_Ch01"; }));
+    driver.Step(3);
+    QuitMenue& pause = *QuitMenue::instance.Get();
+    EXPECT_TRUE(pause.GetQuitMenuAllowed());
+    Back();
+    ASSERT_TRUE(pause.IsVisible());
+    ASSERT_TRUE(Click(std::string(kCard) + "ResumeButton"));
+    EXPECT_FALSE(pause.IsVisible());
+
+    Back();
+    ASSERT_TRUE(pause.IsVisible());
+    ASSERT_TRUE(Click(std::string(kCard) + "OptionsButton"));
+    ASSERT_TRUE(Until([] { return VOVER_OptionsMenue::IsActive; }));
+    EXPECT_FALSE(pause.IsVisible());
+    EXPECT_TRUE(pause.GetQuitMenuAllowed());
+    Back();
+    ASSERT_TRUE(Until([] { return !VOVER_OptionsMenue::IsActive; }));
+    EXPECT_TRUE(pause.IsVisible());
+
+    ASSERT_TRUE(Click(std::string(kCard) + "QuitButton"));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    Back();
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+    EXPECT_TRUE(pause.IsVisible());
+    EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+}  // namespace
