@@ -55,6 +55,11 @@ void QuitMenue::Start() {
     musicActive = true;
     loaded_ = engine::SceneManager::sceneLoaded.Subscribe(this, &QuitMenue::AllowQuitMenu);
     activeChanged_ = engine::SceneManager::activeSceneChanged.Subscribe(this, &QuitMenue::ActiveSceneChanged);
+    focus_ = engine::Application::focusChanged.Subscribe(this, &QuitMenue::FocusChanged);
+}
+
+void QuitMenue::FocusChanged(bool hasFocus) {
+    if (!hasFocus && !IsVisible()) ToggleMenue();
 }
 
 void QuitMenue::OnEnable() {
@@ -67,6 +72,7 @@ void QuitMenue::OnDestroy() {
     if (!started_) return;
     engine::SceneManager::sceneLoaded.Unsubscribe(loaded_);
     engine::SceneManager::activeSceneChanged.Unsubscribe(activeChanged_);
+    engine::Application::focusChanged.Unsubscribe(focus_);
     if (answer_) ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
     if (instance.Get() == this) instance = {};
 }

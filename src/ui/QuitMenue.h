@@ -59,8 +59,9 @@ protected:
 private:
     void AllowQuitMenu(engine::Scene scene, engine::LoadSceneMode mode);
     void ActiveSceneChanged(engine::Scene from, engine::Scene to);
+    void FocusChanged(bool hasFocus);
     static inline bool canShowSettingsButton_ = false;
     bool quitMenuAllowed_ = false;
     bool started_ = false;
-    engine::SubscriptionId loaded_ = 0, activeChanged_ = 0, language_ = 0, answer_ = 0;
+    engine::SubscriptionId loaded_ = 0, activeChanged_ = 0, language_ = 0, answer_ = 0, focus_ = 0;
 };

@@ -181,6 +181,8 @@ void SavegameSlot::LoadSavegame(bool confirmed) {
 
 void SavegameSlot::Button_DeleteSaveGame() {
     Click();
+    // An empty place has nothing to delete; asking would only lead to deleting a nameless file.
+    if (isEmpty_) return;
     if (isChild || !hasHeader_ || mySaveGameHeader_.saveGameName.size() < 2) {
         if (ConfirmWindow::Instantiate(ConfirmWindow::Type::DeleteSaveGame, ""))
             Attach_Confirm(ConfirmWindow::Type::DeleteSaveGame);

@@ -1,7 +1,9 @@
 #include "MenuFixture.h"
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/Cursor.h"
 #include "ui/QuitMenue.h"
+#include "ui/UserInput.h"
 
 namespace {
 
@@ -65,7 +67,21 @@ TEST_F(BackKeyTest, thePauseMenuStaysShutOverTheMainMenuAndOptions) {
     OpenOptions();
     EXPECT_FALSE(QuitMenue::instance->GetQuitMenuAllowed());
     QuitMenue::instance->ToggleMenue();
+    engine::Application::NotifyFocus(false);
+    driver.Step();
     EXPECT_FALSE(QuitMenue::instance->IsVisible());
+}
+
+TEST_F(BackKeyTest, aControllerNeverShowsTheCursorButEveryTypeHidesIt) {
+    UserInput& input = *UserInput::instance.Get();
+    for (auto [type, shown] : {std::pair{UserInput::Type::Mouse, true}, std::pair{UserInput::Type::Touch, true},
+                               std::pair{UserInput::Type::Controller, false}}) {
+        input.type = type;
+        UserInput::CursorVisible(false);
+        EXPECT_FALSE(engine::Cursor::Visible());
+        UserInput::CursorVisible(true);
+        EXPECT_EQ(engine::Cursor::Visible(), shown) << engine::Enum<UserInput::Type>::Name(type);
+    }
 }
 
 }  // namespace
@@ -101,6 +117,14 @@ TEST_F(PauseMenuTest, inAChapterTheBackKeyOpensItAndTheOptionsFromItReturnToIt) 
     Back();
     ASSERT_TRUE(Until([] { return !VOVER_OptionsMenue::IsActive; }));
     EXPECT_TRUE(pause.IsVisible());
+
+    ASSERT_TRUE(Click(std::string(kCard) + "ResumeButton"));
+    engine::Application::NotifyFocus(false);
+    driver.Step();
+    EXPECT_TRUE(pause.IsVisible()) << "losing focus pauses the game";
+    engine::Application::NotifyFocus(false);
+    driver.Step();
+    EXPECT_TRUE(pause.IsVisible()) << "losing focus again leaves the menu open";
 
     ASSERT_TRUE(Click(std::string(kCard) + "QuitButton"));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
