@@ -55,7 +55,12 @@ bool FontRegistry::Available(const Typeface& font) {
 }
 
 TypefacePtr FontRegistry::Default() {
-    static TypefacePtr dejaVu = MakeDejaVu();
+    static TypefacePtr dejaVu = [] {
+        auto latin = std::const_pointer_cast<Typeface>(MakeDejaVu());
+        TypefacePtr cjk = MakeNoto("Noto Sans CJK JP", kNotoJapaneseFace);
+        if (Exists(cjk->Regular().path)) latin->SetFallback(cjk);
+        return TypefacePtr(latin);
+    }();
     return dejaVu;
 }
 

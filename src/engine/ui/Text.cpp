@@ -124,10 +124,14 @@ void Text::Draw(const UiDrawContext& context) const {
         Color color = DrawnColor(context, c.color);
         if (color.a <= 0) continue;
         GlyphStyle synth;
-        const FontFile& file = font.FileFor(c.style, synth);
+        const FontFile* file = &font.FileFor(c.style, synth);
+        if (c.fontFile) {
+            file = c.fontFile;
+            synth = c.synthesised;
+        }
         int px = std::max(1, static_cast<int>(std::lround(c.pointSize * scale)));
         Vector2 topLeft = context.ToScreen(transform().TransformPoint({c.bottomLeft.x, c.topRight.y}));
-        context.list.AddGlyph(&file, px, synth, c.character, topLeft, color);
+        context.list.AddGlyph(file, px, synth, c.character, topLeft, color);
     }
 }
 

@@ -19,6 +19,9 @@ struct CharacterInfo {
     int lineNumber = 0;
     float pointSize = 0;
     GlyphStyle style = GlyphStyle::Normal;
+    // The face the glyph comes from (the text's own or its fallback) and what is synthesised.
+    const FontFile* fontFile = nullptr;
+    GlyphStyle synthesised = GlyphStyle::Normal;
     int linkIndex = -1;
     // The colour its vertices are drawn with; effects may change it between layouts.
     Color color;

@@ -85,7 +85,22 @@ TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect b
         LineMetrics lm = metrics.Line(file, px, synth);
         measured[i].ascent = lm.ascent;
         measured[i].lineSkip = lm.lineSkip;
-        if (sc.character != '\n') measured[i].advance = metrics.Glyph(file, px, synth, sc.character).advance;
+        ci.fontFile = &file;
+        ci.synthesised = synth;
+        if (sc.character != '\n') {
+            GlyphMetrics glyph = metrics.Glyph(file, px, synth, sc.character);
+            if (!glyph.provided && font.Fallback()) {
+                GlyphStyle fallbackSynth;
+                const FontFile& fallbackFile = font.Fallback()->FileFor(ci.style, fallbackSynth);
+                GlyphMetrics other = metrics.Glyph(fallbackFile, px, fallbackSynth, sc.character);
+                if (other.provided) {
+                    glyph = other;
+                    ci.fontFile = &fallbackFile;
+                    ci.synthesised = fallbackSynth;
+                }
+            }
+            measured[i].advance = glyph.advance;
+        }
     }
 
     // Break into lines: [start, end) per line, with its width without trailing blanks.

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class Typeface;
+using TypefacePtr = std::shared_ptr<const Typeface>;
+
 // A typeface: the regular file and, when installed, bold and italic files of the same family.
 // Styles without a file of their own are synthesised by the text renderer.
 class Typeface {
@@ -18,13 +21,16 @@ public:
     void SetStyleFile(GlyphStyle style, FontFile file);
     // The file to draw a style from, and what is left to synthesise from it.
     const FontFile& FileFor(GlyphStyle style, GlyphStyle& synthesised) const;
+    // Where this typeface has no glyph for a character, text draws it from the fallback (the
+    // Latin face falls back to the CJK one, so a Japanese name in a German menu still shows).
+    const Typeface* Fallback() const { return fallback_.get(); }
+    void SetFallback(TypefacePtr fallback) { fallback_ = std::move(fallback); }
 
 private:
     std::string name_;
     FontFile regular_;
     FontFile bold_, italic_, boldItalic_;
+    TypefacePtr fallback_;
 };
-
-using TypefacePtr = std::shared_ptr<const Typeface>;
 
 }  // namespace engine

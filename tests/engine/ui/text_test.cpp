@@ -50,6 +50,20 @@ TEST_F(TextTest, CountsCharactersAndWordsInEnglishRussianJapaneseAndRichText) {
     }
 }
 
+TEST_F(TextTest, LatinTextDrawsCharactersItsFaceLacksFromTheCjkFallback) {
+    // A language menu lists every language in its own script, whatever the current language.
+    Text* t = MakeText("Deutsch 日本語", {800, 200}, SystemLanguage::German);
+    const TextInfo& info = t->GetTextInfo();
+    ASSERT_EQ(info.characterCount, 11);
+    ASSERT_NE(info.characterInfo[0].fontFile, nullptr);
+    EXPECT_EQ(info.characterInfo[0].fontFile->path, std::string(FontRegistry::kDejaVuSans));
+    for (int i = 8; i < 11; ++i) {
+        ASSERT_NE(info.characterInfo[i].fontFile, nullptr);
+        EXPECT_EQ(info.characterInfo[i].fontFile->path, std::string(FontRegistry::kNotoSansCjk)) << i;
+        EXPECT_GT(info.characterInfo[i].topRight.x - info.characterInfo[i].bottomLeft.x, 0);
+    }
+}
+
 TEST_F(TextTest, RichTextColoursAndStylesApplyPerCharacter) {
     Text* t = MakeText("a<color=#00ff0080>b<b>c</b></color>d<#1357f2>e</color>");
     t->SetColor({1, 1, 1, 1});
