@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::string_view kFirstScene = "Boot";
 constexpr std::string_view kNoScene = "Game\tNo content scene is registered yet; nothing to run.";
-// Frames run before a screenshot is taken, so Start and the first layout have happened.
-constexpr int kScreenshotFrames = 3;
+// Frames run before a screenshot is taken: enough for the start scenes to hand over to the
+// main menu and for its first layout.
+constexpr int kScreenshotFrames = 90;
 
 // Each run ends by destroying every object while the platform and the statics their
 // destructors touch still exist; left to exit, they would go in an undefined order.
