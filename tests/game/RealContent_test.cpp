@@ -20,26 +20,12 @@
 #include "platform/AchivementManager.h"
 #include "resolution/MissionDisruptionData.h"
 #include "scenes/GameScenes.h"
+#include "RealContentFixture.h"
 
 namespace {
 
-class RealContentTest : public ::testing::Test {
+class RealContentTest : public RealContentFixture {
 protected:
-    engine::headless::TestDriver driver;
-    engine::LogCapture log;
-
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        BundleSource::Install(std::make_shared<ContentSource>());
-        GameIO::SetString("Option_Language", "English");
-        DataController::LoadFinished.Clear();
-    }
-    void TearDown() override {
-        BundleSource::Install(nullptr);
-        GameIO::DeleteKey("Option_Language");
-        DataController::LoadFinished.Clear();
-    }
-
     std::vector<std::string> Problems() const {
         std::vector<std::string> problems;
         for (const auto& e : log.Entries())
@@ -49,11 +35,7 @@ protected:
 };
 
 TEST_F(RealContentTest, PersistentReadsEveryTableWithoutAWarning) {
-    bool finished = false;
-    DataController::LoadFinished.Subscribe([&] { finished = true; });
-    RegisterGameScenes();
-    engine::SceneManager::LoadScene("Persistent");
-    ASSERT_TRUE(driver.RunUntil([&] { return finished; }, 60)) << (ContentSource::Packed() ? "packed" : "folders");
+    ASSERT_TRUE(StartPersistent()) << (ContentSource::Packed() ? "packed" : "folders");
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 
     DataController* controller = DataController::instance.Get();
@@ -129,11 +111,7 @@ std::vector<E> AllBut(std::initializer_list<E> skipped) {
 bool IsPlaceholder(const std::string& text) { return text.empty() || text.front() == '('; }
 
 TEST_F(RealContentTest, EveryEnglishTextTableReadsWithoutWarningOrPlaceholder) {
-    bool finished = false;
-    DataController::LoadFinished.Subscribe([&] { finished = true; });
-    RegisterGameScenes();
-    engine::SceneManager::LoadScene("Persistent");
-    ASSERT_TRUE(driver.RunUntil([&] { return finished; }, 60));
+    ASSERT_TRUE(StartPersistent());
     DataController* controller = DataController::instance.Get();
     ASSERT_NE(controller, nullptr);
 
@@ -250,11 +228,7 @@ TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
 // A language without its own translation of a game-text table reads the English one, packed
 // into its bundle under its own name, instead of showing placeholders.
 TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
-    bool finished = false;
-    DataController::LoadFinished.Subscribe([&] { finished = true; });
-    RegisterGameScenes();
-    engine::SceneManager::LoadScene("Persistent");
-    ASSERT_TRUE(driver.RunUntil([&] { return finished; }, 60));
+    ASSERT_TRUE(StartPersistent());
     LocalisationTexts& texts = Localisation::texts();
     LocalisationVariables& vars = Localisation::vars();
     const std::string englishStory = texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../ContentSource.h"
+#include "../RealContentFixture.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,21 +26,11 @@ namespace {
 // A new run in chapter 1 on the real content, without the interface: the steps the character
 // creation will drive, then week after week through the stand-in city map and results scenes
 // until the chapter ends.
-class ChapterOneScenarioTest : public ::testing::Test {
+class ChapterOneScenarioTest : public RealContentFixture {
 protected:
-    engine::headless::TestDriver driver;
-    engine::LogCapture log;
-
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        BundleSource::Install(std::make_shared<ContentSource>());
-        GameIO::SetString("Option_Language", "English");
-        DataController::LoadFinished.Clear();
-    }
     void TearDown() override {
-        BundleSource::Install(nullptr);
+        RealContentFixture::TearDown();
         GameIO::DeleteAll();
-        DataController::LoadFinished.Clear();
     }
 
     std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ContentSource.h"
+#include "engine/backend/headless/TestDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/DataController.h"
+#include "game/GameIO.h"
+#include "scenes/GameScenes.h"
+
+// The game on its real content, in English, with the log recorded.
+class RealContentFixture : public ::testing::Test {
+protected:
+    engine::headless::TestDriver driver;
+    engine::LogCapture log;
+
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        BundleSource::Install(std::make_shared<ContentSource>());
+        GameIO::SetString("Option_Language", "English");
+        DataController::LoadFinished.Clear();
+    }
+    void TearDown() override {
+        BundleSource::Install(nullptr);
+        GameIO::DeleteKey("Option_Language");
+        DataController::LoadFinished.Clear();
+    }
+
+    // Boots "Persistent" as the game does; true once the data tables are loaded.
+    bool StartPersistent(int maxFrames = 60) {
+        bool finished = false;
+        engine::SubscriptionId id = DataController::LoadFinished.Subscribe([&finished] { finished = true; });
+        RegisterGameScenes();
+        engine::SceneManager::LoadScene("Persistent");
+        bool loaded = driver.RunUntil([&] { return finished; }, maxFrames);
+        DataController::LoadFinished.Unsubscribe(id);
+        return loaded;
+    }
+};
