@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SelectionOutline.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiRoles.h"
 
@@ -25,7 +26,14 @@ std::vector<Canvas*>& Registry() {
     return all;
 }
 
-void DrawTree(const GameObject& object, const UiDrawContext& parent) {
+// The selection the keys lead is outlined after its own subtree, so what lies over it in the
+// tree (a dialog on the same canvas) still covers the outline.
+struct Marked {
+    const GameObject* object = nullptr;
+    float scale = 1;
+};
+
+void DrawTree(const GameObject& object, const UiDrawContext& parent, const Marked& marked) {
     if (!object.ActiveSelf()) return;
     UiDrawContext context = parent;
     bool clipped = false;
@@ -45,8 +53,11 @@ void DrawTree(const GameObject& object, const UiDrawContext& parent) {
             break;
         }
     }
-    for (const auto& child : object.Children()) DrawTree(*child, context);
+    for (const auto& child : object.Children()) DrawTree(*child, context, marked);
     if (clipped) context.list.PopClip();
+    if (&object == marked.object)
+        if (auto* rect = dynamic_cast<const RectTransform*>(&object.transform()))
+            SelectionOutline::Draw(*rect, context, marked.scale);
 }
 
 }  // namespace
@@ -159,7 +170,9 @@ std::vector<Canvas*> Canvas::RootsTopFirst() {
 
 void Canvas::Emit(DrawList& list, const Camera* camera) const {
     UiDrawContext context{list, camera, 1};
-    DrawTree(gameObject(), context);
+    Marked marked;
+    if (EventSystem* events = EventSystem::Current()) marked = {events->KeyboardSelection(), scaleFactor_};
+    DrawTree(gameObject(), context, marked);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -62,6 +63,19 @@ void Dropdown::OnPointerClick(PointerEventData& eventData) {
     else Show();
 }
 
+void Dropdown::OnSubmit() {
+    if (!IsInteractable()) return;
+    if (IsExpanded()) {
+        Hide();
+        return;
+    }
+    Show();
+    GameObject* list = list_.Get();
+    EventSystem* es = EventSystem::Current();
+    if (list && es && value_ < list->transform().ChildCount())
+        es->SetSelectedGameObject(&list->transform().GetChild(value_)->gameObject());
+}
+
 void Dropdown::Show() {
     if (IsExpanded() || !IsActiveAndEnabled() || !IsInteractable()) return;
     Canvas* canvas = GetComponentInParent<Canvas>();
@@ -115,7 +129,17 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-    if (GameObject* l = list_.Get()) Destroy(l);
+    GameObject* list = list_.Get();
+    if (!list) return;
+    // A choice made in the list hands the selection back rather than leaving it on a row that
+    // is about to go.
+    if (EventSystem* es = EventSystem::Current(); es && IsActiveAndEnabled())
+        for (GameObject* s = es->CurrentSelectedGameObject(); s; s = s->Parent())
+            if (s == list) {
+                es->SetSelectedGameObject(&gameObject());
+                break;
+            }
+    Destroy(list);
     list_.Reset();
 }
 

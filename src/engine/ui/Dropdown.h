@@ -14,8 +14,9 @@ class Text;
 
 // A closed field showing the chosen option; a click opens a list of the options below it (an
 // object "Dropdown List" on the canvas, one button "Item <i>" per option), and picking one
-// closes the list and sets the value.
-class Dropdown : public Selectable, public IPointerClickHandler {
+// closes the list and sets the value. From the keys, a submit opens the list with the chosen
+// option selected, the arrows go along it and a submit there picks one.
+class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     struct OptionData {
         std::string text;
@@ -45,6 +46,7 @@ public:
     bool IsExpanded() const { return list_.Get() != nullptr; }
 
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit() override;
 
 protected:
     void OnDisable() override;

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+struct AxisEventData;
 struct PointerEventData;
 
 // Event handler interfaces: a Behaviour implements the ones it wants. Handlers run only on
@@ -76,6 +77,19 @@ class IUpdateSelectedHandler {
 public:
     virtual ~IUpdateSelectedHandler() = default;
     virtual void OnUpdateSelected() = 0;
+};
+
+// The selected control hears the keys: submit (Return, keypad Enter, Space) and an arrow
+// before it moves the selection.
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(AxisEventData& eventData) = 0;
 };
 
 // World objects with a 2D collider hear the mouse (or a touch) through these, as long as no

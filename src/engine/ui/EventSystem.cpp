@@ -93,8 +93,11 @@ void EventSystem::Process() {
         ProcessTouches();
     else
         ProcessMouse();
+    // A field being edited owns this frame's keys, even the Return that ends the editing.
+    const bool editing = SelectionIsBeingEdited();
     if (GameObject* s = selected_.Get())
         ExecuteEvents::Execute<IUpdateSelectedHandler>(s, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+    if (!editing) ProcessKeys();
 }
 
 void EventSystem::ProcessMouse() {
@@ -197,6 +200,7 @@ void EventSystem::Press(Pointer& p, const RaycastResult& hit) {
     d.useDragThreshold = true;
     d.pressPosition = d.position;
     d.pointerPressRaycast = hit;
+    keyboardLeads_ = false;
     DeselectIfSelectionChanged(over);
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, Call(&IPointerDownHandler::OnPointerDown, d));
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);

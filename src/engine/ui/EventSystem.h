@@ -11,7 +11,9 @@ namespace engine {
 // Turns the frame's pointer input into interface events: hit-tests canvases and then world
 // colliders, and sends enter, exit, down, up, click, begin-drag, drag, drop (before end-drag),
 // end-drag and scroll to the handlers; world objects under the pointer hear IMouseHandler
-// calls. It also keeps the current selection. A canvas makes sure one exists.
+// calls. It also keeps the current selection, which the keys move and use after the pointers
+// have had their turn: Tab and Shift+Tab in reading order, the arrows to the nearest control
+// that way, Return, keypad Enter and Space submit it. A canvas makes sure one exists.
 class EventSystem : public Behaviour {
 public:
     ~EventSystem() override;
@@ -22,6 +24,9 @@ public:
 
     GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }
     void SetSelectedGameObject(GameObject* object);
+    // The selection while the keys lead (from a navigation key until the next pointer press),
+    // so it is drawn marked only for a player who needs to see where the keys are.
+    GameObject* KeyboardSelection() const { return keyboardLeads_ ? selected_.Get() : nullptr; }
     // Pixels a pressed pointer must travel before a drag begins.
     int PixelDragThreshold() const { return dragThreshold_; }
     void SetPixelDragThreshold(int pixels) { dragThreshold_ = pixels; }
@@ -54,6 +59,8 @@ private:
     void EnterExit(Pointer& p, GameObject* target);
     void DeselectIfSelectionChanged(GameObject* over);
     RaycastResult FrontHit(Vector2 screen) const;
+    bool SelectionIsBeingEdited() const;
+    void ProcessKeys();
 
     std::map<int, Pointer> pointers_;
     Ref<GameObject> selected_;
@@ -61,6 +68,7 @@ private:
     Ref<GameObject> worldHover_;
     Ref<GameObject> worldPressed_;
     int processedFrame_ = -1;
+    bool keyboardLeads_ = false;
 };
 
 }  // namespace engine

@@ -13,8 +13,12 @@ class Text;
 // A single-line text entry. Clicking it (or ActivateInputField) starts editing: typed text
 // goes in at the caret, replacing a selection; arrows, Home and End move the caret (with Shift
 // they extend the selection); Backspace and Delete erase; Return submits and ends editing;
-// Escape ends editing and restores the text from before. Positions count code points.
-class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
+// Escape ends editing and restores the text from before. A submit from the keys starts editing
+// too. Positions count code points.
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public IUpdateSelectedHandler,
+                   public ISubmitHandler {
 public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
@@ -42,6 +46,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnUpdateSelected() override;
+    void OnSubmit() override { ActivateInputField(); }
     void OnDeselect() override;
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/AxisEventData.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -109,5 +110,19 @@ void Slider::OnDrag(PointerEventData& eventData) {
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+
+void Slider::OnMove(AxisEventData& eventData) {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    const MoveDirection d = eventData.moveDir;
+    const bool horizontalKey = d == MoveDirection::Left || d == MoveDirection::Right;
+    if (horizontalKey == Vertical()) return;
+    // The key moves the handle its way on screen, whichever end the minimum sits at.
+    const bool towardsEnd = d == MoveDirection::Right || d == MoveDirection::Up;
+    const float sign = towardsEnd != Reversed() ? 1.f : -1.f;
+    const float stepSize = wholeNumbers_ ? 1.f : std::fabs(maxValue_ - minValue_) / 10;
+    const float towardsMax = maxValue_ >= minValue_ ? 1.f : -1.f;
+    SetValue(value_ + sign * towardsMax * stepSize);
+    eventData.used = true;
+}
 
 }  // namespace engine

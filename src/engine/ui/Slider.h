@@ -7,9 +7,13 @@ namespace engine {
 
 class RectTransform;
 
-// A value between min and max set by pressing or dragging along its track; the fill rect grows
-// to the value and the handle rect sits at it.
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+// A value between min and max set by pressing or dragging along its track, or stepped by the
+// arrow keys along it while selected (whole numbers by one, others by a tenth of the range);
+// the fill rect grows to the value and the handle rect sits at it.
+class Slider : public Selectable,
+               public IDragHandler,
+               public IInitializePotentialDragHandler,
+               public IMoveHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -36,6 +40,7 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnMove(AxisEventData& eventData) override;
 
 private:
     void Set(float v, bool notify);

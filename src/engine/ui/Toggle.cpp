@@ -50,10 +50,15 @@ void Toggle::Set(bool on, bool notify) {
     if (notify) onValueChanged.Invoke(isOn_);
 }
 
-void Toggle::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left) return;
+void Toggle::Flip() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!isOn_);
 }
+
+void Toggle::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button == PointerEventData::InputButton::Left) Flip();
+}
+
+void Toggle::OnSubmit() { Flip(); }
 
 }  // namespace engine

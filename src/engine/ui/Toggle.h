@@ -8,9 +8,9 @@ namespace engine {
 class Graphic;
 class ToggleGroup;
 
-// An on/off control: a click flips it (within a group, turns it on and the others off); its
+// An on/off control: a click or a submit flips it (within a group, turns it on and the others off); its
 // graphic (the check mark) shows only while on.
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     UiEvent<bool> onValueChanged;
 
@@ -23,6 +23,7 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit() override;
 
 protected:
     void OnEnable() override;
@@ -30,6 +31,7 @@ protected:
 
 private:
     void Set(bool on, bool notify);
+    void Flip();
     void ShowGraphic() const;
     bool isOn_ = false;
     Ref<Graphic> graphic_;
