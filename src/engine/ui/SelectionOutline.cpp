@@ -11,9 +11,9 @@ namespace {
 
 constexpr float kGap = 2;
 constexpr float kDarkWidth = 2;
-constexpr float kLightWidth = 4;
+constexpr float kBrightWidth = 4;
 constexpr Color kDark{0.05f, 0.05f, 0.06f, 1};
-constexpr Color kLight{1.f, 0.86f, 0.35f, 1};
+constexpr Color kBright{0.30f, 0.72f, 1.f, 1};
 
 void Box(DrawList& list, float x0, float y0, float x1, float y1, Color color) {
     const Vector2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
@@ -46,7 +46,7 @@ void SelectionOutline::Draw(const RectTransform& rect, const UiDrawContext& cont
     const float unit = std::max(scale, 0.5f);
     const float dark = kGap + kDarkWidth;
     Ring(context.list, r, kGap * unit, dark * unit, kDark);
-    Ring(context.list, r, dark * unit, (dark + kLightWidth) * unit, kLight);
+    Ring(context.list, r, dark * unit, (dark + kBrightWidth) * unit, kBright);
 }
 
 }  // namespace engine

@@ -281,13 +281,13 @@ TEST_F(KeyboardTest, APointerClickSelectsAndTheKeysGoOnFromThere) {
 }
 
 TEST_F(KeyboardTest, TheKeyboardSelectionIsOutlinedAndAClickedOneIsNot) {
-    const Color light{1.f, 0.86f, 0.35f, 1};
+    const Color bright{0.30f, 0.72f, 1.f, 1};
     auto outlineQuads = [&] {
         DrawList list;
         canvas->Emit(list, nullptr);
         std::vector<engine::Rect> around;
         for (const DrawCommand& c : list.Commands())
-            if (c.type == DrawCommand::Type::Mesh && c.color == light) {
+            if (c.type == DrawCommand::Type::Mesh && c.color == bright) {
                 const DrawVertex* v = &list.Vertices()[c.firstVertex];
                 around.push_back({v[0].position.x, v[0].position.y, v[2].position.x - v[0].position.x,
                                   v[2].position.y - v[0].position.y});

@@ -1,0 +1,188 @@
+#include "MenuFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "engine/input/KeyCode.h"
+#include "engine/io/Files.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "localisation/Localisation.h"
+#include "ui/SavegameSlot.h"
+
+namespace {
+
+using engine::KeyCode;
+using Language = Localisation::Language;
+
+// A new player who never touches the mouse: Tab until the wanted control is marked, the arrows
+// between neighbours, Return to use it, Escape to go back.
+class KeyboardWalkTest : public MenuFixture {
+protected:
+    static constexpr int kMostTabs = 40;
+
+    static std::string Selected() {
+        engine::EventSystem* events = engine::EventSystem::Current();
+        engine::GameObject* s = events ? events->CurrentSelectedGameObject() : nullptr;
+        if (!s) return "(none)";
+        std::string path = s->Name();
+        for (engine::GameObject* p = s->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+        return path;
+    }
+    void Key(KeyCode key) {
+        driver.PressKey(key);
+        driver.Step(2);
+    }
+    // Tabs round the screen until the control is selected; false when a whole round misses it.
+    bool TabTo(const std::string& path) {
+        for (int i = 0; i < kMostTabs && Selected() != path; ++i) Key(KeyCode::Tab);
+        return Selected() == path;
+    }
+    bool Use(const std::string& path) {
+        if (!TabTo(path)) return false;
+        Key(KeyCode::Return);
+        return true;
+    }
+    std::string Main(const std::string& button) const { return std::string(kMain) + "Buttons/" + button; }
+    std::string Option(const std::string& control) const { return std::string(kOptions) + control; }
+    std::vector<std::string> MainLabels() const {
+        std::vector<std::string> labels;
+        for (const char* b : {"LoadSaveButton", "OptionsButton", "CreditsButton", "LanguageButton", "QuitButton"})
+            labels.push_back(Label(Main(b)));
+        labels.push_back(Label(std::string(kMain) + "BigButton"));
+        return labels;
+    }
+    static void ExpectAllChanged(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_NE(before[i], after[i]) << before[i];
+    }
+};
+
+TEST_F(KeyboardWalkTest, theModeChoiceIsReachedLeftWithEscapeAndACardChosenWithReturn) {
+    ASSERT_TRUE(Use(std::string(kMain) + "BigButton"));
+    ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(OnMainMenu());
+    EXPECT_FALSE(GameModeMenu::IsActive);
+
+    ASSERT_TRUE(Use(std::string(kMain) + "BigButton"));
+    ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+    driver.Step(2);
+    Key(KeyCode::Tab);
+    EXPECT_EQ(Selected(), "GameModeMenuCanvas/Card_Resistance/ChooseButton") << "the first card comes first";
+    Key(KeyCode::RightArrow);
+    Key(KeyCode::RightArrow);
+    ASSERT_EQ(Selected(), "GameModeMenuCanvas/Card_Story/ChooseButton");
+    Key(KeyCode::Return);
+    ASSERT_TRUE(Until([] { return engine::SceneManager::GetSceneByName("CharacterCreationMenu").IsLoaded(); }));
+    EXPECT_EQ(DataController::instance->gameSystemData.gameMode, GameSystemData::GameMode::Story);
+}
+
+TEST_F(KeyboardWalkTest, theOptionsAreSetFromTheKeysAndTheLanguageButtonChangesTheTexts) {
+    ASSERT_TRUE(Use(Main("OptionsButton")));
+    ASSERT_TRUE(Until([] { return VOVER_OptionsMenue::IsActive; }));
+    driver.Step(2);
+    // The menu behind the options card is out of the keys' reach.
+    for (int i = 0; i < kMostTabs; ++i) {
+        Key(KeyCode::Tab);
+        ASSERT_EQ(Selected().rfind("OptionsMenueCanvas/", 0), 0u) << Selected();
+    }
+
+    auto* subtitles = driver.FindComponent<engine::Toggle>(Option("ShowSubtitles"));
+    ASSERT_FALSE(subtitles->IsOn());
+    ASSERT_TRUE(Use(Option("ShowSubtitles")));
+    EXPECT_TRUE(subtitles->IsOn());
+    EXPECT_EQ(GameIO::GetInt("Option_Subtitles"), 1);
+
+    auto* music = driver.FindComponent<engine::Slider>(Option("Volume_Music"));
+    const float before = music->Value();
+    ASSERT_TRUE(TabTo(Option("Volume_Music")));
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::LeftArrow);
+    EXPECT_NEAR(music->Value(), before - 0.2f, 1e-4f);
+    EXPECT_NEAR(SoundManager::GetVolumeUser(SoundManager::AudioMixerChannel::Music), music->Value(), 0.01f);
+    EXPECT_EQ(Selected(), Option("Volume_Music")) << "the arrows along a slider move its value, not the selection";
+
+    const std::string title = Label(Option("Title"));
+    const std::vector<std::string> mainBefore = MainLabels();
+    ASSERT_TRUE(Use(Option("LanguageButton")));
+    EXPECT_EQ(Localisation::CurrentLanguage(), Language::German);
+    driver.Step(2);
+    EXPECT_NE(Label(Option("Title")), title);
+    ExpectAllChanged(mainBefore, MainLabels());
+
+    ASSERT_TRUE(Use(Option("CloseButton")));
+    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
+    Key(KeyCode::Tab);
+    EXPECT_EQ(Selected().rfind(kMain, 0), 0u) << "the main menu takes the keys again: " << Selected();
+}
+
+TEST_F(KeyboardWalkTest, theMainMenusLanguageListIsWalkedWithTheArrows) {
+    const std::vector<std::string> english = MainLabels();
+    ASSERT_TRUE(Use(Main("LanguageButton")));
+    MenuScreenController& menu = *MenuScreenController::instance.Get();
+    ASSERT_TRUE(menu.isInLanguageMenu);
+    Key(KeyCode::RightArrow);
+    const std::string list = std::string(kMain) + "LanguageMenue/";
+    ASSERT_EQ(Selected().rfind(list, 0), 0u) << "right of the button lies the list: " << Selected();
+    for (int i = 0; i < 8 && Selected() != list + "Language_German"; ++i) Key(KeyCode::UpArrow);
+    ASSERT_EQ(Selected(), list + "Language_German");
+    Key(KeyCode::Return);
+    driver.Step(3);
+    EXPECT_EQ(Localisation::CurrentLanguage(), Language::German);
+    EXPECT_FALSE(menu.isInLanguageMenu);
+    ExpectAllChanged(english, MainLabels());
+}
+
+TEST_F(KeyboardWalkTest, aSavedGroupIsLoadedFromTheLoadMenuWithTheQuestionAnsweredByKeys) {
+    SaveRun("Weiße Tauben");
+    ASSERT_TRUE(Use(Main("LoadSaveButton")));
+    ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
+    driver.Step(2);
+    DataController::instance->gameSystemData.groupName = "changed since";
+    ASSERT_TRUE(Use(std::string(kLoad) + "Slot0/LoadButton"));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    ASSERT_TRUE(Use(kYes));
+    ASSERT_TRUE(Until([] {
+        return DataController::instance && DataController::instance->gameSystemData.groupName == "Weiße Tauben";
+    }));
+}
+
+TEST_F(KeyboardWalkTest, aSaveIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
+    const std::string file = SaveRun("Weiße Tauben");
+    auto fileThere = [&] { return engine::Files::Exists(SaveGameSerialiser::SlotFolderPath(0) + file); };
+    ASSERT_TRUE(Use(Main("LoadSaveButton")));
+    ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
+    driver.Step(2);
+    const std::string deleteButton = std::string(kLoad) + "Slot0/DeleteButton";
+    ASSERT_TRUE(Use(deleteButton));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    ASSERT_TRUE(Use("ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/NoButton"));
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+    EXPECT_TRUE(fileThere());
+
+    ASSERT_TRUE(Use(deleteButton));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    ASSERT_TRUE(Use(kYes));
+    EXPECT_FALSE(fileThere());
+    EXPECT_TRUE(driver.FindComponent<SavegameSlot>(std::string(kLoad) + "Slot0")->IsEmpty());
+}
+
+TEST_F(KeyboardWalkTest, quittingIsAskedDeclinedWithEscapeAndConfirmedWithReturn) {
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(ConfirmWindow::IsVisible()) << "the back key on the main menu asks to quit";
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+    EXPECT_FALSE(engine::Application::QuitRequested());
+
+    ASSERT_TRUE(Use(Main("QuitButton")));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    Key(KeyCode::Return);
+    EXPECT_FALSE(engine::Application::QuitRequested()) << "the Quit button under the card is out of reach";
+    ASSERT_TRUE(Use(kYes));
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+}  // namespace
