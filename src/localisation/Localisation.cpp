@@ -13,6 +13,7 @@
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "localisation/TooltipTexts.h"
+#include "localisation/VexaLocalisation.h"
 #include "platform/PlatformManagerBase.h"
 #include "save/Settings.h"
 
@@ -32,6 +33,11 @@ Localisation::Language FromSystemLanguage(engine::SystemLanguage system) {
         case S::ChineseSimplified: return L::SimplifiedChinese;
         default: return L::English;
     }
+}
+
+// A world without the framework texts (tools, small tests) still changes language.
+void UpdateFrameworkTexts(Localisation::Language language) {
+    if (VexaLocalisation* vexa = VexaLocalisation::Instance()) vexa->UpdateTexts(language);
 }
 
 }  // namespace
@@ -118,6 +124,7 @@ void Localisation::InitialiseLanguage(Language newLanguage) {
     texts().UpdateGroupStoryText(newLanguage);
     texts().UpdateLoadingScreenText(newLanguage);
     texts().GetAchivementTexts(newLanguage);
+    UpdateFrameworkTexts(newLanguage);
     genderToken = TokenSlots{};
 }
 
@@ -159,6 +166,7 @@ void Localisation::ChangeLanguage(Language newLanguage) {
 }
 
 void Localisation::ContinueChangingLanguage() {
+    UpdateFrameworkTexts(usedLanguage);
     ui().UpdateUIDictionaries(usedLanguage);
     InitialiseLanguage(usedLanguage);
     DataController* controller = DataController::instance.Get();

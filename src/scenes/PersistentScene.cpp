@@ -7,6 +7,7 @@
 #include "game/DataController.h"
 #include "game/StartKessarGame.h"
 #include "localisation/Localisation.h"
+#include "localisation/VexaLocalisation.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/ProgressTracker.h"
 #include "narrative/MemberEventController.h"
@@ -51,6 +52,8 @@ void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
 
     engine::GameObject* localisation = engine::GameObject::Create("Localisation", scene);
+    // Before the manager, which fills the framework texts as it wakes.
+    localisation->AddComponent<VexaLocalisation>();
     localisation->AddComponent<Localisation>();
     // After the language is loaded, so the dialog's buttons get their words.
     CreateInterfaceShell(scene);

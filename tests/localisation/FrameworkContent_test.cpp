@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "../game/TestWorld.h"
+#include "ContentSource.h"
+#include "localisation/LegalNotice.h"
+#include "localisation/Localisation.h"
+#include "localisation/VexaLocalisation.h"
+
+namespace {
+
+using Language = Localisation::Language;
+using Vexa = LocalisationVexa;
+
+// The keys written in every language so far; the cloud, tutorial and action-type keys come
+// with the screens that show them.
+constexpr Vexa kShownKeys[] = {Vexa::SAVEGAME_SLOTS_FULL, Vexa::T_Privacy_Policy,
+                               Vexa::T_Legal_Notice,      Vexa::LANGUAGE_SETTING_WARNING,
+                               Vexa::T_HEADER_ATTRIBUTES, Vexa::T_HEADER_ITEMS,
+                               Vexa::T_HEADER_ACTIONS,    Vexa::T_HEADER_GENERAL,
+                               Vexa::T_HEADER_MISSION,    Vexa::T_HEADER_INFO};
+
+constexpr Language kLanguages[] = {
+    Language::English, Language::German,   Language::French,           Language::Spanish,
+    Language::Russian, Language::Japanese, Language::SimplifiedChinese};
+
+TEST(FrameworkContentTest, EveryLanguageHasItsOwnFrameworkTextsAndLegalNotice) {
+    TestWorld world;
+    BundleSource::Install(std::make_shared<ContentSource>());
+    AssetBundleManager* loader = world.AddLoader();
+    VexaLocalisation* vexa =
+        engine::GameObject::Create("Localisation")->AddComponent<VexaLocalisation>();
+
+    std::map<Vexa, std::string> english;
+    std::string englishNotice;
+    for (Language language : kLanguages) {
+        const std::string name = engine::Enum<Language>::Name(language);
+        ASSERT_TRUE(loader->LoadLanguageAssetBundle(language)) << name;
+        engine::LogCapture log;
+        vexa->UpdateTexts(language);
+        const std::string notice = LegalNotice::Text(language);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0u)
+            << name;
+
+        for (Vexa key : kShownKeys) {
+            const std::string text = vexa->GetText(key);
+            EXPECT_FALSE(text.empty()) << name << " " << engine::Enum<Vexa>::Name(key);
+            EXPECT_EQ(text.find("[missing Makro]"), std::string::npos)
+                << name << " " << engine::Enum<Vexa>::Name(key);
+        }
+        // Every translation names both fonts with their licences and keeps the contact line.
+        for (const char* must : {"DejaVu Sans", "Bitstream", "Noto Sans CJK",
+                                 "SIL Open Font License", "1.1", "post@kellerfenster.example"})
+            EXPECT_NE(notice.find(must), std::string::npos) << name << " lacks " << must;
+
+        if (language == Language::English) {
+            english = vexa->currentTexts;
+            englishNotice = notice;
+            continue;
+        }
+        EXPECT_NE(notice, englishNotice) << name;
+        for (Vexa key :
+             {Vexa::SAVEGAME_SLOTS_FULL, Vexa::T_Privacy_Policy, Vexa::LANGUAGE_SETTING_WARNING})
+            EXPECT_NE(vexa->GetText(key), english[key])
+                << name << " " << engine::Enum<Vexa>::Name(key);
+    }
+}
+
+}  // namespace
