@@ -13,6 +13,7 @@
 #include "game/GlobalEvent.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/VexaLocalisation.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/MenuWidgets.h"
@@ -23,9 +24,6 @@ using Start = LocalisationUI::Start;
 
 void Load(std::string_view scene) { VOVER_Scene::Load(scene); }
 void LoadAdditional(std::string_view scene) { VOVER_Scene::Load_Additional(scene); }
-// The porting framework's texts have no table here yet; until they do this one stays English.
-constexpr std::string_view kSlotsFull =
-    "All four save slots are taken. Delete a group's saves in the load menu to start a new game.";
 
 void Click() { SoundManager::Play(SoundManager::UI::MouseClick); }
 
@@ -160,7 +158,8 @@ void MenuScreenController::Button_NewGame() {
     if (saves && static_cast<int>(saves->SaveGames().size()) >= SaveGameSerialiser::SAVE_SLOT_COUNT) {
         // Dismissing the refusal gives the big button back, so the menu is never left dead.
         engine::Ref<MenuScreenController> self(this);
-        ConfirmWindow::InstantiateVexa(std::string(kSlotsFull), [self](bool) {
+        const std::string slotsFull = VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_SLOTS_FULL);
+        ConfirmWindow::InstantiateVexa(slotsFull, [self](bool) {
             if (self) self->ReactivateButtons();
             if (self && self->bigCentralButton) self->bigCentralButton->SetInteractable(true);
         }, false);

@@ -1,8 +1,12 @@
 #include "MenuFixture.h"
 
+#include <set>
+#include <string>
+
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/VexaLocalisation.h"
 
 namespace {
 
@@ -83,6 +87,27 @@ TEST_F(MainMenuTest, theLanguageMenuChangesEveryButtonLabelAndIgnoresTheGapsOfTh
         EXPECT_NE(Label(std::string(kMain) + buttons[i]), english[i]) << buttons[i];
     EXPECT_EQ(Label(std::string(kMain) + "Buttons/QuitButton"), Localisation::ui().StartText(Start::Quit));
     EXPECT_EQ(GameIO::GetString("Option_Language"), "German");
+}
+
+TEST_F(MainMenuTest, theSlotsFullRefusalSpeaksTheCurrentLanguage) {
+    for (const char* group : {"Gruppe A", "Gruppe B", "Gruppe C", "Gruppe D"}) SaveRun(group);
+    using Language = Localisation::Language;
+    std::set<std::string> refusals;
+    for (Language language : {Language::English, Language::German, Language::Russian, Language::Japanese}) {
+        Localisation::ChangeLanguage(language);
+        driver.Step(3);
+        MenuScreenController::instance->Button_NewGame();
+        driver.Step(2);
+        ASSERT_TRUE(ConfirmWindow::IsVisible());
+        const std::string shown = ConfirmWindow::instance->proposition->GetText();
+        EXPECT_EQ(shown, VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_SLOTS_FULL));
+        EXPECT_EQ(shown.find("[missing Makro]"), std::string::npos) << engine::Enum<Language>::Name(language);
+        refusals.insert(shown);
+        ASSERT_TRUE(Click(kYes));
+        EXPECT_FALSE(GameModeMenu::IsActive);
+    }
+    EXPECT_EQ(refusals.size(), 4u) << "a language showed another language's refusal";
+    EXPECT_NE(refusals.count("All four save slots are taken. Delete a group's saves in the load menu to start a new game."), 0u);
 }
 
 }  // namespace
