@@ -12,8 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/VexaLocalisation.h"
 #include "scenes/MenuShellExtras.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
@@ -61,6 +63,42 @@ std::string LanguageName() {
 
 std::string ResolutionName() {
     return std::to_string(engine::Screen::Width()) + " x " + std::to_string(engine::Screen::Height());
+}
+
+Words FrameworkWords(LocalisationVexa makro) {
+    return [makro] { return VexaLocalisation::TextOf(makro); };
+}
+
+// The links sit under the volumes, right of the close button; their longest names (the
+// French and Russian privacy policy) need the smaller type to stay on one line.
+engine::Button* LinkButton(engine::GameObject& panel, const std::string& name, float y, VOVER_OptionsMenue& menu,
+                           LocalisationVexa makro) {
+    engine::Button* button = MenuWidgets::TextButton(panel, name, {0.5f, 0.5f}, {470, y}, {460, 54}, ShellLook::kMuted);
+    engine::Text* label = MenuWidgets::FirstText(&button->gameObject());
+    label->SetFontSize(24);
+    menu.labels.emplace_back(engine::Ref<engine::Text>(label), FrameworkWords(makro));
+    return button;
+}
+
+void BuildLegalPanel(engine::GameObject& legal, VOVER_OptionsMenue& menu) {
+    engine::RectTransform* titleBox = MenuWidgets::Box("Title", legal, {0.5f, 1}, {0, -60}, {900, 80});
+    engine::Text* title = MenuWidgets::Label(titleBox->gameObject(), "Text", 44, ShellLook::kInk);
+    menu.labels.emplace_back(engine::Ref<engine::Text>(title), FrameworkWords(LocalisationVexa::T_Legal_Notice));
+
+    engine::RectTransform* bodyBox = MenuWidgets::Box("Body", legal, {0.5f, 0.5f}, {0, 20}, {1300, 620});
+    engine::Text* body = MenuWidgets::Label(bodyBox->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
+    body->SetAlignment(engine::TextAnchor::UpperLeft);
+    menu.labels.emplace_back(engine::Ref<engine::Text>(body),
+                             [] { return LegalNotice::Text(Localisation::CurrentLanguage()); });
+
+    engine::Ref<VOVER_OptionsMenue> self(&menu);
+    engine::Button* back =
+        MenuWidgets::TextButton(legal, "BackButton", {0.5f, 0}, {0, 70}, {360, 84}, ShellLook::kAccent);
+    menu.labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&back->gameObject())),
+                             [] { return Localisation::ui().BaseText(LocalisationUI::Base::Back); });
+    back->onClick.AddListener([self] {
+        if (self) self->CloseLegalPanel();
+    });
 }
 
 }  // namespace
@@ -116,9 +154,9 @@ void OptionsMenueScene::Build(engine::Scene scene) {
     tooltip->SetWholeNumbers(true);
     menu->tooltipDelay = engine::Ref<engine::Slider>(tooltip);
 
-    RowLabel(panel, "ResolutionLabel", {-480, -320}, *menu, OptionWords(Option::Resolution));
+    RowLabel(panel, "ResolutionLabel", {-480, -305}, *menu, OptionWords(Option::Resolution));
     engine::Button* resolution =
-        MenuWidgets::TextButton(panel, "ResolutionButton", {0.5f, 0.5f}, {-480, -380}, {420, 60}, ShellLook::kMuted);
+        MenuWidgets::TextButton(panel, "ResolutionButton", {0.5f, 0.5f}, {-480, -365}, {420, 56}, ShellLook::kMuted);
     menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&resolution->gameObject())),
                               &ResolutionName);
     resolution->onClick.AddListener([self] {
@@ -148,7 +186,7 @@ void OptionsMenueScene::Build(engine::Scene scene) {
         y -= 125;
     }
 
-    engine::RectTransform* versionBox = MenuWidgets::Box("Version", panel, {0, 0}, {260, 40}, {440, 40});
+    engine::RectTransform* versionBox = MenuWidgets::Box("Version", panel, {0, 0}, {260, 30}, {440, 36});
     engine::Text* version = MenuWidgets::Label(versionBox->gameObject(), "Text", 20, ShellLook::kMuted);
     version->SetAlignment(engine::TextAnchor::MiddleLeft);
     menu->versionText = engine::Ref<engine::Text>(version);
@@ -160,12 +198,12 @@ void OptionsMenueScene::Build(engine::Scene scene) {
     close->onClick.AddListener([self] {
         if (self) self->Button_CloseMenu();
     });
-    engine::Button* legalBack =
-        MenuWidgets::TextButton(legal->gameObject(), "BackButton", {0.5f, 0}, {0, 70}, {360, 84}, ShellLook::kAccent);
-    menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&legalBack->gameObject())),
-                              [] { return Localisation::ui().BaseText(LocalisationUI::Base::Back); });
-    legalBack->onClick.AddListener([self] {
-        if (self) self->CloseLegalPanel();
+    LinkButton(panel, "LegalButton", -330, *menu, LocalisationVexa::T_Legal_Notice)->onClick.AddListener([self] {
+        if (self) self->OpenLegalPanel();
     });
+    LinkButton(panel, "PrivacyButton", -394, *menu, LocalisationVexa::T_Privacy_Policy)->onClick.AddListener([self] {
+        if (self) self->OpenPrivacyPolicy();
+    });
+    BuildLegalPanel(legal->gameObject(), *menu);
     holder->SetActive(true);
 }

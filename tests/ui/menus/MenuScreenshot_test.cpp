@@ -61,6 +61,36 @@ protected:
         driver.Step(2);
     }
 
+    static engine::Rect WorldRect(const engine::GameObject& object) {
+        engine::Vector3 corners[4];
+        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+
+    // The boxes of `names` lie inside their card and clear of every other box on it, whatever
+    // words the languages put in them.
+    void ExpectInsideAndClear(const std::string& card, const std::vector<std::string>& names) {
+        engine::GameObject* panel = driver.Find(card);
+        ASSERT_NE(panel, nullptr) << card;
+        const engine::Rect bounds = WorldRect(*panel);
+        for (const std::string& name : names) {
+            engine::GameObject* object = driver.Find(card + "/" + name);
+            ASSERT_NE(object, nullptr) << name;
+            const engine::Rect box = WorldRect(*object);
+            EXPECT_TRUE(box.xMin() >= bounds.xMin() && box.xMax() <= bounds.xMax() && box.yMin() >= bounds.yMin() &&
+                        box.yMax() <= bounds.yMax())
+                << name << " leaves the card";
+            for (int i = 0; i < panel->transform().ChildCount(); ++i) {
+                const engine::GameObject& other = panel->transform().GetChild(i)->gameObject();
+                if (&other == object || !other.ActiveSelf()) continue;
+                const engine::Rect o = WorldRect(other);
+                const bool apart = box.xMax() <= o.xMin() || o.xMax() <= box.xMin() || box.yMax() <= o.yMin() ||
+                                   o.yMax() <= box.yMin();
+                EXPECT_TRUE(apart) << name << " overlaps " << other.Name();
+            }
+        }
+    }
+
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
 };
 
@@ -84,7 +114,18 @@ TEST_P(MenuScreenshotTest, theGameModeChoice) {
 TEST_P(MenuScreenshotTest, theOptions) {
     OpenOptions();
     Shoot("options");
+    ExpectInsideAndClear("OptionsMenueCanvas/OptionsMenue/OptionsPanel",
+                         {"LegalButton", "PrivacyButton", "ResolutionButton", "Version", "CloseButton"});
     ExpectTextsFit("OptionsMenueCanvas");
+}
+
+TEST_P(MenuScreenshotTest, theLegalPanel) {
+    OpenOptions();
+    ASSERT_TRUE(Click(std::string(kOptions) + "LegalButton"));
+    ASSERT_TRUE(VOVER_OptionsMenue::internalInstance->legalPanel->ActiveSelf());
+    Shoot("legal");
+    ExpectInsideAndClear("OptionsMenueCanvas/OptionsMenue/LegalPanel", {"Title", "Body", "BackButton"});
+    ExpectTextsFit("OptionsMenueCanvas/OptionsMenue/LegalPanel");
 }
 
 TEST_P(MenuScreenshotTest, theLoadMenuWithASavedGroup) {

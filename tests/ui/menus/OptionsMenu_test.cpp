@@ -4,7 +4,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "localisation/Localisation.h"
+#include "localisation/LegalNotice.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/VexaLocalisation.h"
+#include "engine/input/KeyCode.h"
 #include "ui/Tooltip.h"
 
 namespace {
@@ -94,6 +97,52 @@ TEST_F(OptionsMenuTest, theLanguageButtonChangesEveryTextOfTheOptionsAndTheMainM
     driver.Step(2);
     EXPECT_EQ(GameIO::GetString("Option_Language"), "Japanese");
     for (auto& [text, old] : before) EXPECT_NE(text->GetText(), old) << text->gameObject().Parent()->Name();
+}
+
+TEST_F(OptionsMenuTest, theLegalButtonShowsTheNoticeAndTheBackKeyClosesThePanelBeforeTheMenu) {
+    OpenOptions();
+    VOVER_OptionsMenue& menu = *VOVER_OptionsMenue::internalInstance.Get();
+    EXPECT_EQ(Label(std::string(kOptions) + "LegalButton"), VexaLocalisation::TextOf(LocalisationVexa::T_Legal_Notice));
+    EXPECT_EQ(Label(std::string(kOptions) + "LegalButton"), "Legal notice");
+    ASSERT_TRUE(Click(std::string(kOptions) + "LegalButton"));
+    EXPECT_TRUE(menu.legalPanel->ActiveSelf());
+    EXPECT_FALSE(menu.optionsPanel->ActiveSelf());
+    const std::string legal = "OptionsMenueCanvas/OptionsMenue/LegalPanel/";
+    EXPECT_EQ(Label(legal + "Title"), "Legal notice");
+    EXPECT_EQ(Label(legal + "Body"), LegalNotice::Text(Localisation::Language::English));
+    EXPECT_NE(Label(legal + "Body").find("Studio Kellerfenster"), std::string::npos);
+
+    driver.PressKey(engine::KeyCode::Escape);
+    driver.Step(3);
+    EXPECT_TRUE(VOVER_OptionsMenue::IsActive);
+    EXPECT_FALSE(menu.legalPanel->ActiveSelf());
+    EXPECT_TRUE(menu.optionsPanel->ActiveSelf());
+    driver.PressKey(engine::KeyCode::Escape);
+    driver.Step(3);
+    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
+}
+
+TEST_F(OptionsMenuTest, theLegalPanelFollowsTheLanguage) {
+    OpenOptions();
+    ASSERT_TRUE(Click(std::string(kOptions) + "LegalButton"));
+    const std::string legal = "OptionsMenueCanvas/OptionsMenue/LegalPanel/";
+    const std::string englishBody = Label(legal + "Body");
+    Localisation::ChangeLanguage(Localisation::Language::German);
+    driver.Step(3);
+    EXPECT_EQ(Label(legal + "Title"), "Rechtliche Hinweise");
+    EXPECT_EQ(Label(legal + "Body"), LegalNotice::Text(Localisation::Language::German));
+    EXPECT_NE(Label(legal + "Body"), englishBody);
+    EXPECT_EQ(Label(legal + "BackButton"), Localisation::ui().BaseText(LocalisationUI::Base::Back));
+}
+
+TEST_F(OptionsMenuTest, thePrivacyButtonOpensThePolicyAddressAndLeavesTheMenuAsItWas) {
+    OpenOptions();
+    engine::headless::HeadlessPlatform& platform = driver.Platform();
+    EXPECT_EQ(Label(std::string(kOptions) + "PrivacyButton"), "Privacy policy");
+    ASSERT_TRUE(Click(std::string(kOptions) + "PrivacyButton"));
+    EXPECT_EQ(platform.OpenedUrls(), std::vector<std::string>{std::string(VOVER_OptionsMenue::kPrivacyPolicyUrl)});
+    EXPECT_TRUE(VOVER_OptionsMenue::IsActive);
+    EXPECT_TRUE(VOVER_OptionsMenue::internalInstance->optionsPanel->ActiveSelf());
 }
 
 }  // namespace
