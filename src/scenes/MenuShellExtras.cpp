@@ -1,17 +1,86 @@
 #include "scenes/MenuShellExtras.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/CheatSubMenue.h"
+#include "ui/IngameSettingsButton.h"
 #include "ui/MenuWidgets.h"
 #include "ui/QuitMenue.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
 
 namespace {
+
+// Above the chapter scenes, below the options, load menu and pause menu that cover it.
+constexpr int kSettingsButtonSortingOrder = 45;
+constexpr float kGearSize = 104;
+
+using Op = void (QuitMenue::*)();
+using Label = engine::Ref<engine::Text> QuitMenue::*;
+
+engine::Text* AddRow(engine::GameObject& parent, QuitMenue* menu, const char* name, const char* caption, Op op,
+                     float y) {
+    engine::Button* button =
+        MenuWidgets::TextButton(parent, name, {0.5f, 0.5f}, {0, y}, {440, 66}, ShellLook::kMuted);
+    if (op) {
+        engine::Ref<QuitMenue> self(menu);
+        button->onClick.AddListener([self, op] {
+            if (self) ((*self).*op)();
+        });
+    }
+    engine::Text* label = MenuWidgets::FirstText(&button->gameObject());
+    label->SetText(caption);
+    return label;
+}
+
+// Hidden developer tools beside the card: nothing in the game opens them.
+void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
+    engine::RectTransform* panel = MenuWidgets::Box("DebugContainer", container, {0.5f, 0.5f}, {-600, 0}, {520, 700});
+    MenuWidgets::Fill(panel, ShellLook::kPaper);
+    struct Row {
+        const char* name;
+        const char* caption;
+        Op op;
+        Label label;
+    };
+    // The option buttons get their operations with the rest of the developer tools; their
+    // labels already follow the settings.
+    const Row rows[] = {
+        {"CreateSaveButton", "Create save", &QuitMenue::Button_CreateSave, nullptr},
+        {"DeleteSavesButton", "Delete all saves", &QuitMenue::DeleteSaveGames, nullptr},
+        {"SkipSongButton", "Skip song", &QuitMenue::SkipSong, nullptr},
+        {"LanguageOption", "", nullptr, &QuitMenue::languageOption},
+        {"MusicOption", "", nullptr, &QuitMenue::musicButtonText},
+        {"TutorialOption", "", nullptr, &QuitMenue::tutorialButtonText},
+        {"AutoRestartOption", "", nullptr, &QuitMenue::autorestartButtonText},
+        {"SwastikaOption", "", nullptr, &QuitMenue::swastikaOptionText},
+    };
+    float y = 280;
+    for (const Row& row : rows) {
+        engine::Text* label = AddRow(panel->gameObject(), menu, row.name, row.caption, row.op, y);
+        if (row.label) (menu->*row.label) = engine::Ref<engine::Text>(label);
+        y -= 80;
+    }
+    engine::GameObject& languages = MenuWidgets::Stretched("LanguageSubMenue", panel->gameObject())->gameObject();
+    languages.SetActive(false);
+    menu->languageSubMenue = engine::Ref<engine::GameObject>(&languages);
+    menu->debugContainer = engine::Ref<engine::GameObject>(&panel->gameObject());
+    panel->gameObject().SetActive(false);
+
+    engine::RectTransform* cheats = MenuWidgets::Box("CheatSubMenue", container, {0.5f, 0.5f}, {600, 0}, {520, 700});
+    MenuWidgets::Fill(cheats, ShellLook::kPaper);
+    menu->cheatSubMenue = engine::Ref<CheatSubMenue>(cheats->gameObject().AddComponent<CheatSubMenue>());
+    cheats->gameObject().SetActive(false);
+}
 
 void BuildPauseMenu(engine::Scene scene) {
     engine::RectTransform* canvas = MenuWidgets::Canvas("QuitMenueCanvas", 60, scene);
@@ -25,8 +94,8 @@ void BuildPauseMenu(engine::Scene scene) {
     engine::Ref<QuitMenue> self(menu);
     struct Row {
         const char* name;
-        void (QuitMenue::*op)();
-        engine::Ref<engine::Text> QuitMenue::*label;
+        Op op;
+        Label label;
     };
     const Row rows[] = {
         {"ResumeButton", &QuitMenue::ResumeGame, &QuitMenue::resume},
@@ -47,10 +116,51 @@ void BuildPauseMenu(engine::Scene scene) {
         (menu->*row.label) = engine::Ref<engine::Text>(MenuWidgets::FirstText(&button->gameObject()));
         y -= 100;
     }
+    BuildDeveloperPanels(menu, container);
     menu->menueContainer = engine::Ref<engine::GameObject>(&container);
     menu->priorityGroup = 20;
     QuitMenue::instance = self;
     menu->UpdateLanguage();
+}
+
+// A cog of eight teeth around a hole, on a dark disc so it reads over any chapter picture.
+std::string GearSvg() {
+    constexpr int kTeeth = 8;
+    constexpr float kCentre = 50, kOuter = 40, kRoot = 30, kHole = 12;
+    const float step = 2 * std::numbers::pi_v<float> / kTeeth;
+    std::string path;
+    auto point = [&](float radius, float angle) {
+        path += (path.empty() ? "M" : " L") + std::to_string(kCentre + radius * std::cos(angle)) + " " +
+                std::to_string(kCentre + radius * std::sin(angle));
+    };
+    for (int i = 0; i < kTeeth; ++i) {
+        const float a = step * static_cast<float>(i);
+        point(kRoot, a - step * 0.32f);
+        point(kOuter, a - step * 0.18f);
+        point(kOuter, a + step * 0.18f);
+        point(kRoot, a + step * 0.32f);
+    }
+    const std::string hole = std::to_string(kHole);
+    path += " Z M" + std::to_string(kCentre - kHole) + " 50 a" + hole + " " + hole + " 0 1 0 " +
+            std::to_string(2 * kHole) + " 0 a" + hole + " " + hole + " 0 1 0 -" + std::to_string(2 * kHole) + " 0 Z";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+           "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#1e1c1a\" fill-opacity=\"0.7\"/>"
+           "<path fill=\"#ede6d4\" fill-rule=\"evenodd\" d=\"" +
+           path + "\"/></svg>";
+}
+
+void BuildSettingsButton(engine::Scene scene) {
+    engine::RectTransform* canvas = MenuWidgets::Canvas("IngameSettingsButtonCanvas", kSettingsButtonSortingOrder, scene);
+    engine::DontDestroyOnLoad(&canvas->gameObject());
+    engine::RectTransform* rect = MenuWidgets::Box("IngameSettingsButton", canvas->gameObject(), {1, 1},
+                                                   {-kGearSize * 0.75f, -kGearSize * 0.75f}, {kGearSize, kGearSize});
+    auto* image = rect->gameObject().AddComponent<engine::Image>();
+    image->SetVectorImage(engine::Picture::FromSvg("IngameSettingsGear", GearSvg()));
+    image->SetPreserveAspect(true);
+    auto* group = rect->gameObject().AddComponent<engine::CanvasGroup>();
+    auto* button = rect->gameObject().AddComponent<IngameSettingsButton>();
+    button->image = engine::Ref<engine::Image>(image);
+    button->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
 }
 
 }  // namespace
@@ -58,4 +168,5 @@ void BuildPauseMenu(engine::Scene scene) {
 void MenuShellExtras::EnsureInputAndPauseMenu(engine::Scene scene) {
     if (!UserInput::instance) engine::GameObject::Create("UserInput", scene)->AddComponent<UserInput>();
     if (!QuitMenue::instance) BuildPauseMenu(scene);
+    if (!IngameSettingsButton::Instance) BuildSettingsButton(scene);
 }

@@ -11,7 +11,10 @@
 #include "game/GlobalEvent.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "ui/CheatSubMenue.h"
 #include "ui/ConfirmWindow.h"
+#include "ui/GameRestarter.h"
+#include "ui/IngameSettingsButton.h"
 #include "ui/UI_Management.h"
 
 namespace {
@@ -26,12 +29,21 @@ constexpr std::array<std::string_view, 8> kWithSettingsButton = {
     "Game_Ch01", "Game_Ch02", "Game_Ch03", "Game_Ch04",
     "ChapterScreen", "ChapterScreen_ch01_ch02", "ChapterScreen_ch02_ch03", "ChapterScreen_ch03_ch04"};
 
-bool SceneLoaded(std::string_view name) { return engine::SceneManager::GetSceneByName(name).IsValid(); }
+constexpr std::string_view kTutorialMenue = "TutorialMenue";
+
+bool IsLoaded(std::string_view name) { return engine::SceneManager::GetSceneByName(name).IsValid(); }
+
+IngameSettingsButton* SettingsButton() { return IngameSettingsButton::Instance.Get(); }
 
 }  // namespace
 
 bool QuitMenue::ForbidsPauseMenu(std::string_view sceneName) {
     return std::find(kForbidding.begin(), kForbidding.end(), sceneName) != kForbidding.end();
+}
+
+bool QuitMenue::SettingsButtonVisible() {
+    IngameSettingsButton* button = SettingsButton();
+    return button && button->IsVisible();
 }
 
 void QuitMenue::SetCanShowSettingsButton(bool value) {
@@ -52,8 +64,12 @@ void QuitMenue::Start() {
     if (menueContainer) menueContainer->SetActive(false);
     quitMenuAllowed_ = false;
     if (clock) clock->SetActive(false);
+    // CheckQuitMenuAllowance belongs on the tutorial manager's end-of-tutorials event too, held
+    // once, as soon as there is a tutorial manager to raise it.
     musicActive = true;
-    loaded_ = engine::SceneManager::sceneLoaded.Subscribe(this, &QuitMenue::AllowQuitMenu);
+    UpdateButtonOptionTexts();
+    loaded_ = engine::SceneManager::sceneLoaded.Subscribe(this, &QuitMenue::OnSceneLoaded);
+    unloaded_ = engine::SceneManager::sceneUnloaded.Subscribe(this, &QuitMenue::OnSceneUnloaded);
     activeChanged_ = engine::SceneManager::activeSceneChanged.Subscribe(this, &QuitMenue::ActiveSceneChanged);
     focus_ = engine::Application::focusChanged.Subscribe(this, &QuitMenue::FocusChanged);
 }
@@ -71,18 +87,40 @@ void QuitMenue::OnDisable() { GlobalEvent::Change_UpdateLanguage.Unsubscribe(lan
 void QuitMenue::OnDestroy() {
     if (!started_) return;
     engine::SceneManager::sceneLoaded.Unsubscribe(loaded_);
+    engine::SceneManager::sceneUnloaded.Unsubscribe(unloaded_);
     engine::SceneManager::activeSceneChanged.Unsubscribe(activeChanged_);
     engine::Application::focusChanged.Unsubscribe(focus_);
     if (answer_) ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
     if (instance.Get() == this) instance = {};
 }
 
-void QuitMenue::AllowQuitMenu(engine::Scene scene, engine::LoadSceneMode) {
-    const std::string& name = scene.Name();
+void QuitMenue::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
+    AllowQuitMenu(scene);
+    SetVisibility(false);
+    if (scene.Name() == kTutorialMenue && CanShowSettingsButton())
+        if (IngameSettingsButton* button = SettingsButton()) button->ToggleVisibility(false);
+}
+
+void QuitMenue::OnSceneUnloaded(engine::Scene scene) {
+    if (scene.Name() != kTutorialMenue || IsVisible()) return;
+    if (IngameSettingsButton* button = SettingsButton()) button->ToggleVisibility(true);
+}
+
+void QuitMenue::AllowQuitMenu(engine::Scene scene) {
     // Any overlay of the main menu keeps it forbidden, not only the options: the load menu
     // opened there would otherwise allow a pause menu over the main menu.
-    quitMenuAllowed_ = !ForbidsPauseMenu(name) && !SceneLoaded("MenuScreen");
-    SetVisibility(false);
+    quitMenuAllowed_ = !ForbidsPauseMenu(scene.Name()) && !IsLoaded("MenuScreen");
+}
+
+void QuitMenue::CheckQuitMenuAllowance() {
+    for (int i = 0; i < engine::SceneManager::SceneCount(); ++i) {
+        const std::string& name = engine::SceneManager::GetSceneAt(i).Name();
+        if (ForbidsPauseMenu(name) || (name == "OptionsMenue" && IsLoaded("MenuScreen"))) {
+            quitMenuAllowed_ = false;
+            return;
+        }
+        quitMenuAllowed_ = true;
+    }
 }
 
 void QuitMenue::ActiveSceneChanged(engine::Scene, engine::Scene to) {
@@ -92,11 +130,13 @@ void QuitMenue::ActiveSceneChanged(engine::Scene, engine::Scene to) {
 }
 
 void QuitMenue::ToggleMenue() {
-    if (!quitMenuAllowed_ || ConfirmWindow::IsVisible() || SceneLoaded("Intro")) return;
+    if (!quitMenuAllowed_ || ConfirmWindow::IsVisible() || IsLoaded("Intro")) return;
     SetVisibility(!(menueContainer && menueContainer->ActiveSelf()));
 }
 
 void QuitMenue::SetVisibility(bool shouldBeVisible) {
+    if (CanShowSettingsButton())
+        if (IngameSettingsButton* button = SettingsButton()) button->ToggleVisibility(!shouldBeVisible);
     active = shouldBeVisible;
     if (shouldBeVisible) {
         UpdateLanguage();
@@ -113,7 +153,9 @@ void QuitMenue::SetVisible(bool show) {
     if (clock) clock->SetActive(show);
     if (darkeningPanel) darkeningPanel->SetActive(show);
     if (debugContainer) debugContainer->SetActive(false);
-    if (cheatSubMenue) cheatSubMenue->SetActive(false);
+    if (CheatSubMenue* cheats = cheatSubMenue.Get()) cheats->Show(false);
+    // Showing would also point the controller's canvas at the main camera and tell the city
+    // map that a menu covers it; the controller has no canvas and the city map no such flag.
 }
 
 void QuitMenue::UpdateLanguage() {
@@ -164,5 +206,16 @@ void QuitMenue::QuitGame_ConfirmAnswer(bool quitGame) {
     if (!quitGame) return;
     engine::Application::Quit();
     engine::Log::Info("Menu\tQuit Game!");
+    SetVisibility(false);
+}
+
+void QuitMenue::RestartGame() {
+    UI_Management::CloseAllMenues();
+    if (GameRestarter* restarter = GameRestarter::instance.Get()) {
+        restarter->AutoRestartGame();
+    } else {
+        if (DataController* controller = DataController::instance.Get()) engine::Destroy(&controller->gameObject());
+        VOVER_Scene::Load(VOVER_Scene::Video_Intro);
+    }
     SetVisibility(false);
 }

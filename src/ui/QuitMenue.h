@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -9,31 +11,45 @@
 #include "engine/ui/Text.h"
 #include "ui/MenueBase_VOVER.h"
 
+class CheatSubMenue;
+
 // The in-game pause menu. It may open only while the loaded scenes allow it; every scene load
 // closes it, and the screens opened from it open it again when they close.
 class QuitMenue : public MenueBase_VOVER {
 public:
     static inline engine::Ref<QuitMenue> instance;
     static inline engine::Event<bool> OnCanShowSettingsChanged;
+    // Starts the next song and answers its clip's name; the music player fills it in. Without
+    // it the developer panel's skip button does nothing.
+    static inline std::function<std::string()> chooseNextSong;
 
     engine::Ref<engine::GameObject> menueContainer;
     engine::Ref<engine::GameObject> clock;
     engine::Ref<engine::GameObject> darkeningPanel;
-    engine::Ref<engine::GameObject> debugContainer;
-    engine::Ref<engine::GameObject> cheatSubMenue;
     engine::Ref<engine::Text> tutorial, options, loadSaveGame, resume, restart, quit;
     bool active = false;
+
+    // The developer panel; nothing in the shipped game opens it.
+    engine::Ref<engine::GameObject> debugContainer;
+    engine::Ref<CheatSubMenue> cheatSubMenue;
+    engine::Ref<engine::GameObject> languageSubMenue;
+    engine::Ref<engine::GameObject> quitOption;
+    engine::Ref<engine::Text> languageOption, musicButtonText, tutorialButtonText, autorestartButtonText,
+        swastikaOptionText;
     bool musicActive = false;
 
     static bool CanShowSettingsButton() { return canShowSettingsButton_; }
     static void SetCanShowSettingsButton(bool value);
-    // Stands for the on-screen settings button being up, which the chapter scenes offer.
-    static bool SettingsButtonVisible() { return canShowSettingsButton_; }
+    // Whether the in-game settings button exists and can be seen: the screens opened from the
+    // pause menu reopen it on closing only then.
+    static bool SettingsButtonVisible();
     static bool ForbidsPauseMenu(std::string_view sceneName);
 
     bool QuitMenuAllowed() const { return quitMenuAllowed_; }
     bool GetQuitMenuAllowed() const { return quitMenuAllowed_; }
     void SetQuitMenuAllowed(bool newQuitMenuState) { quitMenuAllowed_ = newQuitMenuState; }
+    // Allowed exactly when no loaded scene forbids the menu; for when the tutorials end.
+    void CheckQuitMenuAllowance();
 
     void ToggleMenue();
     void SetVisibility(bool shouldBeVisible);
@@ -49,6 +65,13 @@ public:
     void ReturnToMainMenu_Confirm(bool quitForMain);
     void QuitGame();
     void QuitGame_ConfirmAnswer(bool quitGame);
+    void RestartGame();
+
+    // Developer buttons (QuitMenueDeveloper.cpp).
+    void Button_CreateSave();
+    void DeleteSaveGames();
+    void SkipSong();
+    void UpdateButtonOptionTexts();
 
 protected:
     void Start() override;
@@ -57,11 +80,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AllowQuitMenu(engine::Scene scene, engine::LoadSceneMode mode);
+    void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+    void OnSceneUnloaded(engine::Scene scene);
+    void AllowQuitMenu(engine::Scene scene);
     void ActiveSceneChanged(engine::Scene from, engine::Scene to);
     void FocusChanged(bool hasFocus);
     static inline bool canShowSettingsButton_ = false;
     bool quitMenuAllowed_ = false;
     bool started_ = false;
-    engine::SubscriptionId loaded_ = 0, activeChanged_ = 0, language_ = 0, answer_ = 0, focus_ = 0;
+    engine::SubscriptionId loaded_ = 0, unloaded_ = 0, activeChanged_ = 0, language_ = 0, answer_ = 0, focus_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/GameModeMenu.h"
+#include "ui/IngameSettingsButton.h"
 #include "ui/LoadMenuController.h"
 #include "ui/MenuScreenController.h"
 #include "ui/QuitMenue.h"
@@ -82,8 +83,9 @@ bool UserInput::HandleBackKey() {
             if (main->isInLanguageMenu) main->DeactivateLanguageMenu();
             return true;
         }
-        return false;
+        if (Holds(hooks.tutorialMenuBack)) return true;
+        return Holds(hooks.tutorialScreenBack);
     }
-    if (QuitMenue::SettingsButtonVisible()) pause->ToggleMenue();
+    if (IngameSettingsButton::Instance) pause->ToggleMenue();
     return false;
 }

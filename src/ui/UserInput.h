@@ -23,6 +23,12 @@ public:
         std::function<bool()> closeEndTurn;
         std::function<bool()> frameAnimationRunning;
         std::function<bool()> characterCreationBack;
+        // While the pause menu is not allowed. The tutorial menu answers true when it closed
+        // its own tutorial screen, false when there is none or it left the menu instead; the
+        // tutorial manager answers true when it and its screen exist (closing the screen when
+        // it is up).
+        std::function<bool()> tutorialMenuBack;
+        std::function<bool()> tutorialScreenBack;
         std::function<void()> inventoryKey;
         std::function<void()> contactsKey;
     };

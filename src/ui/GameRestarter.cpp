@@ -1,0 +1,20 @@
+#include "ui/GameRestarter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/DataController.h"
+#include "game/VOVER_Scene.h"
+
+void GameRestarter::AutoRestartGame() {
+    elapsedTime = 0;
+    if (!active) return;
+    engine::Log::Info("Restarting with Video.");
+    // The intro leads to a fresh "Persistent", which brings a new controller; the old one must
+    // not outlive the run it belonged to.
+    if (DataController* controller = DataController::instance.Get()) engine::Destroy(&controller->gameObject());
+    VOVER_Scene::Load(VOVER_Scene::Video_Intro);
+}
+
+void GameRestarter::OnDestroy() {
+    if (instance.Get() == this) instance = {};
+}
