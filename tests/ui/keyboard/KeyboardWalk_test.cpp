@@ -150,6 +150,24 @@ TEST_F(KeyboardWalkTest, aSavedGroupIsLoadedFromTheLoadMenuWithTheQuestionAnswer
     }));
 }
 
+TEST_F(KeyboardWalkTest, aGroupsOlderSavesAreFoldedOutAndLoadedByKeys) {
+    for (int week = 1; week <= 3; ++week) {
+        DataController::instance->week = week;
+        SaveRun("Gruppe Ost");
+    }
+    ASSERT_TRUE(Use(Main("LoadSaveButton")));
+    ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
+    driver.Step(2);
+    const std::string older = std::string(kLoad) + "Slot0/Children/ChildSlot0/LoadButton";
+    EXPECT_FALSE(TabTo(older)) << "folded away, the older saves are out of reach";
+    ASSERT_TRUE(Use(std::string(kLoad) + "Slot0/ExpandButton"));
+    DataController::instance->week = 99;
+    ASSERT_TRUE(Use(older));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    ASSERT_TRUE(Use(kYes));
+    ASSERT_TRUE(Until([] { return DataController::instance && DataController::instance->week < 3; }));
+}
+
 TEST_F(KeyboardWalkTest, aSaveIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
     const std::string file = SaveRun("Weiße Tauben");
     auto fileThere = [&] { return engine::Files::Exists(SaveGameSerialiser::SlotFolderPath(0) + file); };
