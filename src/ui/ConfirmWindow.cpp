@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
@@ -46,6 +48,23 @@ void ConfirmWindow::ShowCard(std::string text, bool withNoOption) {
         canvas->SetWorldCamera(engine::Camera::Main());
     if (noButton) noButton->SetActive(withNoOption);
     if (confirmCard) confirmCard->SetActive(true);
+    SelectReadyAnswer(withNoOption);
+}
+
+// A player on the keyboard answers at once, without first hunting for the card; the cautious
+// answer is the one ready, so a stray Return never deletes or quits.
+void ConfirmWindow::SelectReadyAnswer(bool withNoOption) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events || !confirmCard) return;
+    if (withNoOption && noButton) {
+        events->SetSelectedGameObject(noButton.Get());
+        return;
+    }
+    for (engine::Button* button : confirmCard->GetComponentsInChildren<engine::Button>())
+        if (&button->gameObject() != noButton.Get()) {
+            events->SetSelectedGameObject(&button->gameObject());
+            return;
+        }
 }
 
 bool ConfirmWindow::Instantiate(Type confirmType, std::string_view title) {

@@ -58,6 +58,7 @@ protected:
 private:
     void Answer(bool answer);
     void ShowCard(std::string text, bool withNoOption);
+    void SelectReadyAnswer(bool withNoOption);
     void ShowFreeText();
     // A question kind asked over a waiting free-text question takes the card; its answer must
     // not reach the free-text action, which gets the card back afterwards.

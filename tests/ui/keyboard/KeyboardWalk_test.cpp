@@ -188,7 +188,7 @@ TEST_F(KeyboardWalkTest, aSaveIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
     EXPECT_TRUE(driver.FindComponent<SavegameSlot>(std::string(kLoad) + "Slot0")->IsEmpty());
 }
 
-TEST_F(KeyboardWalkTest, quittingIsAskedDeclinedWithEscapeAndConfirmedWithReturn) {
+TEST_F(KeyboardWalkTest, quittingIsAskedDeclinedWithEscapeOrTheReadyNoAndConfirmedWithYes) {
     Key(KeyCode::Escape);
     ASSERT_TRUE(ConfirmWindow::IsVisible()) << "the back key on the main menu asks to quit";
     Key(KeyCode::Escape);
@@ -198,7 +198,10 @@ TEST_F(KeyboardWalkTest, quittingIsAskedDeclinedWithEscapeAndConfirmedWithReturn
     ASSERT_TRUE(Use(Main("QuitButton")));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     Key(KeyCode::Return);
-    EXPECT_FALSE(engine::Application::QuitRequested()) << "the Quit button under the card is out of reach";
+    EXPECT_FALSE(engine::Application::QuitRequested()) << "the cautious answer is the one ready";
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+
+    ASSERT_TRUE(Use(Main("QuitButton")));
     ASSERT_TRUE(Use(kYes));
     EXPECT_TRUE(engine::Application::QuitRequested());
 }
