@@ -73,6 +73,12 @@ bool UserInput::HandleBackKey() {
         VOVER_OptionsMenue::PressBackButton();
         return true;
     }
+    // The load menu opened from the pause menu during play closes like the options do; left to
+    // the pause-menu toggle below, the back key would open the pause menu on top of it instead.
+    if (loadVisible) {
+        load->Button_CloseMenu();
+        return true;
+    }
     if (Holds(hooks.characterCreationBack)) return true;
     if (GameModeMenu::IsActive) {
         GameModeMenu::PressBackButton();

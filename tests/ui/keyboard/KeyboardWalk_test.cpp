@@ -1,3 +1,4 @@
+#include "KeyboardPlayer.h"
 #include "MenuFixture.h"
 
 #include <string>
@@ -17,34 +18,14 @@ namespace {
 using engine::KeyCode;
 using Language = Localisation::Language;
 
-// A new player who never touches the mouse: Tab until the wanted control is marked, the arrows
-// between neighbours, Return to use it, Escape to go back.
 class KeyboardWalkTest : public MenuFixture {
 protected:
-    static constexpr int kMostTabs = 40;
+    static constexpr int kMostTabs = KeyboardPlayer::kMostTabs;
 
-    static std::string Selected() {
-        engine::EventSystem* events = engine::EventSystem::Current();
-        engine::GameObject* s = events ? events->CurrentSelectedGameObject() : nullptr;
-        if (!s) return "(none)";
-        std::string path = s->Name();
-        for (engine::GameObject* p = s->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
-        return path;
-    }
-    void Key(KeyCode key) {
-        driver.PressKey(key);
-        driver.Step(2);
-    }
-    // Tabs round the screen until the control is selected; false when a whole round misses it.
-    bool TabTo(const std::string& path) {
-        for (int i = 0; i < kMostTabs && Selected() != path; ++i) Key(KeyCode::Tab);
-        return Selected() == path;
-    }
-    bool Use(const std::string& path) {
-        if (!TabTo(path)) return false;
-        Key(KeyCode::Return);
-        return true;
-    }
+    static std::string Selected() { return KeyboardPlayer::Selected(); }
+    void Key(KeyCode key) { keys.Key(key); }
+    bool TabTo(const std::string& path) { return keys.TabTo(path); }
+    bool Use(const std::string& path) { return keys.Use(path); }
     std::string Main(const std::string& button) const { return std::string(kMain) + "Buttons/" + button; }
     std::string Option(const std::string& control) const { return std::string(kOptions) + control; }
     std::vector<std::string> MainLabels() const {
@@ -58,6 +39,8 @@ protected:
         ASSERT_EQ(before.size(), after.size());
         for (size_t i = 0; i < before.size(); ++i) EXPECT_NE(before[i], after[i]) << before[i];
     }
+
+    KeyboardPlayer keys{driver};
 };
 
 TEST_F(KeyboardWalkTest, theModeChoiceIsReachedLeftWithEscapeAndACardChosenWithReturn) {
