@@ -38,7 +38,7 @@ struct DrawCommand {
     int pixelSize = 0;
     GlyphStyle style = GlyphStyle::Normal;
     char32_t codepoint = 0;
-    Vector2 position;  // Glyph: the top left of the glyph's line box, screen pixels
+    Vector2 position;  // Glyph: the top left of the glyph's face box (its ascent above the baseline), screen pixels
 };
 
 // What one frame draws. Built by the scene's renderers and canvases, consumed by a backend.

@@ -16,6 +16,9 @@ struct CharacterInfo {
     Vector2 bottomLeft;      // the character's box: pen to advance, line top to line bottom
     Vector2 topRight;
     float baseline = 0;
+    // Above the baseline, the top of the glyph's own face at its size: glyphs of a fallback face
+    // or of another size hang from there, so every glyph of a line stands on one baseline.
+    float ascent = 0;
     int lineNumber = 0;
     float pointSize = 0;
     GlyphStyle style = GlyphStyle::Normal;

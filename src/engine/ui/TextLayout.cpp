@@ -85,6 +85,7 @@ TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect b
         LineMetrics lm = metrics.Line(file, px, synth);
         measured[i].ascent = lm.ascent;
         measured[i].lineSkip = lm.lineSkip;
+        ci.ascent = lm.ascent;
         ci.fontFile = &file;
         ci.synthesised = synth;
         if (sc.character != '\n') {
@@ -97,6 +98,7 @@ TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect b
                     glyph = other;
                     ci.fontFile = &fallbackFile;
                     ci.synthesised = fallbackSynth;
+                    ci.ascent = metrics.Line(fallbackFile, px, fallbackSynth).ascent;
                 }
             }
             measured[i].advance = glyph.advance;

@@ -64,6 +64,30 @@ TEST_F(TextTest, LatinTextDrawsCharactersItsFaceLacksFromTheCjkFallback) {
     }
 }
 
+TEST_F(TextTest, GlyphsOfTheFallbackFaceStandOnTheLinesBaseline) {
+    Text* t = MakeText("Studio 日本", {800, 200}, SystemLanguage::German);
+    const TextInfo& info = t->GetTextInfo();
+    ASSERT_EQ(info.characterCount, 9);
+    const CharacterInfo& latin = info.characterInfo[0];
+    const CharacterInfo& cjk = info.characterInfo[7];
+    ASSERT_NE(latin.ascent, cjk.ascent) << "the two faces must differ for this to show anything";
+    EXPECT_EQ(latin.baseline, cjk.baseline);
+    DrawList list;
+    UiDrawContext context{list, nullptr, 1};
+    t->Draw(context);
+    const DrawCommand* drawnLatin = nullptr;
+    const DrawCommand* drawnCjk = nullptr;
+    for (const DrawCommand& c : list.Commands()) {
+        if (c.type != DrawCommand::Type::Glyph) continue;
+        if (c.codepoint == U'S') drawnLatin = &c;
+        if (c.codepoint == U'日') drawnCjk = &c;
+    }
+    ASSERT_TRUE(drawnLatin && drawnCjk);
+    // Without a camera the draw list holds canvas units, y upwards: each glyph's top lies its own
+    // face's ascent above the one baseline.
+    EXPECT_NEAR(drawnLatin->position.y - latin.ascent, drawnCjk->position.y - cjk.ascent, 0.5f);
+}
+
 TEST_F(TextTest, RichTextColoursAndStylesApplyPerCharacter) {
     Text* t = MakeText("a<color=#00ff0080>b<b>c</b></color>d<#1357f2>e</color>");
     t->SetColor({1, 1, 1, 1});
