@@ -15,14 +15,14 @@ std::string HeaderPath() { return VOVER_File::DIR_SaveGames() + std::string(VOVE
 
 }  // namespace
 
-void SaveGameSerialiser::GetSaveGames(std::vector<std::string>& fileNames) {
+void SaveGameSerialiser::GetSaveGames(std::vector<std::string>& fileNames, std::string_view extension) {
     fileNames.clear();
     const std::string folder = SlotFolderPath(CurrentProfile());
     if (!engine::Files::DirectoryExists(folder)) return;
     // The creation stamp after the last '_' orders the files; a taken key gets '+' until it
     // is free, so of two equal stamps the one listed later counts as newer.
     std::map<std::string, std::string> byKey;
-    for (const std::string& path : engine::Files::ListFiles(folder, ".yaml")) {
+    for (const std::string& path : engine::Files::ListFiles(folder, std::string(extension))) {
         std::string name = path.substr(path.rfind('/') + 1);
         if (!IsPlainFileName(name)) continue;
         std::string key = path.substr(path.rfind('_') == std::string::npos ? 0 : path.rfind('_') + 1);

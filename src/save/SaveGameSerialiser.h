@@ -79,7 +79,8 @@ public:
     void AddSaveGameToList(const SaveGame* saveGame, std::string_view fileName, bool putOnTop);
     bool CheckSaveGameHeader();
     void GetSaveGamesData();
-    static void GetSaveGames(std::vector<std::string>& fileNames);
+    // The current profile's save files ending in `extension`, newest first.
+    static void GetSaveGames(std::vector<std::string>& fileNames, std::string_view extension = ".yaml");
     void CheckSaveGameIdentifier();
 
 protected:

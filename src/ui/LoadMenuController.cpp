@@ -3,7 +3,11 @@
 #include "audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/MenuScreenController.h"
 #include "ui/QuitMenue.h"
@@ -35,8 +39,51 @@ void LoadMenuController::CollectSlots() {
 }
 
 void LoadMenuController::Start() {
+    SetCamera();
     UI_Management::Open(this);
-    SetScrollbarUp();
+    Invoke("SetScrollbarUp", engine::Time::deltaTime());
+}
+
+const engine::MethodTable* LoadMenuController::GetMethods() const {
+    static const engine::MethodTable table{engine::Method("SetScrollbarUp", &LoadMenuController::SetScrollbarUp)};
+    return &table;
+}
+
+void LoadMenuController::SetCamera() {
+    engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
+    if (!canvas) return;
+    canvas->SetWorldCamera(engine::Camera::Main());
+    canvas->SetSortingLayerName("UIForeground");
+}
+
+void LoadMenuController::RefreshScrolling(float position, bool initPos) {
+    StartCoroutine(ScrollAfterLayout(initPos ? position : 1 - position));
+}
+
+engine::Routine LoadMenuController::ScrollAfterLayout(float value) {
+    co_await engine::WaitForSeconds(0.05f);
+    SetScrollbar(value);
+    // The control that asked for the scroll would otherwise keep the selection it now hides.
+    if (engine::EventSystem* events = engine::EventSystem::Current()) events->SetSelectedGameObject(nullptr);
+}
+
+void LoadMenuController::GetSaveGames(std::vector<SaveGame>& saves, std::vector<std::string>& fileNames) {
+    saves.clear();
+    SaveGameSerialiser::GetSaveGames(fileNames, ".json");
+    SaveGameSerialiser* serialiser = SaveGameSerialiser::instance.Get();
+    std::vector<std::string> read;
+    for (const std::string& name : fileNames) {
+        std::optional<SaveGame> save = SaveGameSerialiser::PreLoad(name);
+        if (!save) continue;
+        if (serialiser && !serialiser->SaveGamesAdded) serialiser->AddSaveGameToList(&*save, name, false);
+        saves.push_back(std::move(*save));
+        read.push_back(name);
+    }
+    fileNames = std::move(read);
+    if (serialiser && !serialiser->SaveGamesAdded) {
+        serialiser->SaveGamesAdded = true;
+        serialiser->SaveHeaderFile();
+    }
 }
 
 void LoadMenuController::OnEnable() { Instance = engine::Ref<LoadMenuController>(this); }

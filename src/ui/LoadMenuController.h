@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Scrollbar.h"
+#include "save/SaveGame.h"
 #include "ui/MenueBase_VOVER.h"
 #include "ui/SavegameSlot.h"
 
@@ -25,9 +29,16 @@ public:
     void Button_CloseMenu();
     void SetScrollbarUp();
     void SetScrollbar(float value);
+    // After a short wait, so the slots' new heights are laid out first.
+    void RefreshScrolling(float position, bool initPos);
+    void SetCamera();
     void RefreshArrayIndexes();
+    // The listing of an older save format, kept for its ".json" files; nothing calls it.
+    void GetSaveGames(std::vector<SaveGame>& saves, std::vector<std::string>& fileNames);
     // The menu's place of a deleted group is cleared.
     void ClearPlace(const SavegameSlot* slot);
+
+    const engine::MethodTable* GetMethods() const override;
 
 protected:
     void Awake() override;
@@ -38,4 +49,5 @@ protected:
 
 private:
     void CollectSlots();
+    engine::Routine ScrollAfterLayout(float value);
 };

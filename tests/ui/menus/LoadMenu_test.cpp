@@ -75,4 +75,26 @@ TEST_F(LoadMenuTest, anEmptySlotStartsANewGame) {
     ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
 }
 
+TEST_F(LoadMenuTest, theOlderListingReadsJsonSavesAndEntersThemIntoTheIndexOnce) {
+    const std::string yaml = SaveRun("Weiße Tauben");
+    const std::string folder = SaveGameSerialiser::SlotFolderPath(0);
+    const std::string json = "autosave_19330301_2512171830.json";
+    ASSERT_TRUE(engine::Files::WriteText(folder + json, *engine::Files::ReadText(folder + yaml)));
+    ASSERT_TRUE(engine::Files::WriteText(folder + "autosave_19330302_2512171831.json", "{not: [a save"));
+    SaveGameSerialiser& saves = *SaveGameSerialiser::instance.Get();
+    saves.SaveGames().clear();
+    OpenLoadMenu();
+    LoadMenuController& menu = *LoadMenuController::Instance.Get();
+    std::vector<SaveGame> read;
+    std::vector<std::string> names;
+    menu.GetSaveGames(read, names);
+    ASSERT_EQ(names, std::vector<std::string>{json}) << "the unreadable file is left out";
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].dataControllerSerialisation.gameSystemData.groupName, "Weiße Tauben");
+    EXPECT_TRUE(saves.SaveGamesAdded);
+    const size_t entries = saves.SaveGames().size();
+    menu.GetSaveGames(read, names);
+    EXPECT_EQ(saves.SaveGames().size(), entries) << "a second listing adds nothing";
+}
+
 }  // namespace
