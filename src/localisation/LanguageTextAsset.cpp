@@ -1,0 +1,37 @@
+#include "localisation/LanguageTextAsset.h"
+
+#include "game/AssetBundleManager.h"
+#include "game/BundleSource.h"
+#include "game/VOVER_File.h"
+#include "localisation/LocaTable.h"
+
+namespace {
+
+using Language = Localisation::Language;
+
+std::string EnglishText(const std::string& asset) {
+    BundleSource::Result english =
+        BundleSource::Current()->Open(AssetBundleManager::LanguageBundlePath(Language::English));
+    if (!english.ok) return {};
+    auto it = english.texts.find(asset);
+    return it == english.texts.end() ? std::string() : LocaTable::Trim(it->second);
+}
+
+}  // namespace
+
+std::string LanguageTextAsset::AssetName(std::string_view assetPattern, Language language) {
+    return VOVER_File::WithLanguage(assetPattern, language);
+}
+
+LanguageTextAsset::Result LanguageTextAsset::Read(std::string_view assetPattern,
+                                                  Language language) {
+    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    std::string own =
+        loader ? LocaTable::Trim(loader->GetContentOfFile_Loca(AssetName(assetPattern, language)))
+               : std::string();
+    if (!own.empty()) return {std::move(own), Source::Own};
+    if (language == Language::English) return {};
+    std::string english = EnglishText(AssetName(assetPattern, Language::English));
+    if (english.empty()) return {};
+    return {std::move(english), Source::English};
+}

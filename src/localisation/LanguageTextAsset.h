@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "localisation/Localisation.h"
+
+// A plain text asset kept once per language bundle under a "Name_{language}" pattern: prose
+// that translators edit as a whole rather than as table cells. Only the loaded bundle's own
+// language is at hand; the English one is read from its bundle on demand.
+class LanguageTextAsset {
+public:
+    enum class Source { Own, English, None };
+    struct Result {
+        std::string text;
+        Source source = Source::None;
+    };
+
+    // The asset of the language, trimmed; when its bundle has none (or only blanks), the
+    // English one. Logs nothing: each caller words its own fallback.
+    static Result Read(std::string_view assetPattern, Localisation::Language language);
+    static std::string AssetName(std::string_view assetPattern, Localisation::Language language);
+};
