@@ -1,6 +1,7 @@
 #include "scenes/MenuScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/CreditsScene.h"
 #include "scenes/GameModeMenuScene.h"
 #include "scenes/LoadingMenuScene.h"
 #include "scenes/MenuScreenScene.h"
@@ -11,4 +12,5 @@ void RegisterMenuScenes() {
     engine::SceneManager::Register("GameModeMenu", GameModeMenuScene::Build);
     engine::SceneManager::Register("OptionsMenue", OptionsMenueScene::Build);
     engine::SceneManager::Register("LoadingMenu", LoadingMenuScene::Build);
+    engine::SceneManager::Register("CreditsScene", CreditsScene::Build);
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the main menu, the game-mode choice, the options and the load menu.
+// Registers the main menu, the game-mode choice, the options, the load menu and the credits.
 void RegisterMenuScenes();

@@ -16,6 +16,7 @@
 #include "localisation/VexaLocalisation.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/ConfirmWindow.h"
+#include "ui/CreditsController.h"
 #include "ui/MenuWidgets.h"
 
 namespace {
@@ -188,6 +189,7 @@ void MenuScreenController::Button_ShowVideos() { engine::Log::Info("\"Videos\"-B
 
 void MenuScreenController::Button_ShowCredits() {
     engine::Log::Info("\"Credits\"-Button clicked!");
+    CreditsController::enteredViaMenue = true;
     Load("CreditsScene");
 }
 
