@@ -14,6 +14,7 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
+#include "members/ProgressTracker.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/CreditsController.h"
@@ -234,4 +235,19 @@ void MenuScreenController::DeactivateLanguageMenu() {
 void MenuScreenController::SetInLanguageMenu(bool state) {
     isInLanguageMenu = state;
     Click();
+}
+
+void MenuScreenController::StartGame() {
+    engine::Log::Warning("Called outdated function!");
+    DataController* data = DataController::instance.Get();
+    Load(VOVER_Scene::Game(data ? data->Chapter() : editorStartChapter));
+}
+
+void MenuScreenController::StartChapterScreen() {
+    engine::Log::Warning("Called outdated function.");
+    ProgressTracker::NewPlayThrough();
+    // The tutorial table is reloaded here as well once the tutorial manager exists.
+    DataController* data = DataController::instance.Get();
+    Load(data && data->debugMode.skipLoadingScreen ? VOVER_Scene::Game_CurrentChapter()
+                                                   : VOVER_Scene::ChapterScreen_CurrentChapter());
 }

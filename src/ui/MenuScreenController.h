@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/GameSystemData.h"
 
 #define MAIN_MENUE_BUTTON_VALUES(X)                                                                       \
     X(NONE, 0) X(Continue, 1) X(LoadSaveGame, 2) X(NewGame, 3) X(Tutorial, 4) X(Intro, 5) X(Outro, 6) \
@@ -39,6 +40,8 @@ public:
     bool showLoadSaveButton = true;
     bool showOutroButton = true;
     bool showVideoButton = false;
+    // The chapter the older start operation opens when no central controller is there.
+    GameSystemData::Chapter editorStartChapter = GameSystemData::Chapter::Chapter1;
 
     engine::Button* GetButton(MainMenueButton button) const;
     std::string GetButtonText(MainMenueButton button) const;
@@ -64,6 +67,9 @@ public:
     void Button_Language(int languageID);
     void DeactivateLanguageMenu();
     void SetInLanguageMenu(bool state);
+    // Older ways straight into a chapter, past the mode choice and character creation.
+    void StartGame();
+    void StartChapterScreen();
 
 protected:
     void Awake() override;
