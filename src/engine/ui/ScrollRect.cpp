@@ -2,12 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace engine {
+namespace {
+
+float Along(Rect r, int axis, bool max) {
+    if (axis == 0) return max ? r.xMax() : r.xMin();
+    return max ? r.yMax() : r.yMin();
+}
+
+float Extent(Rect r, int axis) { return axis == 0 ? r.width : r.height; }
+
+}  // namespace
 
 RectTransform* ScrollRect::Content() const { return content_.Get(); }
 void ScrollRect::SetContent(RectTransform* content) { content_ = content; }
@@ -40,10 +53,14 @@ Rect ScrollRect::ViewBounds() const {
 
 Rect ScrollRect::ContentBounds() const {
     RectTransform* c = content_.Get();
+    return c ? BoundsInView(*c) : Rect{};
+}
+
+Rect ScrollRect::BoundsInView(const RectTransform& rect) const {
     RectTransform* v = Viewport();
-    if (!c || !v) return {};
+    if (!v) return {};
     Vector3 corners[4];
-    c->GetWorldCorners(corners);
+    rect.GetWorldCorners(corners);
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const Vector3& w : corners) {
         Vector3 p = v->InverseTransformPoint(w);
@@ -61,9 +78,23 @@ float ScrollRect::Normalized(int axis) const {
     return (vmin - cmin) / (csize - vsize);
 }
 
+bool ScrollRect::Fits(int axis) const {
+    return Extent(ContentBounds(), axis) <= Extent(ViewBounds(), axis);
+}
+
+// A content whose layout changed this frame would be placed by its old size otherwise.
+void ScrollRect::EnsureLayout() {
+    if (RectTransform* content = content_.Get()) {
+        LayoutRebuilder::Rebuild(*content);
+        content->SyncTree();
+    }
+}
+
 void ScrollRect::SetNormalized(int axis, float value) {
     RectTransform* content = content_.Get();
     if (!content) return;
+    EnsureLayout();
+    if (Fits(axis)) return;
     Rect c = ContentBounds(), v = ViewBounds();
     float cmin = axis == 0 ? c.xMin() : c.yMin(), vmin = axis == 0 ? v.xMin() : v.yMin();
     float csize = axis == 0 ? c.width : c.height, vsize = axis == 0 ? v.width : v.height;
@@ -113,28 +144,60 @@ void ScrollRect::Clamp() {
 }
 
 void ScrollRect::Changed() {
+    SyncScrollbars();
     Vector2 n = NormalizedPosition();
     if (n == lastNormalized_) return;
     lastNormalized_ = n;
-    SyncScrollbars();
     onValueChanged.Invoke(n);
 }
 
 void ScrollRect::SyncScrollbars() {
     Rect c = ContentBounds(), v = ViewBounds();
-    if (Scrollbar* b = verticalBar_.Get()) {
-        b->SetSize(c.height > 0 ? std::min(1.f, v.height / c.height) : 1.f);
-        b->SetValueWithoutNotify(VerticalNormalizedPosition());
-    }
-    if (Scrollbar* b = horizontalBar_.Get()) {
-        b->SetSize(c.width > 0 ? std::min(1.f, v.width / c.width) : 1.f);
-        b->SetValueWithoutNotify(HorizontalNormalizedPosition());
+    for (int axis : {0, 1}) {
+        Scrollbar* b = axis == 0 ? horizontalBar_.Get() : verticalBar_.Get();
+        if (!b) continue;
+        const float content = Extent(c, axis), view = Extent(v, axis);
+        b->SetSize(content > 0 ? std::min(1.f, view / content) : 1.f);
+        if (content > view) b->SetValueWithoutNotify(Normalized(axis));
     }
 }
 
 void ScrollRect::LateUpdate() {
+    FollowKeyboardSelection();
     if (!dragging_) Clamp();
     Changed();
+}
+
+// Only a selection the keys made: a control the pointer pressed is in view already, and the
+// list must not slide away under the pointer.
+void ScrollRect::FollowKeyboardSelection() {
+    EventSystem* events = EventSystem::Current();
+    GameObject* selected = events ? events->KeyboardSelection() : nullptr;
+    if (selected == seenSelection_.Get()) return;
+    seenSelection_ = selected;
+    RectTransform* content = content_.Get();
+    if (!selected || !content || !selected->transform().IsChildOf(content->transform())) return;
+    if (auto* target = dynamic_cast<RectTransform*>(&selected->transform())) ScrollIntoView(*target);
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+    if (!content_.Get()) return;
+    EnsureLayout();
+    const Rect t = BoundsInView(target), v = ViewBounds();
+    Vector2 delta;
+    for (int axis : {0, 1}) {
+        const float room = Extent(v, axis) - Extent(t, axis);
+        const float padding = std::clamp(room / 2, 0.f, selectionPadding_);
+        const float lo = Along(t, axis, false) - padding, hi = Along(t, axis, true) + padding;
+        const float viewLo = Along(v, axis, false), viewHi = Along(v, axis, true);
+        float move = 0;
+        // Too large to show whole: its top, or its left edge, comes first.
+        if (room < 0) move = axis == 0 ? viewLo - lo : viewHi - hi;
+        else if (lo < viewLo) move = viewLo - lo;
+        else if (hi > viewHi) move = viewHi - hi;
+        (axis == 0 ? delta.x : delta.y) = move;
+    }
+    if (delta.x != 0 || delta.y != 0) MoveContent(delta);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
