@@ -243,7 +243,8 @@ bool SavegameSlot::Unfolded() const { return unfolded_; }
 
 void SavegameSlot::ExpandSaveGames(bool notKilledSave) {
     if (isEmpty_) return;
-    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    engine::RectTransform* rect =
+        rectTransform ? rectTransform.Get() : gameObject().GetComponent<engine::RectTransform>();
     const size_t names = hasHeader_ ? mySaveGameHeader_.saveGameName.size() : 0;
     const bool fold = Unfolded();
     if (menu)

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "save/SaveGameHeader.h"
 #include "ui/ConfirmWindow.h"
@@ -25,7 +26,10 @@ public:
     engine::Ref<engine::Text> groupName, ingameDate, gameMode, fileCreationDate, empty;
     engine::Ref<engine::Button> expandButton;
     engine::Ref<engine::GameObject> expandButtonBackground;
+    // The list reads the slot's height from layoutElement; rectTransform is the part that is
+    // lifted within that height while the older saves show (the slot's own rect when unset).
     engine::Ref<engine::LayoutElement> layoutElement;
+    engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::GameObject> childParent;
     // Builds one more child slot under the given parent.
     std::function<SavegameSlot*(engine::GameObject& parent)> childTemplate;
@@ -66,7 +70,7 @@ private:
     bool hasHeader_ = false;
     std::string ingameDateText_, fileCreationDateText_;
     engine::SubscriptionId answer_ = 0;
-    // The slot sits where the menu's layout puts it, so folding is kept as a state of its own
+    // The lifted part may sit anywhere in its slot, so folding is kept as a state of its own
     // instead of being read from a zero position.
     bool unfolded_ = false;
     engine::Vector2 foldedPosition_{};

@@ -1,5 +1,6 @@
 #include "KeyboardPlayer.h"
 #include "MenuFixture.h"
+#include "OlderSaves.h"
 
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardNavigation.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "localisation/Localisation.h"
@@ -125,7 +128,7 @@ TEST_F(KeyboardWalkTest, aSavedGroupIsLoadedFromTheLoadMenuWithTheQuestionAnswer
     ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
     driver.Step(2);
     DataController::instance->gameSystemData.groupName = "changed since";
-    ASSERT_TRUE(Use(std::string(kLoad) + "Slot0/LoadButton"));
+    ASSERT_TRUE(Use(std::string(kLoad) + "Slot0/Row/LoadButton"));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Use(kYes));
     ASSERT_TRUE(Until([] {
@@ -141,14 +144,34 @@ TEST_F(KeyboardWalkTest, aGroupsOlderSavesAreFoldedOutAndLoadedByKeys) {
     ASSERT_TRUE(Use(Main("LoadSaveButton")));
     ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
     driver.Step(2);
-    const std::string older = std::string(kLoad) + "Slot0/Children/ChildSlot0/LoadButton";
+    const std::string older = std::string(kLoad) + "Slot0/Row/Children/ChildSlot0/LoadButton";
     EXPECT_FALSE(TabTo(older)) << "folded away, the older saves are out of reach";
-    ASSERT_TRUE(Use(std::string(kLoad) + "Slot0/ExpandButton"));
+    ASSERT_TRUE(Use(std::string(kLoad) + "Slot0/Row/ExpandButton"));
     DataController::instance->week = 99;
     ASSERT_TRUE(Use(older));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Use(kYes));
     ASSERT_TRUE(Until([] { return DataController::instance && DataController::instance->week < 3; }));
+}
+
+TEST_F(KeyboardWalkTest, tabWalksAnUnfoldedGroupDownToItsSixthSaveBelowTheViewAndReturnLoadsIt) {
+    const std::vector<std::string> files = WriteOlderSaves(SaveRun("Gruppe Ost"), 6);
+    ASSERT_TRUE(Use(Main("LoadSaveButton")));
+    ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
+    driver.Step(2);
+    ASSERT_TRUE(Use(std::string(kLoad) + "Slot0/Row/ExpandButton"));
+    const std::string sixth = std::string(kLoad) + "Slot0/Row/Children/ChildSlot4/LoadButton";
+    auto* button = driver.FindComponent<engine::Selectable>(sixth);
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(engine::KeyboardNavigation::IsReachable(*button)) << "the sixth save starts below the view";
+    DataController::instance->week = 99;
+    ASSERT_TRUE(Use(sixth)) << "stopped at " << Selected();
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    ASSERT_TRUE(Use(kYes));
+    ASSERT_TRUE(Until([&] {
+        return DataController::instance && DataController::instance->LastSaveGame() == files.back();
+    }));
+    EXPECT_EQ(DataController::instance->week, 1);
 }
 
 TEST_F(KeyboardWalkTest, aSaveIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
@@ -157,7 +180,7 @@ TEST_F(KeyboardWalkTest, aSaveIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
     ASSERT_TRUE(Use(Main("LoadSaveButton")));
     ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
     driver.Step(2);
-    const std::string deleteButton = std::string(kLoad) + "Slot0/DeleteButton";
+    const std::string deleteButton = std::string(kLoad) + "Slot0/Row/DeleteButton";
     ASSERT_TRUE(Use(deleteButton));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Use("ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/NoButton"));

@@ -1,15 +1,49 @@
 #include "MenuFixture.h"
+#include "OlderSaves.h"
 
 #include "engine/io/Files.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "ui/SavegameSlot.h"
 
 namespace {
 
 class LoadMenuTest : public MenuFixture {
 protected:
+    static constexpr const char* kNo = "ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/NoButton";
+
     SavegameSlot* Slot(int i) { return driver.FindComponent<SavegameSlot>(kLoad + ("Slot" + std::to_string(i))); }
+    static std::string Child(int k, const std::string& part) {
+        return std::string(kLoad) + "Slot0/Row/Children/ChildSlot" + std::to_string(k) + "/" + part;
+    }
     bool FileThere(const std::string& name) const {
         return engine::Files::Exists(SaveGameSerialiser::SlotFolderPath(0) + name);
+    }
+    engine::Rect OnScreen(const std::string& path) const {
+        engine::Canvas::UpdateAll();
+        auto* rect = driver.FindComponent<engine::RectTransform>(path);
+        EXPECT_NE(rect, nullptr) << path;
+        if (!rect) return {};
+        const engine::Canvas* canvas = rect->GetComponentInParent<engine::Canvas>(true);
+        return engine::RectTransformUtility::ScreenRect(*rect, canvas ? canvas->EventCamera() : nullptr);
+    }
+    engine::Rect View() const { return OnScreen("LoadingMenuCanvas/LoadingMenu/Card/Slots"); }
+    bool Shows(const std::string& path) const {
+        const engine::Rect r = OnScreen(path), v = View();
+        return r.yMin() >= v.yMin() && r.yMax() <= v.yMax();
+    }
+    bool CentreShows(const std::string& path) const { return View().Contains(OnScreen(path).center()); }
+    // Turns the wheel over the list, towards the control, until it shows whole.
+    bool WheelTo(const std::string& path) {
+        driver.MoveMouse(View().center());
+        for (int turn = 0; turn < 60 && !Shows(path); ++turn)
+            driver.Scroll({0, OnScreen(path).center().y < View().center().y ? -1.f : 1.f});
+        return Shows(path);
+    }
+    LoadMenuController& Menu() { return *LoadMenuController::Instance.Get(); }
+    bool Loaded(const std::string& file) {
+        return Until([&] { return DataController::instance && DataController::instance->LastSaveGame() == file; });
     }
 };
 
@@ -19,13 +53,13 @@ TEST_F(LoadMenuTest, aSaveIsListedWithItsDatesAndLoadsAfterTheQuestion) {
     ASSERT_NE(Slot(0), nullptr);
     EXPECT_FALSE(Slot(0)->IsEmpty());
     EXPECT_EQ(Slot(0)->SlotFileName(), file);
-    EXPECT_EQ(Label(std::string(kLoad) + "Slot0/GroupName"), "Weiße Tauben");
+    EXPECT_EQ(Label(std::string(kLoad) + "Slot0/Row/GroupName"), "Weiße Tauben");
     EXPECT_EQ(Slot(0)->FileCreationDateText(), "2025-12-17 18:30");
     EXPECT_FALSE(Slot(0)->IngameDateText().empty());
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(Slot(i)->IsEmpty()) << i;
 
     DataController::instance->gameSystemData.groupName = "changed since";
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/LoadButton"));
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/LoadButton"));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Click(kYes));
     ASSERT_TRUE(Until([] { return DataController::instance && DataController::instance->gameSystemData.groupName == "Weiße Tauben"; }));
@@ -35,7 +69,7 @@ TEST_F(LoadMenuTest, aSaveIsListedWithItsDatesAndLoadsAfterTheQuestion) {
 TEST_F(LoadMenuTest, deletingTheOnlySaveOfAGroupEmptiesItsSlotAndTheIndex) {
     const std::string file = SaveRun("Weiße Tauben");
     OpenLoadMenu();
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/DeleteButton"));
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/DeleteButton"));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Click(kYes));
     EXPECT_FALSE(FileThere(file));
@@ -55,24 +89,123 @@ TEST_F(LoadMenuTest, aGroupWithOlderSavesFoldsThemOutAndIsDeletedWhole) {
     const std::vector<std::string> kept = SaveGameSerialiser::instance->SaveGames().at(0).saveGameName;
     ASSERT_GE(kept.size(), 2u);
     ASSERT_EQ(top.childSavegames.size(), kept.size() - 1);
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/ExpandButton"));
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
     EXPECT_FLOAT_EQ(top.layoutElement->MinHeight(), static_cast<float>(kept.size()) * 185);
     EXPECT_TRUE(top.childSavegames[0]->gameObject().ActiveSelf());
     EXPECT_FALSE(Slot(1)->gameObject().ActiveSelf());
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/ExpandButton"));
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
     EXPECT_FLOAT_EQ(top.layoutElement->MinHeight(), 175);
     EXPECT_TRUE(Slot(1)->gameObject().ActiveSelf());
 
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/DeleteButton"));
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/DeleteButton"));
     ASSERT_TRUE(Click(kYes));
     for (const std::string& f : kept) EXPECT_FALSE(FileThere(f)) << f;
     EXPECT_TRUE(SaveGameSerialiser::instance->SaveGames().empty());
 }
 
+TEST_F(LoadMenuTest, everyOlderSaveOfASixSaveGroupIsScrolledToAndLoadedByAClick) {
+    const std::vector<std::string> files = WriteOlderSaves(SaveRun("Gruppe Ost"), 6);
+    OpenLoadMenu();
+    SavegameSlot& top = *Slot(0);
+    ASSERT_EQ(top.childSavegames.size(), 5u);
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
+    EXPECT_FLOAT_EQ(Menu().scroolRect->Value(), 0.99f);
+    EXPECT_LT(Menu().scroolRect->Size(), 0.8f) << "the bar's handle tells how much of the group shows";
+    ASSERT_FALSE(CentreShows(Child(4, "LoadButton"))) << "the oldest save starts below the view";
+    DataController::instance->week = 99;
+    for (int k = 0; k < 5; ++k) {
+        const std::string button = Child(k, "LoadButton");
+        SavegameSlot& child = *top.childSavegames[static_cast<size_t>(k)];
+        EXPECT_EQ(child.SlotFileName(), files[static_cast<size_t>(k) + 1]);
+        if (!CentreShows(button)) {
+            ASSERT_TRUE(Click(button));
+            EXPECT_FALSE(ConfirmWindow::IsVisible()) << "masked out, " << button << " takes no click";
+        }
+        ASSERT_TRUE(WheelTo(button)) << button;
+        ASSERT_TRUE(Click(button));
+        ASSERT_TRUE(ConfirmWindow::IsVisible()) << button;
+        EXPECT_EQ(child.attached_type, ConfirmWindow::Type::LoadSaveGame) << "the question is the clicked slot's";
+        if (k < 4) {
+            ASSERT_TRUE(Click(kNo));
+            continue;
+        }
+        ASSERT_TRUE(Click(kYes));
+        ASSERT_TRUE(Loaded(files.back()));
+        EXPECT_EQ(DataController::instance->week, 1);
+    }
+}
+
+TEST_F(LoadMenuTest, theMenuOpensAtTheTopAndAGroupFoldedAgainLeavesTheListWhereItWas) {
+    WriteOlderSaves(SaveRun("Gruppe Ost"), 6);
+    OpenLoadMenu();
+    EXPECT_FLOAT_EQ(Menu().scroolRect->Value(), 1);
+    EXPECT_FLOAT_EQ(Menu().scroolRect->Size(), 1) << "four places fit: nothing to scroll";
+    const std::string row = std::string(kLoad) + "Slot0/Row";
+    const engine::Rect folded = OnScreen(row);
+    EXPECT_NEAR(folded.yMax(), View().yMax(), 10) << "the first slot heads the list";
+
+    ASSERT_TRUE(Click(row + "/ExpandButton"));
+    ASSERT_TRUE(WheelTo(Child(4, "DeleteButton")));
+    ASSERT_TRUE(WheelTo(row + "/ExpandButton"));
+    ASSERT_TRUE(Click(row + "/ExpandButton"));
+    const engine::Rect back = OnScreen(row);
+    EXPECT_NEAR(back.y, folded.y, 0.5f);
+    EXPECT_NEAR(back.height, folded.height, 0.5f);
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(Shows(std::string(kLoad) + "Slot" + std::to_string(i) + "/Row")) << i;
+    EXPECT_FLOAT_EQ(Menu().scroolRect->Size(), 1);
+    EXPECT_FALSE(Slot(0)->childSavegames[4]->gameObject().ActiveInHierarchy());
+}
+
+TEST_F(LoadMenuTest, groupsBeyondTheFourPlacesAreScrolledToAndLoaded) {
+    for (int week = 1; week <= 6; ++week) {
+        DataController::instance->week = week;
+        SaveRun("Gruppe " + std::to_string(week));
+    }
+    OpenLoadMenu();
+    ASSERT_NE(Slot(5), nullptr) << "a slot for each group";
+    EXPECT_FLOAT_EQ(Menu().scroolRect->Value(), 1);
+    EXPECT_LT(Menu().scroolRect->Size(), 1);
+    const std::string button = std::string(kLoad) + "Slot5/Row/LoadButton";
+    ASSERT_FALSE(CentreShows(button));
+    ASSERT_TRUE(Click(button));
+    EXPECT_FALSE(ConfirmWindow::IsVisible()) << "masked out, the sixth group takes no click";
+    ASSERT_TRUE(WheelTo(button));
+    EXPECT_NEAR(Menu().scroolRect->Value(), 0, 0.05f) << "the last group lies at the list's end";
+    const std::string group = Slot(5)->MyHeader()->GroupName, file = Slot(5)->SlotFileName();
+    DataController::instance->gameSystemData.groupName = "changed since";
+    ASSERT_TRUE(Click(button));
+    ASSERT_TRUE(Click(kYes));
+    ASSERT_TRUE(Loaded(file));
+    EXPECT_EQ(DataController::instance->gameSystemData.groupName, group);
+}
+
 TEST_F(LoadMenuTest, anEmptySlotStartsANewGame) {
     OpenLoadMenu();
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot2/LoadButton"));
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot2/Row/LoadButton"));
     ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+}
+
+TEST_F(LoadMenuTest, scrollingWaitsForTheLayoutAndCountsFromEitherEnd) {
+    OpenLoadMenu();
+    LoadMenuController& menu = *LoadMenuController::Instance.Get();
+    ASSERT_TRUE(menu.scroolRect);
+    const engine::Canvas* canvas = menu.GetComponentInParent<engine::Canvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->SortingLayerName(), "UIForeground");
+    EXPECT_FLOAT_EQ(menu.scroolRect->Value(), 1) << "the menu opens scrolled to the top";
+    struct Case {
+        float position;
+        bool initPos;
+        float expected;
+    };
+    for (const Case& c : {Case{0.25f, true, 0.25f}, Case{0.25f, false, 0.75f}}) {
+        menu.SetScrollbarUp();
+        menu.RefreshScrolling(c.position, c.initPos);
+        driver.Step();
+        EXPECT_FLOAT_EQ(menu.scroolRect->Value(), 1) << "not before the wait";
+        driver.AdvanceSeconds(0.1f);
+        EXPECT_FLOAT_EQ(menu.scroolRect->Value(), c.expected);
+    }
 }
 
 TEST_F(LoadMenuTest, theOlderListingReadsJsonSavesAndEntersThemIntoTheIndexOnce) {

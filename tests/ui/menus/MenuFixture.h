@@ -35,7 +35,7 @@ protected:
     static constexpr const char* kYes = "ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/YesButton";
     static constexpr const char* kMain = "MenuScreenCanvas/";
     static constexpr const char* kOptions = "OptionsMenueCanvas/OptionsMenue/OptionsPanel/";
-    static constexpr const char* kLoad = "LoadingMenuCanvas/LoadingMenu/Card/Slots/";
+    static constexpr const char* kLoad = "LoadingMenuCanvas/LoadingMenu/Card/Slots/Content/";
 
     MenuFixture() {
         engine::Log::SetEcho(false);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "OlderSaves.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -132,6 +133,14 @@ TEST_P(MenuScreenshotTest, theLoadMenuWithASavedGroup) {
     SaveRun("Weiße Tauben");
     OpenLoadMenu();
     Shoot("load");
+    ExpectTextsFit("LoadingMenuCanvas");
+}
+
+TEST_P(MenuScreenshotTest, theLoadMenuWithASixSaveGroupUnfolded) {
+    WriteOlderSaves(SaveRun("Weiße Tauben"), 6);
+    OpenLoadMenu();
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
+    Shoot("load_unfolded");
     ExpectTextsFit("LoadingMenuCanvas");
 }
 
