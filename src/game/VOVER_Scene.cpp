@@ -77,7 +77,8 @@ void VOVER_Scene::LoadPersistentScene(bool allowActivation) {
 }
 
 void VOVER_Scene::StartPersistentScene() {
-    if (persistentLoadingOperation) {
+    // A load that already finished is no longer pending: releasing it would load nothing.
+    if (persistentLoadingOperation && !persistentLoadingOperation->IsDone()) {
         persistentLoadingOperation->SetAllowSceneActivation(true);
         persistentLoadingOperation.reset();
         return;

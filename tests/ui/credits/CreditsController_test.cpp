@@ -47,8 +47,6 @@ public:
 
     void Open(bool viaMenu) {
         if (holder_) engine::DestroyImmediate(holder_.Get());
-        // The real start-up takes over the operation that loaded it; the stand-in does not.
-        VOVER_Scene::persistentLoadingOperation.reset();
         loads.clear();
         CreditsController::enteredViaMenue = viaMenu;
         engine::GameObject* holder = engine::GameObject::Create("Credits");
