@@ -209,6 +209,8 @@ void SavegameSlot::KillSavegame(bool confirmed) {
         }
     }
     if (isChild) {
+        if (engine::GameObject* parent = gameObject().Parent())
+            if (SavegameSlot* owner = parent->GetComponentInParent<SavegameSlot>(true)) owner->CloseUpAfter(*this);
         engine::Destroy(&gameObject());
         return;
     }
@@ -241,20 +243,54 @@ void SavegameSlot::KillProfile(bool confirmed) {
 
 bool SavegameSlot::Unfolded() const { return unfolded_; }
 
+engine::RectTransform* SavegameSlot::Placed() const {
+    return rectTransform ? rectTransform.Get() : gameObject().GetComponent<engine::RectTransform>();
+}
+
+void SavegameSlot::SetUnfoldedLayout(size_t names) {
+    if (layoutElement) layoutElement->SetMinHeight(static_cast<float>(names) * kChildHeight);
+    if (engine::RectTransform* rect = Placed())
+        rect->SetAnchoredPosition({foldedPosition_.x, foldedPosition_.y + static_cast<float>(names) * 92 - 92});
+}
+
+// An older save deleted from an open group: the saves below it move up into its place and the
+// group's cell loses that row, so the list shows no hole. With only the newest save left there
+// is nothing to fold out; the group folds so the other groups show again.
+void SavegameSlot::CloseUpAfter(const SavegameSlot& gone) {
+    std::vector<engine::Vector2> places;
+    std::vector<SavegameSlot*> kept;
+    for (auto& child : childSavegames) {
+        SavegameSlot* c = child.Get();
+        if (!c) continue;
+        if (engine::RectTransform* rect = c->Placed()) places.push_back(rect->AnchoredPosition());
+        if (c != &gone) kept.push_back(c);
+    }
+    for (size_t k = 0; k < kept.size() && k < places.size(); ++k) kept[k]->Placed()->SetAnchoredPosition(places[k]);
+    std::erase_if(childSavegames, [&](const engine::Ref<SavegameSlot>& c) { return c.Get() == &gone; });
+    if (!hasHeader_) return;
+    auto& names = mySaveGameHeader_.saveGameName;
+    names.erase(std::remove(names.begin(), names.end(), gone.SlotFileName()), names.end());
+    if (!Unfolded()) return;
+    if (names.size() > 1)
+        SetUnfoldedLayout(names.size());
+    else
+        ExpandSaveGames(true);
+}
+
 void SavegameSlot::ExpandSaveGames(bool notKilledSave) {
     if (isEmpty_) return;
-    engine::RectTransform* rect =
-        rectTransform ? rectTransform.Get() : gameObject().GetComponent<engine::RectTransform>();
+    engine::RectTransform* rect = Placed();
     const size_t names = hasHeader_ ? mySaveGameHeader_.saveGameName.size() : 0;
     const bool fold = Unfolded();
     if (menu)
         for (auto& other : menu->savegames)
             if (other && other.Get() != this && (fold || notKilledSave)) other->gameObject().SetActive(fold);
-    if (layoutElement) layoutElement->SetMinHeight(fold ? kFoldedHeight : static_cast<float>(names) * kChildHeight);
-    if (rect) {
-        if (!fold) foldedPosition_ = rect->AnchoredPosition();
-        const float lift = fold ? 0.f : static_cast<float>(names) * 92 - 92;
-        rect->SetAnchoredPosition({foldedPosition_.x, foldedPosition_.y + lift});
+    if (!fold && rect) foldedPosition_ = rect->AnchoredPosition();
+    if (fold) {
+        if (layoutElement) layoutElement->SetMinHeight(kFoldedHeight);
+        if (rect) rect->SetAnchoredPosition(foldedPosition_);
+    } else {
+        SetUnfoldedLayout(names);
     }
     unfolded_ = !fold;
     if (expandButton) expandButton->gameObject().transform().SetLocalRotation(fold ? 0.f : -180.f);

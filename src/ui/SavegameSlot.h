@@ -63,6 +63,9 @@ private:
     void SetTexts(const std::string& fileName);
     void SetButtonsInteractable(bool interactable);
     bool Unfolded() const;
+    engine::RectTransform* Placed() const;
+    void SetUnfoldedLayout(size_t names);
+    void CloseUpAfter(const SavegameSlot& gone);
     bool isEmpty_ = true;
     int slotIdx_ = 0;
     std::string myFileName_;

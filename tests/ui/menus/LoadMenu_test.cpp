@@ -135,6 +135,40 @@ TEST_F(LoadMenuTest, everyOlderSaveOfASixSaveGroupIsScrolledToAndLoadedByAClick)
     }
 }
 
+TEST_F(LoadMenuTest, deletingAnOlderSaveOfAnOpenGroupLeavesNoHoleAndTheLastOneFoldsTheGroup) {
+    const std::vector<std::string> files = WriteOlderSaves(SaveRun("Gruppe Ost"), 4);
+    OpenLoadMenu();
+    SavegameSlot& top = *Slot(0);
+    ASSERT_EQ(top.childSavegames.size(), 3u);
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
+    auto place = [](SavegameSlot& slot) { return slot.gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(); };
+    const engine::Vector2 second = place(*top.childSavegames[1]);
+    SavegameSlot* third = top.childSavegames[2].Get();
+
+    ASSERT_TRUE(WheelTo(Child(1, "DeleteButton")));
+    ASSERT_TRUE(Click(Child(1, "DeleteButton")));
+    ASSERT_TRUE(Click(kYes));
+    driver.Step(2);
+    EXPECT_FALSE(FileThere(files[2]));
+    ASSERT_EQ(top.childSavegames.size(), 2u);
+    EXPECT_EQ(place(*third), second) << "the save below moves up into the deleted one's place";
+    EXPECT_FLOAT_EQ(top.layoutElement->MinHeight(), 3 * 185.f);
+    EXPECT_FALSE(Slot(1)->gameObject().ActiveSelf()) << "the group stays open";
+
+    for (int k : {2, 0}) {
+        const std::string button = Child(k, "DeleteButton");
+        ASSERT_TRUE(WheelTo(button)) << button;
+        ASSERT_TRUE(Click(button));
+        ASSERT_TRUE(Click(kYes));
+        driver.Step(2);
+    }
+    EXPECT_TRUE(top.childSavegames.empty());
+    EXPECT_FLOAT_EQ(top.layoutElement->MinHeight(), 175) << "with only its newest save the group folds";
+    EXPECT_TRUE(Slot(1)->gameObject().ActiveSelf());
+    EXPECT_FALSE(top.expandButton->gameObject().ActiveSelf());
+    EXPECT_TRUE(FileThere(files[0]));
+}
+
 TEST_F(LoadMenuTest, theMenuOpensAtTheTopAndAGroupFoldedAgainLeavesTheListWhereItWas) {
     WriteOlderSaves(SaveRun("Gruppe Ost"), 6);
     OpenLoadMenu();
