@@ -53,6 +53,14 @@ TEST_F(MainMenuTest, withTheLastSaveThereTheBigButtonContinuesItAndANewGameHasIt
     ASSERT_TRUE(Until([] { return DataController::instance->gameSystemData.groupName == "Rote Kapelle Nord"; }));
 }
 
+TEST_F(MainMenuTest, threeSavedGroupsStillLeaveRoomForANewGame) {
+    for (const char* group : {"Gruppe A", "Gruppe B", "Gruppe C"}) SaveRun(group);
+    ASSERT_EQ(SaveGameSerialiser::instance->SaveGames().size(), 3u);
+    MenuScreenController::instance->Button_NewGame();
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+    EXPECT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+}
+
 TEST_F(MainMenuTest, fourSavedGroupsRefuseANewGameAndTheRefusalGivesTheMenuBack) {
     for (const char* group : {"Gruppe A", "Gruppe B", "Gruppe C", "Gruppe D"}) SaveRun(group);
     ASSERT_EQ(SaveGameSerialiser::instance->SaveGames().size(), 4u);
