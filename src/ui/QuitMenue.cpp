@@ -140,7 +140,9 @@ void QuitMenue::SetVisibility(bool shouldBeVisible) {
     active = shouldBeVisible;
     if (shouldBeVisible) {
         UpdateLanguage();
-        UI_Management::Open(this);
+        // Listed twice, the menu would outlive one close and come back when the next screen
+        // above it closes.
+        if (!UI_Management::IsOpen(this)) UI_Management::Open(this);
     } else {
         UI_Management::Close(this);
     }

@@ -57,6 +57,13 @@ int UI_Management::OpenMenuCount() {
     return manager ? static_cast<int>(manager->activeMenues.size()) : 0;
 }
 
+bool UI_Management::IsOpen(const MenueBase_VOVER* menu) {
+    UI_Management* manager = instance.Get();
+    if (!manager || !menu) return false;
+    const auto& list = manager->activeMenues;
+    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Get() == menu; });
+}
+
 bool UI_Management::MenuVisible() {
     UI_Management* manager = instance.Get();
     return manager && manager->menuesOpen;

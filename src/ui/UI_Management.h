@@ -27,6 +27,7 @@ public:
     static void Close(MenueBase_VOVER* closed);
     static void CloseAllMenues();
     static int OpenMenuCount();
+    static bool IsOpen(const MenueBase_VOVER* menu);
     static bool MenuVisible();
 
 protected:

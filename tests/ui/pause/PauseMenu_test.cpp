@@ -34,6 +34,17 @@ TEST_F(PauseMenuTest, whileAnIntroSceneIsLoadedNothingOpensIt) {
     EXPECT_TRUE(Pause().IsVisible()) << "allowed and nothing in the way once the intro is gone";
 }
 
+TEST_F(PauseMenuTest, askedToShowTwiceItIsListedOnceAndOneResumeClosesIt) {
+    EnterChapter();
+    const int before = UI_Management::OpenMenuCount();
+    Pause().SetVisibility(true);
+    Pause().SetVisibility(true);
+    EXPECT_EQ(UI_Management::OpenMenuCount(), before + 1);
+    ASSERT_TRUE(Click(std::string(kCard) + "ResumeButton"));
+    EXPECT_FALSE(Pause().IsVisible());
+    EXPECT_EQ(UI_Management::OpenMenuCount(), before);
+}
+
 TEST_F(PauseMenuTest, losingFocusOpensItOnlyWhenNothingHoldsItBack) {
     EnterChapter();
     ASSERT_TRUE(ConfirmWindow::Instantiate(ConfirmWindow::Type::ReturnToMain, "Leave?"));
