@@ -1,5 +1,6 @@
 #include "localisation/LanguageTextAsset.h"
 
+#include "engine/core/Log.h"
 #include "game/AssetBundleManager.h"
 #include "game/BundleSource.h"
 #include "game/VOVER_File.h"
@@ -34,4 +35,17 @@ LanguageTextAsset::Result LanguageTextAsset::Read(std::string_view assetPattern,
     std::string english = EnglishText(AssetName(assetPattern, Language::English));
     if (english.empty()) return {};
     return {std::move(english), Source::English};
+}
+
+std::string LanguageTextAsset::ReadOrLog(std::string_view assetPattern, Language language,
+                                         std::string_view englishShown, std::string_view leftEmpty) {
+    Result read = Read(assetPattern, language);
+    const std::string asset = AssetName(assetPattern, language);
+    if (read.source == Source::English)
+        engine::Log::Warning("Loca\tNo " + asset + " in the language bundle; " + std::string(englishShown) +
+                             ".\n");
+    else if (read.source == Source::None)
+        engine::Log::Error("Loca\tNo " + asset + (language == Language::English ? "" : " and no English one") +
+                           " in the language bundles; " + std::string(leftEmpty) + ".\n");
+    return std::move(read.text);
 }

@@ -17,7 +17,11 @@ public:
     };
 
     // The asset of the language, trimmed; when its bundle has none (or only blanks), the
-    // English one. Logs nothing: each caller words its own fallback.
+    // English one. Logs nothing.
     static Result Read(std::string_view assetPattern, Localisation::Language language);
+    // Read, with a warning that ends in `englishShown` when the English text stands in, and an
+    // error that ends in `leftEmpty` when there is none at all.
+    static std::string ReadOrLog(std::string_view assetPattern, Localisation::Language language,
+                                 std::string_view englishShown, std::string_view leftEmpty);
     static std::string AssetName(std::string_view assetPattern, Localisation::Language language);
 };

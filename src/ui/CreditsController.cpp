@@ -1,6 +1,5 @@
 #include "ui/CreditsController.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/VOVER_Scene.h"
@@ -38,16 +37,6 @@ void CreditsController::Leave() {
 }
 
 std::string CreditsController::Text(Localisation::Language language) {
-    using Source = LanguageTextAsset::Source;
-    LanguageTextAsset::Result credits = LanguageTextAsset::Read(kAssetName, language);
-    const std::string asset = LanguageTextAsset::AssetName(kAssetName, language);
-    if (credits.source == Source::English)
-        engine::Log::Warning("Loca\tNo " + asset +
-                             " in the language bundle; the English credits are shown.\n");
-    else if (credits.source == Source::None)
-        engine::Log::Error(
-            "Loca\tNo " + asset +
-            (language == Localisation::Language::English ? "" : " and no English one") +
-            " in the language bundles; the credits stay empty.\n");
-    return std::move(credits.text);
+    return LanguageTextAsset::ReadOrLog(kAssetName, language, "the English credits are shown",
+                                        "the credits stay empty");
 }
