@@ -10,6 +10,7 @@
 #include "ui/ConfirmWindow.h"
 #include "ui/GameMessageLog.h"
 #include "ui/ShellLook.h"
+#include "OffscreenScreens.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -21,12 +22,7 @@ struct Size {
 class ShellScreenshotTest : public ShellFixture, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
-        engine::sdl::WindowOptions options;
-        options.offscreen = true;
-        options.software = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        platform = engine::sdl::SdlPlatform::Create(options);
+        platform = OffscreenPlatform(GetParam().width, GetParam().height);
         ASSERT_TRUE(platform);
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "OffscreenScreens.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/ui/RectTransform.h"
@@ -10,22 +11,12 @@
 
 namespace {
 
-struct Size {
-    int width, height;
-    const char* name;
-};
-
 using Language = Localisation::Language;
 
-class CreditsScreenshotTest : public MenuFixture, public ::testing::WithParamInterface<Size> {
+class CreditsScreenshotTest : public MenuFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
-        engine::sdl::WindowOptions options;
-        options.offscreen = true;
-        options.software = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        platform = engine::sdl::SdlPlatform::Create(options);
+        platform = OffscreenPlatform(GetParam().width, GetParam().height);
         ASSERT_TRUE(platform);
         driver.Step(2);
     }
@@ -53,9 +44,7 @@ TEST_P(CreditsScreenshotTest, theCreditsAtTheirStartMiddleAndEndFitInEveryLangua
     for (const auto& [moment, at] :
          {std::pair{"start", 0.2}, std::pair{"middle", 0.5}, std::pair{"end", 0.9}}) {
         timeline.SetTime(timeline.Duration() * at);
-        for (Language language :
-             {Language::English, Language::German, Language::French, Language::Spanish,
-              Language::Russian, Language::Japanese, Language::SimplifiedChinese}) {
+        for (Language language : kEveryLanguage) {
             Localisation::ChangeLanguage(language);
             driver.Step(3);
             auto* text = driver.FindComponent<engine::Text>("CreditsSceneCanvas/CreditRoll/Text");
@@ -73,7 +62,7 @@ TEST_P(CreditsScreenshotTest, theCreditsAtTheirStartMiddleAndEndFitInEveryLangua
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, CreditsScreenshotTest,
-                         ::testing::Values(Size{1920, 1080, "Desktop"}, Size{1560, 720, "Phone"}),
+                         ::testing::Values(ScreenSize{1920, 1080, "Desktop"}, ScreenSize{1560, 720, "Phone"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "OffscreenScreens.h"
 #include "OlderSaves.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/ui/Image.h"
@@ -12,22 +13,12 @@
 
 namespace {
 
-struct Size {
-    int width, height;
-    const char* name;
-};
-
 using Language = Localisation::Language;
 
-class MenuScreenshotTest : public MenuFixture, public ::testing::WithParamInterface<Size> {
+class MenuScreenshotTest : public MenuFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
-        engine::sdl::WindowOptions options;
-        options.offscreen = true;
-        options.software = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        platform = engine::sdl::SdlPlatform::Create(options);
+        platform = OffscreenPlatform(GetParam().width, GetParam().height);
         ASSERT_TRUE(platform);
         driver.Step(2);
     }
@@ -41,8 +32,7 @@ protected:
 
     // Every visible text of a canvas in every language: none may need more room than its box.
     void ExpectTextsFit(const std::string& canvas) {
-        for (Language language : {Language::English, Language::German, Language::French, Language::Spanish,
-                                   Language::Russian, Language::Japanese, Language::SimplifiedChinese}) {
+        for (Language language : kEveryLanguage) {
             Localisation::ChangeLanguage(language);
             driver.Step(2);
             engine::GameObject* root = driver.Find(canvas);
@@ -154,7 +144,7 @@ TEST_P(MenuScreenshotTest, thePauseMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, MenuScreenshotTest,
-                         ::testing::Values(Size{1920, 1080, "Desktop"}, Size{1560, 720, "Phone"}),
+                         ::testing::Values(ScreenSize{1920, 1080, "Desktop"}, ScreenSize{1560, 720, "Phone"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

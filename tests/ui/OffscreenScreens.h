@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "localisation/Localisation.h"
+
+// The screens the interface is drawn on in the screenshot tests: SDL's software renderer on
+// an offscreen window, so no display is needed; the pictures go next to the test binary.
+struct ScreenSize {
+    int width, height;
+    const char* name;
+};
+
+inline std::unique_ptr<engine::sdl::SdlPlatform> OffscreenPlatform(int width, int height) {
+    engine::sdl::WindowOptions options;
+    options.offscreen = true;
+    options.software = true;
+    options.width = width;
+    options.height = height;
+    return engine::sdl::SdlPlatform::Create(options);
+}
+
+inline constexpr std::array<Localisation::Language, 7> kEveryLanguage = {
+    Localisation::Language::English,  Localisation::Language::German,   Localisation::Language::French,
+    Localisation::Language::Spanish,  Localisation::Language::Russian,  Localisation::Language::Japanese,
+    Localisation::Language::SimplifiedChinese};
