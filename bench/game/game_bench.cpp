@@ -7,10 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/AssetBundleManager.h"
-#include "game/CSVHelper.h"
+#include "base/CSVHelper.h"
 #include "game/DataController.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "resolution/MissionDisruptionData.h"
+#include "localisation/Localisation.h"
 
 namespace {
 

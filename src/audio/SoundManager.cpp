@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/audio/StudioSystem.h"
 #include "engine/io/Resources.h"
-#include "game/VOVER_Const.h"
+#include "base/VOVER_Const.h"
 
 namespace {
 

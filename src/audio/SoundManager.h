@@ -14,7 +14,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/actions/ActionType.h"
+#include "base/actions/ActionType.h"
 
 #define SOUND_MANAGER_UI_VALUES(X)                                                               \
     X(Calendar_Click, 0) X(Calendar_Hover, 1) X(Character_Drop, 2) X(Character_Grab, 3)          \

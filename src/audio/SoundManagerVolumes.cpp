@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/io/PlayerPrefs.h"
-#include "game/VOVER_Const.h"
+#include "base/VOVER_Const.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "localisation/Localisation.h"
+#include "base/keys/Language.h"
 
 // The long-lived keeper of the subtitle texts. Only the seam the language change needs is here
 // so far: while a keeper is alive it is told the new text language; loading its tables and
@@ -11,7 +11,7 @@ class SubtitleManager : public engine::Behaviour {
 public:
     static inline engine::Ref<SubtitleManager> instance;
 
-    virtual void ChangeLanguage([[maybe_unused]] Localisation::Language language) {}
+    virtual void ChangeLanguage([[maybe_unused]] keys::Language language) {}
 
 protected:
     void Awake() override;

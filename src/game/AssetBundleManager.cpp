@@ -3,21 +3,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "game/BundleSource.h"
+#include "base/BundleSource.h"
 #include "game/DataController.h"
-#include "game/GameIO.h"
-#include "game/VOVER_File.h"
+#include "base/GameIO.h"
+#include "base/VOVER_File.h"
 #include "platform/AchivementManager.h"
 
 void AssetBundleManager::Awake() {
     if (!engine::ClaimSingleton(assetBundleManagerInstance, this, engine::SingletonPolicy::DestroyNewcomerObject))
         return;
+    Provide(*this);
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     StartCoroutine(LoadDataTables());
     VOVER_File::DIR_Application_DataPath = GameIO::DataPath();
 }
 
-void AssetBundleManager::OnDestroy() { engine::ReleaseSingleton(assetBundleManagerInstance, this); }
+void AssetBundleManager::OnDestroy() {
+    engine::ReleaseSingleton(assetBundleManagerInstance, this);
+    Withdraw();
+}
 
 engine::Routine AssetBundleManager::LoadDataTables() {
     LoadedDataObjects.clear();
@@ -57,12 +61,6 @@ std::string AssetBundleManager::GetContentOfFile_Loca(std::string_view FileName)
 
 std::string AssetBundleManager::LocaTable(std::string_view fileName, Localisation::Language language) const {
     return GetContentOfFile_Loca(VOVER_File::RemovePathAndEnding(VOVER_File::WithLanguage(fileName, language)));
-}
-
-std::string AssetBundleManager::LanguageBundlePath(Localisation::Language language) {
-    std::string bundle(VOVER_File::AssetBundle_Localisation);
-    std::string name = bundle.substr(0, bundle.find("{language}")) + Localisation::Abbreviation(language);
-    return GameIO::StreamingAssetsPath() + "/" + name;
 }
 
 void AssetBundleManager::StoreLanguage(const std::map<std::string, std::string>& texts) {

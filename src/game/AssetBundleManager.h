@@ -6,11 +6,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "base/BundleTexts.h"
 #include "localisation/Localisation.h"
 
 // Opens the data-table bundle (once, asynchronously) and the bundle of the current language,
 // and keeps the text of every table by asset name.
-class AssetBundleManager : public engine::Behaviour {
+class AssetBundleManager : public engine::Behaviour, public BundleTexts {
 public:
     static inline engine::Ref<AssetBundleManager> assetBundleManagerInstance;
 
@@ -22,17 +23,15 @@ public:
     bool DataTablesFailed() const { return dataTablesFailed_; }
     const std::string& DataTablesError() const { return dataTablesError_; }
 
-    std::string GetContentOfFile_Data(std::string_view FileName) const;
-    std::string GetContentOfFile_Loca(std::string_view FileName) const;
+    std::string GetContentOfFile_Data(std::string_view FileName) const override;
+    std::string GetContentOfFile_Loca(std::string_view FileName) const override;
     // Tables of a language are asked for by file name; "{language}" and the folder and ending
     // are resolved here.
     std::string LocaTable(std::string_view fileName, Localisation::Language language) const;
 
-    bool LoadLanguageAssetBundle(Localisation::Language neededLanguage);
-    engine::Routine LoadLanguageAssetBundleAsync(Localisation::Language neededLangage, bool CalledFromAwake);
+    bool LoadLanguageAssetBundle(Localisation::Language neededLanguage) override;
+    engine::Routine LoadLanguageAssetBundleAsync(Localisation::Language neededLangage, bool CalledFromAwake) override;
     void RequestDataTables();
-
-    static std::string LanguageBundlePath(Localisation::Language language);
 
 protected:
     void Awake() override;

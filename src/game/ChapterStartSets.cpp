@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/DataController.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "members/CharacterGeneratorSVG.h"
 
 void ChapterStartSets::ApplySetsAndStartChapter(GameSystemData::Chapter chapter) {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/GameSystemData.h"
-#include "game/ItemData.h"
-#include "game/actions/ActionKey.h"
+#include "base/GameSystemData.h"
+#include "base/ItemData.h"
+#include "base/actions/ActionKey.h"
 
 // The bounds a chapter puts on what the group brings into it: a maximum set that caps heat,
 // supporters and morale and empties the inventories, and a minimum set that fills the group

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "game/AssetBundleManager.h"
-#include "game/CSVHelper.h"
-#include "game/TableCells.h"
-#include "game/VOVER_File.h"
+#include "base/CSVHelper.h"
+#include "base/TableCells.h"
+#include "base/VOVER_File.h"
 #include "localisation/LanguageColumn.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 #include "localisation/Localisation.h"
 #include "narrative/GroupStory.h"
 

@@ -1,7 +1,7 @@
 #include "game/CustomLoadScene.h"
 
 #include "engine/core/Log.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 
 void CustomLoadScene::LoadCurrentGameScene() { VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()); }
 

@@ -6,10 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "game/AssetBundleManager.h"
+#include "citymap/DistrictController.h"
 #include "game/DataControllerLoadedTest.h"
-#include "game/VOVER_File.h"
+#include "narrative/HistoricEventController.h"
+#include "base/VOVER_Scene.h"
+#include "members/CharacterGeneratorSVG.h"
+#include "base/VOVER_File.h"
 #include "localisation/Localisation.h"
 #include "resolution/MissionDisruptionData.h"
 #include "ui/VOVER_OptionsMenue.h"
@@ -18,6 +22,8 @@ DataController::DataController() = default;
 
 void DataController::Awake() {
     if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    Provide(*this);
+    HistoricEventController::HistoricSceneEnded.Subscribe(this, &DataController::AfterHistoricScene);
     StartCoroutine(LoadingSequence());
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     week = debugMode.startingWeek >= 2 ? debugMode.startingWeek : 1;
@@ -29,7 +35,26 @@ void DataController::Awake() {
 
 void DataController::OnEnable() { engine::Log::Info("datacontroller has been enabled"); }
 
-void DataController::OnDestroy() { engine::ReleaseSingleton(instance, this); }
+void DataController::OnDestroy() {
+    HistoricEventController::HistoricSceneEnded.Unsubscribe(this, &DataController::AfterHistoricScene);
+    engine::ReleaseSingleton(instance, this);
+    Withdraw();
+}
+
+const PortraitCatalogue* DataController::Portraits() const { return charGen.Get(); }
+
+void DataController::AfterHistoricScene() {
+    if (Chapter() == GameSystemData::Chapter::Chapter4 && week >= finalTurn) {
+        VOVER_Scene::Load(VOVER_Scene::Video_Outro);
+        return;
+    }
+    NewWeekPreparation();
+}
+
+int DataController::DistrictThreatLevel(keys::DistrictKey district) const {
+    DistrictController* districts = districtController.Get();
+    return districts ? districts->GetDistrictThreatLevel(district) : 0;
+}
 
 engine::Routine DataController::LoadingSequence() {
     while (true) {
@@ -69,26 +94,11 @@ void DataController::SetPlayer(MemberRef player) {
     else allMemberData[0] = std::move(player);
 }
 
-int DataController::Support() {
-    DataController* controller = instance.Get();
-    return controller ? controller->gameSystemData.Supporter() : 0;
-}
-
 std::vector<DataController::MemberRef> DataController::ActiveMember() const {
     std::vector<MemberRef> active;
     for (const auto& member : allMemberData)
         if (member && member->IsMemberActive()) active.push_back(member);
     return active;
-}
-
-void DataController::SetProfileID(int value) {
-    profileID = value;
-    GameIO::SetInt("Option_CurrentProfileID", value);
-}
-
-void DataController::SetLastSaveGame(std::string value) {
-    lastSaveGame = std::move(value);
-    GameIO::SetString("LastSaveGame", lastSaveGame);
 }
 
 void DataController::SetFirstAsFounder() {
@@ -103,20 +113,3 @@ void DataController::SetFirstAsFounder() {
     else gameSystemData.groupName = player->lastName + "-" + allMemberData[1]->lastName + "-Gruppe";
 }
 
-std::string DataController::ProcessCSVString(std::string_view inputString) {
-    std::string out;
-    out.reserve(inputString.size());
-    for (size_t i = 0; i < inputString.size(); ++i) {
-        if (inputString[i] == '\\' && i + 1 < inputString.size() && inputString[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += inputString[i];
-        }
-    }
-    size_t first = 0;
-    while (first < out.size() && std::isspace(static_cast<unsigned char>(out[first]))) ++first;
-    size_t last = out.size();
-    while (last > first && std::isspace(static_cast<unsigned char>(out[last - 1]))) --last;
-    return out.substr(first, last - first);
-}

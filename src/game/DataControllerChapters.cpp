@@ -6,7 +6,7 @@
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
 #include "game/QuestSystemManager.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "members/ProgressTracker.h"
 #include "narrative/GroupStory.h"
 #include "resolution/ArrestController.h"
@@ -85,7 +85,3 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
     ResetWeeklyMoraleAndSupporterChanges();
 }
 
-void DataController::StartNextChapter() {
-    engine::Log::Info("Data\tCALLED StartNextChapter\n");
-    VOVER_Scene::Load(VOVER_Scene::ChapterIntroVideo_CurrentChapter());
-}

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "game/AssetBundleManager.h"
-#include "game/CSVHelper.h"
+#include "base/CSVHelper.h"
 #include "game/DataController.h"
-#include "game/TableReader.h"
-#include "game/VOVER_File.h"
-#include "members/StackInventory.h"
+#include "base/TableReader.h"
+#include "base/VOVER_File.h"
+#include "base/StackInventory.h"
 
 bool DataController::Load_ItemData(std::vector<ItemData>& result) {
     CSVHelper table = TableReader::Data(VOVER_File::Data_Items, ",");
@@ -36,43 +36,4 @@ void DataController::ReadItemTable() {
     std::vector<ItemData> rows;
     Load_ItemData(rows);
     allItemData = std::move(rows);
-}
-
-std::vector<ItemData> DataController::GetBaseItemData() {
-    if (DataController* controller = instance.Get()) return controller->allItemData;
-    std::vector<ItemData> rows;
-    CSVHelper table = TableReader::Data(VOVER_File::Data_Items, ",");
-    for (const CSVHelper::Line line : table) {
-        ItemData row;
-        row.SerializeFromCSV(line);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-const ItemData* DataController::FindBaseItemData(ItemData::ItemKey itemKey) {
-    DataController* controller = instance.Get();
-    if (!controller) return nullptr;
-    for (const ItemData& row : controller->allItemData)
-        if (row.itemKey == itemKey) return &row;
-    return nullptr;
-}
-
-const ItemData* DataController::GetBaseItemData(ItemData::ItemKey itemKey) {
-    if (const ItemData* row = FindBaseItemData(itemKey)) return row;
-    engine::Log::Error(std::string("DataController Instance(") + (instance ? "True" : "False") +
-                       "): Can't find resource " + engine::Enum<ItemData::ItemKey>::Name(itemKey));
-    return nullptr;
-}
-
-std::vector<ItemData::ItemKey> DataController::KnownItemKeys() {
-    std::vector<ItemData::ItemKey> keys;
-    if (DataController* controller = instance.Get())
-        for (const ItemData& row : controller->allItemData) keys.push_back(row.itemKey);
-    return keys;
-}
-
-int DataController::GroupOwned(ItemData::ItemKey itemKey) {
-    DataController* controller = instance.Get();
-    return controller ? controller->groupInventory.Count(itemKey) : 0;
 }

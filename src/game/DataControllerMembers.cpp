@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/DataController.h"
-#include "game/actions/ActionObject.h"
+#include "base/actions/ActionObject.h"
 #include "members/LeaderSucessionPlan.h"
 
 namespace {

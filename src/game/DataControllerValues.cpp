@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/DataController.h"
-#include "game/GlobalEvent.h"
+#include "base/GlobalEvent.h"
 #include "members/ProgressTracker.h"
 
 void GameSystemData::SetSupporter(int value) {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/DataController.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "narrative/GroupStory.h"
 
 std::string DataController::ComingHistoricScene() const {

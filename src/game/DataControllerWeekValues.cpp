@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/DataController.h"
-#include "game/actions/ActionObject.h"
+#include "base/actions/ActionObject.h"
 
 namespace {
 

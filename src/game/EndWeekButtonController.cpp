@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 
 GameSystemData::Chapter EndWeekButtonController::chapter() const {
     DataController* controller = DataController::instance.Get();

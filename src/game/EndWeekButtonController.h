@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 
 namespace engine {
 class Button;

@@ -8,8 +8,8 @@
 #include "game/ChapterOpening.h"
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
-#include "game/GlobalEvent.h"
-#include "game/VOVER_Scene.h"
+#include "base/GlobalEvent.h"
+#include "base/VOVER_Scene.h"
 
 namespace {
 

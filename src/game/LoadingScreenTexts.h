@@ -6,7 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
+#include "base/LoadingScreenState.h"
 #include "localisation/Localisation.h"
 
 namespace engine {
@@ -18,10 +19,9 @@ class DataController;
 
 // The chapter screen: the chapter's title and goal, then its loading messages one after the
 // other, each for a time that grows with its words, then the chapter's prologue.
-class LoadingScreenTexts : public engine::Behaviour {
+class LoadingScreenTexts : public engine::Behaviour, public LoadingScreenState {
 public:
     static constexpr int randomMessageStartID = 4;
-    static inline bool IsEnabled = false;
 
     Localisation::Language defaultLanguage = Localisation::Language::English;
     GameSystemData::Chapter currentChapter = GameSystemData::Chapter::Chapter1;

@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
-#include "game/GlobalEvent.h"
-#include "game/VOVER_Scene.h"
+#include "base/GlobalEvent.h"
+#include "base/VOVER_Scene.h"
 #include "narrative/GroupStory.h"
 
 void PrologueSceneController::Start() {

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 #include "localisation/Localisation.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/CSVHelper.h"
+#include "base/CSVHelper.h"
 #include "localisation/Localisation.h"
 
 // Which column of a localisation table holds a language: its own, else "English". Decided once

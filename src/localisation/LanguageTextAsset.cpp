@@ -1,9 +1,9 @@
 #include "localisation/LanguageTextAsset.h"
 
 #include "engine/core/Log.h"
-#include "game/AssetBundleManager.h"
-#include "game/BundleSource.h"
-#include "game/VOVER_File.h"
+#include "base/BundleTexts.h"
+#include "base/BundleSource.h"
+#include "base/VOVER_File.h"
 #include "localisation/LocaTable.h"
 
 namespace {
@@ -12,7 +12,7 @@ using Language = Localisation::Language;
 
 std::string EnglishText(const std::string& asset) {
     BundleSource::Result english =
-        BundleSource::Current()->Open(AssetBundleManager::LanguageBundlePath(Language::English));
+        BundleSource::Current()->Open(BundleTexts::LanguageBundlePath(Language::English));
     if (!english.ok) return {};
     auto it = english.texts.find(asset);
     return it == english.texts.end() ? std::string() : LocaTable::Trim(it->second);
@@ -26,7 +26,7 @@ std::string LanguageTextAsset::AssetName(std::string_view assetPattern, Language
 
 LanguageTextAsset::Result LanguageTextAsset::Read(std::string_view assetPattern,
                                                   Language language) {
-    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    BundleTexts* loader = BundleTexts::Current();
     std::string own =
         loader ? LocaTable::Trim(loader->GetContentOfFile_Loca(AssetName(assetPattern, language)))
                : std::string();

@@ -1,6 +1,6 @@
 #include "localisation/LocaTable.h"
 
-#include "game/AssetBundleManager.h"
+#include "base/BundleTexts.h"
 
 namespace LocaTable {
 
@@ -9,7 +9,7 @@ std::string AssetName(std::string_view fileName, Localisation::Language language
 }
 
 CSVHelper Read(std::string_view fileName, Localisation::Language language, std::string_view separator) {
-    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    BundleTexts* loader = BundleTexts::Current();
     if (!loader) return CSVHelper::CreateFromString("", separator);
     return CSVHelper::CreateFromString(loader->GetContentOfFile_Loca(AssetName(fileName, language)), separator);
 }

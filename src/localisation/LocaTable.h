@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/CSVHelper.h"
-#include "game/VOVER_File.h"
+#include "base/CSVHelper.h"
+#include "base/VOVER_File.h"
 #include "localisation/Localisation.h"
 
 // Reading a language's tables out of its bundle and the small cell clean-ups they share. A

@@ -1,21 +1,18 @@
 #include "localisation/Localisation.h"
 
-#include "audio/SubtitleManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/AssetBundleManager.h"
-#include "game/DataController.h"
-#include "game/GameIO.h"
-#include "game/GlobalEvent.h"
-#include "game/TableCells.h"
+#include "base/BundleTexts.h"
+#include "base/RunState.h"
+#include "base/GameIO.h"
+#include "base/GlobalEvent.h"
+#include "base/TableCells.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "localisation/TooltipTexts.h"
 #include "localisation/VexaLocalisation.h"
-#include "platform/PlatformManagerBase.h"
-#include "save/Settings.h"
 
 namespace {
 
@@ -66,21 +63,7 @@ void Localisation::UpdateChapterSpecific(GameSystemData::Chapter chapter) {
     texts().UpdateNewsTexts(CurrentLanguage(), chapter);
 }
 
-std::string Localisation::Abbreviation(Language language) {
-    switch (language) {
-        case Language::English: return "en";
-        case Language::German: return "de";
-        case Language::French: return "fr";
-        case Language::NONE: return "{language}";
-        case Language::Spanish: return "sp";
-        case Language::Russian: return "ru";
-        case Language::Japanese: return "ja";
-        case Language::SimplifiedChinese: return "sch";
-        case Language::MaxLengthLanguage: return "MAX";
-    }
-    engine::Log::Error("Localisation: No Abbreviation for " + engine::Enum<Language>::Name(language) + " defined!");
-    return {};
-}
+std::string Localisation::Abbreviation(Language language) { return keys::Abbreviation(language); }
 
 Localisation::Language Localisation::StartLanguage() {
     if (GameIO::HasKey(kOptionLanguage)) {
@@ -96,18 +79,18 @@ void Localisation::Awake() {
     if (instance && instance.Get() != this) return;
     usedLanguage = StartLanguage();
     UpdateFont(usedLanguage);
-    if (AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get())
+    if (BundleTexts* loader = BundleTexts::Current())
         loader->LoadLanguageAssetBundle(usedLanguage);
     else
         engine::Log::Warning("Loca\tNo AssetBundleManager; the texts stay empty.\n");
-    DataController::LoadFinished.Subscribe(this, &Localisation::SetAfterDataLoadFinished);
+    RunState::LoadFinished.Subscribe(this, &Localisation::SetAfterDataLoadFinished);
     instance = engine::Ref<Localisation>(this);
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     ContinueAwake();
 }
 
 void Localisation::OnDestroy() {
-    DataController::LoadFinished.Unsubscribe(this, &Localisation::SetAfterDataLoadFinished);
+    RunState::LoadFinished.Unsubscribe(this, &Localisation::SetAfterDataLoadFinished);
     if (instance.Get() == this) instance.Reset();
 }
 
@@ -129,12 +112,12 @@ void Localisation::InitialiseLanguage(Language newLanguage) {
 }
 
 void Localisation::SetAfterDataLoadFinished() {
-    DataController::LoadFinished.Unsubscribe(this, &Localisation::SetAfterDataLoadFinished);
+    RunState::LoadFinished.Unsubscribe(this, &Localisation::SetAfterDataLoadFinished);
     ReloadDataTexts();
 }
 
 void Localisation::ReloadDataTexts() {
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     texts().SetUnifiedActionTexts(usedLanguage);
     if (controller && controller->debugMode.Demo) texts().UpdateActionTexts_OLD(usedLanguage);
     texts().UpdateStatements(usedLanguage);
@@ -157,7 +140,7 @@ void Localisation::ChangeLanguage(Language newLanguage) {
     if (!manager) return;
     manager->usedLanguage = newLanguage;
     manager->UpdateFont(newLanguage);
-    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    BundleTexts* loader = BundleTexts::Current();
     if (!loader) {
         engine::Log::Warning("Loca\tNo AssetBundleManager; the language bundle cannot be loaded.\n");
         return;
@@ -169,7 +152,7 @@ void Localisation::ContinueChangingLanguage() {
     UpdateFrameworkTexts(usedLanguage);
     ui().UpdateUIDictionaries(usedLanguage);
     InitialiseLanguage(usedLanguage);
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     texts().SetUnifiedActionTexts(usedLanguage);
     texts().GetAchivementTexts(usedLanguage);
     if (controller && controller->debugMode.Demo) texts().UpdateActionTexts_OLD(usedLanguage);
@@ -179,11 +162,10 @@ void Localisation::ContinueChangingLanguage() {
         GlobalEvent::Change_NewLanguage_specified.Raise(usedLanguage);
     if (GlobalEvent::Change_UpdateLanguage.HasSubscribers()) GlobalEvent::Change_UpdateLanguage.Raise();
     UpdateChapterSpecific(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
-    if (SubtitleManager* subtitles = SubtitleManager::instance.Get())
-        subtitles->ChangeLanguage(usedLanguage);
+    if (SubtitleLanguageChanged.HasSubscribers())
+        SubtitleLanguageChanged.Raise(usedLanguage);
     else
         engine::Log::Warning("Subtitle\tNO INSTANCE!\n");
     GameIO::SetString(kOptionLanguage, engine::Enum<Language>::Name(usedLanguage));
-    if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
-        platform->UploadCloudSettings(Settings::GetLocalSettings());
+    LanguageSettingStored.Raise();
 }

@@ -8,24 +8,23 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "base/keys/Language.h"
 #include "engine/core/Object.h"
-#include "game/GameSystemData.h"
-#include "game/MemberData.h"
+#include "base/GameSystemData.h"
+#include "base/MemberData.h"
 #include "localisation/GenderTokenSlot.h"
 
 class LocalisationTexts;
 class LocalisationUI;
 class LocalisationVariables;
 
-#define LOCALISATION_LANGUAGE_VALUES(X)                                                       \
-    X(English, 0) X(German, 1) X(French, 2) X(NONE, 3) X(Spanish, 4) X(Russian, 5)            \
-    X(Japanese, 6) X(SimplifiedChinese, 7) X(MaxLengthLanguage, 8)
 
 // Decides the text language, has its bundle loaded, refills the text stores when the player
 // picks another language and tells the game by two events, in that order.
 class Localisation : public engine::Behaviour {
 public:
-    ENGINE_NESTED_ENUM(Language, int, LOCALISATION_LANGUAGE_VALUES)
+    using Language = keys::Language;
 
     struct LanguageFont {
         Language language = Language::English;
@@ -35,6 +34,11 @@ public:
     using TokenSlots = std::array<GenderTokenSlot, 3>;
 
     static inline engine::Ref<Localisation> instance;
+    // The last steps of a language change, for the keepers that follow it: the subtitles take
+    // the new language after both language events, and the stored settings are uploaded once
+    // the new language is among them.
+    static inline engine::StaticEvent<Language> SubtitleLanguageChanged;
+    static inline engine::StaticEvent<> LanguageSettingStored;
     static LocalisationUI& ui();
     static LocalisationTexts& texts();
     static LocalisationVariables& vars();

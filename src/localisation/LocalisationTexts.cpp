@@ -1,8 +1,8 @@
 #include "localisation/LocalisationTexts.h"
 
 #include "engine/core/Log.h"
-#include "game/TableCells.h"
-#include "game/VOVER_Const.h"
+#include "base/TableCells.h"
+#include "base/VOVER_Const.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 
@@ -61,9 +61,9 @@ void LocalisationTexts::UpdateShortUITexts(Localisation::Language language) {
         const auto shortKey = TableCells::Enum<VOVER::ShortUItext>(id);
         if (!shortKey && id.find(VOVER_Const::SHORTTEXT_Place) != std::string_view::npos) {
             std::vector<std::string_view> parts = Parts(id);
-            auto type = parts.size() > 1 ? TableCells::Enum<CM_LocationMarker::Type>(parts[1]) : std::nullopt;
-            auto status = parts.size() > 2 ? TableCells::Enum<CM_LocationMarker::StatusElement>(parts[2]) : std::nullopt;
-            if (!type || !status || *type == CM_LocationMarker::Type::NONE) {
+            auto type = parts.size() > 1 ? TableCells::Enum<keys::LocationType>(parts[1]) : std::nullopt;
+            auto status = parts.size() > 2 ? TableCells::Enum<keys::LocationStatus>(parts[2]) : std::nullopt;
+            if (!type || !status || *type == keys::LocationType::NONE) {
                 unreadable();
                 continue;
             }
@@ -93,7 +93,7 @@ void LocalisationTexts::UpdateGroupStoryText(Localisation::Language language) {
     const bool hasEnglish = table.Contains("English");
     for (const CSVHelper::Line line : table) {
         std::string_view id = line[VOVER_Const::TABLE_EntryID];
-        auto story = TableCells::Enum<GroupStory::StoryID>(id);
+        auto story = TableCells::Enum<keys::StoryID>(id);
         if (!story) {
             engine::Log::Warning("Loca\tUnknown GroupStory " + std::string(id) + "\n\t" +
                                  LocaTable::AssetName(kGroupStoryFile, language));
@@ -138,8 +138,8 @@ std::string LocalisationTexts::ShortUItext(VOVER::ShortUItext key) {
     return it->second;
 }
 
-std::string LocalisationTexts::GetLocationMessageText(CM_LocationMarker::Type type,
-                                                      CM_LocationMarker::StatusElement status) const {
+std::string LocalisationTexts::GetLocationMessageText(keys::LocationType type,
+                                                      keys::LocationStatus status) const {
     const std::string placeholder = "(LocationMessage_" + Name(type) + "_" + Name(status) + ")";
     int row = static_cast<int>(type) - 1;
     size_t column = static_cast<size_t>(status);
@@ -154,27 +154,27 @@ std::string LocalisationTexts::GetDisruptionText(std::string_view key) const {
     return "(" + std::string(key) + " text)";
 }
 
-std::string LocalisationTexts::GetDisruptionText(MissionDisruptionData::DisruptionKey key) const {
+std::string LocalisationTexts::GetDisruptionText(keys::DisruptionKey key) const {
     return GetDisruptionText("Disruption_" + Name(key));
 }
 
-std::string LocalisationTexts::GetDisruptionText(MissionDisruption::Result result) const {
+std::string LocalisationTexts::GetDisruptionText(keys::DisruptionResult result) const {
     return GetDisruptionText("Result_" + Name(result));
 }
 
-std::string LocalisationTexts::GetDisruptionText(MissionDisruptionChoice::Type choice) const {
+std::string LocalisationTexts::GetDisruptionText(keys::DisruptionChoice choice) const {
     return GetDisruptionText("Choice_" + Name(choice));
 }
 
-std::string LocalisationTexts::GetDisruptionEnd(MissionDisruptionData::DisruptionKey key) const {
+std::string LocalisationTexts::GetDisruptionEnd(keys::DisruptionKey key) const {
     return GetDisruptionText("Outcome_" + Name(key));
 }
 
-std::string LocalisationTexts::GetDisruptionSpeechbubbleText(MissionDisruptionChoice::Type choice) const {
+std::string LocalisationTexts::GetDisruptionSpeechbubbleText(keys::DisruptionChoice choice) const {
     return GetDisruptionText("ChoiceSpeechBubble_" + Name(choice));
 }
 
-std::string LocalisationTexts::GetGroupStory(GroupStory::StoryID story) const {
+std::string LocalisationTexts::GetGroupStory(keys::StoryID story) const {
     auto it = groupStoryText.find(story);
     if (it == groupStoryText.end() || it->second.empty()) return "(GroupStory: " + Name(story) + ")";
     return ReplaceAll(LocaTable::LineBreaks(it->second), ";", ",");

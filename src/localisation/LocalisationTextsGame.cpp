@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "game/DataController.h"
-#include "game/TableCells.h"
-#include "game/VOVER_Const.h"
-#include "game/actions/WeekData.h"
+#include "base/RunState.h"
+#include "base/TableCells.h"
+#include "base/VOVER_Const.h"
+#include "base/actions/WeekData.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/LocalisationTexts.h"
@@ -46,7 +46,7 @@ void LocalisationTexts::UpdateActionTexts_OLD(Localisation::Language language) {
             if (texts.actionKey != keys::ActionKey::NO_ACTION) oldActionTexts[texts.actionKey] = texts;
         }
     }
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     if (!controller) return;
     for (const ActionData::Ref& row : controller->allActionData) {
         if (!row) continue;
@@ -63,7 +63,7 @@ void LocalisationTexts::UpdateStatements(Localisation::Language language) {
     for (const CSVHelper::Line line : table)
         if (auto id = TableCells::TryInt(line[VOVER_Const::TABLE_EntryID]))
             texts.try_emplace(*id, LocaTable::Trim(LocaTable::LineBreaks(line[column])));
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     if (!controller) return;
     for (StatementData& statement : controller->allStatementData) {
         auto it = texts.find(statement.sID);
@@ -90,7 +90,7 @@ void LocalisationTexts::UpdateNewsTexts(Localisation::Language language, GameSys
             newsTexts.try_emplace(*id, std::move(items));
         }
     }
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     if (!controller) return;
     for (size_t week = 0; week < controller->allWeekData.size(); ++week)
         controller->allWeekData[week].news = GetNewsText(static_cast<int>(week) + 1);
@@ -104,7 +104,7 @@ void LocalisationTexts::UpdateEpilogues(Localisation::Language language) {
         LocaTable::AssetName(VOVER_File::TextIDtoFile(id, Localisation::Language::NONE), language);
     for (const CSVHelper::Line line : table) {
         std::string_view keyCell = line[VOVER_Const::TABLE_EntryID];
-        auto key = TableCells::Enum<EpilogueGenerator::EpiloguePartKey>(keyCell);
+        auto key = TableCells::Enum<keys::EpiloguePartKey>(keyCell);
         if (!key) {
             engine::Log::Warning(tableName + ": given Table contains unknown Key: '" + std::string(keyCell) + "'\n" +
                                  VOVER_File::ShortPath(VOVER_File::Path(id, language, false)));
@@ -138,10 +138,10 @@ std::optional<NewsData> LocalisationTexts::ActionHeadline(keys::ActionKey action
     return std::nullopt;
 }
 
-std::vector<std::string> LocalisationTexts::IndividualEpilogues(EpilogueGenerator::EpiloguePartKey key) const {
+std::vector<std::string> LocalisationTexts::IndividualEpilogues(keys::EpiloguePartKey key) const {
     auto it = epilogueVariations.find(key);
     if (it != epilogueVariations.end() && !it->second.empty()) return it->second;
-    const std::string name = engine::Enum<EpilogueGenerator::EpiloguePartKey>::Name(key);
+    const std::string name = engine::Enum<keys::EpiloguePartKey>::Name(key);
     engine::Log::Warning("No Individual Epilogue Variation for given Key " + name);
     return {"(" + name + " text)"};
 }

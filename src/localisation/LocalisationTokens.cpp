@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
-#include "game/VOVER_Const.h"
-#include "game/VOVER_File.h"
+#include "base/VOVER_Const.h"
+#include "base/VOVER_File.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "game/TableCells.h"
-#include "game/VOVER_Const.h"
+#include "base/TableCells.h"
+#include "base/VOVER_Const.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 
@@ -88,8 +88,8 @@ void LocalisationUI::Reset() {
         Area area = AreaFor(static_cast<Cathegory>(i));
         areas_[i].assign(area.names ? area.names().size() : kMonths, std::string());
     }
-    disruptionType_.assign(engine::Enum<MissionDisruptionData::DisruptionKey>::Count(), std::string());
-    disruptionResult_.assign(engine::Enum<MissionDisruption::Result>::Count(), std::string());
+    disruptionType_.assign(engine::Enum<keys::DisruptionKey>::Count(), std::string());
+    disruptionResult_.assign(engine::Enum<keys::DisruptionResult>::Count(), std::string());
 }
 
 void LocalisationUI::UpdateUIDictionaries(Localisation::Language language) {
@@ -125,11 +125,11 @@ void LocalisationUI::SortRow(std::string_view id, std::string text) {
         parts.size() >= 3) {
         std::string third(parts[2]);
         if (third.find("Result") != std::string::npos) {
-            auto result = TableCells::Enum<MissionDisruption::Result>(LocaTable::ReplaceAll(third, "Result", ""));
+            auto result = TableCells::Enum<keys::DisruptionResult>(LocaTable::ReplaceAll(third, "Result", ""));
             if (!result) return unknown();
             disruptionResult_[static_cast<size_t>(*result)] = std::move(text);
         } else {
-            auto key = TableCells::Enum<MissionDisruptionData::DisruptionKey>(third);
+            auto key = TableCells::Enum<keys::DisruptionKey>(third);
             if (!key) return unknown();
             disruptionType_[static_cast<size_t>(*key)] = std::move(text);
         }
@@ -148,24 +148,24 @@ void LocalisationUI::FillPlaceholders() {
     Placeholders<HQ>(area(Cathegory::HQ), "HQ");
     Placeholders<Tooltip>(area(Cathegory::Tooltip), "Tooltip");
     Placeholders<MissionResult>(area(Cathegory::MissionResult), "MissionResult");
-    Placeholders<MissionDisruptionData::DisruptionKey>(disruptionType_, "DisruptionKey");
-    Placeholders<MissionDisruption::Result>(disruptionResult_, "DisruptionResult");
+    Placeholders<keys::DisruptionKey>(disruptionType_, "DisruptionKey");
+    Placeholders<keys::DisruptionResult>(disruptionResult_, "DisruptionResult");
     Placeholders<Log>(area(Cathegory::Log), "Log");
     Placeholders<Option>(area(Cathegory::Option), "Option");
     Placeholders<WeekSumUp>(area(Cathegory::WeekSumUp), "WeekSumUp");
     Placeholders<Degree>(area(Cathegory::Degree), "Degree");
 }
 
-std::string LocalisationUI::Disruption(MissionDisruptionData::DisruptionKey key) const {
+std::string LocalisationUI::Disruption(keys::DisruptionKey key) const {
     size_t index = static_cast<size_t>(key);
     return index < disruptionType_.size() ? disruptionType_[index]
-                                          : "(DisruptionKey_" + engine::Enum<MissionDisruptionData::DisruptionKey>::Name(key) + ")";
+                                          : "(DisruptionKey_" + engine::Enum<keys::DisruptionKey>::Name(key) + ")";
 }
 
-std::string LocalisationUI::DisruptionResult(MissionDisruption::Result result) const {
+std::string LocalisationUI::DisruptionResult(keys::DisruptionResult result) const {
     size_t index = static_cast<size_t>(result);
     return index < disruptionResult_.size() ? disruptionResult_[index]
-                                            : "(DisruptionResult_" + engine::Enum<MissionDisruption::Result>::Name(result) + ")";
+                                            : "(DisruptionResult_" + engine::Enum<keys::DisruptionResult>::Name(result) + ")";
 }
 
 std::string LocalisationUI::Month(VOVER::Month month) const {
@@ -181,8 +181,8 @@ std::string LocalisationUI::Month(int month) const {
     return Month(static_cast<VOVER::Month>((month - 1) % static_cast<int>(kMonths) + 1));
 }
 
-std::string LocalisationUI::Choice(MissionDisruptionChoice::Type type) const {
-    using T = MissionDisruptionChoice::Type;
+std::string LocalisationUI::Choice(keys::DisruptionChoice type) const {
+    using T = keys::DisruptionChoice;
     switch (type) {
         case T::FLEE: return MissionResults(MissionResult::ChoiceFlee);
         case T::HIDE: return MissionResults(MissionResult::ChoiceHide);

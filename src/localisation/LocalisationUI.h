@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/GameTexts.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,16 +9,16 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
-#include "game/actions/Month.h"
+#include "base/actions/Month.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUIElements.h"
-#include "resolution/MissionDisruption.h"
-#include "resolution/MissionDisruptionChoice.h"
-#include "resolution/MissionDisruptionData.h"
+#include "base/keys/DisruptionResult.h"
+#include "base/keys/DisruptionChoice.h"
+#include "base/keys/DisruptionKey.h"
 
 // The short interface strings of the current language, one array per interface area indexed
 // by the element's value. Every gap holds a visible placeholder, so a lookup never fails.
-class LocalisationUI {
+class LocalisationUI : public UiTextSource {
 public:
     ENGINE_NESTED_ENUM(Cathegory, int, LOCA_UI_CATHEGORY_VALUES)
     ENGINE_NESTED_ENUM(Action, int, LOCA_UI_ACTION_VALUES)
@@ -34,7 +36,7 @@ public:
 
     static constexpr size_t kCathegories = 13;
 
-    static inline engine::Event<> UpdatedUILanguage;
+    static inline engine::StaticEvent<> UpdatedUILanguage;
 
     std::string dataFilePath;
     std::string usedLanguage;
@@ -57,14 +59,14 @@ public:
     std::string OptionText(Option element) const { return Entry(Cathegory::Option, element); }
     std::string WeekSumUpText(WeekSumUp element) const { return Entry(Cathegory::WeekSumUp, element); }
     std::string DegreeText(Degree element) const { return Entry(Cathegory::Degree, element); }
-    std::string Disruption(MissionDisruptionData::DisruptionKey key) const;
-    std::string DisruptionResult(MissionDisruption::Result result) const;
-    std::string Month(VOVER::Month month) const;
+    std::string Disruption(keys::DisruptionKey key) const;
+    std::string DisruptionResult(keys::DisruptionResult result) const;
+    std::string Month(VOVER::Month month) const override;
     // Counting from 1; numbers past 12 wrap round (13 is January).
     std::string Month(int month) const;
-    std::string Choice(MissionDisruptionChoice::Type type) const;
+    std::string Choice(keys::DisruptionChoice type) const;
     // By row id, as the table writes it; "Calendar_" takes a month name here.
-    std::string GetText(std::string_view identifier) const;
+    std::string GetText(std::string_view identifier) const override;
 
 private:
     template <class E>

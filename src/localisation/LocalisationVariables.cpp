@@ -1,9 +1,9 @@
 #include "localisation/LocalisationVariables.h"
 
 #include "engine/core/Log.h"
-#include "game/DataController.h"
-#include "game/TableCells.h"
-#include "game/VOVER_Const.h"
+#include "base/RunState.h"
+#include "base/TableCells.h"
+#include "base/VOVER_Const.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/TooltipTexts.h"
@@ -32,7 +32,7 @@ void LocalisationVariables::Initialise(Localisation::Language language) {
 
 void LocalisationVariables::InitialiseActionNames() {
     sActionKey.clear();
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     if (!controller) return;
     for (const ActionData::Ref& row : controller->allActionData) {
         if (!row) continue;
@@ -103,7 +103,7 @@ std::string LocalisationVariables::ActionName(keys::ActionKey action) {
     return it->second;
 }
 
-std::string LocalisationVariables::ActionName(keys::ActionKey action, DistrictData::DistrictKey district,
+std::string LocalisationVariables::ActionName(keys::ActionKey action, keys::DistrictKey district,
                                               MemberData::Gender gender) {
     std::string name = LocaTable::ReplaceAll(ActionName(action), VOVER_Const::TEXT_District, District(district));
     if (gender != MemberData::Gender::none && name.find('{') != std::string::npos)
@@ -122,7 +122,7 @@ std::string LocalisationVariables::Ability(MemberData::Ability ability) {
     return TooltipTexts::Title("Ability_" + Name(ability), MemberData::Gender::none);
 }
 
-std::string LocalisationVariables::District(DistrictData::DistrictKey district) {
+std::string LocalisationVariables::District(keys::DistrictKey district) {
     return TooltipTexts::Title("District_" + Name(district), MemberData::Gender::none);
 }
 

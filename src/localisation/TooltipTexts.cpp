@@ -1,7 +1,7 @@
 #include "localisation/TooltipTexts.h"
 
 #include "engine/core/Log.h"
-#include "game/VOVER_Const.h"
+#include "base/VOVER_Const.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 
@@ -45,8 +45,8 @@ std::string TooltipTexts::Description(std::string_view descriptionID) {
     return found ? *found : "(Description: " + std::string(descriptionID) + ")";
 }
 
-std::string TooltipTexts::Description(DistrictData::DistrictKey district) {
-    const std::string name = engine::Enum<DistrictData::DistrictKey>::Name(district);
+std::string TooltipTexts::Description(keys::DistrictKey district) {
+    const std::string name = engine::Enum<keys::DistrictKey>::Name(district);
     const std::string* found = FindDescription("District_" + name);
     return found ? *found : "(" + name + " description)";
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "citymap/DistrictData.h"
-#include "game/MemberData.h"
+#include "base/keys/DistrictKey.h"
+#include "base/MemberData.h"
 #include "localisation/Localisation.h"
 
 // The text side of the tooltips: titles and descriptions by row id "<TooltipType>_<value>",
@@ -21,7 +21,7 @@ public:
     // needed a gendered title that is not there.
     static std::string Title(std::string_view descriptionID, MemberData::Gender gender);
     static std::string Description(std::string_view descriptionID);
-    static std::string Description(DistrictData::DistrictKey district);
+    static std::string Description(keys::DistrictKey district);
 
 private:
     static const std::string* FindDescription(std::string_view descriptionID);

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/AssetBundleManager.h"
-#include "game/CSVHelper.h"
-#include "game/VOVER_File.h"
+#include "base/BundleTexts.h"
+#include "base/CSVHelper.h"
+#include "base/VOVER_File.h"
 #include "localisation/LocaTable.h"
 
 namespace {
@@ -49,7 +49,7 @@ void VexaLocalisation::OnDestroy() {
 
 void VexaLocalisation::UpdateTexts(Localisation::Language newLanguage) {
     currentTexts.clear();
-    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    BundleTexts* loader = BundleTexts::Current();
     const std::string assetName = VOVER_File::WithLanguage(VOVER_File::Loca_Vexa, newLanguage);
     const CSVHelper table = CSVHelper::CreateFromString(
         loader ? loader->GetContentOfFile_Loca(assetName) : std::string(), "\t");

@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "localisation/Localisation.h"
+#include "base/keys/Language.h"
 #include "localisation/LocalisationVexa.h"
 
 // The texts of the platform layer and the phone screens (cloud saves, tutorials, action types,
@@ -19,7 +19,7 @@ public:
 
     std::map<LocalisationVexa, std::string> currentTexts;
 
-    void UpdateTexts(Localisation::Language newLanguage);
+    void UpdateTexts(keys::Language newLanguage);
     // The stored text as the table holds it.
     std::string GetText(LocalisationVexa makro) const;
     // The text with each backslash-n made a line break.

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/DataController.h"
-#include "game/GameSystemData.h"
+#include "base/RunState.h"
+#include "base/GameSystemData.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ bool In(O job, std::initializer_list<O> jobs) { return std::find(jobs.begin(), j
 
 void CharacterGeneratorSVG::Awake() {
     shape = mouth = beard = dress = accesoire = nose = hair = frame = {};
-    DataController::LoadFinished.Subscribe(this, &CharacterGeneratorSVG::GenerateStartCharacters);
+    RunState::LoadFinished.Subscribe(this, &CharacterGeneratorSVG::GenerateStartCharacters);
     LoadCharacterFaceParts();
     InitializeLookLists();
 }
 
 void CharacterGeneratorSVG::OnDestroy() {
-    DataController::LoadFinished.Unsubscribe(this, &CharacterGeneratorSVG::GenerateStartCharacters);
+    RunState::LoadFinished.Unsubscribe(this, &CharacterGeneratorSVG::GenerateStartCharacters);
 }
 
 CharacterGeneratorSVG::MemberRef CharacterGeneratorSVG::GenerateRandomCharacter() {
@@ -133,8 +133,8 @@ void CharacterGeneratorSVG::GenerateSpouse(MemberData& member) {
 }
 
 void CharacterGeneratorSVG::GenerateStartCharacters() {
-    DataController::LoadFinished.Unsubscribe(this, &CharacterGeneratorSVG::GenerateStartCharacters);
-    DataController* controller = DataController::instance.Get();
+    RunState::LoadFinished.Unsubscribe(this, &CharacterGeneratorSVG::GenerateStartCharacters);
+    RunState* controller = RunState::Current();
     if (!controller) {
         engine::Log::Warning("Character\tNo DataController for the start group.\n");
         return;

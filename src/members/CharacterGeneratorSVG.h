@@ -8,7 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
-#include "game/MemberData.h"
+#include "base/MemberData.h"
+#include "base/PortraitCatalogue.h"
 
 #define CHARGEN_GENDER_VALUES(X) X(male, 0) X(female, 1)
 #define CHARGEN_BODY_PART_VALUES(X) \
@@ -16,7 +17,7 @@
 
 // Makes the persons of the game. Lives on the central controller's object. Portrait parts are
 // kept as image names; which image a name draws is the renderer's business.
-class CharacterGeneratorSVG : public engine::Behaviour {
+class CharacterGeneratorSVG : public engine::Behaviour, public PortraitCatalogue {
 public:
     ENGINE_NESTED_ENUM(Gender, int, CHARGEN_GENDER_VALUES)
     ENGINE_NESTED_ENUM(BodyPart, int, CHARGEN_BODY_PART_VALUES)
@@ -37,11 +38,9 @@ public:
     int rareInPoolChance = 10;
     BodyPart bodyPart = BodyPart::dress;
 
-    // The full part lists, in the order saved portraits index them, each with its working copy
-    // of the parts allowed for the person being made.
-    std::vector<std::string> shapes, generated_shapes, eyes, generated_eyes, mouths, generated_mouths, beards,
-        generated_beards, dresses, generated_dresses, accesoires, generated_accesoires, noses, generated_noses, hairs,
-        generated_hairs, frames;
+    // The working copy of each part list (see PortraitCatalogue) for the person being made.
+    std::vector<std::string> generated_shapes, generated_eyes, generated_mouths, generated_beards, generated_dresses,
+        generated_accesoires, generated_noses, generated_hairs, frames;
 
     std::vector<std::string> surnames_male, surnames_female, lastnames, original_lastnames;
     bool listContainsJewishNames = false;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/MemberData.h"
+#include "base/MemberData.h"
 
 namespace {
 

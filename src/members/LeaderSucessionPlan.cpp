@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/MemberData.h"
+#include "base/MemberData.h"
 
 namespace {
 

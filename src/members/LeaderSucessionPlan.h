@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/actions/QuirkKey.h"
+#include "base/actions/QuirkKey.h"
 
 class MemberData;
 

@@ -1,10 +1,10 @@
 #include "members/LevelCheck.h"
 
-#include "game/DataController.h"
+#include "base/RunState.h"
 
 int LevelCheck::NextTreshhold(int level) {
     GameSystemData defaults;
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     const GameSystemData& run = controller ? controller->gameSystemData : defaults;
     if (level <= 0) return 0;
     int previous = run.thresholdLevelFour;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/ItemData.h"
-#include "game/MemberData.h"
-#include "game/actions/ActionKey.h"
-#include "game/actions/CategoryKey.h"
+#include "base/ItemData.h"
+#include "base/MemberData.h"
+#include "base/actions/ActionKey.h"
+#include "base/actions/CategoryKey.h"
 #include "members/PerkKey.h"
 
 // What a won contact offers, once; one per accepted row of the bonus table.

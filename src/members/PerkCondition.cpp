@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/ItemData.h"
-#include "game/TableCells.h"
-#include "game/actions/ActionKey.h"
-#include "game/actions/ActionType.h"
-#include "game/actions/CategoryKey.h"
+#include "base/ItemData.h"
+#include "base/TableCells.h"
+#include "base/actions/ActionKey.h"
+#include "base/actions/ActionType.h"
+#include "base/actions/CategoryKey.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "members/PerksData.h"
 
 #include "engine/core/Log.h"
-#include "game/TableCells.h"
-#include "game/TableReader.h"
-#include "game/VOVER_Const.h"
-#include "game/VOVER_File.h"
+#include "base/TableCells.h"
+#include "base/TableReader.h"
+#include "base/VOVER_Const.h"
+#include "base/VOVER_File.h"
 #include "members/ProgressTracker.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "game/DataController.h"
+#include "base/RunState.h"
 #include "members/CharacterGeneratorSVG.h"
 
 namespace {
@@ -58,12 +58,12 @@ void ProgressTracker::NewPlayThrough() {
         tracker->playthroughProgress.Clear();
         tracker->chapterProgress.Clear();
     }
-    if (DataController* controller = DataController::instance.Get()) controller->MemberDied = false;
+    if (RunState* controller = RunState::Current()) controller->MemberDied = false;
 }
 
 void ProgressTracker::NextChapter([[maybe_unused]] GameSystemData::Chapter chapter) {
     if (ProgressTracker* tracker = instance.Get()) tracker->chapterProgress.Clear();
-    if (DataController* controller = DataController::instance.Get()) controller->MemberDied = false;
+    if (RunState* controller = RunState::Current()) controller->MemberDied = false;
 }
 
 void ProgressTracker::Track(ItemData::ItemKey itemKey, int amount) {
@@ -161,7 +161,7 @@ void ProgressTracker::ActivatePerkCurrentChapter(PerkKey perkKey) {
     active.push_back(perkKey);
     GenericCandidateCheck(perkKey);
     if (perkData.perkBonus.count(perkKey)) {
-        DataController* controller = DataController::instance.Get();
+        RunState* controller = RunState::Current();
         auto chapter = static_cast<size_t>(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
         auto& unapplied = playthroughProgress.unappliedBonuses[std::min<size_t>(chapter, 3)];
         if (std::find(unapplied.begin(), unapplied.end(), perkKey) == unapplied.end()) unapplied.push_back(perkKey);
@@ -185,7 +185,7 @@ void ProgressTracker::GenericCandidateCheck(PerkKey key) {
     if (contact) {
         engine::Log::Info("Perk\t" + PerkName(key) + ": Found Contact (" + contact->fullName() + ")\n");
     } else {
-        DataController* controller = DataController::instance.Get();
+        RunState* controller = RunState::Current();
         CharacterGeneratorSVG* generator = controller ? controller->charGen.Get() : nullptr;
         if (!generator) {
             playthroughProgress.genericContacts.erase(key);

@@ -8,12 +8,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/GameSystemData.h"
-#include "game/ItemData.h"
-#include "game/MemberData.h"
-#include "game/actions/ActionKey.h"
-#include "game/actions/ActionType.h"
-#include "game/actions/CategoryKey.h"
+#include "base/GameSystemData.h"
+#include "base/ItemData.h"
+#include "base/MemberData.h"
+#include "base/actions/ActionKey.h"
+#include "base/actions/ActionType.h"
+#include "base/actions/CategoryKey.h"
 #include "members/PerksData.h"
 
 // Counts what the group achieved, for the run, the chapter and overall, and activates the

@@ -1,6 +1,6 @@
 #include "narrative/GroupStory.h"
 
-#include "game/DataController.h"
+#include "base/RunState.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ using ID = GroupStory::StoryID;
 
 // Each chapter's end texts come as three consecutive keys, chapter by chapter.
 ID ChapterEndKey(int offset) {
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     if (!controller) return ID::NONE;
     int chapter = static_cast<int>(controller->gameSystemData.gameChapter);
     if (chapter < 0 || chapter > 3) return ID::NONE;
@@ -22,7 +22,7 @@ GroupStory::StoryID GroupStory::ChapterEnd_Success() { return ChapterEndKey(1); 
 GroupStory::StoryID GroupStory::ChapterEnd_Failure() { return ChapterEndKey(2); }
 
 GroupStory::StoryID GroupStory::ChapterStart(GameSystemData::Chapter chapter) {
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     bool demo = controller && controller->debugMode.Demo;
     switch (chapter) {
         case GameSystemData::Chapter::Chapter1: return demo ? ID::ChapterStart_DEMO : ID::ChapterStart_ch1;
@@ -36,7 +36,7 @@ GroupStory::StoryID GroupStory::ChapterStart(GameSystemData::Chapter chapter) {
 // The week's actions and arrests get their own chronicle lines with the events' texts; until
 // those exist every week reads as a quiet one.
 void GroupStory::CompileGroupStory() {
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     std::string date = controller ? controller->GetCurrentDate() : std::string();
     groupStoryText += date + "\nThe group stayed hidden.;";
     arrestsOfTheWeek.clear();

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
-#include "game/TableCells.h"
-#include "game/TableReader.h"
-#include "game/VOVER_File.h"
+#include "base/TableCells.h"
+#include "base/TableReader.h"
+#include "base/VOVER_File.h"
 
 void AchivementManager::Awake() {
     if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "save/Settings.h"
+#include "base/Settings.h"
 
 // The seam to the platform layer. This stand-in does what every platform manager does where
 // no platform service exists: nothing, apart from carrying a save handed over during play.
@@ -26,4 +26,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void UploadSettingsOfNewLanguage();
 };

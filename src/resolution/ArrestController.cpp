@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "game/DataController.h"
-#include "game/MemberData.h"
+#include "base/RunState.h"
+#include "base/MemberData.h"
 #include "resolution/HideoutController.h"
 
 namespace {
@@ -23,7 +23,7 @@ PersecutedList::iterator FindByID(PersecutedList& list, int charID) {
 
 bool HoldsPartnerMissing(const MemberData& member) {
     const auto& tokens = member.memberEventOutcomeToken;
-    return std::find(tokens.begin(), tokens.end(), MemberEventController::MemberEventKey::PARTNER_MISSING) !=
+    return std::find(tokens.begin(), tokens.end(), keys::MemberEventKey::PARTNER_MISSING) !=
            tokens.end();
 }
 
@@ -38,7 +38,7 @@ void ArrestController::OnDestroy() { engine::ReleaseSingleton(instance, this); }
 void ArrestController::FreeCharacter(MemberData& character, bool officiallyReleased) {
     character.SetHowLongMemberIsArrested(0);
     character.status = MemberData::Status::active;
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     int threshold = controller ? controller->HeatThresholdIndividual : 0;
     if (officiallyReleased) {
         character.SetIndividualHeat(threshold / 3);
@@ -59,7 +59,7 @@ void ArrestController::FreeCharacter(MemberData& character, bool officiallyRelea
 }
 
 std::shared_ptr<MemberData> ArrestController::GetMemberWithArrestedSpouse() {
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     if (!controller) return nullptr;
     // The player character's own partner is not what these missions look for, so the search
     // starts at the second place of the group.
@@ -102,7 +102,7 @@ void ArrestController::BringIntoSafety(PersecutedData::SafeHaven refugium, const
             if (HideoutController::HideOut* hideout = hideouts->GetHideOut(district)) hideout->Remove(entry);
         }
     }
-    if (DataController* controller = DataController::instance.Get()) ++controller->gameSystemData.peopleSaved;
+    if (RunState* controller = RunState::Current()) ++controller->gameSystemData.peopleSaved;
 }
 
 ArrestController::SavedLists ArrestController::SerialiseLists() {

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
-#include "game/DataController.h"
-#include "game/MemberData.h"
+#include "base/RunState.h"
+#include "base/MemberData.h"
 #include "resolution/ArrestController.h"
 
 namespace {
@@ -78,7 +78,7 @@ void HideoutController::CloseChapter([[maybe_unused]] GameSystemData::Chapter ch
         hideouts.clear();
     }
     if (removeWorkshopAfterChapter) {
-        if (DataController* controller = DataController::instance.Get()) controller->gameSystemData.workShop = false;
+        if (RunState* controller = RunState::Current()) controller->gameSystemData.workShop = false;
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Math.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 #include "resolution/PersecutedData.h"
 
 // Owns the group's hideouts. Who lives where is not saved with a hideout: the protected

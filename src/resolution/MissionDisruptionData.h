@@ -4,17 +4,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
+#include "base/keys/DisruptionKey.h"
 #include "engine/core/Object.h"
 
-#define DISRUPTION_KEY_VALUES(X)                                                              \
-    X(NONE, 0) X(WITNESS, 1) X(SUSPICIOUS, 2) X(SA, 3) X(POLICE, 4) X(ATTACKED, 5) X(SHOT, 6) \
-    X(PANIC, 7) X(DISPUTE, 8) X(GESTAPO, 9)
 
 // Keeper of the disruption table: one row per disruption with the weights of what a failed
 // reaction leads to.
 class MissionDisruptionData : public engine::Behaviour {
 public:
-    ENGINE_NESTED_ENUM(DisruptionKey, int, DISRUPTION_KEY_VALUES)
+    using DisruptionKey = keys::DisruptionKey;
 
     struct DisruptionData {
         DisruptionKey key = DisruptionKey::NONE;

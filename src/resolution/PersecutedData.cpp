@@ -1,13 +1,13 @@
 #include "resolution/PersecutedData.h"
 
-#include "game/DataController.h"
-#include "game/MemberData.h"
+#include "base/RunState.h"
+#include "base/MemberData.h"
 
 namespace {
 
 TimeStamp Now() {
     TimeStamp stamp;
-    if (DataController* controller = DataController::instance.Get()) {
+    if (RunState* controller = RunState::Current()) {
         stamp.chapter = controller->Chapter();
         stamp.week = controller->GetCurrentWeek();
     }

@@ -4,7 +4,7 @@
 
 #include "citymap/DistrictData.h"
 #include "engine/core/Enum.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 
 class MemberData;
 

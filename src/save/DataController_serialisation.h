@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "citymap/DistrictThreatChangeData.h"
-#include "game/GameSystemData.h"
-#include "game/ItemData.h"
-#include "game/MemberData.h"
-#include "game/actions/ActionKey.h"
-#include "game/actions/ActionObject_serialised.h"
+#include "base/GameSystemData.h"
+#include "base/ItemData.h"
+#include "base/MemberData.h"
+#include "base/actions/ActionKey.h"
+#include "base/actions/ActionObject_serialised.h"
 #include "members/ProgressTracker.h"
 #include "narrative/MemberEventController.h"
 #include "resolution/ArrestController.h"

@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/DataController.h"
+#include "base/RunState.h"
+#include "save/SavedRun.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/PlayerEventManager.h"
 
@@ -10,16 +11,15 @@ namespace {
 
 template <class T>
 T* OnController() {
-    DataController* controller = DataController::instance.Get();
-    return controller ? controller->gameObject().GetComponent<T>() : nullptr;
+    RunState* controller = RunState::Current();
+    return controller ? controller->RunObject().GetComponent<T>() : nullptr;
 }
 
 }  // namespace
 
 void SaveGame::Serialise() {
     version = SaveGameVersion;
-    if (DataController* controller = DataController::instance.Get())
-        dataControllerSerialisation = controller->Serialise();
+    if (SavedRun* run = SavedRun::Current()) dataControllerSerialisation = run->Serialise();
     Serialise_MemberEvents();
     Serialise_PrepareMissionEvents();
     // The tutorial countdowns join the file once the tutorial manager exists; until then the
@@ -48,8 +48,7 @@ void SaveGame::Serialise_PrepareMissionEvents() {
 
 void SaveGame::Deserialise() {
     if (version <= 0) Compability();
-    if (DataController* controller = DataController::instance.Get())
-        controller->Deserialise(dataControllerSerialisation);
+    if (SavedRun* run = SavedRun::Current()) run->Deserialise(dataControllerSerialisation);
     Deserialise_MemberEvents();
     Deserialise_MissionEvents();
 }

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Yaml.h"
-#include "game/DataController.h"
-#include "game/VOVER_File.h"
+#include "base/RunState.h"
+#include "base/VOVER_File.h"
 #include "platform/PlatformManagerBase.h"
 #include "save/SaveGameSerialiser.h"
 
@@ -34,13 +34,13 @@ bool SaveGameSerialiser::IsPlainFileName(std::string_view name) {
 }
 
 int SaveGameSerialiser::CurrentProfile() {
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     return controller ? controller->ProfileID() : 0;
 }
 
 std::string SaveGameSerialiser::NewSaveFileName() {
     WeekData::Date date;
-    if (DataController* controller = DataController::instance.Get())
+    if (RunState* controller = RunState::Current())
         date = controller->GetCurrentWeekData(controller->week - 1).date;
     const std::tm now = localTime ? localTime() : DeviceLocalTime();
     const std::string_view templ = VOVER_File::Save_Auto;

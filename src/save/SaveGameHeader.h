@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 
 // One entry of the save index: a group name and game mode with its save files, newest first.
 struct SaveGameHeader {

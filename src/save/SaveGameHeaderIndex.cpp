@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Yaml.h"
-#include "game/VOVER_File.h"
+#include "base/VOVER_File.h"
 #include "save/SaveGameSerialiser.h"
 
 namespace {

@@ -6,16 +6,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Yaml.h"
-#include "game/DataController.h"
-#include "game/GameIO.h"
-#include "game/VOVER_Scene.h"
+#include "base/RunState.h"
+#include "base/GameIO.h"
+#include "base/VOVER_Scene.h"
 #include "platform/PlatformManagerBase.h"
-#include "ui/GameMessageLog.h"
 
 namespace {
 
 const GameSystemData* RunningGame() {
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     return controller ? &controller->gameSystemData : nullptr;
 }
 
@@ -44,7 +43,7 @@ void SaveGameSerialiser::OnDestroy() {
 }
 
 bool SaveGameSerialiser::Save(SavePoint savepoint) {
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     if (!controller) {
         engine::Log::Error("Save\tNo central controller to save.\n");
         return false;
@@ -108,7 +107,7 @@ void SaveGameSerialiser::DeleteLastSaveIfResistanceMode() { DeleteLastSave({}); 
 
 void SaveGameSerialiser::DeleteLastSave(std::string_view justWritten) {
     loadingState = SavePoint::Done;
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     const GameSystemData* game = RunningGame();
     if (!controller || !game) return;
     const std::string name = controller->LastSaveGame();
@@ -141,7 +140,7 @@ bool SaveGameSerialiser::Load(std::string_view fileName) {
         LoadFailed(fileName, std::string(fileName) + ": " + read.error);
         return false;
     }
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     if (!controller) {
         LoadFailed(fileName, "no central controller to load into");
         return false;
@@ -169,14 +168,14 @@ bool SaveGameSerialiser::Load(std::string_view fileName) {
 
 void SaveGameSerialiser::Resume() {
     if (loadingState == SavePoint::AfterWeekOpeningEvents) {
-        GameMessageLog::Show(true);
+        Resuming.Raise();
         VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter());
     } else if (loadingState == SavePoint::EndOfChapter) {
-        GameMessageLog::Show(true);
+        Resuming.Raise();
         if (startNextChapter)
             startNextChapter();
         else
-            DataController::StartNextChapter();
+            RunState::StartNextChapter();
         loadingState = SavePoint::Done;
     }
 }
@@ -186,7 +185,7 @@ void SaveGameSerialiser::LoadFailed(std::string_view fileName, std::string_view 
     engine::Log::Warning("Save\tSavegame couldn't be loaded!\n\t" + std::string(error));
     engine::Log::Warning(kUnusable);
     loadingState = SavePoint::Done;
-    DataController* controller = DataController::instance.Get();
+    RunState* controller = RunState::Current();
     const std::string last = controller ? controller->LastSaveGame() : GameIO::GetString("LastSaveGame");
     if (last == fileName) {
         if (controller)
@@ -196,6 +195,6 @@ void SaveGameSerialiser::LoadFailed(std::string_view fileName, std::string_view 
         GameIO::Save();
     }
     // What was applied so far dies with this controller; "Persistent" brings a fresh one.
-    if (controller) engine::Destroy(&controller->gameObject());
+    if (controller) engine::Destroy(&controller->RunObject());
     if (engine::SceneManager::IsRegistered("Persistent")) engine::SceneManager::LoadScene("Persistent");
 }

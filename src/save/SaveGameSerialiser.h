@@ -13,7 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/io/IoResult.h"
-#include "game/MemberData.h"
+#include "base/MemberData.h"
 #include "save/SaveGame.h"
 #include "save/SaveGameHeaders.h"
 
@@ -30,6 +30,8 @@ public:
 
     static inline SavePoint loadingState = SavePoint::Done;
     static inline engine::Ref<SaveGameSerialiser> instance;
+    // A loaded save is about to resume play; the message log shows again.
+    static inline engine::StaticEvent<> Resuming;
     // Persons of the save being applied whose spouse is still to be linked.
     static inline std::vector<std::shared_ptr<MemberData>> lonelySouls;
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GlobalEvent.h"
+#include "base/GlobalEvent.h"
 #include "localisation/Localisation.h"
 #include "scenes/MenuShellExtras.h"
 #include "ui/CreditsController.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "scenes/MenuShellExtras.h"

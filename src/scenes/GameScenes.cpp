@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "scenes/BootScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ChapterScreenScene.h"

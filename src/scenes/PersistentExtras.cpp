@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ChapterStartSets.h"
-#include "game/LoadingSymbol.h"
+#include "base/LoadingSymbol.h"
 #include "scenes/PlainScreen.h"
 
 void CreateLoadingSymbol(engine::Scene) {

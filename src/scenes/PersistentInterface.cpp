@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/VOVER_Const.h"
+#include "base/VOVER_Const.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "ui/ConfirmWindow.h"

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/StudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "game/VOVER_Const.h"
+#include "base/VOVER_Const.h"
 #include "ui/UI_Management.h"
 
 namespace {

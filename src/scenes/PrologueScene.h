@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 
 // "PrologueScene" and its three siblings: the chapter's opening text and its start button.
 namespace PrologueScene {

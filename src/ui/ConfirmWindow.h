@@ -29,7 +29,7 @@ public:
 
     static inline engine::Ref<ConfirmWindow> instance;
     // True from the yes button, false from the no button.
-    static inline engine::Event<bool> QuestionAnswer;
+    static inline engine::StaticEvent<bool> QuestionAnswer;
     // Free-text questions in asking order; the first is the one on the card. Each answer goes
     // to its own question's action, so a second question asked before the first is answered
     // waits its turn instead of taking over the first one's action.

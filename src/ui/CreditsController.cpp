@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "localisation/LanguageTextAsset.h"
 #include "ui/UserInput.h"
 

@@ -8,7 +8,7 @@ class DarkeningPanel : public engine::Behaviour {
 public:
     static inline int darkeningPanelActivityCounter = 0;
     // True when the first overlay comes on, false when the last goes off.
-    static inline engine::Event<bool> OnDarkeningModeChanged;
+    static inline engine::StaticEvent<bool> OnDarkeningModeChanged;
 
     static bool DarkeningPanelActive() { return darkeningPanelActivityCounter > 0; }
 

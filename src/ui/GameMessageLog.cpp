@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "save/SaveGameSerialiser.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -10,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/VOVER_Const.h"
+#include "base/VOVER_Const.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
@@ -27,6 +28,7 @@ void GameMessageLog::Awake() {
         return;
     }
     instance = engine::Ref<GameMessageLog>(this);
+    SaveGameSerialiser::Resuming.Subscribe(this, [] { Show(true); });
     engine::GameObject* keep = &gameObject();
     while (keep->Parent()) keep = keep->Parent();
     engine::DontDestroyOnLoad(keep);

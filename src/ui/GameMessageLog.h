@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/ItemData.h"
+#include "base/ItemData.h"
 #include "ui/GameMessageLogShiftState.h"
 #include "ui/LogMessage.h"
 #include "ui/LogMessageType.h"

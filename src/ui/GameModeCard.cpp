@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/VOVER_Scene.h"
-#include "game/DataController.h"
+#include "base/VOVER_Scene.h"
+#include "base/RunState.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 
@@ -28,7 +28,7 @@ void GameModeCard::UpdateTexts() {
 
 void GameModeCard::Button_ChooseCard() {
     const std::string name = engine::Enum<GameSystemData::GameMode>::Name(gameMode);
-    if (DataController::instance) DataController::instance->gameSystemData.gameMode = gameMode;
+    if (RunState* run = RunState::Current()) run->gameSystemData.gameMode = gameMode;
     engine::Log::Info("Mode\tSet '" + name + "' as game mode.\n\t" + gameObject().Name());
     VOVER_Scene::Load("CharacterCreationMenu");
     SoundManager::Play(SoundManager::UI::MouseClick);

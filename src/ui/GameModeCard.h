@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 
 // One mode on the game-mode choice: its title and description, and the button that picks it.
 class GameModeCard : public engine::Behaviour {

@@ -3,7 +3,7 @@
 #include "audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 
 void GameModeMenu::OnEnable() {
     IsActive = true;

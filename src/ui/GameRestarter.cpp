@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/DataController.h"
-#include "game/VOVER_Scene.h"
+#include "base/RunState.h"
+#include "base/VOVER_Scene.h"
 
 void GameRestarter::AutoRestartGame() {
     elapsedTime = 0;
@@ -11,7 +11,7 @@ void GameRestarter::AutoRestartGame() {
     engine::Log::Info("Restarting with Video.");
     // The intro leads to a fresh "Persistent", which brings a new controller; the old one must
     // not outlive the run it belonged to.
-    if (DataController* controller = DataController::instance.Get()) engine::Destroy(&controller->gameObject());
+    if (RunState* controller = RunState::Current()) engine::Destroy(&controller->RunObject());
     VOVER_Scene::Load(VOVER_Scene::Video_Intro);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/LoadingScreenTexts.h"
+#include "base/LoadingScreenState.h"
 #include "ui/QuitMenue.h"
 
 void IngameSettingsButton::Awake() {
@@ -61,7 +61,7 @@ void IngameSettingsButton::OnSettingsChanged(bool newState) {
     // Kept in both cases: a wait that has not yet seen the loading screen go must apply this
     // value, not an older one.
     delayedState = newState;
-    if (!LoadingScreenTexts::IsEnabled) {
+    if (!LoadingScreenState::IsEnabled) {
         ToggleVisibility(newState);
         return;
     }
@@ -69,7 +69,7 @@ void IngameSettingsButton::OnSettingsChanged(bool newState) {
 }
 
 engine::Routine IngameSettingsButton::ApplyAfterLoadingScreen() {
-    while (LoadingScreenTexts::IsEnabled) {
+    while (LoadingScreenState::IsEnabled) {
         if (isActive) ToggleVisibility(false);
         co_await engine::NextFrame();
     }

@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "engine/ui/Text.h"
-#include "game/DataController.h"
-#include "game/GlobalEvent.h"
+#include "base/RunState.h"
+#include "base/GlobalEvent.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
@@ -102,7 +102,7 @@ std::string MenuScreenController::GetButtonText(MainMenueButton button) const {
 }
 
 void MenuScreenController::Update_BigButton() {
-    DataController* data = DataController::instance.Get();
+    RunState* data = RunState::Current();
     usableSavegame = data && SaveGameSerialiser::SaveExists(data->ProfileID(), data->LastSaveGame());
     if (bigCentralButton) bigButtonType = usableSavegame ? MainMenueButton::Continue : MainMenueButton::NewGame;
     UpdateLanguage();
@@ -150,7 +150,7 @@ void MenuScreenController::Button_BigButton() {
 }
 
 void MenuScreenController::Button_Continue() {
-    DataController* data = DataController::instance.Get();
+    RunState* data = RunState::Current();
     SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
     usableSavegame = data && saves && saves->Load(data->LastSaveGame());
 }
@@ -180,7 +180,7 @@ void MenuScreenController::Button_ShowTutorials() { LoadAdditional("TutorialMenu
 void MenuScreenController::Button_ShowOptions() { LoadAdditional("OptionsMenue"); }
 
 void MenuScreenController::Button_ShowVideo_Intro() {
-    if (DataController::instance) engine::Destroy(&DataController::instance->gameObject());
+    if (RunState* run = RunState::Current()) engine::Destroy(&run->RunObject());
     Load("Intro");
 }
 
@@ -239,7 +239,7 @@ void MenuScreenController::SetInLanguageMenu(bool state) {
 
 void MenuScreenController::StartGame() {
     engine::Log::Warning("Called outdated function!");
-    DataController* data = DataController::instance.Get();
+    RunState* data = RunState::Current();
     Load(VOVER_Scene::Game(data ? data->Chapter() : editorStartChapter));
 }
 
@@ -247,7 +247,7 @@ void MenuScreenController::StartChapterScreen() {
     engine::Log::Warning("Called outdated function.");
     ProgressTracker::NewPlayThrough();
     // The tutorial table is reloaded here as well once the tutorial manager exists.
-    DataController* data = DataController::instance.Get();
+    RunState* data = RunState::Current();
     Load(data && data->debugMode.skipLoadingScreen ? VOVER_Scene::Game_CurrentChapter()
                                                    : VOVER_Scene::ChapterScreen_CurrentChapter());
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "game/GameSystemData.h"
+#include "base/GameSystemData.h"
 
 #define MAIN_MENUE_BUTTON_VALUES(X)                                                                       \
     X(NONE, 0) X(Continue, 1) X(LoadSaveGame, 2) X(NewGame, 3) X(Tutorial, 4) X(Intro, 5) X(Outro, 6) \

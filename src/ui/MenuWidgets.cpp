@@ -11,7 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/VOVER_Const.h"
+#include "base/VOVER_Const.h"
 #include "ui/ShellLook.h"
 
 namespace {

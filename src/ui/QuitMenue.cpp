@@ -6,9 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/VOVER_Scene.h"
-#include "game/DataController.h"
-#include "game/GlobalEvent.h"
+#include "base/VOVER_Scene.h"
+#include "base/RunState.h"
+#include "base/GlobalEvent.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "ui/CheatSubMenue.h"
@@ -216,7 +216,7 @@ void QuitMenue::RestartGame() {
     if (GameRestarter* restarter = GameRestarter::instance.Get()) {
         restarter->AutoRestartGame();
     } else {
-        if (DataController* controller = DataController::instance.Get()) engine::Destroy(&controller->gameObject());
+        if (RunState* controller = RunState::Current()) engine::Destroy(&controller->RunObject());
         VOVER_Scene::Load(VOVER_Scene::Video_Intro);
     }
     SetVisibility(false);

@@ -18,7 +18,7 @@ class CheatSubMenue;
 class QuitMenue : public MenueBase_VOVER {
 public:
     static inline engine::Ref<QuitMenue> instance;
-    static inline engine::Event<bool> OnCanShowSettingsChanged;
+    static inline engine::StaticEvent<bool> OnCanShowSettingsChanged;
     // Starts the next song and answers its clip's name; the music player fills it in. Without
     // it the developer panel's skip button does nothing.
     static inline std::function<std::string()> chooseNextSong;

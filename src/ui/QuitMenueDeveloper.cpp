@@ -1,13 +1,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "localisation/Localisation.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/GameMessageLog.h"
 #include "ui/GameRestarter.h"
 #include "ui/QuitMenue.h"
-#include "ui/VOVER_Option_Const.h"
+#include "base/VOVER_Option_Const.h"
 
 namespace {
 

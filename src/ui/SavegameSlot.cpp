@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"

@@ -13,7 +13,7 @@
 class TypeWriterEffect : public engine::Behaviour {
 public:
     // The narrative text view listens here to show its pending choices once typing is done.
-    static inline engine::Event<> TypingDone;
+    static inline engine::StaticEvent<> TypingDone;
 
     engine::Ref<engine::Text> textBox;
     std::string textContent;

@@ -15,7 +15,7 @@ class UI_Management : public engine::Behaviour {
 public:
     static inline engine::Ref<UI_Management> instance;
     // Raised at every pass for each shown screen, also for ones that were already shown.
-    static inline engine::Event<MenueBase_VOVER*> Visible;
+    static inline engine::StaticEvent<MenueBase_VOVER*> Visible;
 
     // May hold the same screen twice, and destroyed screens until the next pass drops them.
     std::vector<engine::Ref<MenueBase_VOVER>> activeMenues;

@@ -8,10 +8,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "ui/SwastikaToggle.h"
 #include "ui/Tooltip.h"
-#include "ui/VOVER_Option_Const.h"
+#include "base/VOVER_Option_Const.h"
 
 namespace {
 

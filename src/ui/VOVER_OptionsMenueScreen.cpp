@@ -6,17 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
-#include "game/GameIO.h"
-#include "game/GlobalEvent.h"
+#include "base/GameIO.h"
+#include "base/GlobalEvent.h"
 #include "platform/PlatformManagerBase.h"
-#include "save/Settings.h"
+#include "base/Settings.h"
 #include "ui/MenuScreenController.h"
 #include "ui/QuitMenue.h"
 #include "ui/SwastikaToggle.h"
 #include "ui/Tooltip.h"
 #include "ui/UI_Management.h"
 #include "ui/VOVER_OptionsMenue.h"
-#include "ui/VOVER_Option_Const.h"
+#include "base/VOVER_Option_Const.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "../game/TestWorld.h"
 #include "citymap/DistrictController.h"
+#include "citymap/DistrictData.h"
 
 namespace {
 

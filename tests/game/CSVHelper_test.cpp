@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/CSVHelper.h"
-#include "game/TableCells.h"
+#include "base/CSVHelper.h"
+#include "base/TableCells.h"
 
 namespace {
 

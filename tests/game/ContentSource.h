@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/io/Paths.h"
-#include "game/BundleSource.h"
+#include "base/BundleSource.h"
 
 // The game's real bundles: the packed ones of the build when they are there, otherwise the
 // content folders they are packed from, under the same bundle paths.

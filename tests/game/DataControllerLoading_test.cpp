@@ -7,6 +7,8 @@
 #include "resolution/MissionDisruptionData.h"
 #include "scenes/GameScenes.h"
 #include "TestWorld.h"
+#include "game/AssetBundleManager.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <map>
 
 #include "engine/core/Random.h"
-#include "members/StackInventory.h"
+#include "base/StackInventory.h"
 #include "TestWorld.h"
+#include "game/DataController.h"
 
 namespace {
 

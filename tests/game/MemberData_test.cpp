@@ -3,9 +3,11 @@
 #include <set>
 #include <string>
 
-#include "game/MemberData.h"
+#include "base/MemberData.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "TestWorld.h"
+#include "game/DataController.h"
+#include "narrative/MemberEventController.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
-#include "save/Settings.h"
+#include "base/Settings.h"
 #include "TestWorld.h"
 #include "ui/SwastikaToggle.h"
 #include "ui/Tooltip.h"
 #include "ui/VOVER_OptionsMenue.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/DataController.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "scenes/GameScenes.h"
 
 // The game on its real content, in English, with the log recorded.

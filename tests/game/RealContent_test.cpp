@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/AssetBundleManager.h"
-#include "game/CSVHelper.h"
+#include "base/CSVHelper.h"
 #include "game/DataController.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
@@ -21,6 +21,12 @@
 #include "resolution/MissionDisruptionData.h"
 #include "scenes/GameScenes.h"
 #include "RealContentFixture.h"
+#include "citymap/DistrictData.h"
+#include "narrative/EpilogueGenerator.h"
+#include "narrative/GroupStory.h"
+#include "citymap/CM_LocationMarker.h"
+#include "resolution/MissionDisruptionChoice.h"
+#include "resolution/MissionDisruption.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/TemporaryPaths.h"
 #include "game/AssetBundleManager.h"
-#include "game/BundleSource.h"
+#include "base/BundleSource.h"
 #include "game/DataController.h"
-#include "game/GameIO.h"
-#include "game/GlobalEvent.h"
+#include "base/GameIO.h"
+#include "base/GlobalEvent.h"
 #include "localisation/LocalisationUI.h"
 
 // A clean world with bundles served from memory, so a test states its tables in a few lines.

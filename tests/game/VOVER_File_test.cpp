@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/VOVER_Const.h"
-#include "game/VOVER_File.h"
+#include "base/VOVER_Const.h"
+#include "base/VOVER_File.h"
+#include "resolution/MissionDisruptionChoice.h"
+#include "localisation/Localisation.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "localisation/VexaLocalisation.h"
+#include "game/AssetBundleManager.h"
 
 namespace {
 

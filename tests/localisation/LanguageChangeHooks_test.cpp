@@ -7,7 +7,7 @@
 #include "audio/SubtitleManager.h"
 #include "localisation/Localisation.h"
 #include "platform/PlatformManagerBase.h"
-#include "save/Settings.h"
+#include "base/Settings.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "game/AssetBundleManager.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "../game/TestWorld.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
+#include "game/AssetBundleManager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "../game/TestWorld.h"
 #include "engine/core/Random.h"
 #include "members/CharacterGeneratorSVG.h"
+#include "game/DataController.h"
 
 namespace {
 

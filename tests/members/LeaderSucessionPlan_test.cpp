@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/MemberData.h"
+#include "base/MemberData.h"
 #include "members/LeaderSucessionPlan.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/LevelCheck.h"
+#include "game/DataController.h"
 
 namespace {
 

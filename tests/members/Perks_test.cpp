@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/ProgressTracker.h"
+#include "game/AssetBundleManager.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "../game/TestWorld.h"
-#include "members/StackInventory.h"
+#include "base/StackInventory.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "../game/TestWorld.h"
 #include "narrative/EpilogueGenerator.h"
 #include "narrative/GroupStory.h"
+#include "game/DataController.h"
 
 namespace {
 

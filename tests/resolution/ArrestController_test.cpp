@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ResolutionFixture.h"
+#include "narrative/MemberEventController.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "ResolutionFixture.h"
 #include "engine/core/Random.h"
+#include "citymap/DistrictData.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "../game/TestWorld.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
+#include "game/DataController.h"
 
 // A controller with the arrest and hideout keepers on its object, as in "Persistent".
 struct ResolutionFixture {

@@ -17,9 +17,9 @@
 #include "engine/io/TemporaryPaths.h"
 #include "engine/io/Yaml.h"
 #include "game/DataController.h"
-#include "game/GameIO.h"
-#include "game/VOVER_File.h"
-#include "game/actions/ActionObject.h"
+#include "base/GameIO.h"
+#include "base/VOVER_File.h"
+#include "base/actions/ActionObject.h"
 #include "members/ProgressTracker.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/PlayerEventManager.h"
@@ -27,6 +27,7 @@
 #include "resolution/HideoutController.h"
 #include "save/SaveGameSerialiser.h"
 #include "scenes/GameScenes.h"
+#include "citymap/DistrictData.h"
 
 // The game started on its real content with a save-game keeper beside the controller, and a
 // way to restart it as a player would (everything gone but the files and stored settings).

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "SaveFixture.h"
+#include "base/actions/ActionObject.h"
+#include "game/DataController.h"
+#include "citymap/DistrictData.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "SaveFixture.h"
 #include "game/StartKessarGame.h"
 #include "platform/PlatformManagerBase.h"
+#include "game/DataController.h"
 
 namespace {
 

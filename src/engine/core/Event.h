@@ -117,4 +117,36 @@ private:
     SubscriptionId nextId_ = 1;
 };
 
+// Every event that lives as long as the program, so a fresh world (each test, a restart of the
+// game) drops all of their subscribers at once instead of keeping a list by hand.
+class StaticEvents {
+public:
+    struct Entry {
+        const void* event;
+        void (*clear)(const void*);
+    };
+
+    static void ClearAll();
+
+private:
+    template <class... Args>
+    friend class StaticEvent;
+    static void Add(Entry entry);
+    static void Remove(const void* event);
+};
+
+// An event declared static (a class's notification); listed in StaticEvents while it lives.
+template <class... Args>
+class StaticEvent : public Event<Args...> {
+public:
+    StaticEvent() {
+        StaticEvents::Add({this, [](const void* self) {
+                               const_cast<StaticEvent*>(static_cast<const StaticEvent*>(self))->Clear();
+                           }});
+    }
+    ~StaticEvent() { StaticEvents::Remove(this); }
+    StaticEvent(const StaticEvent&) = delete;
+    StaticEvent& operator=(const StaticEvent&) = delete;
+};
+
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/core/Log.h"
 #include "game/DataController.h"
-#include "game/TableCells.h"
-#include "game/TableReader.h"
-#include "game/VOVER_Const.h"
-#include "game/VOVER_File.h"
+#include "base/TableCells.h"
+#include "base/TableReader.h"
+#include "base/VOVER_Const.h"
+#include "base/VOVER_File.h"
 
 namespace {
 

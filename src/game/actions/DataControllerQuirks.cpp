@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/DataController.h"
-#include "game/TableReader.h"
-#include "game/VOVER_File.h"
+#include "base/TableReader.h"
+#include "base/VOVER_File.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/DataController.h"
-#include "game/TableReader.h"
-#include "game/VOVER_File.h"
+#include "base/TableReader.h"
+#include "base/VOVER_File.h"
 
 void DataController::LoadDateData(GameSystemData::Chapter chapter) {
     const std::string fileName = VOVER_File::Data_Dates(chapter);

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "game/CSVHelper.h"
-#include "game/actions/ActionData.h"
+#include "base/CSVHelper.h"
+#include "base/actions/ActionData.h"
+#include "game/DataController.h"
 
 // A world with a loaded controller whose item and category tables are small and known, and a
 // way to read one action row written as "column=value" overrides of a plain row.

@@ -3,7 +3,10 @@
 #include "ActionFixture.h"
 #include "citymap/DistrictController.h"
 #include "engine/core/SceneManager.h"
-#include "game/actions/ActionObject.h"
+#include "base/actions/ActionObject.h"
+#include "game/DataController.h"
+#include "resolution/Mission_CameraController.h"
+#include "citymap/DistrictData.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ActionFixture.h"
+#include "resolution/MissionResultCalculator.h"
+#include "resolution/MissionDisruptionData.h"
 
 namespace {
 

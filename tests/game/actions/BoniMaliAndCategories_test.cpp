@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/CSVHelper.h"
-#include "game/actions/ActionCategoryData.h"
-#include "game/actions/ActionTextData.h"
-#include "game/actions/BoniMaliHelper.h"
+#include "base/CSVHelper.h"
+#include "base/actions/ActionCategoryData.h"
+#include "base/actions/ActionTextData.h"
+#include "base/actions/BoniMaliHelper.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "game/actions/ActionDataEnums.h"
-#include "game/actions/ActionKey.h"
-#include "game/actions/ActionTextID.h"
-#include "game/actions/ActionType.h"
-#include "game/actions/CategoryKey.h"
-#include "game/TableCells.h"
-#include "game/actions/HeatLevel.h"
-#include "game/actions/Month.h"
-#include "game/actions/QuirkKey.h"
+#include "base/actions/ActionDataEnums.h"
+#include "base/actions/ActionKey.h"
+#include "base/actions/ActionTextID.h"
+#include "base/actions/ActionType.h"
+#include "base/actions/CategoryKey.h"
+#include "base/TableCells.h"
+#include "base/actions/HeatLevel.h"
+#include "base/actions/Month.h"
+#include "base/actions/QuirkKey.h"
 
 using engine::Enum;
 

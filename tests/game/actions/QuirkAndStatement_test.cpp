@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/CSVHelper.h"
-#include "game/actions/QuirkData.h"
-#include "game/actions/StatementData.h"
+#include "base/CSVHelper.h"
+#include "base/actions/QuirkData.h"
+#include "base/actions/StatementData.h"
 
 namespace {
 

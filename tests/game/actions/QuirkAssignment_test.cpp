@@ -4,6 +4,7 @@
 
 #include "TestWorld.h"
 #include "engine/core/Random.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "TestWorld.h"
-#include "game/VOVER_File.h"
+#include "base/VOVER_File.h"
+#include "game/DataController.h"
+#include "resolution/MissionResultCalculator.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ActionFixture.h"
+#include "game/DataController.h"
 
 namespace {
 

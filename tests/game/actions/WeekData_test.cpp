@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/actions/WeekData.h"
+#include "base/actions/WeekData.h"
 
 namespace {
 

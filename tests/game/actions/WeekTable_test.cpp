@@ -2,6 +2,7 @@
 
 #include "TestWorld.h"
 #include "game/actions/WeeklySummaryNumbers.h"
+#include "game/DataController.h"
 
 namespace {
 

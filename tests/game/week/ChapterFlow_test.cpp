@@ -1,6 +1,8 @@
 #include "WeekFixture.h"
 #include "game/ChapterStartSets.h"
 #include "game/QuestSystemManager.h"
+#include "game/DataController.h"
+#include "narrative/New_EpilogueController.h"
 
 namespace {
 

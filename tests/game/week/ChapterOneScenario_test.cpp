@@ -12,14 +12,15 @@
 #include "engine/ui/Text.h"
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "game/LoadingScreenTexts.h"
-#include "game/LoadingSymbol.h"
+#include "base/LoadingSymbol.h"
 #include "game/PrologueSceneController.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "narrative/GroupStory.h"
 #include "narrative/HistoricEventController.h"
 #include "scenes/GameScenes.h"
+#include "narrative/New_EpilogueController.h"
 
 namespace {
 

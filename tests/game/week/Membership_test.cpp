@@ -1,8 +1,9 @@
 #include "WeekFixture.h"
 #include "game/ChapterStartSets.h"
-#include "game/GlobalEvent.h"
-#include "game/actions/ActionObject.h"
+#include "base/GlobalEvent.h"
+#include "base/actions/ActionObject.h"
 #include "members/CharacterGeneratorSVG.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "WeekFixture.h"
+#include "game/DataController.h"
+#include "narrative/New_EpilogueController.h"
 
 namespace {
 

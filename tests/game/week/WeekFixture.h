@@ -7,8 +7,9 @@
 
 #include "../TestWorld.h"
 #include "engine/core/SceneManager.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "scenes/GameScenes.h"
+#include "game/DataController.h"
 
 // A controller with a five-week date table (a historic scene after week 2) and the game's
 // scene builders, so every route of the week's end lands in a real scene.

@@ -1,4 +1,11 @@
 #include "LocaFixture.h"
+#include "localisation/LocalisationTexts.h"
+#include "resolution/MissionDisruptionData.h"
+#include "narrative/EpilogueGenerator.h"
+#include "narrative/GroupStory.h"
+#include "citymap/CM_LocationMarker.h"
+#include "resolution/MissionDisruptionChoice.h"
+#include "localisation/Localisation.h"
 
 namespace {
 

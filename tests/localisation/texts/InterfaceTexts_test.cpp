@@ -1,4 +1,9 @@
 #include "LocaFixture.h"
+#include "localisation/LocalisationUI.h"
+#include "resolution/MissionDisruptionData.h"
+#include "resolution/MissionDisruptionChoice.h"
+#include "resolution/MissionDisruption.h"
+#include "localisation/Localisation.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "localisation/TooltipTexts.h"
+#include "game/AssetBundleManager.h"
 
 // A world whose language bundles a test fills with a few lines, and a loader that has opened
 // one of them, with no localisation manager running unless the test adds one.

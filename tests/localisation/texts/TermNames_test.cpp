@@ -1,4 +1,8 @@
 #include "LocaFixture.h"
+#include "localisation/LocalisationUI.h"
+#include "game/DataController.h"
+#include "citymap/DistrictData.h"
+#include "localisation/Localisation.h"
 
 namespace {
 

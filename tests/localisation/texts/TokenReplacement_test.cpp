@@ -1,4 +1,5 @@
 #include "LocaFixture.h"
+#include "localisation/Localisation.h"
 
 namespace {
 

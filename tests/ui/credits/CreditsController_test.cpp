@@ -17,7 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/ui/Text.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "MenuFixture.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/ui/RectTransform.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
 #include "localisation/Localisation.h"
 #include "scenes/CreditsScene.h"
 #include "ui/CreditsController.h"

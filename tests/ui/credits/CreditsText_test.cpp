@@ -8,6 +8,8 @@
 #include "TestWorld.h"
 #include "scenes/CreditsScene.h"
 #include "ui/CreditsController.h"
+#include "game/AssetBundleManager.h"
+#include "localisation/Localisation.h"
 
 namespace {
 

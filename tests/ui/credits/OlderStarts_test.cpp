@@ -3,6 +3,7 @@
 
 #include "MenuFixture.h"
 #include "members/ProgressTracker.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "localisation/Localisation.h"
 #include "ui/SavegameSlot.h"
+#include "game/DataController.h"
 
 namespace {
 

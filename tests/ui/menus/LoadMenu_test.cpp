@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/SavegameSlot.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
+#include "game/DataController.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "save/SaveGameSerialiser.h"
 #include "scenes/GameScenes.h"
 #include "ui/ConfirmWindow.h"

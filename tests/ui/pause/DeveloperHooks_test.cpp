@@ -2,13 +2,14 @@
 #include <vector>
 
 #include "PauseFixture.h"
-#include "game/GameIO.h"
+#include "base/GameIO.h"
 #include "localisation/Localisation.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/GameMessageLog.h"
 #include "ui/GameRestarter.h"
 #include "ui/UserInput.h"
-#include "ui/VOVER_Option_Const.h"
+#include "base/VOVER_Option_Const.h"
+#include "game/DataController.h"
 
 namespace {
 

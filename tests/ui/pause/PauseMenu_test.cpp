@@ -5,6 +5,7 @@
 #include "PauseFixture.h"
 #include "ui/GameRestarter.h"
 #include "ui/UI_Management.h"
+#include "game/DataController.h"
 
 namespace {
 

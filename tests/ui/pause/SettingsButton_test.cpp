@@ -6,7 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/LoadingScreenTexts.h"
 #include "game/PrologueSceneController.h"
-#include "game/VOVER_Scene.h"
+#include "base/VOVER_Scene.h"
+#include "game/DataController.h"
 
 namespace {
 

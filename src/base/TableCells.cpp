@@ -1,0 +1,57 @@
+#include "base/TableCells.h"
+
+#include <charconv>
+#include <cctype>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+namespace TableCells {
+
+std::optional<int> TryInt(std::string_view cell) {
+    cell = Trim(cell);
+    if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
+    if (cell.empty()) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc{} || end != cell.data() + cell.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> TryFloat(std::string_view cell) {
+    cell = Trim(cell);
+    if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
+    if (cell.empty()) return std::nullopt;
+    float value = 0;
+    auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
+    if (error != std::errc{} || end != cell.data() + cell.size()) return std::nullopt;
+    return value;
+}
+
+int Int(std::string_view cell) { return TryInt(cell).value_or(0); }
+
+float Float(std::string_view cell) { return TryFloat(cell).value_or(0.0f); }
+
+bool Bool(std::string_view cell) {
+    cell = Trim(cell);
+    if (cell.size() != 4) return false;
+    const char* word = "true";
+    for (size_t i = 0; i < 4; ++i)
+        if (std::tolower(static_cast<unsigned char>(cell[i])) != word[i]) return false;
+    return true;
+}
+
+std::string Format(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+}  // namespace TableCells

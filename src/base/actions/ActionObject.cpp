@@ -1,0 +1,241 @@
+#include "base/actions/ActionObject.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "base/RunState.h"
+
+namespace {
+
+using Item = ItemData::ItemKey;
+using Modifier = keys::ItemModifier;
+
+bool SameID(const ActionObject::MemberRef& a, const ActionObject::MemberRef& b) { return a && b && a->charID == b->charID; }
+
+}  // namespace
+
+void ActionObject::RegisterTemplate() {
+    engine::RegisterTemplate(std::string(kTemplateName), [](engine::GameObject& root) { root.AddComponent<ActionObject>(); });
+}
+
+ActionObject* ActionObject::Create(keys::ActionKey key) {
+    RunState* controller = RunState::Current();
+    if (!engine::HasTemplate(kTemplateName)) RegisterTemplate();
+    engine::GameObject* object = engine::Instantiate(kTemplateName, controller ? &controller->RunObject() : nullptr);
+    object->SetName(engine::Enum<keys::ActionKey>::Name(key));
+    return object->GetComponent<ActionObject>();
+}
+
+void ActionObject::Awake() {
+    if (RunState* controller = RunState::Current()) controller->currentActionObject = this;
+    cameraPosition.distance = keys::CameraDistance::Default;
+    contentChanged_ = missionInventory.ContentChanged.Subscribe(
+        [this](Item item, int change) { UpdateMissionItemModifiers(item, change); });
+}
+
+void ActionObject::OnDestroy() { missionInventory.ContentChanged.Unsubscribe(contentChanged_); }
+
+std::string ActionObject::KeyName() const { return engine::Enum<keys::ActionKey>::Name(actionKey); }
+
+bool ActionObject::Initialise(keys::ActionKey key) {
+    RunState* controller = RunState::Current();
+    ActionData::Ref row = controller ? controller->FindActionData(key) : nullptr;
+    if (!row) return false;
+    Initialise(row);
+    return true;
+}
+
+void ActionObject::Initialise(const ActionData::Ref& data) {
+    actionData = data;
+    actionKey = data->actionKey;
+    duration = data->duration;
+    minMember = data->minMember;
+    currentMissionRisk = data->mission_risk;
+}
+
+ActionData::Ref ActionObject::GetActionData() const {
+    RunState* controller = RunState::Current();
+    return controller ? controller->FindActionData(actionKey) : nullptr;
+}
+
+bool ActionObject::isRecreational() const { return actionData && actionData->missionType == keys::MissionType::Recreational; }
+
+void ActionObject::AddNewMember(const MemberRef& newMember) {
+    if (!newMember) return;
+    if (std::any_of(involvedMember.begin(), involvedMember.end(), [&](const MemberRef& m) { return SameID(m, newMember); }))
+        return;
+    RunState* controller = RunState::Current();
+    if (!isRecreational() && controller && actionData) controller->ChangeEnergy(*newMember, actionData->energyInfluence);
+    involvedMember.push_back(newMember);
+    UpdateBoniMaliSum();
+    engine::Log::Info(KeyName() + ": added " + newMember->fullName());
+    if (!controller) engine::Log::Error("NO DATACONTROLLER REFERENCED.");
+}
+
+void ActionObject::RemoveMember(const MemberRef& removeMember) {
+    if (!removeMember) return;
+    RunState* controller = RunState::Current();
+    if (!isRecreational() && controller && actionData) controller->ChangeEnergy(*removeMember, -actionData->energyInfluence);
+    std::erase_if(involvedMember, [&](const MemberRef& m) { return m.get() == removeMember.get(); });
+    UpdateBoniMaliSum();
+    if (removeMember->currentActionKey == actionKey) {
+        removeMember->weeksBusy = 0;
+        removeMember->SetCurrentActionObject(nullptr);
+    }
+}
+
+void ActionObject::UpdateBoniMaliSum() {
+    if (!actionData) return;
+    CountBoniMaliApplications(actionData->boni, involvedMember, true, activeBoni);
+    CountBoniMaliApplications(actionData->mali, involvedMember, false, activeMali);
+}
+
+void ActionObject::CountBoniMaliApplications(const BoniMaliHelper::BoniMaliCollection& collection,
+                                             std::span<const MemberRef> members, bool, std::vector<MemberData::Gender>& active) {
+    active.assign(static_cast<size_t>(collection.Length()), MemberData::Gender::none);
+    size_t position = 0;
+    auto mark = [&](auto matches) {
+        for (const MemberRef& member : members)
+            if (member && matches(*member)) {
+                active[position] = member->gender;
+                break;
+            }
+        ++position;
+    };
+    for (auto view : collection.politics) mark([&](const MemberData& m) { return m.politicalView == view; });
+    for (auto job : collection.jobs) mark([&](const MemberData& m) { return m.occupationCategory == job; });
+    for (auto quirk : collection.quirks) mark([&](const MemberData& m) { return m.characterQuirk == quirk; });
+}
+
+int ActionObject::UpdateMissionRisk() {
+    RunState* run = RunState::Current();
+    if (actionData) currentMissionRisk = actionData->mission_risk + (run ? run->DistrictThreatLevel(m_districtKey) : 0);
+    return currentMissionRisk;
+}
+
+int ActionObject::ChangeSpecificItemData(Item itemKey, int changeByAmount) {
+    if (actionData && itemKey == actionData->gainedItem) return 0;
+    const bool wasPacked = missionInventory.Count(itemKey) > 0;
+    int changed = missionInventory.ChangeBy(changeByAmount, itemKey);
+    if (changed != 0) {
+        if (changed > 0 && !wasPacked) UpdateMissionItemModifiers(itemKey, changed);
+        return changed;
+    }
+    engine::Log::Info(std::to_string(changeByAmount) + " " + engine::Enum<Item>::Name(itemKey) +
+                      " could not be added (Inventory full / Mission reward?)");
+    return 0;
+}
+
+void ActionObject::UpdateMissionItemModifiers(Item itemKey, int changedAmount) {
+    if (itemKey == Item::NONE || changedAmount <= 0 || !actionData) return;
+    const ItemData* row = RunState::FindBaseItemData(itemKey);
+    if (!row) return;
+    missionInventory.ApplyMissionModifier(itemKey, row->modifier.success * actionData->Effectivity(itemKey, Modifier::SUCCESS),
+                                          row->modifier.reward * actionData->Effectivity(itemKey, Modifier::REWARD),
+                                          row->modifier.risk * actionData->Effectivity(itemKey, Modifier::RISK),
+                                          row->modifier.savingThrow * actionData->Effectivity(itemKey, Modifier::SAVINGTHROW));
+}
+
+void ActionObject::SubstractMissionCosts() {
+    if (!actionData) return;
+    for (const ActionData::RequiredItem& cost : actionData->requiredItems) {
+        if (missionInventory.Count(cost.key) >= cost.amount)
+            missionInventory.Remove(cost.amount, cost.key);
+        else
+            engine::Log::Warning(KeyName() + " object tried to reduce " + engine::Enum<Item>::Name(cost.key) + " below zero");
+    }
+}
+
+void ActionObject::RefundMissionInventory() {
+    RunState* controller = RunState::Current();
+    if (!controller) {
+        engine::Log::Error("NO DATACONTROLLER REFERENCED.");
+        return;
+    }
+    for (const auto& [item, amount] : missionInventory.Content())
+        controller->ChangeSpecificItemData(item, amount, true, false, RunState::supporterChangeReason::NONE);
+    missionInventory.Clear();
+}
+
+void ActionObject::RestoreInventoryState(std::span<const ItemData> items) {
+    RunState* controller = RunState::Current();
+    if (!controller) return;
+    RefundMissionInventory();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ItemData& wanted = items[i];
+        if (wanted.itemKey == Item::NONE || wanted.amount <= 0) continue;
+        int taken = -controller->ChangeSpecificItemData(wanted.itemKey, -wanted.amount, true, false,
+                                                        RunState::supporterChangeReason::NONE);
+        if (taken <= 0) continue;
+        int placed = missionInventory.AddToSlot(static_cast<int>(i), taken, wanted.itemKey);
+        // A slot that cannot hold all of it (another kind, a smaller stack) must not eat the rest.
+        if (placed < taken)
+            controller->ChangeSpecificItemData(wanted.itemKey, taken - placed, false, false,
+                                               RunState::supporterChangeReason::NONE);
+        if (placed > 0) UpdateMissionItemModifiers(wanted.itemKey, placed);
+    }
+}
+
+void ActionObject::ForceEndAction() {
+    // Whatever is still packed goes back, also after the first week: destroying the object
+    // would otherwise destroy the items with it.
+    if (actionStartedThisWeek || !missionInventory.Content().empty()) {
+        engine::Log::Info("Refund: " + KeyName() + " Mission Inventory.");
+        RefundMissionInventory();
+    }
+    while (!involvedMember.empty()) {
+        MemberRef member = involvedMember.back();
+        engine::Log::Info("Force End Action(" + KeyName() + ")removed: " + member->fullName());
+        if (member->GetCurrentActionObject() == this)
+            member->RemoveMemberFromAction();
+        else
+            RemoveMember(member);
+    }
+    engine::DestroyImmediate(&gameObject());
+}
+
+void ActionObject::AddActionAsDelinquency(MemberData& memberData) {
+    DelinquencyData offence;
+    offence.name = KeyName();
+    if (RunState* controller = RunState::Current()) offence.date = controller->GetCurrentDate();
+    offence.lifespan = actionData ? actionData->mission_risk : 0;
+    memberData.delinquencies.push_back(std::move(offence));
+}
+
+ActionObject_serialised ActionObject::Serialise() const {
+    ActionObject_serialised record;
+    record.actionKey = actionKey;
+    record.duration = duration;
+    record.currentMissionRisk = currentMissionRisk;
+    record.m_districtKey = m_districtKey;
+    for (const auto& [item, amount] : missionInventory.Content()) record.missionInventory[item] += amount;
+    for (const MemberRef& member : involvedMember) record.involvedMemberIDs.push_back(member->charID);
+    for (const MemberRef& person : additionalChars) record.additionalCharIDs.push_back(person->charID);
+    record.doEveryWeek = doEveryWeek;
+    record.actionStartedThisWeek = actionStartedThisWeek;
+    return record;
+}
+
+void ActionObject::Deserialise(const ActionObject_serialised& serialisation) {
+    Initialise(serialisation.actionKey);
+    duration = serialisation.duration;
+    currentMissionRisk = serialisation.currentMissionRisk;
+    m_districtKey = serialisation.m_districtKey;
+    missionInventory.Clear();
+    for (const auto& [item, amount] : serialisation.missionInventory) missionInventory.Add(item, amount);
+    involvedMember.clear();
+    if (RunState* controller = RunState::Current()) {
+        for (int id : serialisation.involvedMemberIDs)
+            for (const MemberRef& member : controller->allMemberData)
+                if (member && member->charID == id) member->AddMemberToAction(*this);
+    }
+    additionalChars.clear();
+    for (int id : serialisation.additionalCharIDs) {
+        std::shared_ptr<MemberData> person;
+        if (MemberData::FindByID(id, person)) additionalChars.push_back(person);
+    }
+    doEveryWeek = serialisation.doEveryWeek;
+    actionStartedThisWeek = serialisation.actionStartedThisWeek;
+}

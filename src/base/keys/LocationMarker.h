@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+#define LOCATION_MARKER_STATUS_VALUES(X) X(Title, 0) X(Description, 1) X(Active, 2) X(Inactive, 3) X(InNeed, 4)
+namespace keys {
+ENGINE_ENUM(LocationStatus, int, LOCATION_MARKER_STATUS_VALUES)
+}  // namespace keys
+
+#define LOCATION_MARKER_TYPE_VALUES(X) X(NONE, 0) X(Hideout, 1) X(Workshop, 2) X(HQ, 3)
+namespace keys {
+ENGINE_ENUM(LocationType, int, LOCATION_MARKER_TYPE_VALUES)
+}  // namespace keys
