@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ContentSource.h"
+#include "support/ContentSource.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

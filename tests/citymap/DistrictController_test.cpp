@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../game/TestWorld.h"
+#include "support/TestWorld.h"
 #include "citymap/DistrictController.h"
 #include "citymap/DistrictData.h"
 

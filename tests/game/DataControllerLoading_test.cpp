@@ -6,7 +6,8 @@
 #include "platform/AchivementManager.h"
 #include "resolution/MissionDisruptionData.h"
 #include "scenes/GameScenes.h"
-#include "TestWorld.h"
+#include "support/TestWorld.h"
+#include "localisation/LocalisationUI.h"
 #include "game/AssetBundleManager.h"
 #include "game/DataController.h"
 

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "TestWorld.h"
+#include "support/TestWorld.h"
+#include "base/GlobalEvent.h"
 #include "game/DataController.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "base/StackInventory.h"
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 #include "game/DataController.h"
 
 namespace {

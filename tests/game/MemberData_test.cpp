@@ -5,7 +5,7 @@
 
 #include "base/MemberData.h"
 #include "members/CharacterGeneratorSVG.h"
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 #include "game/DataController.h"
 #include "narrative/MemberEventController.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/Screen.h"
 #include "base/Settings.h"
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 #include "ui/SwastikaToggle.h"
 #include "ui/Tooltip.h"
 #include "ui/VOVER_OptionsMenue.h"

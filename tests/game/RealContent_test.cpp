@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ContentSource.h"
+#include "support/ContentSource.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -20,7 +20,7 @@
 #include "platform/AchivementManager.h"
 #include "resolution/MissionDisruptionData.h"
 #include "scenes/GameScenes.h"
-#include "RealContentFixture.h"
+#include "support/RealContentFixture.h"
 #include "citymap/DistrictData.h"
 #include "narrative/EpilogueGenerator.h"
 #include "narrative/GroupStory.h"

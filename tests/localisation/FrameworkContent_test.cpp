@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "../game/TestWorld.h"
-#include "ContentSource.h"
+#include "support/TestWorld.h"
+#include "support/ContentSource.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "localisation/VexaLocalisation.h"

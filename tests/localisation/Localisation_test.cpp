@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../game/TestWorld.h"
+#include "support/TestWorld.h"
+#include "base/GlobalEvent.h"
 #include "engine/core/Application.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../game/TestWorld.h"
+#include "support/TestWorld.h"
+#include "base/GlobalEvent.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "game/AssetBundleManager.h"

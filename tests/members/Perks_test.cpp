@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../game/TestWorld.h"
+#include "support/TestWorld.h"
 #include "engine/core/Random.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/ProgressTracker.h"

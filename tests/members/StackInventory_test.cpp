@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "../game/TestWorld.h"
+#include "support/TestWorld.h"
 #include "base/StackInventory.h"
 #include "game/DataController.h"
 

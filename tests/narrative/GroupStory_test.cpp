@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../game/TestWorld.h"
+#include "support/TestWorld.h"
 #include "narrative/EpilogueGenerator.h"
 #include "narrative/GroupStory.h"
 #include "game/DataController.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "../game/TestWorld.h"
+#include "support/TestWorld.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "game/DataController.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ContentSource.h"
+#include "support/ContentSource.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -57,7 +57,7 @@ public:
         SaveGameSerialiser::writeFile = nullptr;
         SaveGameSerialiser::startNextChapter = nullptr;
         SaveGameSerialiser::loadingState = SavePoint::Done;
-        DataController::LoadFinished.Clear();
+        engine::StaticEvents::ClearAll();
         BundleSource::Install(nullptr);
         GameIO::DeleteAll();
     }

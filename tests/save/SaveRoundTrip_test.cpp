@@ -7,6 +7,9 @@
 #include "game/DataController.h"
 #include "citymap/DistrictData.h"
 
+// Test names carry the save point by name.
+inline void PrintTo(SaveGame::SavePoint point, std::ostream* os) { *os << engine::Enum<SaveGame::SavePoint>::Name(point); }
+
 namespace {
 
 using SavePoint = SaveGame::SavePoint;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,6 +75,8 @@ struct UnusableCase {
     const char* fixture;
     const char* why;
 };
+
+void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.fixture; }
 
 class UnusableSave : public ::testing::TestWithParam<UnusableCase> {};
 

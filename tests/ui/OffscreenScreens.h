@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include <array>
 #include <memory>
 
@@ -12,6 +14,8 @@ struct ScreenSize {
     int width, height;
     const char* name;
 };
+
+inline void PrintTo(const ScreenSize& c, std::ostream* os) { *os << c.name; }
 
 inline std::unique_ptr<engine::sdl::SdlPlatform> OffscreenPlatform(int width, int height) {
     engine::sdl::WindowOptions options;

@@ -31,9 +31,8 @@ protected:
         engine::PlayerPrefs::ResetForTests();
         engine::StudioSystem::Reset();
         engine::Screen::ReportSize(1920, 1080);
-        ConfirmWindow::QuestionAnswer.Clear();
+        engine::StaticEvents::ClearAll();
         ConfirmWindow::vexaQuestions.clear();
-        UI_Management::Visible.Clear();
         SoundManager::masterVolume01 = 1;
         SoundManager::musicVolume01 = 1;
     }

@@ -19,6 +19,8 @@ struct Size {
     int width, height;
 };
 
+void PrintTo(const Size& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class ShellScreenshotTest : public ShellFixture, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {

@@ -27,6 +27,8 @@ struct Sequence {
     int openCountAfter;
 };
 
+void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
+
 const Sequence kSequences[] = {
     {"tiesOfTheHighestGroupAreAllShownInListOrder", "+A +B", "AB", "AB", 2},
     {"aLowerScreenWaitsHiddenUntilTheHigherOneCloses", "+C +D", "C", "C", 2},

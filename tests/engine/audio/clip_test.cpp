@@ -12,6 +12,9 @@ struct ClipCase {
     int frequency;
 };
 
+// Test names carry the file, not the bytes of the case.
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.file; }
+
 class ClipFileTest : public testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClipFileTest, HeadersGiveLengthAndFormat) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
@@ -113,6 +115,8 @@ struct BadVideo {
     const char* name;
     const char* file;
 };
+
+void PrintTo(const BadVideo& c, std::ostream* os) { *os << c.name; }
 
 class VideoErrorTest : public VideoPlayerTest, public testing::WithParamInterface<BadVideo> {};
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 #include "base/CSVHelper.h"
 #include "base/actions/ActionData.h"
 #include "game/DataController.h"

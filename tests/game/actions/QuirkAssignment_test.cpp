@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 #include "engine/core/Random.h"
 #include "game/DataController.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 #include "base/VOVER_File.h"
 #include "game/DataController.h"
 #include "resolution/MissionResultCalculator.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 #include "game/actions/WeeklySummaryNumbers.h"
 #include "game/DataController.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../RealContentFixture.h"
+#include "support/RealContentFixture.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

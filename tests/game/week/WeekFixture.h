@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "../TestWorld.h"
+#include "support/TestWorld.h"
 #include "engine/core/SceneManager.h"
 #include "base/VOVER_Scene.h"
 #include "scenes/GameScenes.h"

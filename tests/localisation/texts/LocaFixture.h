@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "../../game/TestWorld.h"
+#include "support/TestWorld.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"

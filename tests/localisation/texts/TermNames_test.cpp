@@ -3,6 +3,7 @@
 #include "game/DataController.h"
 #include "citymap/DistrictData.h"
 #include "localisation/Localisation.h"
+#include "base/GlobalEvent.h"
 
 namespace {
 

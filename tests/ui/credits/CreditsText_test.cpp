@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ContentSource.h"
-#include "TestWorld.h"
+#include "support/ContentSource.h"
+#include "support/TestWorld.h"
 #include "scenes/CreditsScene.h"
 #include "ui/CreditsController.h"
 #include "game/AssetBundleManager.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ContentSource.h"
+#include "support/ContentSource.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +55,7 @@ protected:
     ~MenuFixture() override {
         SaveGameSerialiser::localTime = nullptr;
         SaveGameSerialiser::loadingState = SaveGame::SavePoint::Done;
-        DataController::LoadFinished.Clear();
+        engine::StaticEvents::ClearAll();
         BundleSource::Install(nullptr);
         GameIO::DeleteAll();
     }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ContentSource.h"
+#include "support/ContentSource.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -22,12 +22,12 @@ protected:
         engine::Log::SetEcho(false);
         BundleSource::Install(std::make_shared<ContentSource>());
         GameIO::SetString("Option_Language", "English");
-        DataController::LoadFinished.Clear();
+        engine::StaticEvents::ClearAll();
     }
     void TearDown() override {
         BundleSource::Install(nullptr);
         GameIO::DeleteKey("Option_Language");
-        DataController::LoadFinished.Clear();
+        engine::StaticEvents::ClearAll();
     }
 
     // Boots "Persistent" as the game does; true once the data tables are loaded.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/backend/headless/TestDriver.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/TemporaryPaths.h"
@@ -12,8 +13,6 @@
 #include "base/BundleSource.h"
 #include "game/DataController.h"
 #include "base/GameIO.h"
-#include "base/GlobalEvent.h"
-#include "localisation/LocalisationUI.h"
 
 // A clean world with bundles served from memory, so a test states its tables in a few lines.
 class TestWorld {
@@ -62,15 +61,8 @@ public:
     }
 
 private:
-    static void ClearEvents() {
-        DataController::LoadFinished.Clear();
-        DataController::NewMorale.Clear();
-        DataController::NewSupport.Clear();
-        GlobalEvent::Change_NewLanguage_specified.Clear();
-        GlobalEvent::Change_UpdateLanguage.Clear();
-        GlobalEvent::Member_ValueChanged.Clear();
-        LocalisationUI::UpdatedUILanguage.Clear();
-    }
+    // Every static event of the engine and the game, whatever a test subscribed.
+    static void ClearEvents() { engine::StaticEvents::ClearAll(); }
 };
 
 inline const char* kItemTable =
