@@ -2,20 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "base/GameIO.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
 constexpr std::string_view kLanguageToken = "{language}";
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
 
 int ChapterNumber(GameSystemData::Chapter chapter) { return static_cast<int>(chapter) + 1; }
 
@@ -88,7 +79,7 @@ std::string LanguageFolderName(keys::Language language) {
 
 std::string VOVER_File::WithLanguage(std::string_view fileName, keys::Language language) {
     if (language == keys::Language::NONE) return std::string(fileName);
-    return ReplaceAll(std::string(fileName), kLanguageToken, keys::Abbreviation(language));
+    return engine::TextTools::ReplaceAll(std::string(fileName), kLanguageToken, keys::Abbreviation(language));
 }
 
 std::string VOVER_File::DIR_DataTable_Universal() { return DIR_Application_DataPath + "/TextAssets/DataTables/"; }
@@ -132,7 +123,7 @@ std::string VOVER_File::LocaActiontext(keys::Language language, GameSystemData::
         engine::Log::Warning("Undefined action text: " + engine::Enum<GameSystemData::Chapter>::Name(chapter));
         return "UNDEFINED";
     }
-    return ReplaceAll(LocaActiontext(chapter), kLanguageToken, LanguageFolderName(language));
+    return engine::TextTools::ReplaceAll(LocaActiontext(chapter), kLanguageToken, LanguageFolderName(language));
 }
 
 std::string VOVER_File::LocaNews(GameSystemData::Chapter chapter) {

@@ -6,6 +6,7 @@
 #include "game/DataController.h"
 #include "base/actions/ActionObject.h"
 #include "members/LeaderSucessionPlan.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ bool RunsWithMembers(const ActionObject& action) {
     if (action.involvedMember.empty() || !action.actionData) return false;
     auto type = action.actionData->missionType;
     return type == keys::MissionType::Recreational || type == keys::MissionType::Leader;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
 }
 
 }  // namespace
@@ -220,11 +216,11 @@ std::string DataController::ReplaceMemberTextTokens(std::string updatedText, con
         {member1, "memberOnes"}, {member2, "memberTwos"}, {member3, "memberThrees"}};
     for (const auto& [member, prefix] : slots) {
         if (!member) continue;
-        ReplaceAll(updatedText, "{" + std::string(prefix) + "_sur_name}", member->surName);
-        ReplaceAll(updatedText, "{" + std::string(prefix) + "_last_name}", member->lastName);
-        ReplaceAll(updatedText, "{" + std::string(prefix) + "_full_name}", member->fullName());
+        updatedText = engine::TextTools::ReplaceAll(std::move(updatedText), "{" + std::string(prefix) + "_sur_name}", member->surName);
+        updatedText = engine::TextTools::ReplaceAll(std::move(updatedText), "{" + std::string(prefix) + "_last_name}", member->lastName);
+        updatedText = engine::TextTools::ReplaceAll(std::move(updatedText), "{" + std::string(prefix) + "_full_name}", member->fullName());
     }
-    ReplaceAll(updatedText, "\\n", "\n");
+    updatedText = engine::TextTools::ReplaceAll(std::move(updatedText), "\\n", "\n");
     return updatedText;
 }
 

@@ -1,6 +1,7 @@
 #include "localisation/LocaTable.h"
 
 #include "base/BundleTexts.h"
+#include "engine/io/TextTools.h"
 
 namespace LocaTable {
 
@@ -24,16 +25,6 @@ std::string GenderedColumn(const CSVHelper& table, Localisation::Language langua
     return table.Contains(own) ? own : std::string(fallback);
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
-
 std::string Trim(std::string_view text) {
     constexpr std::string_view kBlank = " \t\r\n\v\f";
     size_t first = text.find_first_not_of(kBlank);
@@ -42,6 +33,6 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string LineBreaks(std::string_view text) { return ReplaceAll(std::string(text), "\\n", "\n"); }
+std::string LineBreaks(std::string_view text) { return engine::TextTools::ReplaceAll(std::string(text), "\\n", "\n"); }
 
 }  // namespace LocaTable

@@ -19,9 +19,6 @@ std::string AssetName(std::string_view fileName, Localisation::Language language
 std::string GenderedColumn(const CSVHelper& table, Localisation::Language language, bool female,
                            std::string_view fallback);
 
-// Every occurrence, scanning on after each replacement, so a replacement that contains the
-// searched text is never searched again.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 std::string Trim(std::string_view text);
 // The two characters backslash and n become a line break.
 std::string LineBreaks(std::string_view text);

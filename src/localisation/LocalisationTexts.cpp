@@ -5,6 +5,7 @@
 #include "base/VOVER_Const.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -13,13 +14,12 @@ constexpr std::string_view kLoadingScreenFile = "LoadingScreen_{language}.tsv";
 constexpr std::string_view kAchievementsFile = "Achievements_{language}.tsv";
 constexpr int kHintsPerChapter = 20;
 
-using LocaTable::ReplaceAll;
 
-std::string CommaText(std::string_view cell) { return ReplaceAll(std::string(cell), ";", ","); }
+std::string CommaText(std::string_view cell) { return engine::TextTools::ReplaceAll(std::string(cell), ";", ","); }
 
 std::string ShortTextCell(std::string_view cell) {
     std::string text = LocaTable::LineBreaks(CommaText(cell));
-    return LocaTable::Trim(ReplaceAll(std::move(text), "\\", "\""));
+    return LocaTable::Trim(engine::TextTools::ReplaceAll(std::move(text), "\\", "\""));
 }
 
 std::vector<std::string_view> Parts(std::string_view id) {
@@ -177,7 +177,7 @@ std::string LocalisationTexts::GetDisruptionSpeechbubbleText(keys::DisruptionCho
 std::string LocalisationTexts::GetGroupStory(keys::StoryID story) const {
     auto it = groupStoryText.find(story);
     if (it == groupStoryText.end() || it->second.empty()) return "(GroupStory: " + Name(story) + ")";
-    return ReplaceAll(LocaTable::LineBreaks(it->second), ";", ",");
+    return engine::TextTools::ReplaceAll(LocaTable::LineBreaks(it->second), ";", ",");
 }
 
 std::vector<std::string> LocalisationTexts::GetLoadingScreenText(GameSystemData::Chapter chapter) const {

@@ -5,6 +5,7 @@
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationVariables.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -81,15 +82,15 @@ std::string Localisation::ReplaceGenderTextToken(std::string text, MemberData::G
     if (!IsSlotIndex(player)) return text;
     const size_t slot = static_cast<size_t>(player);
     if (genderToken[slot].empty()) UpdateGenderTextToken(CurrentLanguage(), genderToken, true);
-    for (const auto& [id, forms] : genderToken[slot].Tokens()) text = LocaTable::ReplaceAll(std::move(text), id, forms[form]);
+    for (const auto& [id, forms] : genderToken[slot].Tokens()) text = engine::TextTools::ReplaceAll(std::move(text), id, forms[form]);
     return text;
 }
 
 std::string Localisation::ReplaceMemberOne(std::string variableText, const MemberData* member) {
     if (member) {
-        variableText = LocaTable::ReplaceAll(std::move(variableText), "{memberOnes_sur_name}", member->surName);
-        variableText = LocaTable::ReplaceAll(std::move(variableText), "{memberOnes_last_name}", member->lastName);
-        variableText = LocaTable::ReplaceAll(std::move(variableText), "{memberOnes_full_name}", member->fullName());
+        variableText = engine::TextTools::ReplaceAll(std::move(variableText), "{memberOnes_sur_name}", member->surName);
+        variableText = engine::TextTools::ReplaceAll(std::move(variableText), "{memberOnes_last_name}", member->lastName);
+        variableText = engine::TextTools::ReplaceAll(std::move(variableText), "{memberOnes_full_name}", member->fullName());
     }
     variableText = LocaTable::LineBreaks(variableText);
     return member ? ReplaceGenderTextToken(std::move(variableText), member->gender, 0) : variableText;
@@ -105,17 +106,17 @@ std::string Localisation::ReplaceInvolved(std::string text, const MemberData* me
     if (!member || !IsSlotIndex(id - 1)) return text;
     const std::string number = std::to_string(id);
     const std::string fullName = member->fullName();
-    text = LocaTable::ReplaceAll(std::move(text), "{involved_name" + number + "}", fullName);
-    text = LocaTable::ReplaceAll(std::move(text), "{involved_full_name" + number + "}", fullName);
-    text = LocaTable::ReplaceAll(std::move(text), "{involved_sur_name" + number + "}", member->surName);
-    text = LocaTable::ReplaceAll(std::move(text), "{involved_last_name" + number + "}", member->lastName);
+    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_name" + number + "}", fullName);
+    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_full_name" + number + "}", fullName);
+    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_sur_name" + number + "}", member->surName);
+    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_last_name" + number + "}", member->lastName);
     const size_t form = FormIndex(member->gender);
     const size_t slot = static_cast<size_t>(id - 1);
     EnsureLoaded(slot);
     for (const auto& [token, forms] : genderToken[slot].Tokens())
-        text = LocaTable::ReplaceAll(std::move(text), LocaTable::ReplaceAll(token, "{", "{involved_"), forms[form]);
+        text = engine::TextTools::ReplaceAll(std::move(text), engine::TextTools::ReplaceAll(token, "{", "{involved_"), forms[form]);
     for (const auto& [token, forms] : involvedToken[slot].Tokens())
-        text = LocaTable::ReplaceAll(std::move(text), token, forms[form]);
+        text = engine::TextTools::ReplaceAll(std::move(text), token, forms[form]);
     return text;
 }
 

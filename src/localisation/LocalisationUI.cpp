@@ -7,6 +7,7 @@
 #include "base/VOVER_Const.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -57,17 +58,6 @@ Area AreaFor(UI::Cathegory cathegory) {
     return {};
 }
 
-std::vector<std::string_view> Split(std::string_view id) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = id.find('_', start);
-        parts.push_back(id.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
 template <class E>
 void Placeholders(std::vector<std::string>& texts, std::string_view prefix) {
     for (const auto& entry : engine::Enum<E>::Entries()) {
@@ -107,7 +97,7 @@ void LocalisationUI::InitialiseDefaultIfNecessary() {
 }
 
 void LocalisationUI::SortRow(std::string_view id, std::string text) {
-    std::vector<std::string_view> parts = Split(id);
+    std::vector<std::string_view> parts = engine::TextTools::Split(id, '_');
     auto unknown = [&] { engine::Log::Warning("Loca\tUnknown UI Element '" + std::string(id) + "'\n"); };
     auto cathegory = TableCells::Enum<Cathegory>(parts[0]);
     if (!cathegory || parts.size() < 2) return unknown();
@@ -125,7 +115,7 @@ void LocalisationUI::SortRow(std::string_view id, std::string text) {
         parts.size() >= 3) {
         std::string third(parts[2]);
         if (third.find("Result") != std::string::npos) {
-            auto result = TableCells::Enum<keys::DisruptionResult>(LocaTable::ReplaceAll(third, "Result", ""));
+            auto result = TableCells::Enum<keys::DisruptionResult>(engine::TextTools::ReplaceAll(third, "Result", ""));
             if (!result) return unknown();
             disruptionResult_[static_cast<size_t>(*result)] = std::move(text);
         } else {
@@ -197,7 +187,7 @@ std::string LocalisationUI::Choice(keys::DisruptionChoice type) const {
 
 std::string LocalisationUI::GetText(std::string_view identifier) const {
     const std::string placeholder = "(" + std::string(identifier) + ")";
-    std::vector<std::string_view> parts = Split(identifier);
+    std::vector<std::string_view> parts = engine::TextTools::Split(identifier, '_');
     auto cathegory = engine::Enum<Cathegory>::Parse(parts[0]);
     if (!cathegory) {
         if (auto number = TableCells::TryInt(parts[0])) engine::Log::Warning("Undefined for " + std::to_string(*number));

@@ -7,6 +7,7 @@
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/TooltipTexts.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ std::string LocalisationVariables::ActionName(keys::ActionKey action) {
 
 std::string LocalisationVariables::ActionName(keys::ActionKey action, keys::DistrictKey district,
                                               MemberData::Gender gender) {
-    std::string name = LocaTable::ReplaceAll(ActionName(action), VOVER_Const::TEXT_District, District(district));
+    std::string name = engine::TextTools::ReplaceAll(ActionName(action), VOVER_Const::TEXT_District, District(district));
     if (gender != MemberData::Gender::none && name.find('{') != std::string::npos)
         name = Localisation::ReplaceGenderTextToken(std::move(name), gender, 0);
     return name;
@@ -157,7 +158,7 @@ std::string LocalisationVariables::Quirk(keys::QuirkKey quirk, MemberData::Gende
         return "(" + Name(quirk) + ")";
     }
     engine::Log::Warning("Undefined " + Name(gender));
-    return "(" + LocaTable::ReplaceAll(Name(quirk), "_", " ") + ")";
+    return "(" + engine::TextTools::ReplaceAll(Name(quirk), "_", " ") + ")";
 }
 
 std::string LocalisationVariables::QuirkDescription(keys::QuirkKey quirk) const {

@@ -8,21 +8,11 @@
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionType.h"
 #include "base/actions/CategoryKey.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
 using Type = keys::PerkConditionType;
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
 
 template <class E>
 int IdentifierOf(std::string_view name, keys::PerkKey perk, std::string_view what) {
@@ -32,17 +22,17 @@ int IdentifierOf(std::string_view name, keys::PerkKey perk, std::string_view wha
     return 0;
 }
 
-PerkTypeAndID ReadAlternative(const std::string& alternative, keys::PerkKey perk) {
+PerkTypeAndID ReadAlternative(std::string_view alternative, keys::PerkKey perk) {
     PerkTypeAndID entry;
-    std::vector<std::string> parts = Split(alternative, '-');
+    std::vector<std::string_view> parts = engine::TextTools::Split(alternative, '-');
     if (parts.size() != 2) {
-        engine::Log::Warning("Perk\t Unreadable Condition: '" + alternative + "'\n");
+        engine::Log::Warning("Perk\t Unreadable Condition: '" + std::string(alternative) + "'\n");
         return entry;
     }
     auto type = TableCells::Enum<Type>(parts[0]);
     if (!type) {
         engine::Log::Error("Perk\t" + engine::Enum<keys::PerkKey>::Name(perk) +
-                           ": Condition not in ConditionType-Enum: '" + parts[0] + "'");
+                           ": Condition not in ConditionType-Enum: '" + std::string(parts[0]) + "'");
         return entry;
     }
     entry.condition = *type;
@@ -66,7 +56,7 @@ void PerkCondition::CreateSubConditions(const std::vector<std::string>& conditio
     for (size_t cell = 0; cell < conditions.size(); ++cell) {
         if (conditions[cell].empty()) continue;
         std::vector<PerkTypeAndID> entries;
-        for (const std::string& alternative : Split(conditions[cell], ';'))
+        for (std::string_view alternative : engine::TextTools::Split(conditions[cell], ';'))
             entries.push_back(ReadAlternative(alternative, perkKey));
 
         std::unique_ptr<PerkSubCondition> sub;

@@ -18,14 +18,9 @@ std::string LogMessage::LineText(std::string_view message, float value, LogMessa
     }
     // Split at every single space so doubled spaces survive as empty words.
     std::string out;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(' ', start);
-        std::string_view word = std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    for (std::string_view word : engine::TextTools::Split(text, ' ')) {
         out += word.empty() ? std::string() : engine::TextTools::UpperFirst(word, "root");
         out += ' ';
-        if (end == std::string::npos) break;
-        start = end + 1;
     }
     return out;
 }

@@ -16,6 +16,7 @@
 #include "localisation/LocalisationUI.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/LoadMenuController.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ std::optional<long long> WholeNumber(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char at) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == at) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
 }
 
 std::string ModeTitle(Mode mode) {
@@ -121,7 +111,7 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
 void SavegameSlot::SetTexts(const std::string& fileName) {
     std::string_view stem = fileName;
     if (stem.size() >= 5 && stem.substr(stem.size() - 5) == ".yaml") stem.remove_suffix(5);
-    std::vector<std::string_view> parts = Split(stem, '_');
+    std::vector<std::string_view> parts = engine::TextTools::Split(stem, '_');
     std::optional<long long> day, stamp;
     if (parts.size() > 2 && parts[1].size() == 8 && parts[2].size() == 10) {
         day = WholeNumber(parts[1]);

@@ -12,6 +12,7 @@
 #include "ui/SwastikaToggle.h"
 #include "ui/Tooltip.h"
 #include "base/VOVER_Option_Const.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -25,23 +26,12 @@ std::optional<int> ParseWholeInt(std::string_view text) {
     return value;
 }
 
-std::vector<std::string_view> SplitAtX(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find('x', start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
 }  // namespace
 
 void VOVER_OptionsMenue::CheckPlayerPreferences() {
     if (GameIO::HasKey(VOVER_Option_Const::PreferredResolution)) {
         const std::string stored = GameIO::GetString(VOVER_Option_Const::PreferredResolution);
-        const std::vector<std::string_view> parts = SplitAtX(stored);
+        const std::vector<std::string_view> parts = engine::TextTools::Split(stored, 'x');
         if (parts.size() >= 2) {
             std::optional<int> width = ParseWholeInt(parts[0]);
             std::optional<int> height = ParseWholeInt(parts[1]);

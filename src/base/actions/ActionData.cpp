@@ -7,24 +7,13 @@
 #include "base/RunState.h"
 #include "base/TableCells.h"
 #include "base/actions/BoolCell.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
 using Item = ItemData::ItemKey;
 using Modifier = keys::ItemModifier;
 using Disruption = keys::DisruptionKey;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
 
 int ItemIndex(Item item) {
     int index = static_cast<int>(item);
@@ -83,7 +72,7 @@ void ActionData::SerializeFromCSV(const CSVHelper::Line& line) {
     usedActionTexts.clear();
     hasUsedTextColumn = line.Contains("UsedTextID");
     if (hasUsedTextColumn) {
-        for (std::string_view piece : Split(line["UsedTextID"], ';')) {
+        for (std::string_view piece : engine::TextTools::Split(line["UsedTextID"], ';')) {
             auto id = TableCells::Enum<ActionTextData::ActionTextID>(piece);
             if (!id) engine::Log::Warning("Data\t" + key + ": Unknown ActionTextID '" + std::string(piece) + "'\n");
             usedActionTexts.push_back(id.value_or(ActionTextData::ActionTextID::NONE));
@@ -216,9 +205,9 @@ void ActionData::ReadRequiredItem(const CSVHelper::Line& line, std::string_view 
 
 void ActionData::ReadDisruptions(std::string_view cell) {
     const std::string key = engine::Enum<ActionKey>::Name(actionKey);
-    for (std::string_view piece : Split(cell, ';')) {
+    for (std::string_view piece : engine::TextTools::Split(cell, ';')) {
         if (piece.empty()) continue;
-        std::vector<std::string_view> parts = Split(piece, '_');
+        std::vector<std::string_view> parts = engine::TextTools::Split(piece, '_');
         auto disruption = TableCells::Enum<Disruption>(parts[0]);
         if (!disruption) {
             engine::Log::Warning(key + ": Unknown Disruption Type:" + std::string(piece));
@@ -257,8 +246,8 @@ std::array<float, 11> ActionData::DataStringToTypeEffectivity(std::string_view t
     typeValues.fill(default1 ? 1.0f : 0.0f);
     std::map<Item, int> itemValues;
     if (!text.empty()) {
-        for (std::string_view piece : Split(text, ';')) {
-            std::vector<std::string_view> parts = Split(piece, '_');
+        for (std::string_view piece : engine::TextTools::Split(text, ';')) {
+            std::vector<std::string_view> parts = engine::TextTools::Split(piece, '_');
             if (parts.size() < 2) continue;
             std::optional<int> percent = TableCells::TryInt(parts[1]);
             if (!percent) continue;

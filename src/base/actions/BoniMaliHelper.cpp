@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "base/TableCells.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -20,18 +21,6 @@ bool IsTraitView(View view) {
 template <class T>
 bool Listed(const std::vector<T>& list, T value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-std::vector<std::string> SplitAtSemicolons(std::string_view cell) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t end = cell.find(';', start);
-        pieces.emplace_back(cell.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return pieces;
 }
 
 }  // namespace
@@ -73,6 +62,7 @@ bool BoniMaliHelper::CreateCollection(std::span<const std::string> entries, Boni
 }
 
 bool BoniMaliHelper::CreateCollection(std::string_view cell, BoniMaliCollection& result) {
-    std::vector<std::string> entries = SplitAtSemicolons(cell);
+    const std::vector<std::string_view> pieces = engine::TextTools::Split(cell, ';');
+    std::vector<std::string> entries(pieces.begin(), pieces.end());
     return CreateCollection(entries, result);
 }

@@ -7,37 +7,9 @@
 #include "base/VOVER_Const.h"
 #include "base/TableCells.h"
 #include "base/GameTexts.h"
+#include "engine/io/TextTools.h"
 
 namespace {
-
-std::vector<std::string> Split(std::string_view text, char separator, bool dropEmpty) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!dropEmpty || !piece.empty()) parts.emplace_back(piece);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
-// Blanks in a date cell are any white space; runs of them count as one.
-std::vector<std::string> SplitAtBlanks(std::string_view text) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            if (!current.empty()) parts.push_back(std::move(current));
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty()) parts.push_back(std::move(current));
-    return parts;
-}
 
 bool ToInt(std::string_view text, int& value) {
     if (text.empty()) return false;
@@ -51,16 +23,12 @@ int IntOrZero(std::string_view text) {
     return ToInt(text, value) ? value : 0;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 void WeekData::ParseDateCell(std::string_view cell, Date& result) {
-    std::vector<std::string> parts = SplitAtBlanks(cell);
-    if (parts.size() <= 2) parts = Split(cell, '-', true);
+    // Blanks in a date cell are any white space; runs of them count as one.
+    std::vector<std::string_view> parts = engine::TextTools::SplitAny(cell, " \t\r\n", engine::TextTools::Empty::Drop);
+    if (parts.size() <= 2) parts = engine::TextTools::Split(cell, '-', engine::TextTools::Empty::Drop);
     if (parts.size() < 3) {
         engine::Log::Error("Strange Date entry in Table: " + std::string(cell));
         return;
@@ -75,7 +43,7 @@ void WeekData::ParseDateCell(std::string_view cell, Date& result) {
         else
             engine::Log::Error("Unknown Month in Date entry: " + std::string(cell));
     }
-    std::string yearText = parts[2];
+    std::string yearText(parts[2]);
     if (yearText.size() <= 3) yearText = "19" + yearText;
     result.year = IntOrZero(yearText);
 }
@@ -87,10 +55,10 @@ std::vector<NewsData> WeekData::NewsFromCells(std::string_view id, std::span<con
     for (const std::string& original : cells) {
         if (original.empty()) break;
         std::string cell = original;
-        ReplaceAll(cell, ";", ",");
+        cell = engine::TextTools::ReplaceAll(std::move(cell), ";", ",");
         NewsData item;
         if (cell.find('@') != std::string::npos) {
-            std::vector<std::string> parts = Split(cell, '@', false);
+            std::vector<std::string_view> parts = engine::TextTools::Split(cell, '@');
             item.newsHeadline = parts[0].empty() ? fallback : parts[0];
             item.newsText = parts[1].empty() ? fallback : parts[1];
         } else {
@@ -101,7 +69,7 @@ std::vector<NewsData> WeekData::NewsFromCells(std::string_view id, std::span<con
                 item.newsHeadline = fallback;
                 item.newsText = cell;
             }
-            ReplaceAll(item.newsText, "\\n", "\n");
+            item.newsText = engine::TextTools::ReplaceAll(std::move(item.newsText), "\\n", "\n");
         }
         result.push_back(std::move(item));
     }

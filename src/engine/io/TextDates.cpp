@@ -14,17 +14,6 @@ void AppendTwoDigits(std::string& out, int value) {
     out += static_cast<char>('0' + value % 10);
 }
 
-std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > start) parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
 }  // namespace
 
 std::string TextTools::FormatLocalTime(std::chrono::system_clock::time_point time,
@@ -73,8 +62,8 @@ std::string_view TextTools::EnglishMonthName(int month) {
 
 TextTools::TableDate TextTools::ParseTableDate(std::string_view cell) {
     TableDate date;
-    auto parts = SplitNonEmpty(cell, ' ');
-    if (parts.size() <= 2) parts = SplitNonEmpty(cell, '-');
+    auto parts = Split(cell, ' ', Empty::Drop);
+    if (parts.size() <= 2) parts = Split(cell, '-', Empty::Drop);
     if (parts.size() < 3) {
         date.error = TableDate::Error::TooFewParts;
         return date;

@@ -12,6 +12,17 @@ namespace engine {
 // collation (ICU), invariant numbers, and the game's date formats.
 class TextTools {
 public:
+    // The pieces between separators, viewing `text`. Empty pieces are kept unless dropped, so
+    // "a;;b" keeps its empty middle cell and "" is one empty piece. `SplitAny` splits at each
+    // of several separators (white space, say).
+    enum class Empty { Keep, Drop };
+    static std::vector<std::string_view> Split(std::string_view text, char separator, Empty empty = Empty::Keep);
+    static std::vector<std::string_view> SplitAny(std::string_view text, std::string_view separators,
+                                                  Empty empty = Empty::Keep);
+    // Every occurrence, scanning on after each replacement, so a replacement that contains the
+    // searched text is never searched again. An empty `from` changes nothing.
+    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
     // UTF-8. Malformed bytes decode as U+FFFD, one per byte, so counts never stall.
     static std::vector<char32_t> CodePoints(std::string_view utf8);
     static std::size_t CodePointCount(std::string_view utf8);

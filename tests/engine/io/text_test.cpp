@@ -98,3 +98,22 @@ TEST(Text, DateTableCells) {
 }
 
 }  // namespace
+
+TEST(TextSplit, piecesBetweenSeparatorsKeepOrDropTheEmptyOnes) {
+    using T = engine::TextTools;
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(T::Split("a;;b;", ';'), (Pieces{"a", "", "b", ""}));
+    EXPECT_EQ(T::Split("a;;b;", ';', T::Empty::Drop), (Pieces{"a", "b"}));
+    EXPECT_EQ(T::Split("", ';'), (Pieces{""}));
+    EXPECT_EQ(T::Split("", ';', T::Empty::Drop), Pieces{});
+    EXPECT_EQ(T::Split("no separator", ';'), (Pieces{"no separator"}));
+    EXPECT_EQ(T::SplitAny("30\t January  1933\r\n", " \t\r\n", T::Empty::Drop), (Pieces{"30", "January", "1933"}));
+}
+
+TEST(TextSplit, replacingEveryOccurrenceNeverRescansWhatWasPutIn) {
+    using T = engine::TextTools;
+    EXPECT_EQ(T::ReplaceAll("a;b;c", ";", ","), "a,b,c");
+    EXPECT_EQ(T::ReplaceAll("{x}{x}", "{x}", "{x}{x}"), "{x}{x}{x}{x}");
+    EXPECT_EQ(T::ReplaceAll("aaa", "aa", "b"), "ba");
+    EXPECT_EQ(T::ReplaceAll("unchanged", "", "x"), "unchanged");
+}
