@@ -14,7 +14,8 @@ std::string CounterpartName(const std::string& relative, const std::string& lang
     std::filesystem::path path(relative);
     std::string stem = path.stem().string();
     const std::string suffix = "_en";
-    if (stem.size() <= suffix.size() || stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (stem.size() <= suffix.size() ||
+        stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) != 0)
         return {};
     stem.replace(stem.size() - suffix.size(), suffix.size(), "_" + language);
     return (path.parent_path() / (stem + path.extension().string())).generic_string();
@@ -22,8 +23,8 @@ std::string CounterpartName(const std::string& relative, const std::string& lang
 
 // A language that has no translation of a table yet gets the English table under its own name,
 // so its texts fall back to the English column instead of showing placeholders.
-bool AddEnglishFallbacks(engine::BundleWriter& writer, const std::string& source, const std::string& english,
-                         const std::string& language) {
+bool AddEnglishFallbacks(engine::BundleWriter& writer, const std::string& source,
+                         const std::string& english, const std::string& language) {
     for (const std::string& file : engine::Files::ListFiles(english, {}, true)) {
         std::string relative = std::filesystem::relative(file, english).generic_string();
         std::string name = CounterpartName(relative, language);
@@ -45,7 +46,8 @@ bool AddEnglishFallbacks(engine::BundleWriter& writer, const std::string& source
 // tables yet still builds. With an English folder, tables the language lacks are taken from it.
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 5) {
-        std::cerr << "usage: content-packer <source folder> <bundle file> [<English folder> <language>]\n";
+        std::cerr << "usage: content-packer <source folder> <bundle file> [<English folder> "
+                     "<language>]\n";
         return 2;
     }
     engine::BundleWriter writer;

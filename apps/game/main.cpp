@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/audio/SdlMixerBackend.h"
 #include "engine/backend/sdl/video/FfmpegVideoCodec.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -49,8 +49,10 @@ int RunWindow() {
     // Without a sound device the game still runs; the mixer logs why it stays silent.
     engine::sdl::SdlMixerBackend mixer;
     mixer.Open();
-    if (engine::SceneManager::IsRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
-    else engine::Log::Info(kNoScene);
+    if (engine::SceneManager::IsRegistered(kFirstScene))
+        engine::SceneManager::LoadScene(kFirstScene);
+    else
+        engine::Log::Info(kNoScene);
     engine::Application::RunLoop();
     mixer.Close();
     engine::World::Reset();
@@ -67,8 +69,10 @@ int RunScreenshot(const std::string& file) {
     auto platform = engine::sdl::SdlPlatform::Create(options);
     if (!platform) return 1;
     engine::Platform::Install(platform.get());
-    if (engine::SceneManager::IsRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
-    else engine::Log::Info(kNoScene);
+    if (engine::SceneManager::IsRegistered(kFirstScene))
+        engine::SceneManager::LoadScene(kFirstScene);
+    else
+        engine::Log::Info(kNoScene);
     for (int i = 0; i < kScreenshotFrames; ++i) engine::World::Frame(i / 30.0);
     platform->DrawFrame();
     bool ok = platform->SavePng(file);
@@ -84,8 +88,10 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) headless = true;
-        else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
+        if (std::strcmp(argv[i], "--headless") == 0)
+            headless = true;
+        else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
+            screenshot = argv[++i];
     }
     // Videos decode the same way in every mode, so the video flow runs headless too.
     engine::sdl::FfmpegVideoCodec::InstallDefault();

@@ -2,16 +2,16 @@
 
 #include <cstdlib>
 
-#include "support/ContentSource.h"
+#include "base/CSVHelper.h"
+#include "base/GameIO.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/AssetBundleManager.h"
-#include "base/CSVHelper.h"
 #include "game/DataController.h"
-#include "base/GameIO.h"
-#include "resolution/MissionDisruptionData.h"
 #include "localisation/Localisation.h"
+#include "resolution/MissionDisruptionData.h"
+#include "support/ContentSource.h"
 
 namespace {
 
@@ -29,15 +29,18 @@ void BM_ReadAllTablesAndTheEnglishBundle(benchmark::State& state) {
     driver.Step(2);
     size_t tables = 0;
     for (auto _ : state) {
-        BundleSource::Result english = BundleSource::Current()->Open(AssetBundleManager::LanguageBundlePath(Localisation::Language::English));
-        BundleSource::Result tablesBundle = BundleSource::Current()->Open(GameIO::StreamingAssetsPath() + "/ab_datatables");
+        BundleSource::Result english = BundleSource::Current()->Open(
+            AssetBundleManager::LanguageBundlePath(Localisation::Language::English));
+        BundleSource::Result tablesBundle =
+            BundleSource::Current()->Open(GameIO::StreamingAssetsPath() + "/ab_datatables");
         loader->LoadedDataObjects.clear();
         for (auto& [name, text] : tablesBundle.texts) loader->LoadedDataObjects[name] = text;
         controller->LoadData();
         tables = 0;
         for (const auto* bundle : {&tablesBundle, &english})
             for (const auto& [name, text] : bundle->texts) {
-                CSVHelper table = CSVHelper::CreateFromString(text, name.find("GenderedTitles") == 0 ? "," : "\t");
+                CSVHelper table = CSVHelper::CreateFromString(
+                    text, name.find("GenderedTitles") == 0 ? "," : "\t");
                 benchmark::DoNotOptimize(table.Length());
                 ++tables;
             }

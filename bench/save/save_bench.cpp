@@ -12,7 +12,8 @@ void BM_SaveLateChapterRun(benchmark::State& state) {
     int minute = 0;
     for (auto _ : state) {
         game.SetClock(2025, 12, 17, 18, minute++ % 60);
-        benchmark::DoNotOptimize(game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+        benchmark::DoNotOptimize(
+            game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
     }
 }
 BENCHMARK(BM_SaveLateChapterRun)->Unit(benchmark::kMillisecond);

@@ -56,7 +56,8 @@ void BuildScene() {
     canvasRect->gameObject().AddComponent<CanvasScaler>();
     int widgets = 0;
     for (int column = 0; column < 20; ++column) {
-        auto* col = RectTransform::CreateObject("Column" + std::to_string(column), &canvasRect->gameObject());
+        auto* col = RectTransform::CreateObject("Column" + std::to_string(column),
+                                                &canvasRect->gameObject());
         col->SetAnchors({0, 0}, {0, 1});
         col->SetPivot({0, 0.5f});
         col->SetAnchoredPosition({10.f + column * 95, 0});
@@ -91,7 +92,8 @@ void BuildScene() {
 }
 
 void MoveMouse(headless::TestDriver& driver, int frame) {
-    Vector2 at{static_cast<float>(100 + (frame * 37) % 1700), static_cast<float>(100 + (frame * 53) % 900)};
+    Vector2 at{static_cast<float>(100 + (frame * 37) % 1700),
+               static_cast<float>(100 + (frame * 53) % 900)};
     driver.Platform().InjectInput([at] { Input::ReportMousePosition(at); });
 }
 

@@ -2,44 +2,50 @@
 
 #include <cctype>
 
+#include "base/VOVER_Const.h"
+#include "engine/audio/StudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
-#include "engine/audio/StudioSystem.h"
 #include "engine/io/Resources.h"
-#include "base/VOVER_Const.h"
 
 namespace {
 
 constexpr std::string_view kUIResources[] = {
     // The first two are crosswise to their names on purpose: the map plays Calendar_Hover
     // for the calendar click and Calendar_Click when the turn ends.
-    "UI/Calendar_Hover", "UI/CalendarClick",   "UI/DropCharacterItem", "UI/GrabCharacterItem",
-    "UI/Failure",        "UI/HasBeenSeen",     "UI/MouseClickNew_OS",  "UI/NewMissionUnlock",
-    "UI/Notification_In", "UI/Notification_Out", "UI/ReadTheNews",     "UI/Success",
+    "UI/Calendar_Hover",     "UI/CalendarClick",    "UI/DropCharacterItem",
+    "UI/GrabCharacterItem",  "UI/Failure",          "UI/HasBeenSeen",
+    "UI/MouseClickNew_OS",   "UI/NewMissionUnlock", "UI/Notification_In",
+    "UI/Notification_Out",   "UI/ReadTheNews",      "UI/Success",
     "UI/HoverOverCharacter", "UI/Denied",
 };
 constexpr std::string_view kSFXResources[] = {
-    "sfx_door_knocking", "sfx_phone",       "sfx_marching_drum_rataplan_sho", "sfx_typewriter",
-    "sfx_arrested",      "sfx_moraleDown", "sfx_NewRound",
+    "sfx_door_knocking", "sfx_phone",    "sfx_marching_drum_rataplan_sho",
+    "sfx_typewriter",    "sfx_arrested", "sfx_moraleDown",
+    "sfx_NewRound",
 };
 constexpr int kCounterTicks = 10;
 
-SoundManager::ClipPtr LoadClip(std::string_view name) { return engine::Resources::Load<engine::AudioClip>(name); }
+SoundManager::ClipPtr LoadClip(std::string_view name) {
+    return engine::Resources::Load<engine::AudioClip>(name);
+}
 
 }  // namespace
 
 const engine::MethodTable* SoundManager::GetMethods() const {
     static const engine::MethodTable table{{"Play", [](engine::Behaviour& b, const std::any& arg) {
                                                 const int* value = std::any_cast<int>(&arg);
-                                                static_cast<SoundManager&>(b).Play(value ? *value : 0);
+                                                static_cast<SoundManager&>(b).Play(value ? *value
+                                                                                         : 0);
                                             }}};
     return &table;
 }
 
 void SoundManager::Awake() {
-    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+        return;
     LoadClips();
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     if (audioMixer) audioMixer->GetFloat(VOVER_Const::Volume_Music_Code, defaultMusicLevel);
@@ -49,10 +55,12 @@ void SoundManager::OnDestroy() { engine::ReleaseSingleton(instance, this); }
 
 void SoundManager::Start() {
     if (instance.Get() != this) return;
-    if (!sfxAudioSource) sfxAudioSource = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
+    if (!sfxAudioSource)
+        sfxAudioSource = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
     uiAudioSources.clear();
     if (transform().ChildCount() > 1)
-        for (engine::AudioSource* source : transform().GetChild(1)->gameObject().GetComponents<engine::AudioSource>())
+        for (engine::AudioSource* source :
+             transform().GetChild(1)->gameObject().GetComponents<engine::AudioSource>())
             uiAudioSources.emplace_back(source);
     musicBus = engine::StudioSystem::GetBus("bus:/MU");
     // Each stored level goes to its own channel only: applying the stored SFX level through
@@ -64,10 +72,12 @@ void SoundManager::Start() {
 void SoundManager::LoadClips() {
     uiAudioClips.assign(engine::Enum<UI>::Count(), nullptr);
     for (UI value : engine::Enum<UI>::Values())
-        uiAudioClips[static_cast<size_t>(value)] = LoadClip(kUIResources[static_cast<size_t>(value)]);
+        uiAudioClips[static_cast<size_t>(value)] =
+            LoadClip(kUIResources[static_cast<size_t>(value)]);
     sfxAudioClips.assign(engine::Enum<SFX>::Count(), nullptr);
     for (SFX value : engine::Enum<SFX>::Values())
-        sfxAudioClips[static_cast<size_t>(value)] = LoadClip(kSFXResources[static_cast<size_t>(value)]);
+        sfxAudioClips[static_cast<size_t>(value)] =
+            LoadClip(kSFXResources[static_cast<size_t>(value)]);
 
     countAudioClips.clear();
     for (int n = 1; n <= kCounterTicks; ++n) {
@@ -98,7 +108,8 @@ std::string SoundManager::ActionClipName(std::string_view typeName) {
             continue;
         }
         const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        name += startOfPart ? static_cast<char>(std::toupper(static_cast<unsigned char>(lower))) : lower;
+        name += startOfPart ? static_cast<char>(std::toupper(static_cast<unsigned char>(lower)))
+                            : lower;
         startOfPart = false;
     }
     return name;
@@ -125,8 +136,8 @@ void SoundManager::LoadActionClips() {
         if (ClipPtr clip = LoadClip("ActionTypes/" + std::string(fallback))) {
             actionSoundClips[type] = std::move(clip);
             if (missingSoundWarnings)
-                engine::Log::Warning("SOUNDFILE not found: " + clipName + " (" + typeName + "), used instead: " +
-                                     std::string(fallback));
+                engine::Log::Warning("SOUNDFILE not found: " + clipName + " (" + typeName +
+                                     "), used instead: " + std::string(fallback));
         } else if (missingSoundWarnings) {
             engine::Log::Warning("SOUNDFILE not found: " + clipName + " (" + typeName + ")");
         }

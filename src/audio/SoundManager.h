@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/actions/ActionType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -14,15 +15,17 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "base/actions/ActionType.h"
 
-#define SOUND_MANAGER_UI_VALUES(X)                                                               \
-    X(Calendar_Click, 0) X(Calendar_Hover, 1) X(Character_Drop, 2) X(Character_Grab, 3)          \
-    X(Failure, 4) X(HasBeenSeen, 5) X(MouseClick, 6) X(NewMissionUnlock, 7) X(Notification_In, 8) \
-    X(Notification_Out, 9) X(ReadNews, 10) X(Success, 11) X(Character_Hover, 12) X(DENIED, 13)
+#define SOUND_MANAGER_UI_VALUES(X)                                                                 \
+    X(Calendar_Click, 0)                                                                           \
+    X(Calendar_Hover, 1) X(Character_Drop, 2) X(Character_Grab, 3) X(Failure, 4) X(HasBeenSeen, 5) \
+        X(MouseClick, 6) X(NewMissionUnlock, 7) X(Notification_In, 8) X(Notification_Out, 9)       \
+            X(ReadNews, 10) X(Success, 11) X(Character_Hover, 12) X(DENIED, 13)
 #define SOUND_MANAGER_SFX_VALUES(X) \
-    X(KnockDoor, 0) X(Phone, 1) X(RataPlan, 2) X(TypeWriter, 3) X(Arrested, 4) X(MoraleDown, 5) X(NewRound, 6)
-#define SOUND_MANAGER_CHANNEL_VALUES(X) X(NONE, 0) X(Ambient, 1) X(Master, 2) X(Music, 3) X(SFX, 4) X(UI, 5)
+    X(KnockDoor, 0)                 \
+    X(Phone, 1) X(RataPlan, 2) X(TypeWriter, 3) X(Arrested, 4) X(MoraleDown, 5) X(NewRound, 6)
+#define SOUND_MANAGER_CHANNEL_VALUES(X) \
+    X(NONE, 0) X(Ambient, 1) X(Master, 2) X(Music, 3) X(SFX, 4) X(UI, 5)
 
 // The long-lived player of interface sounds, effects, counter ticks and action sounds, and the
 // owner of the user volumes: each channel is an exposed mixer parameter in dB and a stored
@@ -66,8 +69,10 @@ public:
     static void PlaySFXContinous(const ClipPtr& clip);
     void ModifyContinousSoundPitch(float pitchValue);
     // Resumable fades the caller starts on one of its own behaviours.
-    static engine::Routine FadeInAudioSource(engine::Ref<engine::AudioSource> source, float fadeTime);
-    static engine::Routine FadeOutAudioSource(engine::Ref<engine::AudioSource> source, float fadeTime);
+    static engine::Routine FadeInAudioSource(engine::Ref<engine::AudioSource> source,
+                                             float fadeTime);
+    static engine::Routine FadeOutAudioSource(engine::Ref<engine::AudioSource> source,
+                                              float fadeTime);
     static void useMusicChannel(bool unmuted);
 
     static std::string GetChannelName_User(AudioMixerChannel channel);

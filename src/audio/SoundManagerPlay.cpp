@@ -1,7 +1,6 @@
-#include "audio/SoundManager.h"
-
 #include <algorithm>
 
+#include "audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -27,7 +26,8 @@ void SoundManager::Play(UI sound) {
     if (!manager) return;
     engine::AudioSource* source = manager->NextUISource();
     const auto index = static_cast<size_t>(sound);
-    const ClipPtr clip = index < manager->uiAudioClips.size() ? manager->uiAudioClips[index] : nullptr;
+    const ClipPtr clip =
+        index < manager->uiAudioClips.size() ? manager->uiAudioClips[index] : nullptr;
     if (!clip) {
         engine::Log::Warning("UI Sound missing: " + engine::Enum<UI>::Name(sound));
         return;
@@ -43,7 +43,8 @@ void SoundManager::Play(SFX sound) {
     SoundManager* manager = instance.Get();
     if (!manager || !manager->sfxAudioSource) return;
     const auto index = static_cast<size_t>(sound);
-    const ClipPtr clip = index < manager->sfxAudioClips.size() ? manager->sfxAudioClips[index] : nullptr;
+    const ClipPtr clip =
+        index < manager->sfxAudioClips.size() ? manager->sfxAudioClips[index] : nullptr;
     PlayOnSfxSource(*manager->sfxAudioSource, clip, false);
     if (!clip) engine::Log::Warning("SFX missing: " + engine::Enum<SFX>::Name(sound));
 }
@@ -65,14 +66,16 @@ engine::Routine SoundManager::PlayAfter(UI sound, float delay) {
 }
 
 void SoundManager::PlayDelayed(UI sound, float miniDelay) {
-    if (SoundManager* manager = instance.Get()) manager->StartCoroutine(manager->PlayAfter(sound, miniDelay));
+    if (SoundManager* manager = instance.Get())
+        manager->StartCoroutine(manager->PlayAfter(sound, miniDelay));
 }
 
 void SoundManager::PlayContinous(SFX sound) {
     SoundManager* manager = instance.Get();
     if (!manager) return;
     const auto index = static_cast<size_t>(sound);
-    PlaySFXContinous(index < manager->sfxAudioClips.size() ? manager->sfxAudioClips[index] : nullptr);
+    PlaySFXContinous(index < manager->sfxAudioClips.size() ? manager->sfxAudioClips[index]
+                                                           : nullptr);
 }
 
 void SoundManager::StopSFXContinous() {
@@ -112,7 +115,8 @@ void SoundManager::ModifyContinousSoundPitch(float pitchValue) {
     if (sfxAudioSource) sfxAudioSource->SetPitch(pitchValue);
 }
 
-engine::Routine SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource> source, float fadeTime) {
+engine::Routine SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource> source,
+                                                float fadeTime) {
     if (!source) co_return;
     source->SetVolume(0);
     if (!source->IsPlaying()) source->Play();
@@ -123,7 +127,8 @@ engine::Routine SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource>
     }
 }
 
-engine::Routine SoundManager::FadeOutAudioSource(engine::Ref<engine::AudioSource> source, float fadeTime) {
+engine::Routine SoundManager::FadeOutAudioSource(engine::Ref<engine::AudioSource> source,
+                                                 float fadeTime) {
     while (source && source->Volume() > 0) {
         source->SetVolume(source->Volume() - engine::Time::deltaTime() / fadeTime);
         co_await engine::NextFrame();

@@ -1,12 +1,11 @@
-#include "audio/SoundManager.h"
-
 #include <cmath>
 
+#include "audio/SoundManager.h"
+#include "base/VOVER_Const.h"
 #include "engine/audio/StudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/io/PlayerPrefs.h"
-#include "base/VOVER_Const.h"
 
 namespace {
 
@@ -24,21 +23,29 @@ void SoundManager::useMusicChannel(bool unmuted) {
     }
     float current = 0;
     // A second mute reads the muted value and so keeps the level the first one saved.
-    if (manager->audioMixer->GetFloat(VOVER_Const::Volume_Music_Code, current) && current > kMutedDecibels)
+    if (manager->audioMixer->GetFloat(VOVER_Const::Volume_Music_Code, current) &&
+        current > kMutedDecibels)
         manager->defaultMusicLevel = current;
     manager->audioMixer->SetFloat(VOVER_Const::Volume_Music_Code, kMutedDecibels);
 }
 
 std::string SoundManager::GetChannelName_User(AudioMixerChannel channel) {
     switch (channel) {
-        case AudioMixerChannel::Ambient: return std::string(VOVER_Const::Volume_Ambient_User);
-        case AudioMixerChannel::Master: return std::string(VOVER_Const::Volume_Master_User);
-        case AudioMixerChannel::Music: return std::string(VOVER_Const::Volume_Music_User);
-        case AudioMixerChannel::SFX: return std::string(VOVER_Const::Volume_SFX_User);
-        case AudioMixerChannel::UI: return std::string(VOVER_Const::Volume_UI_User);
-        default: break;
+        case AudioMixerChannel::Ambient:
+            return std::string(VOVER_Const::Volume_Ambient_User);
+        case AudioMixerChannel::Master:
+            return std::string(VOVER_Const::Volume_Master_User);
+        case AudioMixerChannel::Music:
+            return std::string(VOVER_Const::Volume_Music_User);
+        case AudioMixerChannel::SFX:
+            return std::string(VOVER_Const::Volume_SFX_User);
+        case AudioMixerChannel::UI:
+            return std::string(VOVER_Const::Volume_UI_User);
+        default:
+            break;
     }
-    engine::Log::Warning("Get AudioMixer UserLevel undefined for " + engine::Enum<AudioMixerChannel>::Name(channel));
+    engine::Log::Warning("Get AudioMixer UserLevel undefined for " +
+                         engine::Enum<AudioMixerChannel>::Name(channel));
     return std::string(kUndefined);
 }
 
@@ -64,14 +71,17 @@ void SoundManager::SetVolume_User(AudioMixerChannel channel, float percentage01)
     }
     if (!manager->WriteVolume(channel, percentage01)) return;
     // The effects slider carries the interface sounds with it.
-    if (channel == AudioMixerChannel::SFX) manager->WriteVolume(AudioMixerChannel::UI, percentage01);
-    if (channel == AudioMixerChannel::Master || channel == AudioMixerChannel::Music) Update_FMod(false);
+    if (channel == AudioMixerChannel::SFX)
+        manager->WriteVolume(AudioMixerChannel::UI, percentage01);
+    if (channel == AudioMixerChannel::Master || channel == AudioMixerChannel::Music)
+        Update_FMod(false);
 }
 
 float SoundManager::GetVolumeUser(AudioMixerChannel channel) {
     SoundManager* manager = instance.Get();
     float decibels = 0;
-    if (!manager || !manager->audioMixer || !manager->audioMixer->GetFloat(GetChannelName_User(channel), decibels))
+    if (!manager || !manager->audioMixer ||
+        !manager->audioMixer->GetFloat(GetChannelName_User(channel), decibels))
         return 0.5f;
     return std::exp(decibels / 20.f);
 }
@@ -81,8 +91,11 @@ void SoundManager::CheckPreference(AudioMixerChannel channel) {
     if (!manager) return;
     const std::string name = GetChannelName_User(channel);
     if (name == kUndefined || !engine::PlayerPrefs::HasKey(name)) return;
-    if (!manager->WriteVolume(channel, static_cast<float>(engine::PlayerPrefs::GetInt(name)) / 100.f)) return;
-    if (channel == AudioMixerChannel::Master || channel == AudioMixerChannel::Music) Update_FMod(false);
+    if (!manager->WriteVolume(channel,
+                              static_cast<float>(engine::PlayerPrefs::GetInt(name)) / 100.f))
+        return;
+    if (channel == AudioMixerChannel::Master || channel == AudioMixerChannel::Music)
+        Update_FMod(false);
 }
 
 void SoundManager::Update_FMod(bool onlyMaster) {
@@ -94,7 +107,8 @@ void SoundManager::SetFMod_VO() {
     auto readStored = [](std::string_view key, float& level, std::string_view label) {
         if (!engine::PlayerPrefs::HasKey(key)) return;
         engine::Log::Info(std::string(label) + " was " + std::to_string(level));
-        level = engine::Mathf::Clamp(static_cast<float>(engine::PlayerPrefs::GetInt(key)) / 100.f, 0.f, 1.f);
+        level = engine::Mathf::Clamp(static_cast<float>(engine::PlayerPrefs::GetInt(key)) / 100.f,
+                                     0.f, 1.f);
         engine::Log::Info(std::string(label) + " is " + std::to_string(level));
     };
     readStored(VOVER_Const::Volume_Master_User, masterVolume01, "masterVolume01");

@@ -5,7 +5,8 @@
 #include "localisation/Localisation.h"
 
 void SubtitleManager::Awake() {
-    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+        return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     Localisation::SubtitleLanguageChanged.Subscribe(this, &SubtitleManager::ChangeLanguage);
 }

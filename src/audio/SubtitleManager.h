@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/keys/Language.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "base/keys/Language.h"
 
 // The long-lived keeper of the subtitle texts. Only the seam the language change needs is here
 // so far: while a keeper is alive it is told the new text language; loading its tables and

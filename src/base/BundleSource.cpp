@@ -22,9 +22,13 @@ void BundleSource::Load::Poll() {
     Complete();
 }
 
-std::shared_ptr<BundleSource> BundleSource::Default() { return std::make_shared<PackedBundleSource>(); }
+std::shared_ptr<BundleSource> BundleSource::Default() {
+    return std::make_shared<PackedBundleSource>();
+}
 
-void BundleSource::Install(std::shared_ptr<BundleSource> source) { Installed() = std::move(source); }
+void BundleSource::Install(std::shared_ptr<BundleSource> source) {
+    Installed() = std::move(source);
+}
 
 std::shared_ptr<BundleSource> BundleSource::Current() {
     if (!Installed()) Installed() = Default();

@@ -19,7 +19,8 @@ public:
     // An asynchronous open; `result` is filled once the operation is done.
     class Load : public engine::AsyncOperation {
     public:
-        Load(std::shared_ptr<BundleSource> source, std::string path) : source_(std::move(source)), path_(std::move(path)) {}
+        Load(std::shared_ptr<BundleSource> source, std::string path)
+            : source_(std::move(source)), path_(std::move(path)) {}
         const Result& result() const { return result_; }
         void Poll() override;
 

@@ -18,7 +18,8 @@ public:
     virtual std::string GetContentOfFile_Data(std::string_view FileName) const = 0;
     virtual std::string GetContentOfFile_Loca(std::string_view FileName) const = 0;
     virtual bool LoadLanguageAssetBundle(keys::Language neededLanguage) = 0;
-    virtual engine::Routine LoadLanguageAssetBundleAsync(keys::Language neededLangage, bool CalledFromAwake) = 0;
+    virtual engine::Routine LoadLanguageAssetBundleAsync(keys::Language neededLangage,
+                                                         bool CalledFromAwake) = 0;
 
     // Where a language's bundle lies under the streaming assets.
     static std::string LanguageBundlePath(keys::Language language);

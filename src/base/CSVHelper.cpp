@@ -15,7 +15,9 @@ std::string_view TrimCarriageReturns(std::string_view s) {
     return s;
 }
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string_view TrimWhite(std::string_view s) {
     while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
@@ -32,7 +34,8 @@ std::vector<std::string> SplitCells(std::string_view line, std::string_view sepa
     size_t start = 0;
     while (true) {
         size_t pos = line.find(separator, start);
-        std::string_view cell = line.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start);
+        std::string_view cell = line.substr(
+            start, pos == std::string_view::npos ? std::string_view::npos : pos - start);
         cells.emplace_back(TrimCarriageReturns(cell));
         if (pos == std::string_view::npos) break;
         start = pos + separator.size();
@@ -71,7 +74,8 @@ std::string CSVHelper::RemoveInvisibleFirstChar(std::string_view text) {
     if (kept && first < 0x80) return std::string(text);
     size_t length = 1;
     if (first >= 0xC0) {
-        while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+        while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            ++length;
     }
     return std::string(text.substr(length));
 }
@@ -82,7 +86,8 @@ void CSVHelper::Parse() {
     size_t start = 0;
     while (start <= all.size()) {
         size_t end = all.find('\n', start);
-        std::string_view piece = all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view piece =
+            all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!piece.empty()) {
             std::vector<std::string> cells = SplitCells(piece, separator);
             if (header) {
@@ -90,7 +95,8 @@ void CSVHelper::Parse() {
                     if (cells[i].empty()) continue;
                     std::string name(TrimWhite(cells[i]));
                     // A name given twice keeps its first position.
-                    if (ColumnNameToIndexMap.emplace(name, i).second) headerOrder_.emplace_back(i, name);
+                    if (ColumnNameToIndexMap.emplace(name, i).second)
+                        headerOrder_.emplace_back(i, name);
                 }
                 header = false;
             } else {
@@ -147,12 +153,15 @@ std::string CSVHelper::ToStringVisualisation() const {
 }
 
 std::string CSVHelper::GenerateCSVstring(const std::vector<std::vector<std::string>>& lineEntries,
-                                         const std::vector<std::string>& columNames, std::string_view separatorText) {
+                                         const std::vector<std::string>& columNames,
+                                         std::string_view separatorText) {
     std::string out;
     if (!columNames.empty()) {
         for (size_t i = 0; i < columNames.size(); ++i) {
-            if (i) out += std::string(separatorText) + std::string(TrimWhite(columNames[i]));
-            else out += columNames[i];
+            if (i)
+                out += std::string(separatorText) + std::string(TrimWhite(columNames[i]));
+            else
+                out += columNames[i];
         }
         out += '\n';
     }
@@ -161,14 +170,16 @@ std::string CSVHelper::GenerateCSVstring(const std::vector<std::vector<std::stri
         const auto& cells = lineEntries[l];
         if (cells.empty()) continue;
         if (!columNames.empty() && cells.size() > columNames.size()) {
-            std::cout << "Line[" << l << "]: Entries(" << cells.size() << ") exceed known Colums(" << columNames.size()
-                      << ")\n";
+            std::cout << "Line[" << l << "]: Entries(" << cells.size() << ") exceed known Colums("
+                      << columNames.size() << ")\n";
         }
         if (!first) out += '\n';
         first = false;
         for (size_t i = 0; i < cells.size(); ++i) {
-            if (i) out += std::string(separatorText) + std::string(TrimWhite(cells[i]));
-            else out += cells[i];
+            if (i)
+                out += std::string(separatorText) + std::string(TrimWhite(cells[i]));
+            else
+                out += cells[i];
         }
     }
     return out;

@@ -16,7 +16,8 @@ class CSVHelper {
 public:
     class Line {
     public:
-        Line(const CSVHelper* owningCSV, int lineIndex) : owningCSV_(owningCSV), lineIndex_(lineIndex) {}
+        Line(const CSVHelper* owningCSV, int lineIndex)
+            : owningCSV_(owningCSV), lineIndex_(lineIndex) {}
 
         std::string_view operator[](std::string_view columnName) const;
         std::string_view operator[](int columnIndex) const;
@@ -60,7 +61,8 @@ public:
     static CSVHelper CreateFromFile(const std::string& filePath, std::string_view separator);
     static std::string RemoveInvisibleFirstChar(std::string_view text);
     static std::string GenerateCSVstring(const std::vector<std::vector<std::string>>& lineEntries,
-                                         const std::vector<std::string>& columNames, std::string_view separator);
+                                         const std::vector<std::string>& columNames,
+                                         std::string_view separator);
 
     std::vector<std::string> Columns() const;
     int Length() const { return static_cast<int>(DataLines.size()); }

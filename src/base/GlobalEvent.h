@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "base/keys/Language.h"
+#include "engine/core/Event.h"
 
 class MemberData;
 

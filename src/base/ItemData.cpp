@@ -3,18 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "base/RunState.h"
+#include "base/StackInventory.h"
+#include "base/TableCells.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-#include "base/RunState.h"
-#include "base/TableCells.h"
-#include "base/StackInventory.h"
 
 const std::vector<ItemData::ItemKey>& ItemData::nonInventory() {
     static const std::vector<ItemKey> keys{
-        ItemKey::ATTACK_TARGET,     ItemKey::MISSION_ITEM,    ItemKey::NONE,           ItemKey::PEOPLE_FREED,
-        ItemKey::PEOPLE_HIDDEN,     ItemKey::PEOPLE_IMPRISONED, ItemKey::PEOPLE_PERSECUTED, ItemKey::PEOPLE_RESCUED,
-        ItemKey::RANDOM,            ItemKey::SUPPORTER,       ItemKey::UNKNOWN_ITEM};
+        ItemKey::ATTACK_TARGET,     ItemKey::MISSION_ITEM,   ItemKey::NONE,
+        ItemKey::PEOPLE_FREED,      ItemKey::PEOPLE_HIDDEN,  ItemKey::PEOPLE_IMPRISONED,
+        ItemKey::PEOPLE_PERSECUTED, ItemKey::PEOPLE_RESCUED, ItemKey::RANDOM,
+        ItemKey::SUPPORTER,         ItemKey::UNKNOWN_ITEM};
     return keys;
 }
 
@@ -44,8 +45,9 @@ void ItemData::SerializeFromCSV(const CSVHelper::Line& line) {
     // A stack limit of 0 would make every inventory refuse the item and drop all of it, so a
     // row without a usable limit keeps the default one.
     if (maxStack <= 0 && itemKey != ItemKey::NONE) {
-        engine::Log::Warning("Item\t" + engine::Enum<ItemKey>::Name(itemKey) + " has no usable MaxStack '" +
-                             std::string(line["MaxStack"]) + "'; using " + std::to_string(kDefaultMaxStack));
+        engine::Log::Warning("Item\t" + engine::Enum<ItemKey>::Name(itemKey) +
+                             " has no usable MaxStack '" + std::string(line["MaxStack"]) +
+                             "'; using " + std::to_string(kDefaultMaxStack));
         maxStack = kDefaultMaxStack;
     }
 }
@@ -78,12 +80,16 @@ ItemData::ItemKey ItemData::TransformRandomItemToRegularItem() {
 
 namespace {
 
-int Balance(float difficulty, float multiplicator, ItemData::ItemKey item, const std::string& difficultyText) {
+int Balance(float difficulty, float multiplicator, ItemData::ItemKey item,
+            const std::string& difficultyText) {
     const ItemData* row = RunState::GetBaseItemData(item);
     if (!row) return 0;
-    int cost = row->tradeValue == 0 ? 1 : engine::Mathf::RoundToInt(difficulty * multiplicator / row->tradeValue);
-    engine::Log::Info("Item\t" + engine::Enum<ItemData::ItemKey>::Name(item) + " Cost for Difficulty[" + difficultyText +
-                      "]: " + std::to_string(cost) + "\n\tTradeValue[" + TableCells::Format(row->tradeValue) + "]");
+    int cost = row->tradeValue == 0
+                   ? 1
+                   : engine::Mathf::RoundToInt(difficulty * multiplicator / row->tradeValue);
+    engine::Log::Info("Item\t" + engine::Enum<ItemData::ItemKey>::Name(item) +
+                      " Cost for Difficulty[" + difficultyText + "]: " + std::to_string(cost) +
+                      "\n\tTradeValue[" + TableCells::Format(row->tradeValue) + "]");
     return cost;
 }
 
@@ -94,17 +100,20 @@ int ItemData::Balancing_Cost(float difficulty, ItemKey item) {
 }
 
 int ItemData::Balancing_Gain(int difficulty, ItemKey item) {
-    return Balance(static_cast<float>(difficulty), GAIN_multiplicator, item, std::to_string(difficulty));
+    return Balance(static_cast<float>(difficulty), GAIN_multiplicator, item,
+                   std::to_string(difficulty));
 }
 
 void ItemData::ItemChangeFromInk(std::string_view itemChange, bool substract) {
     size_t cut = itemChange.find('_');
     std::string_view name = itemChange.substr(0, cut);
-    std::string_view rest = cut == std::string_view::npos ? std::string_view{} : itemChange.substr(cut + 1);
+    std::string_view rest =
+        cut == std::string_view::npos ? std::string_view{} : itemChange.substr(cut + 1);
     std::string_view amountText = rest.substr(0, rest.find('_'));
     ItemKey key = ItemKeyFromString(name);
     int amount = TableCells::Int(amountText);
     if (substract) amount = -amount;
     if (RunState* controller = RunState::Current())
-        controller->ChangeSpecificItemData(key, amount, true, true, RunState::supporterChangeReason::NONE);
+        controller->ChangeSpecificItemData(key, amount, true, true,
+                                           RunState::supporterChangeReason::NONE);
 }

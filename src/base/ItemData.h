@@ -3,25 +3,30 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Enum.h"
 #include "base/CSVHelper.h"
+#include "engine/core/Enum.h"
 
-#define ITEM_TYPE_VALUES(X)                                                                   \
-    X(NONE, 0) X(BRIBE, 1) X(PROPAGANDA, 2) X(VEHICLE, 3) X(WEAPON, 4) X(FOOD, 5)             \
-    X(DECEPTION, 6) X(DOCUMENTATION, 7) X(RESOURCE, 8) X(MISSION, 9) X(MORALE, 10)
+#define ITEM_TYPE_VALUES(X)                                                            \
+    X(NONE, 0)                                                                         \
+    X(BRIBE, 1) X(PROPAGANDA, 2) X(VEHICLE, 3) X(WEAPON, 4) X(FOOD, 5) X(DECEPTION, 6) \
+        X(DOCUMENTATION, 7) X(RESOURCE, 8) X(MISSION, 9) X(MORALE, 10)
 
-#define ITEM_KEY_VALUES(X)                                                                    \
-    X(NONE, 0) X(MONEY, 1) X(PAPER, 2) X(LEAFLETS, 3) X(BOOKS, 4) X(INTEL, 5) X(PAINT, 6)     \
-    X(EXPLOSIVES, 7) X(SUPPORTER, 8) X(ATTACK_TARGET, 9) X(BICYCLE, 10) X(RANDOM, 11)         \
-    X(CRITICAL_INTEL, 12) X(CAMERA, 13) X(SA_UNIFORM, 14) X(ARMY_UNIFORM, 15)                 \
-    X(CIVILIAN_CLOTHES, 16) X(SCHNAPS, 17) X(CIGARETTES, 18) X(COAL, 19)                      \
-    X(FAKE_PASSPORT, 20) X(FAKE_NAZI_MEMBER_ID, 21) X(RIFLE, 22) X(CLUB, 23) X(PISTOL, 24)    \
-    X(SUPPLIES, 25) X(MEDICINE, 26) X(BOMB, 27) X(CRITICAL_LEAFLETS, 28) X(GASOLINE, 29)      \
-    X(FIRE_DEVICE, 30) X(TRUCK, 31) X(CHOCOLATE, 32) X(FOOD_STAMPS, 33) X(SS_UNIFORM, 34)     \
-    X(CAR, 35) X(MISSION_ITEM, 36) X(UNKNOWN_ITEM, 37) X(RADIO_TRANSMITTER, 38)               \
-    X(TRANSISTOR, 39) X(BATTERY, 40) X(PEOPLE_PERSECUTED, 41) X(PEOPLE_IMPRISONED, 42)        \
-    X(PEOPLE_HIDDEN, 43) X(PEOPLE_RESCUED, 44) X(MEDICAMENT, 45) X(DRESSING_MATERIAL, 46)     \
-    X(TESTIMONY, 47) X(PIECE_OF_ART, 48) X(SWING_RECORD, 49) X(PEOPLE_FREED, 50)
+#define ITEM_KEY_VALUES(X)                                                                         \
+    X(NONE, 0)                                                                                     \
+    X(MONEY, 1) X(PAPER, 2) X(LEAFLETS, 3) X(BOOKS, 4) X(INTEL, 5) X(PAINT, 6) X(EXPLOSIVES, 7) X( \
+        SUPPORTER, 8) X(ATTACK_TARGET, 9) X(BICYCLE, 10) X(RANDOM, 11) X(CRITICAL_INTEL, 12)       \
+        X(CAMERA, 13) X(SA_UNIFORM, 14) X(ARMY_UNIFORM, 15) X(CIVILIAN_CLOTHES, 16) X(SCHNAPS, 17) \
+            X(CIGARETTES, 18) X(COAL, 19) X(FAKE_PASSPORT, 20) X(FAKE_NAZI_MEMBER_ID, 21)          \
+                X(RIFLE, 22) X(CLUB, 23) X(PISTOL, 24) X(SUPPLIES, 25) X(MEDICINE, 26) X(BOMB, 27) \
+                    X(CRITICAL_LEAFLETS, 28) X(GASOLINE, 29) X(FIRE_DEVICE, 30) X(TRUCK, 31)       \
+                        X(CHOCOLATE, 32) X(FOOD_STAMPS, 33) X(SS_UNIFORM, 34) X(CAR, 35)           \
+                            X(MISSION_ITEM, 36) X(UNKNOWN_ITEM, 37) X(RADIO_TRANSMITTER, 38)       \
+                                X(TRANSISTOR, 39) X(BATTERY, 40) X(PEOPLE_PERSECUTED, 41)          \
+                                    X(PEOPLE_IMPRISONED, 42) X(PEOPLE_HIDDEN, 43)                  \
+                                        X(PEOPLE_RESCUED, 44) X(MEDICAMENT, 45)                    \
+                                            X(DRESSING_MATERIAL, 46) X(TESTIMONY, 47)              \
+                                                X(PIECE_OF_ART, 48) X(SWING_RECORD, 49)            \
+                                                    X(PEOPLE_FREED, 50)
 
 // One row of the item table, and one stack in an inventory slot.
 class ItemData {

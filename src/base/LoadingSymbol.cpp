@@ -1,10 +1,10 @@
 #include "base/LoadingSymbol.h"
 
+#include "base/VOVER_Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "base/VOVER_Scene.h"
 
 void LoadingSymbol::Awake() {
     if (instance && instance.Get() != this) {
@@ -42,8 +42,10 @@ void LoadingSymbol::ShowSelf(bool isActive) {
 
 void LoadingSymbol::Attach(bool newState) {
     if (newState == attachedToLoad) return;
-    if (newState) engine::SceneManager::sceneLoaded.Subscribe(this, &LoadingSymbol::Adjust);
-    else engine::SceneManager::sceneLoaded.Unsubscribe(this, &LoadingSymbol::Adjust);
+    if (newState)
+        engine::SceneManager::sceneLoaded.Subscribe(this, &LoadingSymbol::Adjust);
+    else
+        engine::SceneManager::sceneLoaded.Unsubscribe(this, &LoadingSymbol::Adjust);
     attachedToLoad = newState;
 }
 
@@ -64,6 +66,7 @@ void LoadingSymbol::Update() {
 }
 
 const engine::MethodTable* LoadingSymbol::GetMethods() const {
-    static const engine::MethodTable table{engine::Method("DarkeningDelay", &LoadingSymbol::DarkeningDelay)};
+    static const engine::MethodTable table{
+        engine::Method("DarkeningDelay", &LoadingSymbol::DarkeningDelay)};
     return &table;
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/core/Math.h"
-#include "base/RunState.h"
 #include "base/GlobalEvent.h"
 #include "base/PortraitCatalogue.h"
+#include "base/RunState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 void MemberData::Initialize() {
     charID = ++highestCharacterID;
@@ -16,8 +16,8 @@ void MemberData::Initialize() {
 bool MemberData::FindByID(int wantedID, std::shared_ptr<MemberData>& result) {
     result.reset();
     if (RunState* controller = RunState::Current()) {
-        for (const auto* list : {&controller->allMemberData, &controller->namedSupporters, &controller->removedMember,
-                                 &controller->memberCandidates}) {
+        for (const auto* list : {&controller->allMemberData, &controller->namedSupporters,
+                                 &controller->removedMember, &controller->memberCandidates}) {
             for (const auto& person : *list) {
                 if (person && person->charID == wantedID) {
                     result = person;
@@ -50,19 +50,25 @@ void MemberData::SetAge(int value) { birthyear = CurrentYear() - value; }
 bool MemberData::IsGroupMemberSpouse() const {
     RunState* controller = RunState::Current();
     if (!controller) return false;
-    return std::any_of(controller->allMemberData.begin(), controller->allMemberData.end(), [&](const auto& person) {
-        return person && person->spouse.lock().get() == this;
-    });
+    return std::any_of(
+        controller->allMemberData.begin(), controller->allMemberData.end(),
+        [&](const auto& person) { return person && person->spouse.lock().get() == this; });
 }
 
 int MemberData::RawSkill(Ability ability) const {
     switch (ability) {
-        case Ability::conspiracy: return conspiracy;
-        case Ability::empathy: return empathy;
-        case Ability::propaganda: return propaganda;
-        case Ability::strength: return strength;
-        case Ability::literacy: return literacy;
-        default: return 0;
+        case Ability::conspiracy:
+            return conspiracy;
+        case Ability::empathy:
+            return empathy;
+        case Ability::propaganda:
+            return propaganda;
+        case Ability::strength:
+            return strength;
+        case Ability::literacy:
+            return literacy;
+        default:
+            return 0;
     }
 }
 
@@ -72,7 +78,8 @@ int MemberData::GetSkillValue(Ability ability, bool getMaxValue) const {
         return 0;
     }
     if (!engine::Enum<Ability>::IsDefined(ability)) {
-        engine::Log::Error(std::string(getMaxValue ? "GetSkillValue undefined for " : "GetSkillValue undefined for: ") +
+        engine::Log::Error(std::string(getMaxValue ? "GetSkillValue undefined for "
+                                                   : "GetSkillValue undefined for: ") +
                            engine::Enum<Ability>::Name(ability));
         return 0;
     }
@@ -84,14 +91,28 @@ int MemberData::GetSkillValue(Ability ability, bool getMaxValue) const {
 }
 
 void MemberData::ChangeSkillValue(Ability skill, int value, bool inform) {
-    if (inform) engine::Log::Info(fullName() + ": " + engine::Enum<Ability>::Name(skill) + " changed by " + std::to_string(value));
+    if (inform)
+        engine::Log::Info(fullName() + ": " + engine::Enum<Ability>::Name(skill) + " changed by " +
+                          std::to_string(value));
     switch (skill) {
-        case Ability::conspiracy: conspiracy += value; break;
-        case Ability::empathy: empathy += value; break;
-        case Ability::propaganda: propaganda += value; break;
-        case Ability::strength: strength += value; break;
-        case Ability::literacy: literacy += value; break;
-        default: engine::Log::Warning("Unknown ability " + engine::Enum<Ability>::Name(skill)); break;
+        case Ability::conspiracy:
+            conspiracy += value;
+            break;
+        case Ability::empathy:
+            empathy += value;
+            break;
+        case Ability::propaganda:
+            propaganda += value;
+            break;
+        case Ability::strength:
+            strength += value;
+            break;
+        case Ability::literacy:
+            literacy += value;
+            break;
+        default:
+            engine::Log::Warning("Unknown ability " + engine::Enum<Ability>::Name(skill));
+            break;
     }
 }
 
@@ -103,12 +124,15 @@ std::string MemberData::RatingWord(int value) {
     return "excellent";
 }
 
-std::string MemberData::GetAbilityInSpecificSkill(Ability skill) const { return RatingWord(GetSkillValue(skill, false)); }
+std::string MemberData::GetAbilityInSpecificSkill(Ability skill) const {
+    return RatingWord(GetSkillValue(skill, false));
+}
 
 int MemberData::SetIndividualHeat(int heat) {
     int old = individualHeat;
     individualHeat = std::max(heat, 0);
-    engine::Log::Info("Char\t" + fullName() + "\n\tNew Heat: " + std::to_string(individualHeat) + "\n");
+    engine::Log::Info("Char\t" + fullName() + "\n\tNew Heat: " + std::to_string(individualHeat) +
+                      "\n");
     return individualHeat - old;
 }
 
@@ -140,16 +164,19 @@ void MemberData::Die(bool inPrison) {
     engine::Log::Info(fullName() + " dies!");
     if (inPrison) {
         DiedInPrison.Raise(*this);
-        memberEventOutcomeToken.push_back(pregnant ? Key::DIED_IN_PRISON_PREGNANT : Key::DIED_IN_PRISON);
+        memberEventOutcomeToken.push_back(pregnant ? Key::DIED_IN_PRISON_PREGNANT
+                                                   : Key::DIED_IN_PRISON);
         status = Status::died_in_prison;
     } else {
-        memberEventOutcomeToken.push_back(pregnant ? Key::DIED_ON_MISSION_PREGNANT : Key::DIED_ON_MISSION);
+        memberEventOutcomeToken.push_back(pregnant ? Key::DIED_ON_MISSION_PREGNANT
+                                                   : Key::DIED_ON_MISSION);
         status = Status::dead;
     }
     if (RunState* controller = RunState::Current()) {
         auto self = weak_from_this().lock();
         auto& queue = controller->membersToRemoveThisTurn;
-        if (self && std::find(queue.begin(), queue.end(), self) == queue.end()) queue.push_back(self);
+        if (self && std::find(queue.begin(), queue.end(), self) == queue.end())
+            queue.push_back(self);
         controller->MemberDied = true;
     }
 }
@@ -164,28 +191,38 @@ bool MemberData::Recuperate() {
 
 const std::vector<MemberData::Occupation>& MemberData::GetJobList(OccupationCategory category) {
     using O = Occupation;
-    static const std::vector<O> official{O::Attorney, O::Judge, O::Fireman, O::Official, O::Officer, O::TaxCollector};
-    static const std::vector<O> whiteCollar{O::BankClerk,   O::Concierge,  O::FileClerk,   O::Kindergartener,
-                                            O::LabAssistant, O::Maid,      O::Midwife,     O::Nurse,
-                                            O::RetailClerk, O::Salesperson, O::Seamstress, O::Sewer,
-                                            O::Typist,      O::Waiter,     O::Servant,     O::Conductor};
-    static const std::vector<O> freelancer{O::Actor,      O::Actress,    O::Architect, O::Artist,
-                                           O::BankManager, O::Businessman, O::Journalist, O::Pharmacist,
-                                           O::Privateer,  O::Singer,     O::Merchant};
-    static const std::vector<O> worker{O::Barber,    O::Blacksmith,  O::Butcher,       O::Cabman,   O::Carpenter,
-                                       O::Furrier,   O::Gardener,    O::Liftman,       O::Locksmith, O::Packer,
-                                       O::TextileWorker, O::Trucker, O::Welder,        O::Worker,   O::Storeman,
-                                       O::MetalWorker, O::Electrician, O::Cobbler,     O::Hunter,   O::Baker};
-    static const std::vector<O> academic{O::Teacher, O::Doctor, O::Chemist, O::Dentist, O::Engineer, O::Lawyer, O::Economist};
+    static const std::vector<O> official{O::Attorney, O::Judge,   O::Fireman,
+                                         O::Official, O::Officer, O::TaxCollector};
+    static const std::vector<O> whiteCollar{
+        O::BankClerk, O::Concierge, O::FileClerk,   O::Kindergartener, O::LabAssistant, O::Maid,
+        O::Midwife,   O::Nurse,     O::RetailClerk, O::Salesperson,    O::Seamstress,   O::Sewer,
+        O::Typist,    O::Waiter,    O::Servant,     O::Conductor};
+    static const std::vector<O> freelancer{
+        O::Actor,      O::Actress,    O::Architect, O::Artist, O::BankManager, O::Businessman,
+        O::Journalist, O::Pharmacist, O::Privateer, O::Singer, O::Merchant};
+    static const std::vector<O> worker{
+        O::Barber,        O::Blacksmith,  O::Butcher, O::Cabman,    O::Carpenter,
+        O::Furrier,       O::Gardener,    O::Liftman, O::Locksmith, O::Packer,
+        O::TextileWorker, O::Trucker,     O::Welder,  O::Worker,    O::Storeman,
+        O::MetalWorker,   O::Electrician, O::Cobbler, O::Hunter,    O::Baker};
+    static const std::vector<O> academic{O::Teacher,  O::Doctor, O::Chemist,  O::Dentist,
+                                         O::Engineer, O::Lawyer, O::Economist};
     switch (category) {
-        case OccupationCategory::Official: return official;
-        case OccupationCategory::WhiteCollar: return whiteCollar;
-        case OccupationCategory::Freelancer: return freelancer;
-        case OccupationCategory::Worker: return worker;
-        case OccupationCategory::Academic: return academic;
-        default: break;
+        case OccupationCategory::Official:
+            return official;
+        case OccupationCategory::WhiteCollar:
+            return whiteCollar;
+        case OccupationCategory::Freelancer:
+            return freelancer;
+        case OccupationCategory::Worker:
+            return worker;
+        case OccupationCategory::Academic:
+            return academic;
+        default:
+            break;
     }
-    engine::Log::Warning("Missing Job Cathegory: " + engine::Enum<OccupationCategory>::Name(category));
+    engine::Log::Warning("Missing Job Cathegory: " +
+                         engine::Enum<OccupationCategory>::Name(category));
     static const std::vector<O> none;
     return none;
 }

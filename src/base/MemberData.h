@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Enum.h"
-#include "engine/core/Event.h"
-#include "engine/core/Object.h"
+#include "base/DelinquencyData.h"
 #include "base/MemberDataEnums.h"
 #include "base/PortraitDataIDs.h"
+#include "base/PortraitDataSVG.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionType.h"
 #include "base/actions/HeatLevel.h"
 #include "base/actions/QuirkKey.h"
-#include "base/DelinquencyData.h"
-#include "base/PortraitDataSVG.h"
 #include "base/keys/MemberEventKey.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 class ActionObject;
 

@@ -53,8 +53,8 @@ int StackInventory::Add(ItemKey item, int positiveValue) {
 }
 
 int StackInventory::DealWithOverflow(ItemKey item, int amount) {
-    engine::Log::Info("Inventory: tried to add excess \"" + engine::Enum<ItemKey>::Name(item) + "\" \"" +
-                      std::to_string(amount) + "\".");
+    engine::Log::Info("Inventory: tried to add excess \"" + engine::Enum<ItemKey>::Name(item) +
+                      "\" \"" + std::to_string(amount) + "\".");
     return overflow ? overflow->Add(item, amount) : 0;
 }
 
@@ -111,7 +111,8 @@ int StackInventory::Shift(StackInventory& target, ItemKey item, int amount) {
     return amount;
 }
 
-int StackInventory::Shift(StackInventory& targetInventory, int sourceSlot, int targetSlot, int amount) {
+int StackInventory::Shift(StackInventory& targetInventory, int sourceSlot, int targetSlot,
+                          int amount) {
     if (!ValidSlot(sourceSlot) || !targetInventory.ValidSlot(targetSlot)) return 0;
     const ItemData& source = slots[sourceSlot];
     const ItemData& target = targetInventory.slots[targetSlot];
@@ -155,8 +156,10 @@ int StackInventory::SpaceFor(ItemKey itemKey) const {
     int room = 0;
     int perStack = MaxSize(itemKey);
     for (const auto& slot : slots) {
-        if (slot.itemKey == ItemKey::NONE) room += perStack;
-        else if (slot.itemKey == itemKey) room += perStack - slot.amount;
+        if (slot.itemKey == ItemKey::NONE)
+            room += perStack;
+        else if (slot.itemKey == itemKey)
+            room += perStack - slot.amount;
     }
     return room;
 }
@@ -165,9 +168,12 @@ StackInventory::ContentList StackInventory::Content() const {
     ContentList content;
     for (const auto& slot : slots) {
         if (slot.itemKey == ItemKey::NONE) continue;
-        auto it = std::find_if(content.begin(), content.end(), [&](const auto& e) { return e.first == slot.itemKey; });
-        if (it == content.end()) content.emplace_back(slot.itemKey, slot.amount);
-        else it->second += slot.amount;
+        auto it = std::find_if(content.begin(), content.end(),
+                               [&](const auto& e) { return e.first == slot.itemKey; });
+        if (it == content.end())
+            content.emplace_back(slot.itemKey, slot.amount);
+        else
+            it->second += slot.amount;
     }
     return content;
 }
@@ -213,11 +219,13 @@ void StackInventory::Sort() {
     ContentChanged.Raise(ItemKey::NONE, 0);
 }
 
-void StackInventory::ApplyMissionModifier(ItemKey action, const ItemData::EffectivityModifier& pattern) {
+void StackInventory::ApplyMissionModifier(ItemKey action,
+                                          const ItemData::EffectivityModifier& pattern) {
     for (auto& slot : slots)
         if (slot.itemKey == action) slot.modifier = pattern;
 }
 
-void StackInventory::ApplyMissionModifier(ItemKey item, float success, float reward, float risk, float savingThrow) {
+void StackInventory::ApplyMissionModifier(ItemKey item, float success, float reward, float risk,
+                                          float savingThrow) {
     ApplyMissionModifier(item, ItemData::EffectivityModifier{success, reward, risk, savingThrow});
 }

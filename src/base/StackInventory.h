@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "base/ItemData.h"
+#include "engine/core/Event.h"
 
 // A fixed row of item stacks. Adding tops up existing stacks before it opens new ones;
 // removing takes from the last slot backwards. Whatever does not fit goes on to the overflow
@@ -56,7 +56,8 @@ public:
     void Clear();
     void Sort();
     void ApplyMissionModifier(ItemKey action, const ItemData::EffectivityModifier& pattern);
-    void ApplyMissionModifier(ItemKey item, float success, float reward, float risk, float savingThrow);
+    void ApplyMissionModifier(ItemKey item, float success, float reward, float risk,
+                              float savingThrow);
 
 private:
     bool ValidSlot(int slot) const { return slot >= 0 && slot < Size(); }

@@ -1,7 +1,7 @@
 #include "base/TableCells.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -30,7 +30,8 @@ std::optional<float> TryFloat(std::string_view cell) {
     if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
     if (cell.empty()) return std::nullopt;
     float value = 0;
-    auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
+    auto [end, error] =
+        std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
     if (error != std::errc{} || end != cell.data() + cell.size()) return std::nullopt;
     return value;
 }

@@ -4,17 +4,46 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 40> kActionColumns{
-    "UNDEFINED",         "ActionName",         "ActionType",        "MissionType",
-    "ActionCategory",    "UsedTextID",         "Direction",         "ProducedResource",
-    "RequiredToken",     "ProducedToken",      "RequiredBuilding",  "FirstRequiredSkill",
-    "SecondRequiredSkill", "ShowWithoutTokenOrSupport", "Location", "Dangerous",
-    "FirstRequiredItem", "FirstItemAmount",    "SecondRequiredItem", "SecondItemAmount",
-    "MinMember",         "MissionRisk",        "MoraleInfluence",   "ProducedAmountMax",
-    "SupportToUnlock",   "WeekToUnlock",       "AvailableForWeeks", "Difficulty",
-    "OneShotEvent",      "Unlocked",           "UseUpRequiredToken", "Disruptions",
-    "ItemSuccessChance", "ItemRewardModifier", "ItemDetectionRisk", "ItemSavingThrow",
-    "Boni",              "Mali",               "RequiredToken",     "ProducedToken"};
+constexpr std::array<std::string_view, 40> kActionColumns{"UNDEFINED",
+                                                          "ActionName",
+                                                          "ActionType",
+                                                          "MissionType",
+                                                          "ActionCategory",
+                                                          "UsedTextID",
+                                                          "Direction",
+                                                          "ProducedResource",
+                                                          "RequiredToken",
+                                                          "ProducedToken",
+                                                          "RequiredBuilding",
+                                                          "FirstRequiredSkill",
+                                                          "SecondRequiredSkill",
+                                                          "ShowWithoutTokenOrSupport",
+                                                          "Location",
+                                                          "Dangerous",
+                                                          "FirstRequiredItem",
+                                                          "FirstItemAmount",
+                                                          "SecondRequiredItem",
+                                                          "SecondItemAmount",
+                                                          "MinMember",
+                                                          "MissionRisk",
+                                                          "MoraleInfluence",
+                                                          "ProducedAmountMax",
+                                                          "SupportToUnlock",
+                                                          "WeekToUnlock",
+                                                          "AvailableForWeeks",
+                                                          "Difficulty",
+                                                          "OneShotEvent",
+                                                          "Unlocked",
+                                                          "UseUpRequiredToken",
+                                                          "Disruptions",
+                                                          "ItemSuccessChance",
+                                                          "ItemRewardModifier",
+                                                          "ItemDetectionRisk",
+                                                          "ItemSavingThrow",
+                                                          "Boni",
+                                                          "Mali",
+                                                          "RequiredToken",
+                                                          "ProducedToken"};
 
 }  // namespace
 
@@ -48,19 +77,27 @@ std::string VOVER_Const::MissionEventResult(keys::DisruptionChoice action, int i
 
 std::string VOVER_Const::ActionDataColumn(eActionDataColumn column) {
     int n = static_cast<int>(column);
-    if (n >= 1 && n < static_cast<int>(kActionColumns.size())) return std::string(kActionColumns[n]);
-    engine::Log::Warning("ActionDataColumn undefined for " + engine::Enum<eActionDataColumn>::Name(column));
+    if (n >= 1 && n < static_cast<int>(kActionColumns.size()))
+        return std::string(kActionColumns[n]);
+    engine::Log::Warning("ActionDataColumn undefined for " +
+                         engine::Enum<eActionDataColumn>::Name(column));
     return std::string(UNDEFINED);
 }
 
 std::string VOVER_Const::ActionTextColumn(eActionTextColumn column) {
     switch (column) {
-        case eActionTextColumn::Name: return "FriendlyName";
-        case eActionTextColumn::Description: return "Description";
-        case eActionTextColumn::Unlock: return "UnlockStory";
-        case eActionTextColumn::GroupStory: return "GroupStory";
-        case eActionTextColumn::Finale: return "Finale";
-        case eActionTextColumn::Success: return "SuccessText";
+        case eActionTextColumn::Name:
+            return "FriendlyName";
+        case eActionTextColumn::Description:
+            return "Description";
+        case eActionTextColumn::Unlock:
+            return "UnlockStory";
+        case eActionTextColumn::GroupStory:
+            return "GroupStory";
+        case eActionTextColumn::Finale:
+            return "Finale";
+        case eActionTextColumn::Success:
+            return "SuccessText";
     }
     engine::Log::Error("Undefined Column " + engine::Enum<eActionTextColumn>::Name(column));
     return {};
@@ -68,8 +105,10 @@ std::string VOVER_Const::ActionTextColumn(eActionTextColumn column) {
 
 std::string VOVER_Const::SimpleLocaColumn(eFriendlyNameDescription column) {
     switch (column) {
-        case eFriendlyNameDescription::Name: return "FriendlyName";
-        case eFriendlyNameDescription::Description: return "Description";
+        case eFriendlyNameDescription::Name:
+            return "FriendlyName";
+        case eFriendlyNameDescription::Description:
+            return "Description";
     }
     engine::Log::Error("Undefined Column " + engine::Enum<eFriendlyNameDescription>::Name(column));
     return {};
@@ -89,7 +128,8 @@ bool VOVER_Const::FixedCharacter(std::string_view tested, std::string& foundResu
     if (start == std::string_view::npos) return false;
     start += marker.size();
     size_t end = tested.find('}', start);
-    std::string_view id = tested.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view id =
+        tested.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (id.empty()) return false;
     foundResult = std::string(id);
     return true;

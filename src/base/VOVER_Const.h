@@ -4,22 +4,27 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Enum.h"
 #include "base/MemberData.h"
-#include "base/keys/Language.h"
 #include "base/keys/DisruptionChoice.h"
+#include "base/keys/Language.h"
+#include "engine/core/Enum.h"
 
-#define VOVER_ACTION_DATA_COLUMN_VALUES(X)                                                    \
-    X(NONE, 0) X(ID, 1) X(ActionType, 2) X(MissionType, 3) X(Category, 4) X(UsedText, 5)      \
-    X(Direction, 6) X(ProducedResource, 7) X(RequiredToken, 8) X(ProducedToken, 9)            \
-    X(RequiredBuilding, 10) X(FirstRequiredSkill, 11) X(SecondRequiredSkill, 12)              \
-    X(ShowWithoutTokenOrSupport, 13) X(Location, 14) X(Dangerous, 15) X(FirstRequiredItem, 16) \
-    X(FirstItemAmount, 17) X(SecondRequiredItem, 18) X(SecondItemAmount, 19) X(MinMember, 20)  \
-    X(MissionRisk, 21) X(MoraleInfluence, 22) X(ProducedAmountMax, 23) X(SupportToUnlock, 24)  \
-    X(WeekToUnlock, 25) X(AvailableForWeeks, 26) X(Difficulty, 27) X(OneShotEvent, 28)         \
-    X(Unlocked, 29) X(UseUpRequiredToken, 30) X(Disruptions, 31) X(ItemSuccessChance, 32)      \
-    X(ItemRewardModifier, 33) X(ItemDetectionRisk, 34) X(ItemSavingThrow, 35) X(Boni, 36)      \
-    X(Mali, 37) X(Chapter_RequiredTokens, 38) X(Chapter_ProducedTokens, 39)
+#define VOVER_ACTION_DATA_COLUMN_VALUES(X)                                                        \
+    X(NONE, 0)                                                                                    \
+    X(ID, 1) X(ActionType, 2) X(MissionType, 3) X(Category, 4) X(UsedText, 5) X(Direction, 6)     \
+        X(ProducedResource, 7) X(RequiredToken, 8) X(ProducedToken, 9) X(RequiredBuilding, 10)    \
+            X(FirstRequiredSkill, 11) X(SecondRequiredSkill, 12) X(ShowWithoutTokenOrSupport, 13) \
+                X(Location, 14) X(Dangerous, 15) X(FirstRequiredItem, 16) X(FirstItemAmount, 17)  \
+                    X(SecondRequiredItem, 18) X(SecondItemAmount, 19) X(MinMember, 20)            \
+                        X(MissionRisk, 21) X(MoraleInfluence, 22) X(ProducedAmountMax, 23)        \
+                            X(SupportToUnlock, 24) X(WeekToUnlock, 25) X(AvailableForWeeks, 26)   \
+                                X(Difficulty, 27) X(OneShotEvent, 28) X(Unlocked, 29)             \
+                                    X(UseUpRequiredToken, 30) X(Disruptions, 31)                  \
+                                        X(ItemSuccessChance, 32) X(ItemRewardModifier, 33)        \
+                                            X(ItemDetectionRisk, 34) X(ItemSavingThrow, 35)       \
+                                                X(Boni, 36) X(Mali, 37)                           \
+                                                    X(Chapter_RequiredTokens, 38)                 \
+                                                        X(Chapter_ProducedTokens, 39)
 #define VOVER_ACTION_TEXT_COLUMN_VALUES(X) \
     X(Name, 1) X(Description, 2) X(Unlock, 3) X(GroupStory, 4) X(Finale, 6) X(Success, 7)
 #define VOVER_FRIENDLY_NAME_DESCRIPTION_VALUES(X) X(Name, 1) X(Description, 2)
@@ -90,7 +95,8 @@ public:
     static constexpr std::string_view ACTIONDATA_RequiredBuilding = "RequiredBuilding";
     static constexpr std::string_view ACTIONDATA_FirstRequiredSkill = "FirstRequiredSkill";
     static constexpr std::string_view ACTIONDATA_SecondRequiredSkill = "SecondRequiredSkill";
-    static constexpr std::string_view ACTIONDATA_ShowWithoutTokenOrSupport = "ShowWithoutTokenOrSupport";
+    static constexpr std::string_view ACTIONDATA_ShowWithoutTokenOrSupport =
+        "ShowWithoutTokenOrSupport";
     static constexpr std::string_view ACTIONDATA_Location = "Location";
     static constexpr std::string_view ACTIONDATA_Dangerous = "Dangerous";
     static constexpr std::string_view ACTIONDATA_FirstRequiredItem = "FirstRequiredItem";

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
 #include "base/GameSystemData.h"
+#include "engine/core/AsyncOperation.h"
 
 // The names of the game's scenes and the one way the game changes between them: single loads
 // behind the loading spinner, additive overlays, and the long-lived scene "Persistent".
@@ -86,11 +86,15 @@ public:
     static std::string PlayerInPrison(Chapter chapter);
     static std::string MissionEvent_Leader(Chapter chapter);
     static std::string Game(Chapter chapter);
-    static std::string ChapterIntroVideo_CurrentChapter() { return ChapterIntroVideo(CurrentChapter()); }
+    static std::string ChapterIntroVideo_CurrentChapter() {
+        return ChapterIntroVideo(CurrentChapter());
+    }
     static std::string ChapterScreen_CurrentChapter() { return ChapterScreen(CurrentChapter()); }
     static std::string PlayerDayToDay_CurrentChapter() { return Player_DayToDay(CurrentChapter()); }
     static std::string PlayerInPrison_CurrentChapter() { return PlayerInPrison(CurrentChapter()); }
-    static std::string MissionEvent_Leader_CurrentChapter() { return MissionEvent_Leader(CurrentChapter()); }
+    static std::string MissionEvent_Leader_CurrentChapter() {
+        return MissionEvent_Leader(CurrentChapter());
+    }
     static std::string Game_CurrentChapter() { return Game(CurrentChapter()); }
 
 private:

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Enum.h"
 #include "base/keys/DistrictKey.h"
-
+#include "engine/core/Enum.h"
 
 // A district of the city map; the member names key the district texts ("District_<name>").
 class DistrictData {

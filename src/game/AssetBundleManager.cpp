@@ -1,16 +1,17 @@
 #include "game/AssetBundleManager.h"
 
+#include "base/BundleSource.h"
+#include "base/GameIO.h"
+#include "base/VOVER_File.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "base/BundleSource.h"
 #include "game/DataController.h"
-#include "base/GameIO.h"
-#include "base/VOVER_File.h"
 #include "platform/AchivementManager.h"
 
 void AssetBundleManager::Awake() {
-    if (!engine::ClaimSingleton(assetBundleManagerInstance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+    if (!engine::ClaimSingleton(assetBundleManagerInstance, this,
+                                engine::SingletonPolicy::DestroyNewcomerObject))
         return;
     Provide(*this);
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
@@ -25,13 +26,15 @@ void AssetBundleManager::OnDestroy() {
 
 engine::Routine AssetBundleManager::LoadDataTables() {
     LoadedDataObjects.clear();
-    std::string path = GameIO::StreamingAssetsPath() + "/" + std::string(VOVER_File::AssetBundle_DataTables);
+    std::string path =
+        GameIO::StreamingAssetsPath() + "/" + std::string(VOVER_File::AssetBundle_DataTables);
     auto load = BundleSource::OpenAsync(path);
     co_await load;
     if (!load->result().ok) {
         dataTablesFailed_ = true;
         dataTablesError_ = load->result().error;
-        engine::Log::Error("Data\tCould not open the data bundle " + path + "\n\t" + dataTablesError_);
+        engine::Log::Error("Data\tCould not open the data bundle " + path + "\n\t" +
+                           dataTablesError_);
         co_return;
     }
     for (const auto& [name, text] : load->result().texts) LoadedDataObjects[name] = text;
@@ -41,7 +44,8 @@ engine::Routine AssetBundleManager::LoadDataTables() {
 void AssetBundleManager::DataTablesComplete() {
     if (DataController* controller = DataController::instance.Get()) controller->LoadData();
     DataTablesLoaded = true;
-    if (AchivementManager* achievements = AchivementManager::instance.Get()) achievements->InitAchivements();
+    if (AchivementManager* achievements = AchivementManager::instance.Get())
+        achievements->InitAchivements();
 }
 
 void AssetBundleManager::RequestDataTables() {
@@ -59,8 +63,10 @@ std::string AssetBundleManager::GetContentOfFile_Loca(std::string_view FileName)
     return it == LoadedLanguageObjects.end() ? std::string() : it->second;
 }
 
-std::string AssetBundleManager::LocaTable(std::string_view fileName, Localisation::Language language) const {
-    return GetContentOfFile_Loca(VOVER_File::RemovePathAndEnding(VOVER_File::WithLanguage(fileName, language)));
+std::string AssetBundleManager::LocaTable(std::string_view fileName,
+                                          Localisation::Language language) const {
+    return GetContentOfFile_Loca(
+        VOVER_File::RemovePathAndEnding(VOVER_File::WithLanguage(fileName, language)));
 }
 
 void AssetBundleManager::StoreLanguage(const std::map<std::string, std::string>& texts) {
@@ -74,28 +80,33 @@ bool AssetBundleManager::LoadLanguageAssetBundle(Localisation::Language neededLa
     std::string path = LanguageBundlePath(neededLanguage);
     BundleSource::Result result = BundleSource::Current()->Open(path);
     if (!result.ok) {
-        engine::Log::Error("Loca\tCould not open the language bundle " + path + "\n\t" + result.error);
+        engine::Log::Error("Loca\tCould not open the language bundle " + path + "\n\t" +
+                           result.error);
         return false;
     }
     StoreLanguage(result.texts);
     return true;
 }
 
-engine::Routine AssetBundleManager::LoadLanguageAssetBundleAsync(Localisation::Language neededLangage,
-                                                                 bool CalledFromAwake) {
+engine::Routine AssetBundleManager::LoadLanguageAssetBundleAsync(
+    Localisation::Language neededLangage, bool CalledFromAwake) {
     engine::Log::Info("Called");
     languageBundleOpen_ = false;
     LoadedLanguageObjects.clear();
     std::string path = LanguageBundlePath(neededLangage);
     auto load = BundleSource::OpenAsync(path);
     co_await load;
-    if (load->result().ok) StoreLanguage(load->result().texts);
-    else engine::Log::Error("Loca\tCould not open the language bundle " + path + "\n\t" + load->result().error);
+    if (load->result().ok)
+        StoreLanguage(load->result().texts);
+    else
+        engine::Log::Error("Loca\tCould not open the language bundle " + path + "\n\t" +
+                           load->result().error);
     Localisation* localisation = Localisation::instance.Get();
     if (!localisation) co_return;
     if (CalledFromAwake) {
         localisation->ContinueAwake();
-        engine::Log::Info(std::string("Loca\tLanguage bundle done: ") + (load->IsDone() ? "True" : "False"));
+        engine::Log::Info(std::string("Loca\tLanguage bundle done: ") +
+                          (load->IsDone() ? "True" : "False"));
     } else {
         localisation->ContinueChangingLanguage();
     }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/BundleTexts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "base/BundleTexts.h"
 #include "localisation/Localisation.h"
 
 // Opens the data-table bundle (once, asynchronously) and the bundle of the current language,
@@ -30,7 +30,8 @@ public:
     std::string LocaTable(std::string_view fileName, Localisation::Language language) const;
 
     bool LoadLanguageAssetBundle(Localisation::Language neededLanguage) override;
-    engine::Routine LoadLanguageAssetBundleAsync(Localisation::Language neededLangage, bool CalledFromAwake) override;
+    engine::Routine LoadLanguageAssetBundleAsync(Localisation::Language neededLangage,
+                                                 bool CalledFromAwake) override;
     void RequestDataTables();
 
 protected:

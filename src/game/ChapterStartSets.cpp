@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/VOVER_Scene.h"
 #include "engine/core/Log.h"
 #include "game/DataController.h"
-#include "base/VOVER_Scene.h"
 #include "members/CharacterGeneratorSVG.h"
 
 void ChapterStartSets::ApplySetsAndStartChapter(GameSystemData::Chapter chapter) {
@@ -18,12 +18,17 @@ void ChapterStartSets::ApplySetsAndStartChapter(GameSystemData::Chapter chapter)
     VOVER_Scene::Load(VOVER_Scene::ChapterScreen(chapter));
 }
 
-const ChapterStartSets::StarterSet* ChapterStartSets::Pick(GameSystemData::Chapter chapter, bool maximum) const {
+const ChapterStartSets::StarterSet* ChapterStartSets::Pick(GameSystemData::Chapter chapter,
+                                                           bool maximum) const {
     switch (chapter) {
-        case GameSystemData::Chapter::Chapter1: return maximum ? &maxChapter1 : &chapter1;
-        case GameSystemData::Chapter::Chapter2: return maximum ? &maxChapter2 : &chapter2;
-        case GameSystemData::Chapter::Chapter3: return maximum ? &maxChapter3 : &chapter3;
-        case GameSystemData::Chapter::Chapter4: return maximum ? &maxChapter4 : &chapter4;
+        case GameSystemData::Chapter::Chapter1:
+            return maximum ? &maxChapter1 : &chapter1;
+        case GameSystemData::Chapter::Chapter2:
+            return maximum ? &maxChapter2 : &chapter2;
+        case GameSystemData::Chapter::Chapter3:
+            return maximum ? &maxChapter3 : &chapter3;
+        case GameSystemData::Chapter::Chapter4:
+            return maximum ? &maxChapter4 : &chapter4;
     }
     engine::Log::Error("Unknown Chapter " + engine::Enum<GameSystemData::Chapter>::Name(chapter));
     return nullptr;
@@ -42,7 +47,8 @@ bool ChapterStartSets::ApplyMaxSet(const StarterSet& usedSet) {
     if (!controller) return false;
     auto& group = controller->allMemberData;
     for (size_t i = 0; i < usedSet.memberHeat.size() && i < group.size(); ++i)
-        if (group[i] && group[i]->GetIndividualHeat() > usedSet.memberHeat[i]) group[i]->SetIndividualHeat(usedSet.memberHeat[i]);
+        if (group[i] && group[i]->GetIndividualHeat() > usedSet.memberHeat[i])
+            group[i]->SetIndividualHeat(usedSet.memberHeat[i]);
     controller->groupInventory.Clear();
     controller->excessInventory.Clear();
     using Reason = DataController::supporterChangeReason;
@@ -51,7 +57,8 @@ bool ChapterStartSets::ApplyMaxSet(const StarterSet& usedSet) {
         controller->ChangeSupportValue(usedSet.supporters - supporters, false, false, Reason::NONE);
     int morale = controller->gameSystemData.morale;
     if (usedSet.moral > 0 && morale > usedSet.moral)
-        controller->ChangeMoraleValue(usedSet.moral - morale, false, DataController::moraleChangeReason::NONE);
+        controller->ChangeMoraleValue(usedSet.moral - morale, false,
+                                      DataController::moraleChangeReason::NONE);
     return true;
 }
 
@@ -66,14 +73,17 @@ bool ChapterStartSets::ApplyMinSet(const StarterSet& usedSet) {
         CharacterGeneratorSVG::GenerateStats(*group[i]);
     }
     for (size_t i = 0; i < usedSet.memberHeat.size() && i < group.size(); ++i)
-        if (group[i] && group[i]->GetIndividualHeat() < usedSet.memberHeat[i]) group[i]->SetIndividualHeat(usedSet.memberHeat[i]);
+        if (group[i] && group[i]->GetIndividualHeat() < usedSet.memberHeat[i])
+            group[i]->SetIndividualHeat(usedSet.memberHeat[i]);
     using Reason = DataController::supporterChangeReason;
     if (!usedSet.items.empty()) {
         controller->groupInventory.Sort();
         for (const BaseInventorySlot& slot : usedSet.items) {
             if (slot.item == ItemData::ItemKey::NONE) continue;
             int owned = DataController::GroupOwned(slot.item);
-            if (owned < slot.amount) controller->ChangeSpecificItemData(slot.item, slot.amount - owned, false, false, Reason::NONE);
+            if (owned < slot.amount)
+                controller->ChangeSpecificItemData(slot.item, slot.amount - owned, false, false,
+                                                   Reason::NONE);
         }
     }
     int supporters = controller->gameSystemData.Supporter();
@@ -81,8 +91,10 @@ bool ChapterStartSets::ApplyMinSet(const StarterSet& usedSet) {
         controller->ChangeSupportValue(usedSet.supporters - supporters, false, false, Reason::NONE);
     int morale = controller->gameSystemData.morale;
     if (morale < usedSet.moral)
-        controller->ChangeMoraleValue(usedSet.moral - morale, false, DataController::moraleChangeReason::NONE);
-    for (keys::ActionKey token : usedSet.givenActionTokens) controller->actionTokens.push_back(token);
+        controller->ChangeMoraleValue(usedSet.moral - morale, false,
+                                      DataController::moraleChangeReason::NONE);
+    for (keys::ActionKey token : usedSet.givenActionTokens)
+        controller->actionTokens.push_back(token);
     return true;
 }
 

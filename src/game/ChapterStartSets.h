@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "base/GameSystemData.h"
 #include "base/ItemData.h"
 #include "base/actions/ActionKey.h"
+#include "engine/core/Behaviour.h"
 
 // The bounds a chapter puts on what the group brings into it: a maximum set that caps heat,
 // supporters and morale and empties the inventories, and a minimum set that fills the group

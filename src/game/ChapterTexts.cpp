@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "game/AssetBundleManager.h"
 #include "base/CSVHelper.h"
 #include "base/TableCells.h"
 #include "base/VOVER_File.h"
+#include "game/AssetBundleManager.h"
 #include "localisation/LanguageColumn.h"
 
 namespace {
@@ -45,7 +45,8 @@ std::vector<std::string> GetLoadingScreenText(GameSystemData::Chapter chapter) {
     return GetLoadingScreenText(chapter, CurrentLanguage());
 }
 
-std::vector<std::string> GetLoadingScreenText(GameSystemData::Chapter chapter, Localisation::Language language) {
+std::vector<std::string> GetLoadingScreenText(GameSystemData::Chapter chapter,
+                                              Localisation::Language language) {
     CSVHelper table = ReadTable(VOVER_File::LocaID::LoadingScreen, language);
     std::string column = LanguageColumn::For(table, language);
     std::map<int, std::string> lines;
@@ -61,7 +62,9 @@ std::vector<std::string> GetLoadingScreenText(GameSystemData::Chapter chapter, L
     return result;
 }
 
-std::string GetGroupStory(GroupStory::StoryID story) { return GetGroupStory(story, CurrentLanguage()); }
+std::string GetGroupStory(GroupStory::StoryID story) {
+    return GetGroupStory(story, CurrentLanguage());
+}
 
 std::string GetGroupStory(GroupStory::StoryID story, Localisation::Language language) {
     CSVHelper table = ReadTable(VOVER_File::LocaID::GroupStory, language);

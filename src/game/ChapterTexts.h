@@ -15,7 +15,8 @@ namespace ChapterTexts {
 // Lines with ids chapter x 1000 + 0 .. 19 that exist, in id order: the word for chapter,
 // the title, the goal, one line not shown, then the loading messages.
 std::vector<std::string> GetLoadingScreenText(GameSystemData::Chapter chapter);
-std::vector<std::string> GetLoadingScreenText(GameSystemData::Chapter chapter, Localisation::Language language);
+std::vector<std::string> GetLoadingScreenText(GameSystemData::Chapter chapter,
+                                              Localisation::Language language);
 std::string GetGroupStory(GroupStory::StoryID story);
 std::string GetGroupStory(GroupStory::StoryID story, Localisation::Language language);
 Localisation::Language CurrentLanguage();

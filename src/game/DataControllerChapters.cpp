@@ -1,12 +1,12 @@
 #include <string>
 
+#include "base/VOVER_Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/ChapterStartSets.h"
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
 #include "game/QuestSystemManager.h"
-#include "base/VOVER_Scene.h"
 #include "members/ProgressTracker.h"
 #include "narrative/GroupStory.h"
 #include "resolution/ArrestController.h"
@@ -14,12 +14,15 @@
 
 void DataController::EndChapter() {
     chapterWon = QuestSystemManager::ChapterGoal();
-    ending = chapterWon ? New_EpilogueController::Ending::Continue : New_EpilogueController::Ending::GameOver_Failure;
-    engine::Log::Info(std::string("FINAL WEEK TRIGGERED: chapterWon = ") + (chapterWon ? "True" : "False"));
+    ending = chapterWon ? New_EpilogueController::Ending::Continue
+                        : New_EpilogueController::Ending::GameOver_Failure;
+    engine::Log::Info(std::string("FINAL WEEK TRIGGERED: chapterWon = ") +
+                      (chapterWon ? "True" : "False"));
     if (GroupStory* story = groupStoryData.Get()) {
         story->groupStoryText = ChapterTexts::GetGroupStory(GroupStory::ChapterEnd()) + "\n";
         story->groupStoryText +=
-            "\n" + ChapterTexts::GetGroupStory(chapterWon ? GroupStory::ChapterEnd_Success() : GroupStory::ChapterEnd_Failure());
+            "\n" + ChapterTexts::GetGroupStory(chapterWon ? GroupStory::ChapterEnd_Success()
+                                                          : GroupStory::ChapterEnd_Failure());
     }
     OpenChapterEndScreen();
 }
@@ -29,11 +32,20 @@ void DataController::OpenChapterEndScreen() { VOVER_Scene::Load(VOVER_Scene::Epi
 void DataController::PrepareNextChapter() {
     using Chapter = GameSystemData::Chapter;
     switch (Chapter()) {
-        case Chapter::Chapter1: PrepareChapter(Chapter::Chapter2); break;
-        case Chapter::Chapter2: PrepareChapter(Chapter::Chapter3); break;
-        case Chapter::Chapter3: PrepareChapter(Chapter::Chapter4); break;
-        case Chapter::Chapter4: break;
-        default: engine::Log::Error("Undefined Jump to next Chapter."); break;
+        case Chapter::Chapter1:
+            PrepareChapter(Chapter::Chapter2);
+            break;
+        case Chapter::Chapter2:
+            PrepareChapter(Chapter::Chapter3);
+            break;
+        case Chapter::Chapter3:
+            PrepareChapter(Chapter::Chapter4);
+            break;
+        case Chapter::Chapter4:
+            break;
+        default:
+            engine::Log::Error("Undefined Jump to next Chapter.");
+            break;
     }
 }
 
@@ -45,9 +57,12 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
     RemoveAllMemberOnRemovalList();
     if (oldChapter != GameSystemData::Chapter::Chapter4) {
         int index = static_cast<int>(oldChapter);
-        if (index >= 0 && index < 3) gameSystemData.supportAfterChapter[static_cast<size_t>(index)] = gameSystemData.Supporter();
+        if (index >= 0 && index < 3)
+            gameSystemData.supportAfterChapter[static_cast<size_t>(index)] =
+                gameSystemData.Supporter();
     }
-    if (HideoutController* hideouts = HideoutController::instance.Get()) hideouts->CloseChapter(oldChapter);
+    if (HideoutController* hideouts = HideoutController::instance.Get())
+        hideouts->CloseChapter(oldChapter);
     actionTokens.clear();
     spectacularAction = keys::ActionKey::NONE;
 
@@ -55,7 +70,8 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
         if (!member) continue;
         while (member->injuredWeeks > 0) member->Recuperate();
         if (member->status == MemberData::Status::injured)
-            member->status = member->roundsArrested > 0 ? MemberData::Status::arrested : MemberData::Status::active;
+            member->status = member->roundsArrested > 0 ? MemberData::Status::arrested
+                                                        : MemberData::Status::active;
         if (member->status == MemberData::Status::arrested) {
             if (ArrestController* arrests = ArrestController::instance.Get()) {
                 arrests->FreeCharacter(*member, true);
@@ -70,7 +86,8 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
     ActionData::ResetAll();
     chapterVisibleActions.clear();
     ProgressTracker::NextChapter(newChapter);
-    engine::Log::Info("Prepare Chapter: " + engine::Enum<GameSystemData::Chapter>::Name(newChapter));
+    engine::Log::Info("Prepare Chapter: " +
+                      engine::Enum<GameSystemData::Chapter>::Name(newChapter));
     week = startTurn;
     gameSystemData.gameChapter = newChapter;
     LoadDateData(newChapter);
@@ -84,4 +101,3 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
             if (member) member->timesCharacterGotArrested = 0;
     ResetWeeklyMoraleAndSupporterChanges();
 }
-

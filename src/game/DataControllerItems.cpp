@@ -1,12 +1,12 @@
 #include <string>
 
-#include "engine/core/Log.h"
-#include "game/AssetBundleManager.h"
 #include "base/CSVHelper.h"
-#include "game/DataController.h"
+#include "base/StackInventory.h"
 #include "base/TableReader.h"
 #include "base/VOVER_File.h"
-#include "base/StackInventory.h"
+#include "engine/core/Log.h"
+#include "game/AssetBundleManager.h"
+#include "game/DataController.h"
 
 bool DataController::Load_ItemData(std::vector<ItemData>& result) {
     CSVHelper table = TableReader::Data(VOVER_File::Data_Items, ",");
@@ -25,8 +25,10 @@ bool DataController::Load_ItemData(std::vector<ItemData>& result) {
         // reset a running count to 0, which a table reread during play would otherwise do.
         for (const ItemData& row : result) {
             if (row.amount <= 0) continue;
-            if (row.itemKey == ItemData::ItemKey::SUPPORTER) controller->gameSystemData.SetSupporter(row.amount);
-            else controller->groupInventory.Add(row.itemKey, row.amount);
+            if (row.itemKey == ItemData::ItemKey::SUPPORTER)
+                controller->gameSystemData.SetSupporter(row.amount);
+            else
+                controller->groupInventory.Add(row.itemKey, row.amount);
         }
     }
     return table.Length() > 0;

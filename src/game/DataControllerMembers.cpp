@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <string>
 
+#include "base/actions/ActionObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/DataController.h"
-#include "base/actions/ActionObject.h"
-#include "members/LeaderSucessionPlan.h"
 #include "engine/io/TextTools.h"
+#include "game/DataController.h"
+#include "members/LeaderSucessionPlan.h"
 
 namespace {
 
@@ -43,12 +43,14 @@ MemberRef DataController::GetSpecificPotentialMemberData(int index) const {
         engine::Log::Error("There is no potential member");
         return nullptr;
     }
-    if (index < 0 || index >= static_cast<int>(memberCandidates.size()) || !memberCandidates[static_cast<size_t>(index)]) {
+    if (index < 0 || index >= static_cast<int>(memberCandidates.size()) ||
+        !memberCandidates[static_cast<size_t>(index)]) {
         engine::Log::Error("the potential member is NULL at index " + std::to_string(index));
         return nullptr;
     }
     MemberRef candidate = memberCandidates[static_cast<size_t>(index)];
-    engine::Log::Info("found potential member at index " + std::to_string(index) + " " + candidate->fullName());
+    engine::Log::Info("found potential member at index " + std::to_string(index) + " " +
+                      candidate->fullName());
     return candidate;
 }
 
@@ -108,7 +110,8 @@ void DataController::RemoveMemberFromGroup(const MemberRef& memberToRemove) {
 
     if (ActionObject* action = memberToRemove->GetCurrentActionObject()) {
         memberToRemove->RemoveMemberFromAction();
-        if (static_cast<int>(action->involvedMember.size()) < action->minMember) action->ForceEndAction();
+        if (static_cast<int>(action->involvedMember.size()) < action->minMember)
+            action->ForceEndAction();
     }
 
     if (memberToRemove->isPlayerCharacter) {
@@ -148,7 +151,8 @@ bool DataController::HireNewMember(int potentialMemberIndex) {
 // action only, since a member's binding replaces any earlier one.
 void DataController::PutHireOnRunningGroupAction(const MemberRef& hired) {
     ActionObject* target = nullptr;
-    if (ActionObject* current = currentActionObject.Get(); current && RunsWithMembers(*current)) target = current;
+    if (ActionObject* current = currentActionObject.Get(); current && RunsWithMembers(*current))
+        target = current;
     if (!target)
         for (ActionObject* action : engine::FindObjectsOfType<ActionObject>(true))
             if (!action->gameObject().IsBeingDestroyed() && RunsWithMembers(*action)) {
@@ -166,8 +170,8 @@ bool DataController::AddMemberToGroup(const MemberRef& newMember) {
     }
     for (const auto& member : allMemberData) {
         if (member && member->charID == newMember->charID) {
-            engine::Log::Error("Attempted to add " + newMember->fullName() + ", while " + member->fullName() +
-                               "(same CharID) is already in the Group.");
+            engine::Log::Error("Attempted to add " + newMember->fullName() + ", while " +
+                               member->fullName() + "(same CharID) is already in the Group.");
             return false;
         }
     }
@@ -203,22 +207,28 @@ std::vector<std::string> DataController::GetWhichSkillsAreNeededForGroup() const
     return needed;
 }
 
-std::string DataController::ReplaceMemberTextTokens(std::string updatedText, const std::vector<MemberRef>& members) {
+std::string DataController::ReplaceMemberTextTokens(std::string updatedText,
+                                                    const std::vector<MemberRef>& members) {
     const MemberData* one = !members.empty() ? members[0].get() : nullptr;
     const MemberData* two = members.size() >= 2 ? members[1].get() : nullptr;
     const MemberData* three = members.size() >= 3 ? members[2].get() : nullptr;
     return ReplaceMemberTextTokens(std::move(updatedText), one, two, three);
 }
 
-std::string DataController::ReplaceMemberTextTokens(std::string updatedText, const MemberData* member1,
-                                                    const MemberData* member2, const MemberData* member3) {
+std::string DataController::ReplaceMemberTextTokens(std::string updatedText,
+                                                    const MemberData* member1,
+                                                    const MemberData* member2,
+                                                    const MemberData* member3) {
     const std::pair<const MemberData*, std::string_view> slots[] = {
         {member1, "memberOnes"}, {member2, "memberTwos"}, {member3, "memberThrees"}};
     for (const auto& [member, prefix] : slots) {
         if (!member) continue;
-        updatedText = engine::TextTools::ReplaceAll(std::move(updatedText), "{" + std::string(prefix) + "_sur_name}", member->surName);
-        updatedText = engine::TextTools::ReplaceAll(std::move(updatedText), "{" + std::string(prefix) + "_last_name}", member->lastName);
-        updatedText = engine::TextTools::ReplaceAll(std::move(updatedText), "{" + std::string(prefix) + "_full_name}", member->fullName());
+        updatedText = engine::TextTools::ReplaceAll(
+            std::move(updatedText), "{" + std::string(prefix) + "_sur_name}", member->surName);
+        updatedText = engine::TextTools::ReplaceAll(
+            std::move(updatedText), "{" + std::string(prefix) + "_last_name}", member->lastName);
+        updatedText = engine::TextTools::ReplaceAll(
+            std::move(updatedText), "{" + std::string(prefix) + "_full_name}", member->fullName());
     }
     updatedText = engine::TextTools::ReplaceAll(std::move(updatedText), "\\n", "\n");
     return updatedText;

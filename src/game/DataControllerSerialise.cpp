@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "base/actions/ActionObject.h"
 #include "citymap/DistrictController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/DataController.h"
-#include "base/actions/ActionObject.h"
 #include "members/ProgressTracker.h"
 #include "narrative/PlayerEventManager.h"
 #include "resolution/ArrestController.h"
@@ -67,8 +67,10 @@ DataController_serialisation DataController::Serialise() {
     for (const ActionData::Ref& row : allActionData) {
         if (!row) continue;
         s.unlockedActions[row->actionKey] = row->unlocked;
-        if (row->weekToDisappear != 0) s.earlierClosedMissions[row->actionKey] = row->weekToDisappear;
-        if (row->oneShotEvent == keys::OneShotEvent::YES_FIRED) s.firedOneShotMissions.push_back(row->actionKey);
+        if (row->weekToDisappear != 0)
+            s.earlierClosedMissions[row->actionKey] = row->weekToDisappear;
+        if (row->oneShotEvent == keys::OneShotEvent::YES_FIRED)
+            s.firedOneShotMissions.push_back(row->actionKey);
         if (row->unlockedSeen) s.seenUnlocks.push_back(row->actionKey);
         if (row->alreadyAppeared) s.alreadyAppearedActions.push_back(row->actionKey);
         if (row->alreadyDisappeared) s.disappearedActions.push_back(row->actionKey);
@@ -76,7 +78,8 @@ DataController_serialisation DataController::Serialise() {
     s.chapterVisibleActions = chapterVisibleActions;
     BeforeSave(allMemberData);
     s.allMemberData = allMemberData;
-    if (DistrictController* districts = FindDistricts(*this)) s.districtDatas = districts->districtDatas;
+    if (DistrictController* districts = FindDistricts(*this))
+        s.districtDatas = districts->districtDatas;
     ActionObject* current = currentActionObject.Get();
     s.currentActionObjectKEY = current ? current->actionKey : ActionKey::NONE;
     s.hasHadLowMoraleEventsThisTurn = hasHadLowMoraleEventsThisTurn;
@@ -95,8 +98,10 @@ DataController_serialisation DataController::Serialise() {
         if (ActionObject* action = holder.GetChild(i)->gameObject().GetComponent<ActionObject>())
             s.existingActions.push_back(action->Serialise());
 
-    if (ArrestController* arrests = ArrestController::instance.Get()) s.persecutedLists = arrests->SerialiseLists();
-    if (HideoutController* hideouts = HideoutController::instance.Get()) s.hideouts = hideouts->SerialiseHideOuts();
+    if (ArrestController* arrests = ArrestController::instance.Get())
+        s.persecutedLists = arrests->SerialiseLists();
+    if (HideoutController* hideouts = HideoutController::instance.Get())
+        s.hideouts = hideouts->SerialiseHideOuts();
     if (PlayerEventManager* events = gameObject().GetComponent<PlayerEventManager>())
         s.shownPlayerEvents = events->shownPlayerevents;
     if (ProgressTracker* tracker = ProgressTracker::instance.Get()) {
@@ -138,17 +143,20 @@ void DataController::Deserialise(DataController_serialisation& s) {
         if (auto unlocked = s.unlockedActions.find(key); unlocked != s.unlockedActions.end())
             row->SetUnlocked(unlocked->second);
         if (Holds(s.seenUnlocks, key)) row->unlockedSeen = true;
-        if (auto closed = s.earlierClosedMissions.find(key); closed != s.earlierClosedMissions.end())
+        if (auto closed = s.earlierClosedMissions.find(key);
+            closed != s.earlierClosedMissions.end())
             row->weekToDisappear = closed->second;
         if (Holds(s.alreadyAppearedActions, key)) row->alreadyAppeared = true;
         if (Holds(s.disappearedActions, key)) row->alreadyDisappeared = true;
     }
     for (ActionKey key : s.firedOneShotMissions)
-        if (ActionData::Ref row = FindActionData(key)) row->oneShotEvent = keys::OneShotEvent::YES_FIRED;
+        if (ActionData::Ref row = FindActionData(key))
+            row->oneShotEvent = keys::OneShotEvent::YES_FIRED;
 
     allMemberData = s.allMemberData;
     AfterLoad(allMemberData);
-    if (DistrictController* districts = FindDistricts(*this)) districts->districtDatas = s.districtDatas;
+    if (DistrictController* districts = FindDistricts(*this))
+        districts->districtDatas = s.districtDatas;
     hasHadLowMoraleEventsThisTurn = s.hasHadLowMoraleEventsThisTurn;
     spectacularAction = s.spectacularAction;
     removedMember = s.removedMember;
@@ -164,10 +172,12 @@ void DataController::Deserialise(DataController_serialisation& s) {
 
     Deserialise_Actions(s.existingActions, s.currentActionObjectKEY);
 
-    if (ArrestController* arrests = ArrestController::instance.Get()) arrests->DeSerialiseLists(s.persecutedLists);
+    if (ArrestController* arrests = ArrestController::instance.Get())
+        arrests->DeSerialiseLists(s.persecutedLists);
     if (HideoutController* hideouts = HideoutController::instance.Get()) {
         ArrestController* arrests = ArrestController::instance.Get();
-        hideouts->DeserialiseHideOuts(s.hideouts, arrests ? arrests->protectedPersecuted : s.persecutedLists[2]);
+        hideouts->DeserialiseHideOuts(
+            s.hideouts, arrests ? arrests->protectedPersecuted : s.persecutedLists[2]);
     }
     if (PlayerEventManager* events = gameObject().GetComponent<PlayerEventManager>())
         events->shownPlayerevents = s.shownPlayerEvents;
@@ -189,22 +199,25 @@ void DataController::Deserialise(DataController_serialisation& s) {
     // The fresh tables refilled the quirk pool; quirks already handed out must not come twice.
     auto takeQuirk = [this](const MemberRef& person) {
         if (!person) return;
-        auto found = std::find(availableQuirkKeys.begin(), availableQuirkKeys.end(), person->characterQuirk);
+        auto found =
+            std::find(availableQuirkKeys.begin(), availableQuirkKeys.end(), person->characterQuirk);
         if (found != availableQuirkKeys.end()) availableQuirkKeys.erase(found);
     };
     for (const auto* list : {&allMemberData, &removedMember, &memberCandidates, &namedSupporters})
         for (const MemberRef& person : *list) takeQuirk(person);
     if (ProgressTracker* tracker = ProgressTracker::instance.Get())
-        for (const auto& [perk, contact] : tracker->playthroughProgress.genericContacts) takeQuirk(contact);
+        for (const auto& [perk, contact] : tracker->playthroughProgress.genericContacts)
+            takeQuirk(contact);
 }
 
-void DataController::Deserialise_Actions(const std::vector<ActionObject_serialised>& existingActions,
-                                         keys::ActionKey currentAction) {
+void DataController::Deserialise_Actions(
+    const std::vector<ActionObject_serialised>& existingActions, keys::ActionKey currentAction) {
     ActionObject* current = nullptr;
     for (const ActionObject_serialised& saved : existingActions) {
         if (!FindActionData(saved.actionKey)) {
             engine::Log::Warning("Load\tNo action row for the saved action " +
-                                 engine::Enum<ActionKey>::Name(saved.actionKey) + "; it is left out.\n");
+                                 engine::Enum<ActionKey>::Name(saved.actionKey) +
+                                 "; it is left out.\n");
             continue;
         }
         // Joining an action charges energy and sets the weeks busy; the saved values already
@@ -217,7 +230,8 @@ void DataController::Deserialise_Actions(const std::vector<ActionObject_serialis
         std::vector<Kept> kept;
         for (int id : saved.involvedMemberIDs)
             for (const MemberRef& member : allMemberData)
-                if (member && member->charID == id) kept.push_back({member, member->energy, member->weeksBusy});
+                if (member && member->charID == id)
+                    kept.push_back({member, member->energy, member->weeksBusy});
         ActionObject* action = ActionObject::Create(saved.actionKey);
         action->Deserialise(saved);
         for (const Kept& k : kept) {

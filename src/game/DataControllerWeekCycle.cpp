@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <string>
 
+#include "base/VOVER_Scene.h"
 #include "citymap/DistrictController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/DataController.h"
-#include "base/VOVER_Scene.h"
 #include "narrative/GroupStory.h"
 
 std::string DataController::ComingHistoricScene() const {
@@ -24,8 +24,9 @@ void DataController::NewWeekPreparation() {
     if (historicalEventHappening && !debugMode.disableHistoricalEvents) {
         historicalEventHappening = false;
         if (VOVER_Scene::Load(historicScene)) return;
-        engine::Log::Error("Event\tWeek " + std::to_string(week + 1) + " has no playable historic scene (\"" +
-                           historicScene + "\"); the week goes on without it.\n");
+        engine::Log::Error("Event\tWeek " + std::to_string(week + 1) +
+                           " has no playable historic scene (\"" + historicScene +
+                           "\"); the week goes on without it.\n");
     }
     if (week >= finalTurn) {
         EndChapter();
@@ -85,20 +86,26 @@ void DataController::DoNewWeekCalculations() {
 
 void DataController::RegularReduceIndvidualHeat() {
     for (const auto& member : allMemberData) {
-        if (!member || member->GetIsDoingSomethingDangerous() || !member->IsMemberActive()) continue;
-        if (member->energy < 100) ChangeEnergy(*member, std::min(gameSystemData.weeklyEnergyReturn, 100 - member->energy));
+        if (!member || member->GetIsDoingSomethingDangerous() || !member->IsMemberActive())
+            continue;
+        if (member->energy < 100)
+            ChangeEnergy(*member,
+                         std::min(gameSystemData.weeklyEnergyReturn, 100 - member->energy));
         int reduced = member->GetIndividualHeat() - 1;
         member->SetIndividualHeat(std::max(reduced, 0));
-        engine::Log::Info("new reduced heat of member " + member->fullName() + " " + std::to_string(reduced));
+        engine::Log::Info("new reduced heat of member " + member->fullName() + " " +
+                          std::to_string(reduced));
     }
 }
 
 void DataController::RegularReduceGroupHeat() {
     if (hasGeneratedGroupHeat) {
-        engine::Log::Info("group heat was generated this week. It stays at" + std::to_string(groupHeat));
+        engine::Log::Info("group heat was generated this week. It stays at" +
+                          std::to_string(groupHeat));
         return;
     }
-    float reduced = (1.0f - static_cast<float>(HeatDecreaseGroup) / 100.0f) * static_cast<float>(groupHeat);
+    float reduced =
+        (1.0f - static_cast<float>(HeatDecreaseGroup) / 100.0f) * static_cast<float>(groupHeat);
     groupHeat = std::clamp(engine::Mathf::RoundToInt(reduced), 0, 1000);
     engine::Log::Info("new reduced group heat: " + std::to_string(groupHeat));
 }
@@ -113,14 +120,18 @@ void DataController::SetGroupHeat(int heat) { groupHeat = std::clamp(heat, 0, 10
 void DataController::StartNewWeek() {
     RemoveTimedOutPotentialMember();
     RemoveAllMemberOnRemovalList();
-    bool anyMember = std::any_of(allMemberData.begin(), allMemberData.end(), [](const auto& m) { return m != nullptr; });
+    bool anyMember = std::any_of(allMemberData.begin(), allMemberData.end(),
+                                 [](const auto& m) { return m != nullptr; });
     if (anyMember) {
-        if (week < 2) VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter());
-        else VOVER_Scene::Load(VOVER_Scene::Week_End_Results);
+        if (week < 2)
+            VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter());
+        else
+            VOVER_Scene::Load(VOVER_Scene::Week_End_Results);
         return;
     }
     if (GroupStory* story = groupStoryData.Get())
-        story->groupStoryText = GetCurrentDate() + "\nAll members are dead or in jail. The group is dissolved.;" +
+        story->groupStoryText = GetCurrentDate() +
+                                "\nAll members are dead or in jail. The group is dissolved.;" +
                                 story->groupStoryText;
     OpenChapterEndScreen();
 }
@@ -148,7 +159,9 @@ void DataController::RemoveAllMemberOnRemovalList() {
         queue.swap(membersToRemoveThisTurn);
         for (const auto& member : queue) {
             if (!member) continue;
-            if (std::find(allMemberData.begin(), allMemberData.end(), member) == allMemberData.end()) continue;
+            if (std::find(allMemberData.begin(), allMemberData.end(), member) ==
+                allMemberData.end())
+                continue;
             RemoveMemberFromGroup(member);
         }
     }

@@ -1,10 +1,10 @@
 #include <string>
 
+#include "base/actions/ActionObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/DataController.h"
-#include "base/actions/ActionObject.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ void DataController::RegularReduceMemberDelinquencyLifeSpan() {
                 engine::Log::Info(offence.name + " is now forgotten.");
                 continue;
             }
-            engine::Log::Info(offence.name + " is remembered for " + std::to_string(offence.lifespan) + " more weeks");
+            engine::Log::Info(offence.name + " is remembered for " +
+                              std::to_string(offence.lifespan) + " more weeks");
             kept.push_back(std::move(offence));
         }
         member->delinquencies = std::move(kept);
@@ -33,14 +34,18 @@ void DataController::RegularReduceMemberDelinquencyLifeSpan() {
 }
 
 void DataController::CalculateRegularSupportLoss() {
-    supporterLoss = PercentOf(gameSystemData.regularSupportLossinPercent, gameSystemData.Supporter());
-    engine::Log::Info("+-------++ REGULAR LOST SUPPORT ++++++++++-- " + std::to_string(supporterLoss));
+    supporterLoss =
+        PercentOf(gameSystemData.regularSupportLossinPercent, gameSystemData.Supporter());
+    engine::Log::Info("+-------++ REGULAR LOST SUPPORT ++++++++++-- " +
+                      std::to_string(supporterLoss));
     ChangeSupportValue(-supporterLoss, true, false, supporterChangeReason::weeklyDecline);
 }
 
 void DataController::CalculateRegularDonations() {
-    weeklyDonation = PercentOf(static_cast<float>(donationInPercentOfSupport), gameSystemData.Supporter());
-    ChangeSpecificItemData(ItemData::ItemKey::MONEY, weeklyDonation, true, true, supporterChangeReason::NONE);
+    weeklyDonation =
+        PercentOf(static_cast<float>(donationInPercentOfSupport), gameSystemData.Supporter());
+    ChangeSpecificItemData(ItemData::ItemKey::MONEY, weeklyDonation, true, true,
+                           supporterChangeReason::NONE);
 }
 
 // Force-ending destroys the action objects, so the ones to end are gathered first.
@@ -52,7 +57,8 @@ std::vector<ActionData::Ref> DataController::CleanUpImpossibleActions() {
             doomed.push_back(action);
     std::vector<ActionData::Ref> rows;
     for (ActionObject* action : doomed) {
-        engine::Log::Info("clean up empty action " + engine::Enum<keys::ActionKey>::Name(action->actionKey));
+        engine::Log::Info("clean up empty action " +
+                          engine::Enum<keys::ActionKey>::Name(action->actionKey));
         if (ActionData::Ref row = FindActionData(action->actionKey)) rows.push_back(row);
         action->ForceEndAction();
     }

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/GameSystemData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
-#include "base/GameSystemData.h"
 
 namespace engine {
 class Button;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "base/GlobalEvent.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/ChapterOpening.h"
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
-#include "base/GlobalEvent.h"
-#include "base/VOVER_Scene.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ void Show(const engine::Ref<engine::Text>& field, const std::string& text) {
 
 void LoadingScreenTexts::OnEnable() {
     IsEnabled = true;
-    languageSubscription_ = GlobalEvent::Change_UpdateLanguage.Subscribe(this, [this] { LanguageChangeRefresh(); });
+    languageSubscription_ =
+        GlobalEvent::Change_UpdateLanguage.Subscribe(this, [this] { LanguageChangeRefresh(); });
 }
 
 void LoadingScreenTexts::OnDisable() {
@@ -38,7 +39,8 @@ void LoadingScreenTexts::Start() {
         EnterFollowupScene();
         return;
     }
-    Localisation::Language language = Localisation::instance ? ChapterTexts::CurrentLanguage() : defaultLanguage;
+    Localisation::Language language =
+        Localisation::instance ? ChapterTexts::CurrentLanguage() : defaultLanguage;
     loadingTexts = ChapterTexts::GetLoadingScreenText(currentChapter, language);
     SetTitleAndGoal();
     nextMessage = randomMessageStartID;
@@ -52,7 +54,8 @@ std::string LoadingScreenTexts::Text(int index) const {
 }
 
 void LoadingScreenTexts::SetTitleAndGoal() {
-    Show(titleDisplay, Text(0) + " " + std::to_string(static_cast<int>(currentChapter) + 1) + ": " + Text(1));
+    Show(titleDisplay,
+         Text(0) + " " + std::to_string(static_cast<int>(currentChapter) + 1) + ": " + Text(1));
     Show(goalDisplay, Text(2));
 }
 
@@ -83,10 +86,18 @@ void LoadingScreenTexts::EnterFollowupScene() {
         return;
     }
     switch (currentChapter) {
-        case GameSystemData::Chapter::Chapter2: VOVER_Scene::Load(VOVER_Scene::PrologueCh2); break;
-        case GameSystemData::Chapter::Chapter3: VOVER_Scene::Load(VOVER_Scene::PrologueCh3); break;
-        case GameSystemData::Chapter::Chapter4: VOVER_Scene::Load(VOVER_Scene::PrologueCh4); break;
-        default: VOVER_Scene::Load(VOVER_Scene::Prologue); break;
+        case GameSystemData::Chapter::Chapter2:
+            VOVER_Scene::Load(VOVER_Scene::PrologueCh2);
+            break;
+        case GameSystemData::Chapter::Chapter3:
+            VOVER_Scene::Load(VOVER_Scene::PrologueCh3);
+            break;
+        case GameSystemData::Chapter::Chapter4:
+            VOVER_Scene::Load(VOVER_Scene::PrologueCh4);
+            break;
+        default:
+            VOVER_Scene::Load(VOVER_Scene::Prologue);
+            break;
     }
 }
 
@@ -98,6 +109,7 @@ void LoadingScreenTexts::LanguageChangeRefresh() {
 }
 
 const engine::MethodTable* LoadingScreenTexts::GetMethods() const {
-    static const engine::MethodTable table{engine::Method("LoadingMessage", &LoadingScreenTexts::LoadingMessage)};
+    static const engine::MethodTable table{
+        engine::Method("LoadingMessage", &LoadingScreenTexts::LoadingMessage)};
     return &table;
 }

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "base/GameSystemData.h"
+#include "base/LoadingScreenState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "base/GameSystemData.h"
-#include "base/LoadingScreenState.h"
 #include "localisation/Localisation.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/GameSystemData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "base/GameSystemData.h"
 #include "localisation/Localisation.h"
 
 namespace engine {

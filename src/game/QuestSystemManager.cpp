@@ -18,11 +18,14 @@ bool QuestSystemManager::ChapterGoal() {
     int reached = data.Supporter();
     int needed = 0;
     switch (chapter) {
-        case Chapter::Chapter1: needed = data.supportGoal; break;
+        case Chapter::Chapter1:
+            needed = data.supportGoal;
+            break;
         case Chapter::Chapter2:
         case Chapter::Chapter3: {
             size_t previous = static_cast<size_t>(static_cast<int>(chapter) - 1);
-            needed = data.supportGoal > 0 ? data.supportGoal + data.supportAfterChapter[previous] : reached;
+            needed = data.supportGoal > 0 ? data.supportGoal + data.supportAfterChapter[previous]
+                                          : reached;
             break;
         }
         case Chapter::Chapter4:
@@ -32,7 +35,7 @@ bool QuestSystemManager::ChapterGoal() {
             engine::Log::Error("Undefined Goal for " + name);
             return true;
     }
-    engine::Log::Info("Quest\t" + name + " reached " + std::to_string(reached) + ", needed " + std::to_string(needed) +
-                      "\n");
+    engine::Log::Info("Quest\t" + name + " reached " + std::to_string(reached) + ", needed " +
+                      std::to_string(needed) + "\n");
     return reached >= needed;
 }

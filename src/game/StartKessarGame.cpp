@@ -1,7 +1,7 @@
 #include "game/StartKessarGame.h"
 
-#include "engine/core/Log.h"
 #include "base/VOVER_Scene.h"
+#include "engine/core/Log.h"
 #include "platform/PlatformManagerBase.h"
 #include "save/SaveGameSerialiser.h"
 

@@ -9,5 +9,6 @@ bool GenderTokenSlot::Add(std::string id, Forms forms) {
 }
 
 bool GenderTokenSlot::Contains(std::string_view id) const {
-    return std::any_of(tokens_.begin(), tokens_.end(), [&](const auto& token) { return token.first == id; });
+    return std::any_of(tokens_.begin(), tokens_.end(),
+                       [&](const auto& token) { return token.first == id; });
 }

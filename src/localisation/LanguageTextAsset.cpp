@@ -1,9 +1,9 @@
 #include "localisation/LanguageTextAsset.h"
 
-#include "engine/core/Log.h"
-#include "base/BundleTexts.h"
 #include "base/BundleSource.h"
+#include "base/BundleTexts.h"
 #include "base/VOVER_File.h"
+#include "engine/core/Log.h"
 #include "localisation/LocaTable.h"
 
 namespace {
@@ -38,14 +38,16 @@ LanguageTextAsset::Result LanguageTextAsset::Read(std::string_view assetPattern,
 }
 
 std::string LanguageTextAsset::ReadOrLog(std::string_view assetPattern, Language language,
-                                         std::string_view englishShown, std::string_view leftEmpty) {
+                                         std::string_view englishShown,
+                                         std::string_view leftEmpty) {
     Result read = Read(assetPattern, language);
     const std::string asset = AssetName(assetPattern, language);
     if (read.source == Source::English)
-        engine::Log::Warning("Loca\tNo " + asset + " in the language bundle; " + std::string(englishShown) +
-                             ".\n");
+        engine::Log::Warning("Loca\tNo " + asset + " in the language bundle; " +
+                             std::string(englishShown) + ".\n");
     else if (read.source == Source::None)
-        engine::Log::Error("Loca\tNo " + asset + (language == Language::English ? "" : " and no English one") +
+        engine::Log::Error("Loca\tNo " + asset +
+                           (language == Language::English ? "" : " and no English one") +
                            " in the language bundles; " + std::string(leftEmpty) + ".\n");
     return std::move(read.text);
 }

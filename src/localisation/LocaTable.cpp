@@ -9,10 +9,12 @@ std::string AssetName(std::string_view fileName, Localisation::Language language
     return VOVER_File::RemovePathAndEnding(VOVER_File::WithLanguage(fileName, language));
 }
 
-CSVHelper Read(std::string_view fileName, Localisation::Language language, std::string_view separator) {
+CSVHelper Read(std::string_view fileName, Localisation::Language language,
+               std::string_view separator) {
     BundleTexts* loader = BundleTexts::Current();
     if (!loader) return CSVHelper::CreateFromString("", separator);
-    return CSVHelper::CreateFromString(loader->GetContentOfFile_Loca(AssetName(fileName, language)), separator);
+    return CSVHelper::CreateFromString(loader->GetContentOfFile_Loca(AssetName(fileName, language)),
+                                       separator);
 }
 
 CSVHelper Read(VOVER_File::LocaID id, Localisation::Language language, std::string_view separator) {
@@ -21,7 +23,8 @@ CSVHelper Read(VOVER_File::LocaID id, Localisation::Language language, std::stri
 
 std::string GenderedColumn(const CSVHelper& table, Localisation::Language language, bool female,
                            std::string_view fallback) {
-    std::string own = engine::Enum<Localisation::Language>::Name(language) + (female ? "(f)" : "(m)");
+    std::string own =
+        engine::Enum<Localisation::Language>::Name(language) + (female ? "(f)" : "(m)");
     return table.Contains(own) ? own : std::string(fallback);
 }
 
@@ -33,6 +36,8 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string LineBreaks(std::string_view text) { return engine::TextTools::ReplaceAll(std::string(text), "\\n", "\n"); }
+std::string LineBreaks(std::string_view text) {
+    return engine::TextTools::ReplaceAll(std::string(text), "\\n", "\n");
+}
 
 }  // namespace LocaTable

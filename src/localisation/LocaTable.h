@@ -11,8 +11,10 @@
 // table the bundle lacks, or any read with no bundle loader, is the empty table.
 namespace LocaTable {
 
-CSVHelper Read(std::string_view fileName, Localisation::Language language, std::string_view separator = "\t");
-CSVHelper Read(VOVER_File::LocaID id, Localisation::Language language, std::string_view separator = "\t");
+CSVHelper Read(std::string_view fileName, Localisation::Language language,
+               std::string_view separator = "\t");
+CSVHelper Read(VOVER_File::LocaID id, Localisation::Language language,
+               std::string_view separator = "\t");
 std::string AssetName(std::string_view fileName, Localisation::Language language);
 
 // A gendered column "<Language>(m|f)"; a table without it gives `fallback`.

@@ -1,13 +1,13 @@
 #include "localisation/Localisation.h"
 
+#include "base/BundleTexts.h"
+#include "base/GameIO.h"
+#include "base/GlobalEvent.h"
+#include "base/RunState.h"
+#include "base/TableCells.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "base/BundleTexts.h"
-#include "base/RunState.h"
-#include "base/GameIO.h"
-#include "base/GlobalEvent.h"
-#include "base/TableCells.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
@@ -22,13 +22,20 @@ Localisation::Language FromSystemLanguage(engine::SystemLanguage system) {
     using S = engine::SystemLanguage;
     using L = Localisation::Language;
     switch (system) {
-        case S::French: return L::French;
-        case S::German: return L::German;
-        case S::Japanese: return L::Japanese;
-        case S::Russian: return L::Russian;
-        case S::Spanish: return L::Spanish;
-        case S::ChineseSimplified: return L::SimplifiedChinese;
-        default: return L::English;
+        case S::French:
+            return L::French;
+        case S::German:
+            return L::German;
+        case S::Japanese:
+            return L::Japanese;
+        case S::Russian:
+            return L::Russian;
+        case S::Spanish:
+            return L::Spanish;
+        case S::ChineseSimplified:
+            return L::SimplifiedChinese;
+        default:
+            return L::English;
     }
 }
 
@@ -142,7 +149,8 @@ void Localisation::ChangeLanguage(Language newLanguage) {
     manager->UpdateFont(newLanguage);
     BundleTexts* loader = BundleTexts::Current();
     if (!loader) {
-        engine::Log::Warning("Loca\tNo AssetBundleManager; the language bundle cannot be loaded.\n");
+        engine::Log::Warning(
+            "Loca\tNo AssetBundleManager; the language bundle cannot be loaded.\n");
         return;
     }
     manager->StartCoroutine(loader->LoadLanguageAssetBundleAsync(newLanguage, false));
@@ -160,7 +168,8 @@ void Localisation::ContinueChangingLanguage() {
     vars().Initialise(usedLanguage);
     if (GlobalEvent::Change_NewLanguage_specified.HasSubscribers())
         GlobalEvent::Change_NewLanguage_specified.Raise(usedLanguage);
-    if (GlobalEvent::Change_UpdateLanguage.HasSubscribers()) GlobalEvent::Change_UpdateLanguage.Raise();
+    if (GlobalEvent::Change_UpdateLanguage.HasSubscribers())
+        GlobalEvent::Change_UpdateLanguage.Raise();
     UpdateChapterSpecific(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
     if (SubtitleLanguageChanged.HasSubscribers())
         SubtitleLanguageChanged.Raise(usedLanguage);

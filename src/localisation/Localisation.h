@@ -6,19 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "base/GameSystemData.h"
+#include "base/MemberData.h"
+#include "base/keys/Language.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
-#include "base/keys/Language.h"
 #include "engine/core/Object.h"
-#include "base/GameSystemData.h"
-#include "base/MemberData.h"
 #include "localisation/GenderTokenSlot.h"
 
 class LocalisationTexts;
 class LocalisationUI;
 class LocalisationVariables;
-
 
 // Decides the text language, has its bundle loaded, refills the text stores when the player
 // picks another language and tells the game by two events, in that order.
@@ -62,11 +61,14 @@ public:
     static Language CurrentLanguage();
     static void UpdateChapterSpecific(GameSystemData::Chapter chapter);
 
-    static const TokenSlots& UpdateGenderTextToken(Language language, TokenSlots& target, bool separateInvolved);
-    static std::string ReplaceGenderTextToken(std::string text, MemberData::Gender gender, int player);
+    static const TokenSlots& UpdateGenderTextToken(Language language, TokenSlots& target,
+                                                   bool separateInvolved);
+    static std::string ReplaceGenderTextToken(std::string text, MemberData::Gender gender,
+                                              int player);
     // A missing member leaves the member's tokens in the text.
     static std::string ReplaceMemberOne(std::string variableText, const MemberData* member);
-    static std::string ReplaceInvolved(std::string text, const std::vector<std::shared_ptr<MemberData>>& involved);
+    static std::string ReplaceInvolved(std::string text,
+                                       const std::vector<std::shared_ptr<MemberData>>& involved);
     static std::string ReplaceInvolved(std::string text, const MemberData* member, int id);
     static std::string ReplaceFixCharacters(std::string text);
 

@@ -1,11 +1,11 @@
 #include "localisation/LocalisationTexts.h"
 
-#include "engine/core/Log.h"
 #include "base/TableCells.h"
 #include "base/VOVER_Const.h"
+#include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
-#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ constexpr std::string_view kLoadingScreenFile = "LoadingScreen_{language}.tsv";
 constexpr std::string_view kAchievementsFile = "Achievements_{language}.tsv";
 constexpr int kHintsPerChapter = 20;
 
-
-std::string CommaText(std::string_view cell) { return engine::TextTools::ReplaceAll(std::string(cell), ";", ","); }
+std::string CommaText(std::string_view cell) {
+    return engine::TextTools::ReplaceAll(std::string(cell), ";", ",");
+}
 
 std::string ShortTextCell(std::string_view cell) {
     std::string text = LocaTable::LineBreaks(CommaText(cell));
@@ -44,8 +45,9 @@ void LocalisationTexts::UpdateShortUITexts(Localisation::Language language) {
     if (!locationMessages) locationMessages.emplace();
     charcreationSpeech.clear();
     shortUItexts.clear();
-    const std::string assetName =
-        LocaTable::AssetName(VOVER_File::TextIDtoFile(VOVER_File::LocaID::ShortText, Localisation::Language::NONE), language);
+    const std::string assetName = LocaTable::AssetName(
+        VOVER_File::TextIDtoFile(VOVER_File::LocaID::ShortText, Localisation::Language::NONE),
+        language);
     CSVHelper table = LocaTable::Read(VOVER_File::LocaID::ShortText, language);
     if (table.Length() == 0) return;
     const std::string column = LanguageColumn::For(table, language);
@@ -54,20 +56,24 @@ void LocalisationTexts::UpdateShortUITexts(Localisation::Language language) {
         std::string text = ShortTextCell(line[column]);
         if (text.empty()) text = "(" + std::string(id) + ")";
         auto unreadable = [&] {
-            engine::Log::Error("Loca\tUnreadable Key '" + std::string(id) + "' in given\n\t" + assetName);
+            engine::Log::Error("Loca\tUnreadable Key '" + std::string(id) + "' in given\n\t" +
+                               assetName);
         };
         // The short text "Place" itself contains the place marker; it must not be taken for a
         // place message, or it could never be filled.
         const auto shortKey = TableCells::Enum<VOVER::ShortUItext>(id);
         if (!shortKey && id.find(VOVER_Const::SHORTTEXT_Place) != std::string_view::npos) {
             std::vector<std::string_view> parts = Parts(id);
-            auto type = parts.size() > 1 ? TableCells::Enum<keys::LocationType>(parts[1]) : std::nullopt;
-            auto status = parts.size() > 2 ? TableCells::Enum<keys::LocationStatus>(parts[2]) : std::nullopt;
+            auto type =
+                parts.size() > 1 ? TableCells::Enum<keys::LocationType>(parts[1]) : std::nullopt;
+            auto status =
+                parts.size() > 2 ? TableCells::Enum<keys::LocationStatus>(parts[2]) : std::nullopt;
             if (!type || !status || *type == keys::LocationType::NONE) {
                 unreadable();
                 continue;
             }
-            (*locationMessages)[static_cast<size_t>(*type) - 1][static_cast<size_t>(*status)] = std::move(text);
+            (*locationMessages)[static_cast<size_t>(*type) - 1][static_cast<size_t>(*status)] =
+                std::move(text);
         } else if (id.find(VOVER_Const::SHORTTEXT_CharCreation_Speech) != std::string_view::npos) {
             charcreationSpeech.push_back(std::move(text));
         } else if (shortKey) {
@@ -83,7 +89,8 @@ void LocalisationTexts::UpdateDisruptionTexts(Localisation::Language language) {
     CSVHelper table = LocaTable::Read(VOVER_File::LocaID::Disruption, language);
     const std::string column = LanguageColumn::For(table, language);
     for (const CSVHelper::Line line : table)
-        disruptionTexts.try_emplace(std::string(line[VOVER_Const::TABLE_EntryID]), CommaText(line[column]));
+        disruptionTexts.try_emplace(std::string(line[VOVER_Const::TABLE_EntryID]),
+                                    CommaText(line[column]));
 }
 
 void LocalisationTexts::UpdateGroupStoryText(Localisation::Language language) {
@@ -125,11 +132,13 @@ void LocalisationTexts::GetAchivementTexts(Localisation::Language language) {
     locaAchievementTexts.clear();
     CSVHelper table = LocaTable::Read(kAchievementsFile, language);
     std::string description = engine::Enum<Localisation::Language>::Name(language);
-    if (!table.Contains(description) && !table.Contains(description + "_Title")) description = "English";
+    if (!table.Contains(description) && !table.Contains(description + "_Title"))
+        description = "English";
     const std::string title = description + "_Title";
     int row = 0;
     for (const CSVHelper::Line line : table)
-        locaAchievementTexts[row++] = AchivementTexts{std::string(line[title]), std::string(line[description])};
+        locaAchievementTexts[row++] =
+            AchivementTexts{std::string(line[title]), std::string(line[description])};
 }
 
 std::string LocalisationTexts::ShortUItext(VOVER::ShortUItext key) {
@@ -176,14 +185,17 @@ std::string LocalisationTexts::GetDisruptionSpeechbubbleText(keys::DisruptionCho
 
 std::string LocalisationTexts::GetGroupStory(keys::StoryID story) const {
     auto it = groupStoryText.find(story);
-    if (it == groupStoryText.end() || it->second.empty()) return "(GroupStory: " + Name(story) + ")";
+    if (it == groupStoryText.end() || it->second.empty())
+        return "(GroupStory: " + Name(story) + ")";
     return engine::TextTools::ReplaceAll(LocaTable::LineBreaks(it->second), ";", ",");
 }
 
-std::vector<std::string> LocalisationTexts::GetLoadingScreenText(GameSystemData::Chapter chapter) const {
+std::vector<std::string> LocalisationTexts::GetLoadingScreenText(
+    GameSystemData::Chapter chapter) const {
     std::vector<std::string> hints;
     const int base = ChapterBase(chapter);
-    for (auto it = loadingScreenTexts.lower_bound(base); it != loadingScreenTexts.end() && it->first < base + kHintsPerChapter; ++it)
+    for (auto it = loadingScreenTexts.lower_bound(base);
+         it != loadingScreenTexts.end() && it->first < base + kHintsPerChapter; ++it)
         hints.push_back(it->second);
     return hints;
 }
@@ -191,7 +203,8 @@ std::vector<std::string> LocalisationTexts::GetLoadingScreenText(GameSystemData:
 std::string LocalisationTexts::GetLoadingScreenText(GameSystemData::Chapter chapter, int id) const {
     const int key = ChapterBase(chapter) + id;
     auto it = loadingScreenTexts.find(key);
-    if (it == loadingScreenTexts.end() || it->second.empty()) return "(LoadingScreen" + std::to_string(key) + ")";
+    if (it == loadingScreenTexts.end() || it->second.empty())
+        return "(LoadingScreen" + std::to_string(key) + ")";
     return it->second;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/GameTexts.h"
-
 #include <array>
 #include <map>
 #include <optional>
@@ -9,19 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "base/keys/LocationMarker.h"
 #include "base/GameSystemData.h"
+#include "base/GameTexts.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionTextData.h"
 #include "base/actions/NewsData.h"
+#include "base/keys/DisruptionChoice.h"
+#include "base/keys/DisruptionKey.h"
+#include "base/keys/DisruptionResult.h"
+#include "base/keys/EpiloguePartKey.h"
+#include "base/keys/LocationMarker.h"
+#include "base/keys/StoryID.h"
 #include "localisation/AchivementTexts.h"
 #include "localisation/Localisation.h"
 #include "localisation/ShortUItext.h"
-#include "base/keys/EpiloguePartKey.h"
-#include "base/keys/StoryID.h"
-#include "base/keys/DisruptionResult.h"
-#include "base/keys/DisruptionChoice.h"
-#include "base/keys/DisruptionKey.h"
 
 // The longer texts of the current language. Every getter answers a bracketed placeholder for
 // a missing entry; some remember it, as noted.

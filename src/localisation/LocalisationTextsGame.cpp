@@ -1,11 +1,11 @@
 #include <array>
 
-#include "engine/core/Log.h"
-#include "engine/io/Files.h"
 #include "base/RunState.h"
 #include "base/TableCells.h"
 #include "base/VOVER_Const.h"
 #include "base/actions/WeekData.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/LocalisationTexts.h"
@@ -16,8 +16,9 @@ constexpr std::array<VOVER_File::LocaID, 4> kOldActionTexts{
     VOVER_File::LocaID::actionTextData_ch1, VOVER_File::LocaID::actionTextData_ch2,
     VOVER_File::LocaID::actionTextData_ch3, VOVER_File::LocaID::actionTextData_ch4};
 
-constexpr std::array<VOVER_File::LocaID, 4> kNews{VOVER_File::LocaID::News_Ch1, VOVER_File::LocaID::News_Ch2,
-                                                  VOVER_File::LocaID::News_Ch3, VOVER_File::LocaID::News_Ch4};
+constexpr std::array<VOVER_File::LocaID, 4> kNews{
+    VOVER_File::LocaID::News_Ch1, VOVER_File::LocaID::News_Ch2, VOVER_File::LocaID::News_Ch3,
+    VOVER_File::LocaID::News_Ch4};
 
 constexpr int kFirstActionHeadline = 100;
 
@@ -30,7 +31,8 @@ void LocalisationTexts::SetUnifiedActionTexts(Localisation::Language language) {
         ActionTextData texts;
         texts.SerializeFromCSV(line);
         if (!unifiedActionTexts.try_emplace(texts.textID, texts).second)
-            engine::Log::Warning("Data\tDuplicate ActionTextID " + engine::Enum<ActionTextID>::Name(texts.textID));
+            engine::Log::Warning("Data\tDuplicate ActionTextID " +
+                                 engine::Enum<ActionTextID>::Name(texts.textID));
     }
 }
 
@@ -43,7 +45,8 @@ void LocalisationTexts::UpdateActionTexts_OLD(Localisation::Language language) {
         for (const CSVHelper::Line line : table) {
             ActionTextData texts;
             texts.SerializeFromCSV_OLD(line);
-            if (texts.actionKey != keys::ActionKey::NO_ACTION) oldActionTexts[texts.actionKey] = texts;
+            if (texts.actionKey != keys::ActionKey::NO_ACTION)
+                oldActionTexts[texts.actionKey] = texts;
         }
     }
     RunState* controller = RunState::Current();
@@ -51,8 +54,10 @@ void LocalisationTexts::UpdateActionTexts_OLD(Localisation::Language language) {
     for (const ActionData::Ref& row : controller->allActionData) {
         if (!row) continue;
         auto it = oldActionTexts.find(row->actionKey);
-        if (it != oldActionTexts.end()) row->SetActionTexts(it->second);
-        else row->currentActionText.Clear(row->actionKey);
+        if (it != oldActionTexts.end())
+            row->SetActionTexts(it->second);
+        else
+            row->currentActionText.Clear(row->actionKey);
     }
 }
 
@@ -68,15 +73,18 @@ void LocalisationTexts::UpdateStatements(Localisation::Language language) {
     for (StatementData& statement : controller->allStatementData) {
         auto it = texts.find(statement.sID);
         bool missing = it == texts.end() || it->second.empty();
-        statement.statement = missing ? "(statement " + std::to_string(statement.sID) + ")" : it->second;
+        statement.statement =
+            missing ? "(statement " + std::to_string(statement.sID) + ")" : it->second;
     }
 }
 
-void LocalisationTexts::UpdateNewsTexts(Localisation::Language language, GameSystemData::Chapter chapter) {
+void LocalisationTexts::UpdateNewsTexts(Localisation::Language language,
+                                        GameSystemData::Chapter chapter) {
     newsTexts.clear();
     const int index = static_cast<int>(chapter);
     if (index < 0 || index >= static_cast<int>(kNews.size())) {
-        engine::Log::Warning("Undefined for " + engine::Enum<GameSystemData::Chapter>::Name(chapter));
+        engine::Log::Warning("Undefined for " +
+                             engine::Enum<GameSystemData::Chapter>::Name(chapter));
         return;
     }
     CSVHelper table = LocaTable::Read(kNews[static_cast<size_t>(index)], language);
@@ -106,14 +114,16 @@ void LocalisationTexts::UpdateEpilogues(Localisation::Language language) {
         std::string_view keyCell = line[VOVER_Const::TABLE_EntryID];
         auto key = TableCells::Enum<keys::EpiloguePartKey>(keyCell);
         if (!key) {
-            engine::Log::Warning(tableName + ": given Table contains unknown Key: '" + std::string(keyCell) + "'\n" +
+            engine::Log::Warning(tableName + ": given Table contains unknown Key: '" +
+                                 std::string(keyCell) + "'\n" +
                                  VOVER_File::ShortPath(VOVER_File::Path(id, language, false)));
             continue;
         }
         std::vector<std::string> variations;
-        for (std::string_view column : {VOVER_Const::EPILOGUE_Variation1, VOVER_Const::EPILOGUE_Variation2,
-                                        VOVER_Const::EPILOGUE_Variation3, VOVER_Const::EPILOGUE_Variation4,
-                                        VOVER_Const::EPILOGUE_Variation5})
+        for (std::string_view column :
+             {VOVER_Const::EPILOGUE_Variation1, VOVER_Const::EPILOGUE_Variation2,
+              VOVER_Const::EPILOGUE_Variation3, VOVER_Const::EPILOGUE_Variation4,
+              VOVER_Const::EPILOGUE_Variation5})
             if (std::string_view cell = line[column]; !cell.empty()) variations.emplace_back(cell);
         epilogueVariations.try_emplace(*key, std::move(variations));
     }
@@ -128,7 +138,8 @@ ActionTextData& LocalisationTexts::GetActionText(ActionTextID id) {
 std::vector<NewsData> LocalisationTexts::GetNewsText(int turn) const {
     auto it = newsTexts.find(turn);
     if (it != newsTexts.end()) return it->second;
-    return {NewsData{"(News " + std::to_string(turn) + ")", "Nationwide newspapers looking for translations!"}};
+    return {NewsData{"(News " + std::to_string(turn) + ")",
+                     "Nationwide newspapers looking for translations!"}};
 }
 
 std::optional<NewsData> LocalisationTexts::ActionHeadline(keys::ActionKey action) const {

@@ -1,11 +1,11 @@
-#include "engine/core/Log.h"
 #include "base/VOVER_Const.h"
 #include "base/VOVER_File.h"
+#include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationVariables.h"
-#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -22,14 +22,16 @@ int DigitSlot(std::string_view id) {
 size_t FormIndex(MemberData::Gender gender) {
     if (gender == MemberData::Gender::male) return 0;
     if (gender == MemberData::Gender::female) return 1;
-    engine::Log::Warning("Text\tUndefined Gender " + engine::Enum<MemberData::Gender>::Name(gender) +
+    engine::Log::Warning("Text\tUndefined Gender " +
+                         engine::Enum<MemberData::Gender>::Name(gender) +
                          ", using male as fallback");
     return 0;
 }
 
 bool IsSlotIndex(int player) {
     if (player >= 0 && player <= 2) return true;
-    engine::Log::Warning("Index\tWrong index? " + std::to_string(player) + " extends over table length");
+    engine::Log::Warning("Index\tWrong index? " + std::to_string(player) +
+                         " extends over table length");
     return false;
 }
 
@@ -41,12 +43,14 @@ std::string ReplaceDigits(std::string id, char digit) {
 
 void EnsureLoaded(size_t slot) {
     if (Localisation::genderToken[slot].empty() || Localisation::involvedToken[slot].empty())
-        Localisation::UpdateGenderTextToken(Localisation::CurrentLanguage(), Localisation::genderToken, true);
+        Localisation::UpdateGenderTextToken(Localisation::CurrentLanguage(),
+                                            Localisation::genderToken, true);
 }
 
 }  // namespace
 
-const Localisation::TokenSlots& Localisation::UpdateGenderTextToken(Language language, TokenSlots& target,
+const Localisation::TokenSlots& Localisation::UpdateGenderTextToken(Language language,
+                                                                    TokenSlots& target,
                                                                     bool separateInvolved) {
     target = TokenSlots{};
     involvedToken = TokenSlots{};
@@ -60,9 +64,12 @@ const Localisation::TokenSlots& Localisation::UpdateGenderTextToken(Language lan
         if (id.empty()) continue;
         GenderTokenSlot::Forms forms{std::string(line[male]), std::string(line[female])};
         int slot = DigitSlot(id);
-        if (id.find(kInvolved) != std::string::npos) involvedToken[static_cast<size_t>(slot < 0 ? 0 : slot)].Add(id, forms);
-        else if (slot < 0) common.Add(id, forms);
-        else target[static_cast<size_t>(slot)].Add(id, forms);
+        if (id.find(kInvolved) != std::string::npos)
+            involvedToken[static_cast<size_t>(slot < 0 ? 0 : slot)].Add(id, forms);
+        else if (slot < 0)
+            common.Add(id, forms);
+        else
+            target[static_cast<size_t>(slot)].Add(id, forms);
     }
     const GenderTokenSlot firstPerson = target[0];
     for (const auto& [id, forms] : firstPerson.Tokens()) {
@@ -72,31 +79,39 @@ const Localisation::TokenSlots& Localisation::UpdateGenderTextToken(Language lan
     for (const auto& [id, forms] : common.Tokens()) target[0].Add(id, forms);
     if (!separateInvolved)
         for (size_t slot = 0; slot < 3; ++slot)
-            for (const auto& [id, forms] : involvedToken[slot].Tokens()) target[slot].Add(id, forms);
+            for (const auto& [id, forms] : involvedToken[slot].Tokens())
+                target[slot].Add(id, forms);
     return involvedToken;
 }
 
-std::string Localisation::ReplaceGenderTextToken(std::string text, MemberData::Gender gender, int player) {
+std::string Localisation::ReplaceGenderTextToken(std::string text, MemberData::Gender gender,
+                                                 int player) {
     if (text.find('{') == std::string::npos) return text;
     const size_t form = FormIndex(gender);
     if (!IsSlotIndex(player)) return text;
     const size_t slot = static_cast<size_t>(player);
     if (genderToken[slot].empty()) UpdateGenderTextToken(CurrentLanguage(), genderToken, true);
-    for (const auto& [id, forms] : genderToken[slot].Tokens()) text = engine::TextTools::ReplaceAll(std::move(text), id, forms[form]);
+    for (const auto& [id, forms] : genderToken[slot].Tokens())
+        text = engine::TextTools::ReplaceAll(std::move(text), id, forms[form]);
     return text;
 }
 
 std::string Localisation::ReplaceMemberOne(std::string variableText, const MemberData* member) {
     if (member) {
-        variableText = engine::TextTools::ReplaceAll(std::move(variableText), "{memberOnes_sur_name}", member->surName);
-        variableText = engine::TextTools::ReplaceAll(std::move(variableText), "{memberOnes_last_name}", member->lastName);
-        variableText = engine::TextTools::ReplaceAll(std::move(variableText), "{memberOnes_full_name}", member->fullName());
+        variableText = engine::TextTools::ReplaceAll(std::move(variableText),
+                                                     "{memberOnes_sur_name}", member->surName);
+        variableText = engine::TextTools::ReplaceAll(std::move(variableText),
+                                                     "{memberOnes_last_name}", member->lastName);
+        variableText = engine::TextTools::ReplaceAll(std::move(variableText),
+                                                     "{memberOnes_full_name}", member->fullName());
     }
     variableText = LocaTable::LineBreaks(variableText);
-    return member ? ReplaceGenderTextToken(std::move(variableText), member->gender, 0) : variableText;
+    return member ? ReplaceGenderTextToken(std::move(variableText), member->gender, 0)
+                  : variableText;
 }
 
-std::string Localisation::ReplaceInvolved(std::string text, const std::vector<std::shared_ptr<MemberData>>& involved) {
+std::string Localisation::ReplaceInvolved(
+    std::string text, const std::vector<std::shared_ptr<MemberData>>& involved) {
     for (size_t i = 0; i < involved.size() && i < 3; ++i)
         text = ReplaceInvolved(std::move(text), involved[i].get(), static_cast<int>(i) + 1);
     return text;
@@ -106,15 +121,20 @@ std::string Localisation::ReplaceInvolved(std::string text, const MemberData* me
     if (!member || !IsSlotIndex(id - 1)) return text;
     const std::string number = std::to_string(id);
     const std::string fullName = member->fullName();
-    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_name" + number + "}", fullName);
-    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_full_name" + number + "}", fullName);
-    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_sur_name" + number + "}", member->surName);
-    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_last_name" + number + "}", member->lastName);
+    text =
+        engine::TextTools::ReplaceAll(std::move(text), "{involved_name" + number + "}", fullName);
+    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_full_name" + number + "}",
+                                         fullName);
+    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_sur_name" + number + "}",
+                                         member->surName);
+    text = engine::TextTools::ReplaceAll(std::move(text), "{involved_last_name" + number + "}",
+                                         member->lastName);
     const size_t form = FormIndex(member->gender);
     const size_t slot = static_cast<size_t>(id - 1);
     EnsureLoaded(slot);
     for (const auto& [token, forms] : genderToken[slot].Tokens())
-        text = engine::TextTools::ReplaceAll(std::move(text), engine::TextTools::ReplaceAll(token, "{", "{involved_"), forms[form]);
+        text = engine::TextTools::ReplaceAll(
+            std::move(text), engine::TextTools::ReplaceAll(token, "{", "{involved_"), forms[form]);
     for (const auto& [token, forms] : involvedToken[slot].Tokens())
         text = engine::TextTools::ReplaceAll(std::move(text), token, forms[form]);
     return text;
@@ -128,7 +148,8 @@ std::string Localisation::ReplaceFixCharacters(std::string text) {
     while (start != std::string::npos) {
         size_t close = text.find('}', start + kCharacter.size());
         if (close == std::string::npos) break;
-        const std::string id = text.substr(start + kCharacter.size(), close - start - kCharacter.size());
+        const std::string id =
+            text.substr(start + kCharacter.size(), close - start - kCharacter.size());
         const std::string name = vars().FixedCharacterName(id);
         text.replace(start, close - start + 1, name);
         start = text.find(kCharacter, start + name.size());

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "base/TableCells.h"
 #include "base/VOVER_Const.h"
+#include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
-#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -41,19 +41,32 @@ constexpr Area AreaOf() {
 
 Area AreaFor(UI::Cathegory cathegory) {
     switch (cathegory) {
-        case UI::Cathegory::Action: return AreaOf<UI::Action>();
-        case UI::Cathegory::Base: return AreaOf<UI::Base>();
-        case UI::Cathegory::CharacterSelection: return AreaOf<UI::CharacterSelection>();
-        case UI::Cathegory::CityMap: return AreaOf<UI::CityMap>();
-        case UI::Cathegory::Start: return AreaOf<UI::Start>();
-        case UI::Cathegory::HQ: return AreaOf<UI::HQ>();
-        case UI::Cathegory::Calendar: return {};
-        case UI::Cathegory::Tooltip: return AreaOf<UI::Tooltip>();
-        case UI::Cathegory::MissionResult: return AreaOf<UI::MissionResult>();
-        case UI::Cathegory::Log: return AreaOf<UI::Log>();
-        case UI::Cathegory::Option: return AreaOf<UI::Option>();
-        case UI::Cathegory::WeekSumUp: return AreaOf<UI::WeekSumUp>();
-        case UI::Cathegory::Degree: return AreaOf<UI::Degree>();
+        case UI::Cathegory::Action:
+            return AreaOf<UI::Action>();
+        case UI::Cathegory::Base:
+            return AreaOf<UI::Base>();
+        case UI::Cathegory::CharacterSelection:
+            return AreaOf<UI::CharacterSelection>();
+        case UI::Cathegory::CityMap:
+            return AreaOf<UI::CityMap>();
+        case UI::Cathegory::Start:
+            return AreaOf<UI::Start>();
+        case UI::Cathegory::HQ:
+            return AreaOf<UI::HQ>();
+        case UI::Cathegory::Calendar:
+            return {};
+        case UI::Cathegory::Tooltip:
+            return AreaOf<UI::Tooltip>();
+        case UI::Cathegory::MissionResult:
+            return AreaOf<UI::MissionResult>();
+        case UI::Cathegory::Log:
+            return AreaOf<UI::Log>();
+        case UI::Cathegory::Option:
+            return AreaOf<UI::Option>();
+        case UI::Cathegory::WeekSumUp:
+            return AreaOf<UI::WeekSumUp>();
+        case UI::Cathegory::Degree:
+            return AreaOf<UI::Degree>();
     }
     return {};
 }
@@ -87,18 +100,22 @@ void LocalisationUI::UpdateUIDictionaries(Localisation::Language language) {
     Reset();
     CSVHelper table = LocaTable::Read(kTableFile, language);
     usedLanguage = LanguageColumn::For(table, language);
-    for (const CSVHelper::Line line : table) SortRow(line[VOVER_Const::TABLE_EntryID], std::string(line[usedLanguage]));
+    for (const CSVHelper::Line line : table)
+        SortRow(line[VOVER_Const::TABLE_EntryID], std::string(line[usedLanguage]));
     FillPlaceholders();
     if (UpdatedUILanguage.HasSubscribers()) UpdatedUILanguage.Raise();
 }
 
 void LocalisationUI::InitialiseDefaultIfNecessary() {
-    if (!Localisation::instance) Localisation::ui().UpdateUIDictionaries(Localisation::Language::English);
+    if (!Localisation::instance)
+        Localisation::ui().UpdateUIDictionaries(Localisation::Language::English);
 }
 
 void LocalisationUI::SortRow(std::string_view id, std::string text) {
     std::vector<std::string_view> parts = engine::TextTools::Split(id, '_');
-    auto unknown = [&] { engine::Log::Warning("Loca\tUnknown UI Element '" + std::string(id) + "'\n"); };
+    auto unknown = [&] {
+        engine::Log::Warning("Loca\tUnknown UI Element '" + std::string(id) + "'\n");
+    };
     auto cathegory = TableCells::Enum<Cathegory>(parts[0]);
     if (!cathegory || parts.size() < 2) return unknown();
     if (*cathegory == Cathegory::Calendar) {
@@ -111,11 +128,12 @@ void LocalisationUI::SortRow(std::string_view id, std::string text) {
     if (!element) return unknown();
     // The bare "MissionResult_Disruption" is the heading of the disruption screen; only ids
     // with a third part name a disruption or its result.
-    if (*cathegory == Cathegory::MissionResult && *element == static_cast<int>(MissionResult::Disruption) &&
-        parts.size() >= 3) {
+    if (*cathegory == Cathegory::MissionResult &&
+        *element == static_cast<int>(MissionResult::Disruption) && parts.size() >= 3) {
         std::string third(parts[2]);
         if (third.find("Result") != std::string::npos) {
-            auto result = TableCells::Enum<keys::DisruptionResult>(engine::TextTools::ReplaceAll(third, "Result", ""));
+            auto result = TableCells::Enum<keys::DisruptionResult>(
+                engine::TextTools::ReplaceAll(third, "Result", ""));
             if (!result) return unknown();
             disruptionResult_[static_cast<size_t>(*result)] = std::move(text);
         } else {
@@ -129,7 +147,9 @@ void LocalisationUI::SortRow(std::string_view id, std::string text) {
 }
 
 void LocalisationUI::FillPlaceholders() {
-    auto area = [&](Cathegory c) -> std::vector<std::string>& { return areas_[static_cast<size_t>(c)]; };
+    auto area = [&](Cathegory c) -> std::vector<std::string>& {
+        return areas_[static_cast<size_t>(c)];
+    };
     Placeholders<Action>(area(Cathegory::Action), "Action");
     Placeholders<Base>(area(Cathegory::Base), "Base");
     Placeholders<CharacterSelection>(area(Cathegory::CharacterSelection), "CharacterSelection");
@@ -148,14 +168,16 @@ void LocalisationUI::FillPlaceholders() {
 
 std::string LocalisationUI::Disruption(keys::DisruptionKey key) const {
     size_t index = static_cast<size_t>(key);
-    return index < disruptionType_.size() ? disruptionType_[index]
-                                          : "(DisruptionKey_" + engine::Enum<keys::DisruptionKey>::Name(key) + ")";
+    return index < disruptionType_.size()
+               ? disruptionType_[index]
+               : "(DisruptionKey_" + engine::Enum<keys::DisruptionKey>::Name(key) + ")";
 }
 
 std::string LocalisationUI::DisruptionResult(keys::DisruptionResult result) const {
     size_t index = static_cast<size_t>(result);
-    return index < disruptionResult_.size() ? disruptionResult_[index]
-                                            : "(DisruptionResult_" + engine::Enum<keys::DisruptionResult>::Name(result) + ")";
+    return index < disruptionResult_.size()
+               ? disruptionResult_[index]
+               : "(DisruptionResult_" + engine::Enum<keys::DisruptionResult>::Name(result) + ")";
 }
 
 std::string LocalisationUI::Month(VOVER::Month month) const {
@@ -174,11 +196,16 @@ std::string LocalisationUI::Month(int month) const {
 std::string LocalisationUI::Choice(keys::DisruptionChoice type) const {
     using T = keys::DisruptionChoice;
     switch (type) {
-        case T::FLEE: return MissionResults(MissionResult::ChoiceFlee);
-        case T::HIDE: return MissionResults(MissionResult::ChoiceHide);
-        case T::ENFORCE: return MissionResults(MissionResult::ChoiceEnforce);
-        case T::NONE: return "(NONE)";
-        default: break;
+        case T::FLEE:
+            return MissionResults(MissionResult::ChoiceFlee);
+        case T::HIDE:
+            return MissionResults(MissionResult::ChoiceHide);
+        case T::ENFORCE:
+            return MissionResults(MissionResult::ChoiceEnforce);
+        case T::NONE:
+            return "(NONE)";
+        default:
+            break;
     }
     std::string name = engine::Enum<T>::Name(type);
     engine::Log::Error("Undefined Choice Localisation: " + name);
@@ -190,7 +217,8 @@ std::string LocalisationUI::GetText(std::string_view identifier) const {
     std::vector<std::string_view> parts = engine::TextTools::Split(identifier, '_');
     auto cathegory = engine::Enum<Cathegory>::Parse(parts[0]);
     if (!cathegory) {
-        if (auto number = TableCells::TryInt(parts[0])) engine::Log::Warning("Undefined for " + std::to_string(*number));
+        if (auto number = TableCells::TryInt(parts[0]))
+            engine::Log::Warning("Undefined for " + std::to_string(*number));
         return placeholder;
     }
     if (parts.size() < 2) return placeholder;

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "base/GameTexts.h"
-
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Enum.h"
-#include "engine/core/Event.h"
+#include "base/GameTexts.h"
 #include "base/actions/Month.h"
-#include "localisation/Localisation.h"
-#include "localisation/LocalisationUIElements.h"
-#include "base/keys/DisruptionResult.h"
 #include "base/keys/DisruptionChoice.h"
 #include "base/keys/DisruptionKey.h"
+#include "base/keys/DisruptionResult.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUIElements.h"
 
 // The short interface strings of the current language, one array per interface area indexed
 // by the element's value. Every gap holds a visible placeholder, so a lookup never fails.
@@ -49,15 +48,21 @@ public:
 
     std::string ActionText(Action element) const { return Entry(Cathegory::Action, element); }
     std::string BaseText(Base element) const { return Entry(Cathegory::Base, element); }
-    std::string CharSelection(CharacterSelection element) const { return Entry(Cathegory::CharacterSelection, element); }
+    std::string CharSelection(CharacterSelection element) const {
+        return Entry(Cathegory::CharacterSelection, element);
+    }
     std::string CityMapText(CityMap element) const { return Entry(Cathegory::CityMap, element); }
     std::string StartText(Start element) const { return Entry(Cathegory::Start, element); }
     std::string HQText(HQ element) const { return Entry(Cathegory::HQ, element); }
     std::string TooltipText(Tooltip element) const { return Entry(Cathegory::Tooltip, element); }
-    std::string MissionResults(MissionResult element) const { return Entry(Cathegory::MissionResult, element); }
+    std::string MissionResults(MissionResult element) const {
+        return Entry(Cathegory::MissionResult, element);
+    }
     std::string LogText(Log element) const { return Entry(Cathegory::Log, element); }
     std::string OptionText(Option element) const { return Entry(Cathegory::Option, element); }
-    std::string WeekSumUpText(WeekSumUp element) const { return Entry(Cathegory::WeekSumUp, element); }
+    std::string WeekSumUpText(WeekSumUp element) const {
+        return Entry(Cathegory::WeekSumUp, element);
+    }
     std::string DegreeText(Degree element) const { return Entry(Cathegory::Degree, element); }
     std::string Disruption(keys::DisruptionKey key) const;
     std::string DisruptionResult(keys::DisruptionResult result) const;

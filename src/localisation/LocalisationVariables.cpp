@@ -1,13 +1,13 @@
 #include "localisation/LocalisationVariables.h"
 
-#include "engine/core/Log.h"
 #include "base/RunState.h"
 #include "base/TableCells.h"
 #include "base/VOVER_Const.h"
+#include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/TooltipTexts.h"
-#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ void LocalisationVariables::InitialiseQuirks(Localisation::Language language) {
     sQuirk_description.assign(count, std::string());
     CSVHelper table = LocaTable::Read(VOVER_File::LocaID::Quirk, language);
     if (table.Length() > static_cast<int>(count))
-        engine::Log::Warning("Quirk Table Size exceeds expectation(" + std::to_string(count) + ").");
+        engine::Log::Warning("Quirk Table Size exceeds expectation(" + std::to_string(count) +
+                             ").");
     const std::string male = LocaTable::GenderedColumn(table, language, false, "English(m)");
     const std::string female = LocaTable::GenderedColumn(table, language, true, male);
     if (table.Contains(male)) {
@@ -95,7 +96,8 @@ void LocalisationVariables::InitialiseFixedCharacters(Localisation::Language lan
     const std::string column = LanguageColumn::For(table, language);
     if (!table.Contains(column)) return;
     for (const CSVHelper::Line line : table)
-        names_fixedCharacter.try_emplace(std::string(line[VOVER_Const::TABLE_EntryID]), std::string(line[column]));
+        names_fixedCharacter.try_emplace(std::string(line[VOVER_Const::TABLE_EntryID]),
+                                         std::string(line[column]));
 }
 
 std::string LocalisationVariables::ActionName(keys::ActionKey action) {
@@ -106,7 +108,8 @@ std::string LocalisationVariables::ActionName(keys::ActionKey action) {
 
 std::string LocalisationVariables::ActionName(keys::ActionKey action, keys::DistrictKey district,
                                               MemberData::Gender gender) {
-    std::string name = engine::TextTools::ReplaceAll(ActionName(action), VOVER_Const::TEXT_District, District(district));
+    std::string name = engine::TextTools::ReplaceAll(ActionName(action), VOVER_Const::TEXT_District,
+                                                     District(district));
     if (gender != MemberData::Gender::none && name.find('{') != std::string::npos)
         name = Localisation::ReplaceGenderTextToken(std::move(name), gender, 0);
     return name;
@@ -114,7 +117,8 @@ std::string LocalisationVariables::ActionName(keys::ActionKey action, keys::Dist
 
 std::string LocalisationVariables::Item(ItemData::ItemKey item) {
     index = static_cast<int>(item);
-    if (index >= 0 && index < static_cast<int>(sItemKey.size())) return sItemKey[static_cast<size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(sItemKey.size()))
+        return sItemKey[static_cast<size_t>(index)];
     engine::Log::Warning("Exceptional Value: " + Name(item) + " = " + std::to_string(index));
     return "(" + Name(item) + ")";
 }
@@ -127,7 +131,8 @@ std::string LocalisationVariables::District(keys::DistrictKey district) {
     return TooltipTexts::Title("District_" + Name(district), MemberData::Gender::none);
 }
 
-std::string LocalisationVariables::GetGenderedTitle(std::string_view combinedTitleID, MemberData::Gender gender) {
+std::string LocalisationVariables::GetGenderedTitle(std::string_view combinedTitleID,
+                                                    MemberData::Gender gender) {
     auto it = genderedTitles.find(combinedTitleID);
     if (it == genderedTitles.end()) {
         const std::string id(combinedTitleID);
@@ -136,15 +141,18 @@ std::string LocalisationVariables::GetGenderedTitle(std::string_view combinedTit
     return gender == MemberData::Gender::female ? it->second.second : it->second.first;
 }
 
-std::string LocalisationVariables::Occupation(MemberData::Occupation job, MemberData::Gender gender) {
+std::string LocalisationVariables::Occupation(MemberData::Occupation job,
+                                              MemberData::Gender gender) {
     return GetGenderedTitle("job_" + Name(job), gender);
 }
 
-std::string LocalisationVariables::OccupationCathegory(MemberData::OccupationCategory category, MemberData::Gender gender) {
+std::string LocalisationVariables::OccupationCathegory(MemberData::OccupationCategory category,
+                                                       MemberData::Gender gender) {
     return GetGenderedTitle("OccupationCategory_" + Name(category), gender);
 }
 
-std::string LocalisationVariables::PoliticalView(MemberData::PoliticalView view, MemberData::Gender gender) {
+std::string LocalisationVariables::PoliticalView(MemberData::PoliticalView view,
+                                                 MemberData::Gender gender) {
     return GetGenderedTitle("PoliticalView_" + Name(view), gender);
 }
 
@@ -164,13 +172,16 @@ std::string LocalisationVariables::Quirk(keys::QuirkKey quirk, MemberData::Gende
 std::string LocalisationVariables::QuirkDescription(keys::QuirkKey quirk) const {
     engine::Log::Info("Called Quirk description.");
     const size_t i = static_cast<size_t>(quirk);
-    if (i < sQuirk_description.size() && !sQuirk_description[i].empty()) return sQuirk_description[i];
+    if (i < sQuirk_description.size() && !sQuirk_description[i].empty())
+        return sQuirk_description[i];
     return "(" + Name(quirk) + " description)";
 }
 
 std::string LocalisationVariables::FixedCharacterName(std::string_view idName) {
     auto it = names_fixedCharacter.find(idName);
     if (it == names_fixedCharacter.end())
-        it = names_fixedCharacter.try_emplace(std::string(idName), "(character_" + std::string(idName) + ")").first;
+        it = names_fixedCharacter
+                 .try_emplace(std::string(idName), "(character_" + std::string(idName) + ")")
+                 .first;
     return it->second;
 }

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "base/keys/DistrictKey.h"
 #include "base/ItemData.h"
 #include "base/MemberData.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/QuirkKey.h"
+#include "base/keys/DistrictKey.h"
 #include "localisation/Localisation.h"
 
 // The localised names of the game's terms: actions, items, skills, districts, gendered
@@ -34,14 +34,16 @@ public:
     void Initialise(Localisation::Language language);
 
     std::string ActionName(keys::ActionKey action);
-    std::string ActionName(keys::ActionKey action, keys::DistrictKey district, MemberData::Gender gender);
+    std::string ActionName(keys::ActionKey action, keys::DistrictKey district,
+                           MemberData::Gender gender);
     std::string Item(ItemData::ItemKey item);
     std::string Items(ItemData::ItemKey item) { return Item(item); }
     static std::string Ability(MemberData::Ability ability);
     static std::string District(keys::DistrictKey district);
     std::string GetGenderedTitle(std::string_view combinedTitleID, MemberData::Gender gender);
     std::string Occupation(MemberData::Occupation job, MemberData::Gender gender);
-    std::string OccupationCathegory(MemberData::OccupationCategory category, MemberData::Gender gender);
+    std::string OccupationCathegory(MemberData::OccupationCategory category,
+                                    MemberData::Gender gender);
     std::string PoliticalView(MemberData::PoliticalView view, MemberData::Gender gender);
     std::string Quirk(keys::QuirkKey quirk, MemberData::Gender gender) const;
     std::string QuirkDescription(keys::QuirkKey quirk) const;

@@ -1,10 +1,10 @@
 #include "localisation/TooltipTexts.h"
 
-#include "engine/core/Log.h"
 #include "base/VOVER_Const.h"
+#include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
-#include "engine/io/TextTools.h"
 
 void TooltipTexts::LoadTooltips(Localisation::Language language) {
     CSVHelper table = LocaTable::Read(VOVER_File::LocaID::Tooltip, language);
@@ -15,7 +15,8 @@ void TooltipTexts::LoadTooltips(Localisation::Language language) {
     if (!table.Contains(titleColumn)) titleColumn = "English_Title";
     for (const CSVHelper::Line line : table) {
         std::string id(line[VOVER_Const::TABLE_EntryID]);
-        std::string description = engine::TextTools::ReplaceAll(std::string(line[descriptionColumn]), ";", ",");
+        std::string description =
+            engine::TextTools::ReplaceAll(std::string(line[descriptionColumn]), ";", ",");
         descriptions[id] = LocaTable::LineBreaks(description);
         std::string_view title = line[titleColumn];
         if (!title.empty()) titles[id] = std::string(title);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/keys/DistrictKey.h"
 #include "base/MemberData.h"
+#include "base/keys/DistrictKey.h"
 #include "localisation/Localisation.h"
 
 // The text side of the tooltips: titles and descriptions by row id "<TooltipType>_<value>",

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <optional>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "base/BundleTexts.h"
 #include "base/CSVHelper.h"
 #include "base/VOVER_File.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "localisation/LocaTable.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/keys/Language.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "base/keys/Language.h"
 #include "localisation/LocalisationVexa.h"
 
 // The texts of the platform layer and the phone screens (cloud saves, tutorials, action types,

@@ -20,7 +20,8 @@ constexpr PartList kParts[] = {
     {"mouth", &CharacterGeneratorSVG::mouths, &CharacterGeneratorSVG::generated_mouths},
     {"beard", &CharacterGeneratorSVG::beards, &CharacterGeneratorSVG::generated_beards},
     {"dress", &CharacterGeneratorSVG::dresses, &CharacterGeneratorSVG::generated_dresses},
-    {"accessorie", &CharacterGeneratorSVG::accesoires, &CharacterGeneratorSVG::generated_accesoires},
+    {"accessorie", &CharacterGeneratorSVG::accesoires,
+     &CharacterGeneratorSVG::generated_accesoires},
     {"nose", &CharacterGeneratorSVG::noses, &CharacterGeneratorSVG::generated_noses},
     {"hair", &CharacterGeneratorSVG::hairs, &CharacterGeneratorSVG::generated_hairs},
 };
@@ -54,16 +55,21 @@ void CharacterGeneratorSVG::RemovePortraitPartsWithSpecificTag(std::string_view 
     for (const PartList& part : kParts) {
         auto& working = this->*part.working;
         for (const std::string& name : this->*part.full)
-            if (name.find(tag) != std::string::npos) working.erase(std::remove(working.begin(), working.end(), name), working.end());
+            if (name.find(tag) != std::string::npos)
+                working.erase(std::remove(working.begin(), working.end(), name), working.end());
     }
 }
 
 void CharacterGeneratorSVG::UpdateLookTable(const MemberData& character) {
     for (const PartList& part : kParts) this->*part.working = this->*part.full;
-    if (character.skinTone == "white") RemovePortraitPartsWithSpecificTag("_b");
-    else if (character.skinTone == "black") RemovePortraitPartsWithSpecificTag("_w");
-    if (character.gender == MemberData::Gender::male) RemovePortraitPartsWithSpecificTag("_f");
-    else if (character.gender == MemberData::Gender::female) RemovePortraitPartsWithSpecificTag("_m");
+    if (character.skinTone == "white")
+        RemovePortraitPartsWithSpecificTag("_b");
+    else if (character.skinTone == "black")
+        RemovePortraitPartsWithSpecificTag("_w");
+    if (character.gender == MemberData::Gender::male)
+        RemovePortraitPartsWithSpecificTag("_f");
+    else if (character.gender == MemberData::Gender::female)
+        RemovePortraitPartsWithSpecificTag("_m");
     if (character.age() < 50) RemovePortraitPartsWithSpecificTag("_o");
     if (engine::Random::Range(0, 100) >= rareInPoolChance) RemovePortraitPartsWithSpecificTag("_r");
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/GameSystemData.h"
+#include "base/RunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "base/RunState.h"
-#include "base/GameSystemData.h"
 
 namespace {
 
@@ -21,9 +21,13 @@ const T* Pick(const std::vector<T>& pool) {
     return &pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
 }
 
-void Append(std::vector<V>& pool, V view, int times) { pool.insert(pool.end(), static_cast<size_t>(times), view); }
+void Append(std::vector<V>& pool, V view, int times) {
+    pool.insert(pool.end(), static_cast<size_t>(times), view);
+}
 
-bool In(O job, std::initializer_list<O> jobs) { return std::find(jobs.begin(), jobs.end(), job) != jobs.end(); }
+bool In(O job, std::initializer_list<O> jobs) {
+    return std::find(jobs.begin(), jobs.end(), job) != jobs.end();
+}
 
 }  // namespace
 
@@ -44,8 +48,9 @@ CharacterGeneratorSVG::MemberRef CharacterGeneratorSVG::GenerateRandomCharacter(
 }
 
 CharacterGeneratorSVG::MemberRef CharacterGeneratorSVG::GenerateCharacter(
-    bool charRandomized, bool isSpouse, MGender charGender, int charAge, MemberData::SexualOrientation charOrientation,
-    MemberData::MaritalStatus charFamilyStatus, int charJewish, Occupation charOccupation, PoliticalView charPolitics) {
+    bool charRandomized, bool isSpouse, MGender charGender, int charAge,
+    MemberData::SexualOrientation charOrientation, MemberData::MaritalStatus charFamilyStatus,
+    int charJewish, Occupation charOccupation, PoliticalView charPolitics) {
     auto person = std::make_shared<MemberData>();
     person->Initialize();
 
@@ -63,8 +68,10 @@ CharacterGeneratorSVG::MemberRef CharacterGeneratorSVG::GenerateCharacter(
         person->sexualOrientation = charOrientation;
     }
 
-    if (charRandomized || charJewish == -1) person->jewish = engine::Random::Range(0, 100) < JewishCharacterChance;
-    else person->jewish = charJewish >= 1;
+    if (charRandomized || charJewish == -1)
+        person->jewish = engine::Random::Range(0, 100) < JewishCharacterChance;
+    else
+        person->jewish = charJewish >= 1;
     UpdateNameList(person->jewish);
 
     if (charRandomized || isSpouse) {
@@ -79,20 +86,23 @@ CharacterGeneratorSVG::MemberRef CharacterGeneratorSVG::GenerateCharacter(
     person->surName = GenerateSurName(person->gender);
     person->lastName = GenerateLastName();
 
-    Occupation job = (charRandomized || charOccupation == O::NONE) ? GenerateOccupation(person->gender, person->age())
-                                                                    : charOccupation;
+    Occupation job = (charRandomized || charOccupation == O::NONE)
+                         ? GenerateOccupation(person->gender, person->age())
+                         : charOccupation;
     person->occupation = person->originalOccupation = job;
     person->occupationCategory = DefineJobCategory(job);
     if (person->occupationCategory == Category::NONE)
         person->occupationCategory = static_cast<Category>(engine::Random::Range(1, 6));
 
-    person->politicalView = (charRandomized || charPolitics == V::NONE) ? GeneratePoliticalView(job) : charPolitics;
+    person->politicalView =
+        (charRandomized || charPolitics == V::NONE) ? GeneratePoliticalView(job) : charPolitics;
     if (person->jewish) AdaptViewsIfJewish(*person);
     politicalView = person->politicalView;
 
     UpdateLookTable(*person);
     RandomLook();
-    person->portraitDataSVG = PortraitDataSVG{shape, eye, mouth, beard, dress, accesoire, nose, hair};
+    person->portraitDataSVG =
+        PortraitDataSVG{shape, eye, mouth, beard, dress, accesoire, nose, hair};
 
     GenerateStats(*person);
     GenerateEmigrationWish(*person);
@@ -101,7 +111,8 @@ CharacterGeneratorSVG::MemberRef CharacterGeneratorSVG::GenerateCharacter(
         if (!charRandomized && charFamilyStatus != MemberData::MaritalStatus::none) {
             person->familyStatus = charFamilyStatus;
         } else {
-            person->familyStatus = GenerateFamilyStatus(person->gender, person->sexualOrientation, person->age());
+            person->familyStatus =
+                GenerateFamilyStatus(person->gender, person->sexualOrientation, person->age());
             if (person->familyStatus == MemberData::MaritalStatus::married) {
                 GenerateSpouse(*person);
                 UpdateLookTable(*person);
@@ -114,10 +125,12 @@ CharacterGeneratorSVG::MemberRef CharacterGeneratorSVG::GenerateCharacter(
 void CharacterGeneratorSVG::GenerateSpouse(MemberData& member) {
     MGender spouseGender = member.gender == MGender::male ? MGender::female : MGender::male;
     int memberAge = member.age();
-    int spouseAge = member.gender == MGender::male ? engine::Random::Range(memberAge - 10, memberAge + 2)
-                                                  : engine::Random::Range(memberAge - 2, memberAge + 10);
-    MemberRef spouse = GenerateCharacter(false, true, spouseGender, spouseAge, MemberData::SexualOrientation::none,
-                                         MemberData::MaritalStatus::none, -1, O::NONE, V::NONE);
+    int spouseAge = member.gender == MGender::male
+                        ? engine::Random::Range(memberAge - 10, memberAge + 2)
+                        : engine::Random::Range(memberAge - 2, memberAge + 10);
+    MemberRef spouse =
+        GenerateCharacter(false, true, spouseGender, spouseAge, MemberData::SexualOrientation::none,
+                          MemberData::MaritalStatus::none, -1, O::NONE, V::NONE);
     spouse->spouse = member.weak_from_this();
     spouse->spouseID = member.charID;
     member.spouse = spouse;
@@ -153,8 +166,8 @@ void CharacterGeneratorSVG::GenerateStartCharacters() {
 }
 
 MemberData::OccupationCategory CharacterGeneratorSVG::DefineJobCategory(Occupation job) {
-    for (Category category : {Category::Freelancer, Category::Official, Category::WhiteCollar, Category::Worker,
-                              Category::Academic}) {
+    for (Category category : {Category::Freelancer, Category::Official, Category::WhiteCollar,
+                              Category::Worker, Category::Academic}) {
         const auto& jobs = MemberData::GetJobList(category);
         if (std::find(jobs.begin(), jobs.end(), job) != jobs.end()) return category;
     }
@@ -163,7 +176,8 @@ MemberData::OccupationCategory CharacterGeneratorSVG::DefineJobCategory(Occupati
 }
 
 int CharacterGeneratorSVG::GenerateAge() {
-    age = engine::Random::Range(0, 100) < OldCharacterChance ? engine::Random::Range(54, 67) : engine::Random::Range(21, 43);
+    age = engine::Random::Range(0, 100) < OldCharacterChance ? engine::Random::Range(54, 67)
+                                                             : engine::Random::Range(21, 43);
     return age;
 }
 
@@ -188,7 +202,8 @@ std::string CharacterGeneratorSVG::GenerateLastName() {
 
 MemberData::Occupation CharacterGeneratorSVG::GenerateOccupation(MGender forGender, int forAge) {
     generatedOccupations = occupations;
-    const auto& extra = forGender == MGender::female ? occupations_female_only : occupations_male_only;
+    const auto& extra =
+        forGender == MGender::female ? occupations_female_only : occupations_male_only;
     generatedOccupations.insert(generatedOccupations.end(), extra.begin(), extra.end());
     if (forAge > 60) generatedOccupations.insert(generatedOccupations.end(), 10, O::Pensioner);
     const auto* job = Pick(generatedOccupations);
@@ -200,19 +215,24 @@ MemberData::Occupation CharacterGeneratorSVG::GenerateOccupation(MGender forGend
 MemberData::PoliticalView CharacterGeneratorSVG::GeneratePoliticalView(Occupation job) {
     std::vector<V> pool;
     if (In(job, {O::Unemployed, O::TextileWorker, O::Trucker, O::Welder, O::Worker})) {
-        Append(pool, V::Anarchist, 2), Append(pool, V::Communist, 5), Append(pool, V::SocialDemocrat, 10);
+        Append(pool, V::Anarchist, 2), Append(pool, V::Communist, 5),
+            Append(pool, V::SocialDemocrat, 10);
         Append(pool, V::CatholicConservative, 2);
-    } else if (In(job, {O::Pensioner, O::Attorney, O::Officer, O::BankClerk, O::FileClerk, O::Actress, O::BankManager,
-                        O::Businessman})) {
+    } else if (In(job, {O::Pensioner, O::Attorney, O::Officer, O::BankClerk, O::FileClerk,
+                        O::Actress, O::BankManager, O::Businessman})) {
         Append(pool, V::NationalConservative, 10), Append(pool, V::CatholicConservative, 5);
         Append(pool, V::ChristianLiberal, 3), Append(pool, V::Monarchist, 3);
-    } else if (In(job, {O::Teacher, O::Nurse, O::RetailClerk, O::Salesperson, O::Typist, O::Waiter, O::Doctor,
-                        O::Engineer})) {
-        Append(pool, V::CatholicConservative, 13), Append(pool, V::Monarchist, 4), Append(pool, V::ChristianLiberal, 8);
-        Append(pool, V::SocialDemocrat, 5), Append(pool, V::ModerateLiberal, 5), Append(pool, V::Communist, 1);
+    } else if (In(job, {O::Teacher, O::Nurse, O::RetailClerk, O::Salesperson, O::Typist, O::Waiter,
+                        O::Doctor, O::Engineer})) {
+        Append(pool, V::CatholicConservative, 13), Append(pool, V::Monarchist, 4),
+            Append(pool, V::ChristianLiberal, 8);
+        Append(pool, V::SocialDemocrat, 5), Append(pool, V::ModerateLiberal, 5),
+            Append(pool, V::Communist, 1);
     } else {
-        Append(pool, V::CatholicConservative, 3), Append(pool, V::Monarchist, 1), Append(pool, V::ChristianLiberal, 3);
-        Append(pool, V::SocialDemocrat, 7), Append(pool, V::ModerateLiberal, 2), Append(pool, V::Communist, 3);
+        Append(pool, V::CatholicConservative, 3), Append(pool, V::Monarchist, 1),
+            Append(pool, V::ChristianLiberal, 3);
+        Append(pool, V::SocialDemocrat, 7), Append(pool, V::ModerateLiberal, 2),
+            Append(pool, V::Communist, 3);
         Append(pool, V::Anarchist, 3);
     }
     politicalView = *Pick(pool);
@@ -221,22 +241,33 @@ MemberData::PoliticalView CharacterGeneratorSVG::GeneratePoliticalView(Occupatio
 
 void CharacterGeneratorSVG::AdaptViewsIfJewish(MemberData& member) {
     switch (member.politicalView) {
-        case V::ChristianLiberal: member.politicalView = V::ModerateLiberal; break;
-        case V::ChristianConservative: member.politicalView = V::Monarchist; break;
-        case V::CatholicConservative: member.politicalView = V::NationalConservative; break;
-        default: break;
+        case V::ChristianLiberal:
+            member.politicalView = V::ModerateLiberal;
+            break;
+        case V::ChristianConservative:
+            member.politicalView = V::Monarchist;
+            break;
+        case V::CatholicConservative:
+            member.politicalView = V::NationalConservative;
+            break;
+        default:
+            break;
     }
 }
 
 void CharacterGeneratorSVG::UpdateNameList(bool shouldContainJewishNames) {
     if (shouldContainJewishNames == listContainsJewishNames) return;
     if (shouldContainJewishNames) {
-        surnames_male.insert(surnames_male.end(), jewish_surnames_male.begin(), jewish_surnames_male.end());
-        surnames_female.insert(surnames_female.end(), jewish_surnames_female.begin(), jewish_surnames_female.end());
+        surnames_male.insert(surnames_male.end(), jewish_surnames_male.begin(),
+                             jewish_surnames_male.end());
+        surnames_female.insert(surnames_female.end(), jewish_surnames_female.begin(),
+                               jewish_surnames_female.end());
         lastnames = jewish_lastnames;
     } else {
-        surnames_female.resize(surnames_female.size() - std::min(surnames_female.size(), jewish_surnames_female.size()));
-        surnames_male.resize(surnames_male.size() - std::min(surnames_male.size(), jewish_surnames_male.size()));
+        surnames_female.resize(surnames_female.size() -
+                               std::min(surnames_female.size(), jewish_surnames_female.size()));
+        surnames_male.resize(surnames_male.size() -
+                             std::min(surnames_male.size(), jewish_surnames_male.size()));
         lastnames = original_lastnames;
     }
     listContainsJewishNames = shouldContainJewishNames;
@@ -246,9 +277,8 @@ void CharacterGeneratorSVG::GenerateEmigrationWish(MemberData& freshMember) {
     freshMember.emigrationWish = (freshMember.jewish ? 9 : 4) - freshMember.age() / 10;
 }
 
-MemberData::MaritalStatus CharacterGeneratorSVG::GenerateFamilyStatus(MGender forGender,
-                                                                      MemberData::SexualOrientation orientation,
-                                                                      int forAge) {
+MemberData::MaritalStatus CharacterGeneratorSVG::GenerateFamilyStatus(
+    MGender forGender, MemberData::SexualOrientation orientation, int forAge) {
     using M = MemberData::MaritalStatus;
     if (orientation != MemberData::SexualOrientation::hetero) return M::single;
     if (forGender == MGender::female && forAge > 40) return M::widowed;

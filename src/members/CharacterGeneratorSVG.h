@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/MemberData.h"
+#include "base/PortraitCatalogue.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
-#include "base/MemberData.h"
-#include "base/PortraitCatalogue.h"
 
 #define CHARGEN_GENDER_VALUES(X) X(male, 0) X(female, 1)
 #define CHARGEN_BODY_PART_VALUES(X) \
@@ -39,14 +39,15 @@ public:
     BodyPart bodyPart = BodyPart::dress;
 
     // The working copy of each part list (see PortraitCatalogue) for the person being made.
-    std::vector<std::string> generated_shapes, generated_eyes, generated_mouths, generated_beards, generated_dresses,
-        generated_accesoires, generated_noses, generated_hairs, frames;
+    std::vector<std::string> generated_shapes, generated_eyes, generated_mouths, generated_beards,
+        generated_dresses, generated_accesoires, generated_noses, generated_hairs, frames;
 
     std::vector<std::string> surnames_male, surnames_female, lastnames, original_lastnames;
     bool listContainsJewishNames = false;
     std::vector<std::string> jewish_surnames_male, jewish_surnames_female, jewish_lastnames;
 
-    std::vector<Occupation> occupations, occupations_male_only, occupations_female_only, generatedOccupations;
+    std::vector<Occupation> occupations, occupations_male_only, occupations_female_only,
+        generatedOccupations;
     std::vector<Occupation> jobWithoutCathegory;
 
     std::string surname = "Niemand";
@@ -56,9 +57,10 @@ public:
     MemberData::OccupationCategory occupationCategory = MemberData::OccupationCategory::NONE;
     PoliticalView politicalView = PoliticalView::NONE;
 
-    MemberRef GenerateCharacter(bool charRandomized, bool isSpouse, MemberData::Gender charGender, int charAge,
-                                MemberData::SexualOrientation charOrientation, MemberData::MaritalStatus charFamilyStatus,
-                                int charJewish, Occupation charOccupation, PoliticalView charPolitics);
+    MemberRef GenerateCharacter(bool charRandomized, bool isSpouse, MemberData::Gender charGender,
+                                int charAge, MemberData::SexualOrientation charOrientation,
+                                MemberData::MaritalStatus charFamilyStatus, int charJewish,
+                                Occupation charOccupation, PoliticalView charPolitics);
     // The call the central controller makes: random looks, not a spouse, every trait to chance.
     MemberRef GenerateRandomCharacter();
 
@@ -89,5 +91,6 @@ private:
     void RemovePortraitPartsWithSpecificTag(std::string_view tag);
     static void GenerateEmigrationWish(MemberData& freshMember);
     static MemberData::MaritalStatus GenerateFamilyStatus(MemberData::Gender forGender,
-                                                          MemberData::SexualOrientation orientation, int forAge);
+                                                          MemberData::SexualOrientation orientation,
+                                                          int forAge);
 };

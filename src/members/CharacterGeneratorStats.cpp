@@ -1,10 +1,9 @@
-#include "members/CharacterGeneratorSVG.h"
-
 #include <algorithm>
 
+#include "base/MemberData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "base/MemberData.h"
+#include "members/CharacterGeneratorSVG.h"
 
 namespace {
 
@@ -13,11 +12,16 @@ using Category = MemberData::OccupationCategory;
 
 int& Skill(MemberData& member, Ability ability) {
     switch (ability) {
-        case Ability::conspiracy: return member.conspiracy;
-        case Ability::empathy: return member.empathy;
-        case Ability::propaganda: return member.propaganda;
-        case Ability::strength: return member.strength;
-        default: return member.literacy;
+        case Ability::conspiracy:
+            return member.conspiracy;
+        case Ability::empathy:
+            return member.empathy;
+        case Ability::propaganda:
+            return member.propaganda;
+        case Ability::strength:
+            return member.strength;
+        default:
+            return member.literacy;
     }
 }
 
@@ -26,26 +30,38 @@ int& Skill(MemberData& member, Ability ability) {
 void CharacterGeneratorSVG::GenerateStats(MemberData& member) {
     member.conspiracy = member.empathy = member.propaganda = member.strength = member.literacy = 1;
     switch (member.occupationCategory) {
-        case Category::Freelancer: ++member.propaganda, ++member.empathy; break;
-        case Category::Official: ++member.conspiracy, ++member.literacy; break;
-        case Category::WhiteCollar: ++member.empathy, ++member.strength; break;
-        case Category::Worker: ++member.strength, ++member.conspiracy; break;
-        case Category::Academic: ++member.literacy, ++member.propaganda; break;
+        case Category::Freelancer:
+            ++member.propaganda, ++member.empathy;
+            break;
+        case Category::Official:
+            ++member.conspiracy, ++member.literacy;
+            break;
+        case Category::WhiteCollar:
+            ++member.empathy, ++member.strength;
+            break;
+        case Category::Worker:
+            ++member.strength, ++member.conspiracy;
+            break;
+        case Category::Academic:
+            ++member.literacy, ++member.propaganda;
+            break;
         case Category::NONE:
-            engine::Log::Info("Skill\tNo Profession Skill Boni for " + engine::Enum<Category>::Name(member.occupationCategory) +
-                              "[Job: " + engine::Enum<MemberData::Occupation>::Name(member.occupation) +
+            engine::Log::Info("Skill\tNo Profession Skill Boni for " +
+                              engine::Enum<Category>::Name(member.occupationCategory) + "[Job: " +
+                              engine::Enum<MemberData::Occupation>::Name(member.occupation) +
                               "]\nSkillpoints are distributed with equal expectancy value.");
             break;
         default:
-            engine::Log::Warning("Skill\tProfession Skill Boni undefined for " +
-                                 engine::Enum<Category>::Name(member.occupationCategory) + "[Job: " +
-                                 engine::Enum<MemberData::Occupation>::Name(member.occupation) + "]\n");
+            engine::Log::Warning(
+                "Skill\tProfession Skill Boni undefined for " +
+                engine::Enum<Category>::Name(member.occupationCategory) +
+                "[Job: " + engine::Enum<MemberData::Occupation>::Name(member.occupation) + "]\n");
             break;
     }
     int budget = member.level + 11;
     int limit = (budget - 5) / 5;
-    for (Ability ability : {Ability::conspiracy, Ability::empathy, Ability::propaganda, Ability::strength,
-                            Ability::literacy}) {
+    for (Ability ability : {Ability::conspiracy, Ability::empathy, Ability::propaganda,
+                            Ability::strength, Ability::literacy}) {
         int& value = Skill(member, ability);
         int bonus = engine::Random::Range(0, std::min(limit, 10 - value) + 1);
         if (bonus > 0) value += bonus;

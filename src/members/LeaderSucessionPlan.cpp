@@ -27,7 +27,8 @@ void LeaderSucessionPlan::RebuildGroup(std::vector<MemberRef>& remainingMembers)
     remainingMembers = std::move(output);
 }
 
-void LeaderSucessionPlan::RecursiveSuccessionPlan(std::vector<MemberRef>& input, std::vector<MemberRef>& output) {
+void LeaderSucessionPlan::RecursiveSuccessionPlan(std::vector<MemberRef>& input,
+                                                  std::vector<MemberRef>& output) {
     while (!input.empty()) {
         candidate = nullptr;
         spouseOfLast = output.empty() ? nullptr : SpouseStillOpen(input, output.back());

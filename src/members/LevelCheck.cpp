@@ -10,11 +10,16 @@ int LevelCheck::NextTreshhold(int level) {
     int previous = run.thresholdLevelFour;
     int current = run.thresholdLevelFive;
     switch (level) {
-        case 1: return run.thresholdLevelTwo;
-        case 2: return run.thresholdLevelThree;
-        case 3: return run.thresholdLevelFour;
-        case 4: return run.thresholdLevelFive;
-        default: break;
+        case 1:
+            return run.thresholdLevelTwo;
+        case 2:
+            return run.thresholdLevelThree;
+        case 3:
+            return run.thresholdLevelFour;
+        case 4:
+            return run.thresholdLevelFive;
+        default:
+            break;
     }
     for (int n = 5; n <= level; ++n) {
         int next = previous + current;
@@ -24,4 +29,6 @@ int LevelCheck::NextTreshhold(int level) {
     return current;
 }
 
-bool LevelCheck::CheckForLevelUp(const MemberData& member) { return member.GetXP() >= NextTreshhold(member.level); }
+bool LevelCheck::CheckForLevelUp(const MemberData& member) {
+    return member.GetXP() >= NextTreshhold(member.level);
+}

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "base/ItemData.h"
 #include "base/TableCells.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionType.h"
 #include "base/actions/CategoryKey.h"
+#include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 
 namespace {
@@ -17,8 +17,8 @@ using Type = keys::PerkConditionType;
 template <class E>
 int IdentifierOf(std::string_view name, keys::PerkKey perk, std::string_view what) {
     if (auto value = TableCells::Enum<E>(name)) return static_cast<int>(*value);
-    engine::Log::Warning("Perk\t" + engine::Enum<keys::PerkKey>::Name(perk) + " contains unknown " + std::string(what) +
-                         ": " + std::string(name));
+    engine::Log::Warning("Perk\t" + engine::Enum<keys::PerkKey>::Name(perk) + " contains unknown " +
+                         std::string(what) + ": " + std::string(name));
     return 0;
 }
 
@@ -32,16 +32,28 @@ PerkTypeAndID ReadAlternative(std::string_view alternative, keys::PerkKey perk) 
     auto type = TableCells::Enum<Type>(parts[0]);
     if (!type) {
         engine::Log::Error("Perk\t" + engine::Enum<keys::PerkKey>::Name(perk) +
-                           ": Condition not in ConditionType-Enum: '" + std::string(parts[0]) + "'");
+                           ": Condition not in ConditionType-Enum: '" + std::string(parts[0]) +
+                           "'");
         return entry;
     }
     entry.condition = *type;
     switch (*type) {
-        case Type::ActionSuccess: entry.appliedID = IdentifierOf<keys::ActionKey>(parts[1], perk, "ActionKey"); break;
-        case Type::Category: entry.appliedID = IdentifierOf<keys::CategoryKey>(parts[1], perk, "ActionCategory"); break;
-        case Type::GainedItem: entry.appliedID = IdentifierOf<ItemData::ItemKey>(parts[1], perk, "ItemKey"); break;
-        case Type::ActionType: entry.appliedID = IdentifierOf<keys::ActionType>(parts[1], perk, "ActionType"); break;
-        default: engine::Log::Warning("Perk\nNo definition for Category " + engine::Enum<Type>::Name(*type)); break;
+        case Type::ActionSuccess:
+            entry.appliedID = IdentifierOf<keys::ActionKey>(parts[1], perk, "ActionKey");
+            break;
+        case Type::Category:
+            entry.appliedID = IdentifierOf<keys::CategoryKey>(parts[1], perk, "ActionCategory");
+            break;
+        case Type::GainedItem:
+            entry.appliedID = IdentifierOf<ItemData::ItemKey>(parts[1], perk, "ItemKey");
+            break;
+        case Type::ActionType:
+            entry.appliedID = IdentifierOf<keys::ActionType>(parts[1], perk, "ActionType");
+            break;
+        default:
+            engine::Log::Warning("Perk\nNo definition for Category " +
+                                 engine::Enum<Type>::Name(*type));
+            break;
     }
     return entry;
 }
@@ -51,7 +63,8 @@ bool Counts(Type type) { return type != Type::NONE; }
 }  // namespace
 
 void PerkCondition::CreateSubConditions(const std::vector<std::string>& conditions,
-                                        const std::vector<int>& requiredAmounts, Registry& callList) {
+                                        const std::vector<int>& requiredAmounts,
+                                        Registry& callList) {
     subConditions.clear();
     for (size_t cell = 0; cell < conditions.size(); ++cell) {
         if (conditions[cell].empty()) continue;

@@ -19,7 +19,7 @@ public:
     std::vector<std::unique_ptr<PerkSubCondition>> subConditions;
 
     // Builds one sub-condition per non-empty cell and registers it under each thing it counts.
-    void CreateSubConditions(const std::vector<std::string>& conditions, const std::vector<int>& requiredAmounts,
-                             Registry& callList);
+    void CreateSubConditions(const std::vector<std::string>& conditions,
+                             const std::vector<int>& requiredAmounts, Registry& callList);
     bool UpdateFullfilled();
 };

@@ -6,32 +6,40 @@
 
 namespace {
 
-std::string TypeName(keys::PerkConditionType type) { return engine::Enum<keys::PerkConditionType>::Name(type); }
+std::string TypeName(keys::PerkConditionType type) {
+    return engine::Enum<keys::PerkConditionType>::Name(type);
+}
 
 }  // namespace
 
-std::string PerkTypeAndID::RegistryKey() const { return TypeName(condition) + ":" + std::to_string(appliedID); }
+std::string PerkTypeAndID::RegistryKey() const {
+    return TypeName(condition) + ":" + std::to_string(appliedID);
+}
 
-bool PerkSubCondition::CheckWholeCondition(keys::PerkConditionType condition, int elementID, int currentValue,
-                                           keys::PerkKey& key) {
-    if (!fullfilled && CheckFullfilled(condition, elementID, currentValue) && parent) parent->UpdateFullfilled();
+bool PerkSubCondition::CheckWholeCondition(keys::PerkConditionType condition, int elementID,
+                                           int currentValue, keys::PerkKey& key) {
+    if (!fullfilled && CheckFullfilled(condition, elementID, currentValue) && parent)
+        parent->UpdateFullfilled();
     key = parent ? parent->perkKey : keys::PerkKey::NONE;
     return parent && parent->fullfilled;
 }
 
-bool PerkSubConditionONE::CheckFullfilled(keys::PerkConditionType condition, int elementID, int currentValue) {
+bool PerkSubConditionONE::CheckFullfilled(keys::PerkConditionType condition, int elementID,
+                                          int currentValue) {
     if (condition == counted.condition && elementID == counted.appliedID) {
         fullfilled = currentValue >= requiredAmount;
     } else {
-        engine::Log::Warning("Perk\tCondition got called unexpectedly: " + TypeName(condition) + " = " +
-                             TypeName(counted.condition) + " " + std::to_string(elementID) + " = " +
-                             std::to_string(counted.appliedID) + "?");
+        engine::Log::Warning("Perk\tCondition got called unexpectedly: " + TypeName(condition) +
+                             " = " + TypeName(counted.condition) + " " + std::to_string(elementID) +
+                             " = " + std::to_string(counted.appliedID) + "?");
     }
-    if (fullfilled) ProgressTracker::FullfilledSubCondition(counted.condition, counted.appliedID, this);
+    if (fullfilled)
+        ProgressTracker::FullfilledSubCondition(counted.condition, counted.appliedID, this);
     return fullfilled;
 }
 
-bool PerkSubConditionOR::CheckFullfilled(keys::PerkConditionType condition, int elementID, int currentValue) {
+bool PerkSubConditionOR::CheckFullfilled(keys::PerkConditionType condition, int elementID,
+                                         int currentValue) {
     int sum = currentValue;
     for (const PerkTypeAndID& entry : conditionDuo)
         if (entry.condition != condition || entry.appliedID != elementID)

@@ -24,21 +24,25 @@ public:
 
     virtual ~PerkSubCondition() = default;
     // The kind's own test for a count of one of its things.
-    virtual bool CheckFullfilled(keys::PerkConditionType condition, int elementID, int currentValue) = 0;
+    virtual bool CheckFullfilled(keys::PerkConditionType condition, int elementID,
+                                 int currentValue) = 0;
     // Tests this cell; answers whether the whole row is met now, with the row's perk.
-    bool CheckWholeCondition(keys::PerkConditionType condition, int elementID, int currentValue, keys::PerkKey& key);
+    bool CheckWholeCondition(keys::PerkConditionType condition, int elementID, int currentValue,
+                             keys::PerkKey& key);
 };
 
 // A cell naming one thing.
 class PerkSubConditionONE : public PerkSubCondition {
 public:
     PerkTypeAndID counted;
-    bool CheckFullfilled(keys::PerkConditionType condition, int elementID, int currentValue) override;
+    bool CheckFullfilled(keys::PerkConditionType condition, int elementID,
+                         int currentValue) override;
 };
 
 // A cell naming several things whose counts add up.
 class PerkSubConditionOR : public PerkSubCondition {
 public:
     std::vector<PerkTypeAndID> conditionDuo;
-    bool CheckFullfilled(keys::PerkConditionType condition, int elementID, int currentValue) override;
+    bool CheckFullfilled(keys::PerkConditionType condition, int elementID,
+                         int currentValue) override;
 };

@@ -1,10 +1,10 @@
 #include "members/PerksData.h"
 
-#include "engine/core/Log.h"
 #include "base/TableCells.h"
 #include "base/TableReader.h"
 #include "base/VOVER_Const.h"
 #include "base/VOVER_File.h"
+#include "engine/core/Log.h"
 #include "members/ProgressTracker.h"
 
 namespace {
@@ -17,7 +17,9 @@ std::string ShortPath(std::string_view file) { return VOVER_File::RemovePathAndE
 
 std::optional<keys::PerkKey> ReadKey(std::string_view cell, std::string_view file) {
     auto key = TableCells::Enum<keys::PerkKey>(cell);
-    if (!key) engine::Log::Warning("Perk\tNot in PerkKey-Enum: '" + std::string(cell) + "'\n\t" + ShortPath(file));
+    if (!key)
+        engine::Log::Warning("Perk\tNot in PerkKey-Enum: '" + std::string(cell) + "'\n\t" +
+                             ShortPath(file));
     return key;
 }
 
@@ -30,18 +32,20 @@ bool ReadBonusKey(PerkBonus& bonus, std::string_view cell, std::string_view file
                 bonus.item = *item;
                 return true;
             }
-            engine::Log::Warning("Perk\t" + key + ": Unknown ItemKey '" + std::string(cell) + "'\n\t" + ShortPath(file));
+            engine::Log::Warning("Perk\t" + key + ": Unknown ItemKey '" + std::string(cell) +
+                                 "'\n\t" + ShortPath(file));
             return false;
         case Type::Action:
         case Type::Finish: {
             size_t start = 0;
             while (true) {
                 size_t end = cell.find(';', start);
-                std::string_view part = cell.substr(start, end == std::string_view::npos ? cell.npos : end - start);
+                std::string_view part =
+                    cell.substr(start, end == std::string_view::npos ? cell.npos : end - start);
                 auto token = TableCells::Enum<keys::ActionKey>(part);
                 if (!token)
-                    engine::Log::Warning("Perk\t" + key + "\n\tUnknown ActionKey '" + std::string(part) + "'\n\t" +
-                                         ShortPath(file));
+                    engine::Log::Warning("Perk\t" + key + "\n\tUnknown ActionKey '" +
+                                         std::string(part) + "'\n\t" + ShortPath(file));
                 bonus.actionToken.push_back(token.value_or(keys::ActionKey::NONE));
                 if (end == std::string_view::npos) return true;
                 start = end + 1;
@@ -53,10 +57,11 @@ bool ReadBonusKey(PerkBonus& bonus, std::string_view cell, std::string_view file
                 bonus.actionCategory = *category;
                 return true;
             }
-            engine::Log::Warning("Perk\t" + key + ": Unknown ActionCategory '" + std::string(cell) + "'\n\t" +
-                                 ShortPath(file));
+            engine::Log::Warning("Perk\t" + key + ": Unknown ActionCategory '" + std::string(cell) +
+                                 "'\n\t" + ShortPath(file));
             return false;
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -83,11 +88,14 @@ void PerksData::LoadConditions() {
             amounts.push_back(TableCells::Int(line[pair[1]]));
         }
         condition->CreateSubConditions(cells, amounts, stringToPerkSubCondition);
-        // A repeated row replaces the earlier one; its sub-conditions must leave the registry with it.
+        // A repeated row replaces the earlier one; its sub-conditions must leave the registry with
+        // it.
         if (auto old = perkConditions.find(*key); old != perkConditions.end()) {
-            engine::Log::Warning("Perk\t" + KeyName(*key) + " has two condition rows; the later one counts.\n");
+            engine::Log::Warning("Perk\t" + KeyName(*key) +
+                                 " has two condition rows; the later one counts.\n");
             for (auto& [registryKey, list] : stringToPerkSubCondition)
-                std::erase_if(list, [&](PerkSubCondition* sub) { return sub->parent == old->second.get(); });
+                std::erase_if(
+                    list, [&](PerkSubCondition* sub) { return sub->parent == old->second.get(); });
         }
         perkConditions[*key] = std::move(condition);
     }
@@ -106,23 +114,25 @@ std::vector<PerksData::PerkKey> PerksData::LoadBonuses(BonusMap& result) {
         bonus->key = *key;
         auto type = TableCells::Enum<Type>(line["BonusType"]);
         if (!type) {
-            engine::Log::Warning("Perk\tUnreadable BonusType: '" + std::string(line["BonusType"]) + "'\n\t" +
-                                 ShortPath(file));
+            engine::Log::Warning("Perk\tUnreadable BonusType: '" + std::string(line["BonusType"]) +
+                                 "'\n\t" + ShortPath(file));
             result[*key] = bonus;
             continue;
         }
         if (*type == Type::NONE) {
-            engine::Log::Warning("Perk\t" + KeyName(*key) + ": Undefined BonusType " + engine::Enum<Type>::Name(*type) + "\n");
+            engine::Log::Warning("Perk\t" + KeyName(*key) + ": Undefined BonusType " +
+                                 engine::Enum<Type>::Name(*type) + "\n");
             continue;
         }
         bonus->bonusType = *type;
         if (!ReadBonusKey(*bonus, line["BonusKey"], file)) continue;
         bonus->amount = TableCells::Int(line["Amount"]);
         if (std::string_view gender = line["Gender"]; !gender.empty()) {
-            if (auto fixed = TableCells::Enum<MemberData::Gender>(gender)) bonus->fixGender = *fixed;
+            if (auto fixed = TableCells::Enum<MemberData::Gender>(gender))
+                bonus->fixGender = *fixed;
             else
-                engine::Log::Warning("Perk\t" + KeyName(*key) + ": Unknown Gender '" + std::string(gender) + "'\n\t" +
-                                     ShortPath(file));
+                engine::Log::Warning("Perk\t" + KeyName(*key) + ": Unknown Gender '" +
+                                     std::string(gender) + "'\n\t" + ShortPath(file));
         }
         if (bonus->HasFixedContact()) {
             bonus->contactSurName = std::string(line["Contact_SurName"]);
@@ -135,14 +145,17 @@ std::vector<PerksData::PerkKey> PerksData::LoadBonuses(BonusMap& result) {
     return generated;
 }
 
-std::vector<PerksData::PerkKey> PerksData::CheckFullfilled(keys::PerkConditionType conditionType, int elementID) {
+std::vector<PerksData::PerkKey> PerksData::CheckFullfilled(keys::PerkConditionType conditionType,
+                                                           int elementID) {
     std::vector<PerkKey> met;
-    auto found = stringToPerkSubCondition.find(PerkTypeAndID{conditionType, elementID}.RegistryKey());
+    auto found =
+        stringToPerkSubCondition.find(PerkTypeAndID{conditionType, elementID}.RegistryKey());
     if (found == stringToPerkSubCondition.end()) return met;
     int currentValue = ProgressTracker::GetConditionValue_Playtrough(conditionType, elementID);
     for (PerkSubCondition* sub : found->second) {
         PerkKey key = PerkKey::NONE;
-        if (sub->CheckWholeCondition(conditionType, elementID, currentValue, key)) met.push_back(key);
+        if (sub->CheckWholeCondition(conditionType, elementID, currentValue, key))
+            met.push_back(key);
     }
     return met;
 }

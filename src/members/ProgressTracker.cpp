@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/RunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "base/RunState.h"
 #include "members/CharacterGeneratorSVG.h"
 
 namespace {
@@ -28,8 +28,9 @@ void ProgressTracker::OnDestroy() { engine::ReleaseSingleton(instance, this); }
 
 void ProgressTracker::ProgressData::Track(ItemData::ItemKey gainedItem, int amount) {
     int total = itemsGained[gainedItem] += amount;
-    engine::Log::Info("Progress\t" + engine::Enum<ItemData::ItemKey>::Name(gainedItem) + " gained " +
-                      std::to_string(amount) + ", new value " + std::to_string(total) + "\n\t");
+    engine::Log::Info("Progress\t" + engine::Enum<ItemData::ItemKey>::Name(gainedItem) +
+                      " gained " + std::to_string(amount) + ", new value " + std::to_string(total) +
+                      "\n\t");
 }
 
 void ProgressTracker::ProgressData::Serialise() {
@@ -72,8 +73,8 @@ void ProgressTracker::Track(ItemData::ItemKey itemKey, int amount) {
     tracker->playthroughProgress.Track(itemKey, amount);
     tracker->overallProgress.Track(itemKey, amount);
     tracker->chapterProgress.Track(itemKey, amount);
-    std::vector<PerkKey> met =
-        tracker->perkData.CheckFullfilled(keys::PerkConditionType::GainedItem, static_cast<int>(itemKey));
+    std::vector<PerkKey> met = tracker->perkData.CheckFullfilled(
+        keys::PerkConditionType::GainedItem, static_cast<int>(itemKey));
     tracker->readyToActivate.insert(tracker->readyToActivate.end(), met.begin(), met.end());
     tracker->ClearToBeDeleted();
     tracker->ActivateReadyPerks();
@@ -96,20 +97,27 @@ bool ProgressTracker::GetPerkBonus(PerkKey perk, std::shared_ptr<PerkBonus>& res
     return true;
 }
 
-int ProgressTracker::GetConditionValue(keys::PerkConditionType condition, int elementID, const ProgressData& record) {
+int ProgressTracker::GetConditionValue(keys::PerkConditionType condition, int elementID,
+                                       const ProgressData& record) {
     using T = keys::PerkConditionType;
     switch (condition) {
-        case T::ActionSuccess: return CountOf(record.actionFullfilled, elementID);
-        case T::Category: return CountOf(record.categoryFullfilled, elementID);
-        case T::GainedItem: return CountOf(record.itemsGained, elementID);
-        case T::ActionType: return CountOf(record.actionTypesFullfilled, elementID);
+        case T::ActionSuccess:
+            return CountOf(record.actionFullfilled, elementID);
+        case T::Category:
+            return CountOf(record.categoryFullfilled, elementID);
+        case T::GainedItem:
+            return CountOf(record.itemsGained, elementID);
+        case T::ActionType:
+            return CountOf(record.actionTypesFullfilled, elementID);
         default:
-            engine::Log::Warning("Progress\tCalled for undefined Category " + engine::Enum<T>::Name(condition));
+            engine::Log::Warning("Progress\tCalled for undefined Category " +
+                                 engine::Enum<T>::Name(condition));
             return 0;
     }
 }
 
-int ProgressTracker::GetConditionValue_Playtrough(keys::PerkConditionType condition, int elementID) {
+int ProgressTracker::GetConditionValue_Playtrough(keys::PerkConditionType condition,
+                                                  int elementID) {
     ProgressTracker* tracker = instance.Get();
     return tracker ? GetConditionValue(condition, elementID, tracker->playthroughProgress) : 0;
 }
@@ -125,7 +133,8 @@ void ProgressTracker::FullfilledSubCondition(keys::PerkConditionType conditionTy
     if (!tracker || !subCondition) return;
     PerkTypeAndID counted{conditionType, elementID};
     std::string parentKey = subCondition->parent ? PerkName(subCondition->parent->perkKey) : "NONE";
-    engine::Log::Info("Remove\t" + parentKey + ": " + engine::Enum<keys::PerkConditionType>::Name(conditionType) + " " +
+    engine::Log::Info("Remove\t" + parentKey + ": " +
+                      engine::Enum<keys::PerkConditionType>::Name(conditionType) + " " +
                       std::to_string(elementID) + "\n");
     tracker->toBeDeleted_ConditionAsString.push_back(counted.RegistryKey());
     tracker->toBeDeleted_SubCondition.push_back(subCondition);
@@ -138,7 +147,8 @@ void ProgressTracker::ClearToBeDeleted() {
         if (found == registry.end()) continue;
         auto& list = found->second;
         // One occurrence, as each queued removal stands for one registration.
-        if (auto sub = std::find(list.begin(), list.end(), toBeDeleted_SubCondition[i]); sub != list.end())
+        if (auto sub = std::find(list.begin(), list.end(), toBeDeleted_SubCondition[i]);
+            sub != list.end())
             list.erase(sub);
     }
     toBeDeleted_ConditionAsString.clear();
@@ -162,9 +172,11 @@ void ProgressTracker::ActivatePerkCurrentChapter(PerkKey perkKey) {
     GenericCandidateCheck(perkKey);
     if (perkData.perkBonus.count(perkKey)) {
         RunState* controller = RunState::Current();
-        auto chapter = static_cast<size_t>(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
+        auto chapter = static_cast<size_t>(controller ? controller->Chapter()
+                                                      : GameSystemData::Chapter::Chapter1);
         auto& unapplied = playthroughProgress.unappliedBonuses[std::min<size_t>(chapter, 3)];
-        if (std::find(unapplied.begin(), unapplied.end(), perkKey) == unapplied.end()) unapplied.push_back(perkKey);
+        if (std::find(unapplied.begin(), unapplied.end(), perkKey) == unapplied.end())
+            unapplied.push_back(perkKey);
     }
     engine::Log::Info("Perk\tACTIVATE Perk " + PerkName(perkKey) + "\n");
 }
@@ -177,25 +189,29 @@ void ProgressTracker::GenericCandidateCheck(PerkKey key) {
     }
     PerkBonus& bonus = *found->second;
     if (bonus.HasFixedContact()) {
-        engine::Log::Info("Perk\t" + PerkName(key) + ": Fix Contact (" + bonus.contactSurName + " " +
-                          bonus.contactLastName + ")\n");
+        engine::Log::Info("Perk\t" + PerkName(key) + ": Fix Contact (" + bonus.contactSurName +
+                          " " + bonus.contactLastName + ")\n");
         return;
     }
     std::shared_ptr<MemberData>& contact = playthroughProgress.genericContacts[key];
     if (contact) {
-        engine::Log::Info("Perk\t" + PerkName(key) + ": Found Contact (" + contact->fullName() + ")\n");
+        engine::Log::Info("Perk\t" + PerkName(key) + ": Found Contact (" + contact->fullName() +
+                          ")\n");
     } else {
         RunState* controller = RunState::Current();
         CharacterGeneratorSVG* generator = controller ? controller->charGen.Get() : nullptr;
         if (!generator) {
             playthroughProgress.genericContacts.erase(key);
-            engine::Log::Error("Perk\t" + PerkName(key) + ": No character generator for the contact.\n");
+            engine::Log::Error("Perk\t" + PerkName(key) +
+                               ": No character generator for the contact.\n");
             return;
         }
-        contact = generator->GenerateCharacter(true, false, MemberData::Gender::none, -1,
-                                               MemberData::SexualOrientation::none, MemberData::MaritalStatus::single,
-                                               -1, MemberData::Occupation::NONE, MemberData::PoliticalView::NONE);
-        engine::Log::Info("Perk\t" + PerkName(key) + ": Creates Contact (" + contact->fullName() + ")\n");
+        contact = generator->GenerateCharacter(
+            true, false, MemberData::Gender::none, -1, MemberData::SexualOrientation::none,
+            MemberData::MaritalStatus::single, -1, MemberData::Occupation::NONE,
+            MemberData::PoliticalView::NONE);
+        engine::Log::Info("Perk\t" + PerkName(key) + ": Creates Contact (" + contact->fullName() +
+                          ")\n");
     }
     bonus.SetGenericContact(contact);
 }

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
 #include "base/GameSystemData.h"
 #include "base/ItemData.h"
 #include "base/MemberData.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionType.h"
 #include "base/actions/CategoryKey.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "members/PerksData.h"
 
 // Counts what the group achieved, for the run, the chapter and overall, and activates the
@@ -71,7 +71,8 @@ public:
     static bool GetPerkBonus(PerkKey perk, std::shared_ptr<PerkBonus>& result);
     static int GetConditionValue_Playtrough(keys::PerkConditionType condition, int elementID);
     static int GetConditionValue_Overall(keys::PerkConditionType condition, int elementID);
-    static void FullfilledSubCondition(keys::PerkConditionType conditionType, int elementID, PerkSubCondition* subCondition);
+    static void FullfilledSubCondition(keys::PerkConditionType conditionType, int elementID,
+                                       PerkSubCondition* subCondition);
 
     void ActivatePerkCurrentChapter(PerkKey perkKey);
     void GenericCandidateCheck(PerkKey key);
@@ -81,7 +82,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static int GetConditionValue(keys::PerkConditionType condition, int elementID, const ProgressData& record);
+    static int GetConditionValue(keys::PerkConditionType condition, int elementID,
+                                 const ProgressData& record);
     void ActivateReadyPerks();
     void ClearToBeDeleted();
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Enum.h"
 #include "base/keys/EpiloguePartKey.h"
-
+#include "engine/core/Enum.h"
 
 class EpilogueGenerator {
 public:

@@ -25,10 +25,14 @@ GroupStory::StoryID GroupStory::ChapterStart(GameSystemData::Chapter chapter) {
     RunState* controller = RunState::Current();
     bool demo = controller && controller->debugMode.Demo;
     switch (chapter) {
-        case GameSystemData::Chapter::Chapter1: return demo ? ID::ChapterStart_DEMO : ID::ChapterStart_ch1;
-        case GameSystemData::Chapter::Chapter2: return ID::ChapterStart_ch2;
-        case GameSystemData::Chapter::Chapter3: return ID::ChapterStart_ch3;
-        case GameSystemData::Chapter::Chapter4: return ID::ChapterStart_ch4;
+        case GameSystemData::Chapter::Chapter1:
+            return demo ? ID::ChapterStart_DEMO : ID::ChapterStart_ch1;
+        case GameSystemData::Chapter::Chapter2:
+            return ID::ChapterStart_ch2;
+        case GameSystemData::Chapter::Chapter3:
+            return ID::ChapterStart_ch3;
+        case GameSystemData::Chapter::Chapter4:
+            return ID::ChapterStart_ch4;
     }
     return ID::NONE;
 }

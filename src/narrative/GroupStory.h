@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/GameSystemData.h"
+#include "base/keys/StoryID.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
-#include "base/keys/StoryID.h"
-#include "base/GameSystemData.h"
-
 
 // The group's chronicle, one entry per week, each ending with ";".
 class GroupStory : public engine::Behaviour {

@@ -1,7 +1,7 @@
 #include "narrative/HistoricEventController.h"
 
-#include "engine/core/Log.h"
 #include "base/RunState.h"
+#include "engine/core/Log.h"
 
 void HistoricEventController::LeaveStory() {
     RunState* controller = RunState::Current();

@@ -12,5 +12,6 @@ void MemberEventController::OnDestroy() {
 
 void MemberEventController::NoteDeathInPrison(MemberData& member) {
     if (instance.Get() != this) return;
-    meetingOutcomes += std::string(member.pregnant ? "DIEDPREGNANT;" : "DIEDINPRISON;") + member.fullName() + "_";
+    meetingOutcomes +=
+        std::string(member.pregnant ? "DIEDPREGNANT;" : "DIEDINPRISON;") + member.fullName() + "_";
 }

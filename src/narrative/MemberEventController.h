@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "base/MemberData.h"
+#include "base/keys/MemberEventKey.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
-#include "base/keys/MemberEventKey.h"
 #include "engine/core/Object.h"
-#include "base/MemberData.h"
-
 
 // Lives on the central controller's object and remembers what came of the weekly meetings.
 class MemberEventController : public engine::Behaviour {

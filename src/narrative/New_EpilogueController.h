@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Enum.h"
 #include "base/keys/Ending.h"
-
+#include "engine/core/Enum.h"
 
 // How a chapter or the run ended; the epilogue scene reads it to know how to go on.
 class New_EpilogueController {

@@ -1,13 +1,14 @@
 #include "platform/AchivementManager.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Singleton.h"
 #include "base/TableCells.h"
 #include "base/TableReader.h"
 #include "base/VOVER_File.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 
 void AchivementManager::Awake() {
-    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+        return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
 }
 

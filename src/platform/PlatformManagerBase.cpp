@@ -5,14 +5,19 @@
 #include "localisation/Localisation.h"
 
 void PlatformManagerBase::Awake() {
-    if (!engine::ClaimSingleton(Instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!engine::ClaimSingleton(Instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+        return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
-    Localisation::LanguageSettingStored.Subscribe(this, &PlatformManagerBase::UploadSettingsOfNewLanguage);
+    Localisation::LanguageSettingStored.Subscribe(
+        this, &PlatformManagerBase::UploadSettingsOfNewLanguage);
 }
 
 void PlatformManagerBase::OnDestroy() {
-    Localisation::LanguageSettingStored.Unsubscribe(this, &PlatformManagerBase::UploadSettingsOfNewLanguage);
+    Localisation::LanguageSettingStored.Unsubscribe(
+        this, &PlatformManagerBase::UploadSettingsOfNewLanguage);
     engine::ReleaseSingleton(Instance, this);
 }
 
-void PlatformManagerBase::UploadSettingsOfNewLanguage() { UploadCloudSettings(Settings::GetLocalSettings()); }
+void PlatformManagerBase::UploadSettingsOfNewLanguage() {
+    UploadCloudSettings(Settings::GetLocalSettings());
+}

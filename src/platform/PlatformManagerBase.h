@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Settings.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "base/Settings.h"
 
 // The seam to the platform layer. This stand-in does what every platform manager does where
 // no platform service exists: nothing, apart from carrying a save handed over during play.

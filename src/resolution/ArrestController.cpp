@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/MemberData.h"
+#include "base/RunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "base/RunState.h"
-#include "base/MemberData.h"
 #include "resolution/HideoutController.h"
 
 namespace {
@@ -14,11 +14,12 @@ namespace {
 using PersecutedList = ArrestController::PersecutedList;
 
 PersecutedList::iterator FindByID(PersecutedList& list, int charID) {
-    return std::find_if(list.begin(), list.end(), [charID](const std::shared_ptr<PersecutedData>& entry) {
-        if (!entry) return false;
-        auto person = entry->character.lock();
-        return (person ? person->charID : entry->charID) == charID;
-    });
+    return std::find_if(list.begin(), list.end(),
+                        [charID](const std::shared_ptr<PersecutedData>& entry) {
+                            if (!entry) return false;
+                            auto person = entry->character.lock();
+                            return (person ? person->charID : entry->charID) == charID;
+                        });
 }
 
 bool HoldsPartnerMissing(const MemberData& member) {
@@ -30,7 +31,8 @@ bool HoldsPartnerMissing(const MemberData& member) {
 }  // namespace
 
 void ArrestController::Awake() {
-    engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent, "Two ArrestControllers!");
+    engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent,
+                           "Two ArrestControllers!");
 }
 
 void ArrestController::OnDestroy() { engine::ReleaseSingleton(instance, this); }
@@ -45,8 +47,10 @@ void ArrestController::FreeCharacter(MemberData& character, bool officiallyRelea
         engine::Log::Info("Arrest\t" + character.fullName() + " was released from the prison.\n");
     } else {
         character.SetIndividualHeat(threshold);
-        if (controller) controller->ChangeLoyalty(character, 10);
-        else character.loyalty += 10;
+        if (controller)
+            controller->ChangeLoyalty(character, 10);
+        else
+            character.loyalty += 10;
         engine::Log::Info("Arrest\t" + character.fullName() + " FLEED out of confinement!\n");
     }
     auto entry = FindByID(imprisonedPersecuted, character.charID);
@@ -69,7 +73,8 @@ std::shared_ptr<MemberData> ArrestController::GetMemberWithArrestedSpouse() {
     }
     for (const auto& former : controller->removedMember) {
         if (former && HoldsPartnerMissing(*former)) {
-            engine::Log::Warning("Filled GetMemberWithArrestedSpouse with former member" + former->fullName());
+            engine::Log::Warning("Filled GetMemberWithArrestedSpouse with former member" +
+                                 former->fullName());
             return former;
         }
     }
@@ -81,14 +86,16 @@ std::shared_ptr<PersecutedData> ArrestController::FindPersecution(const MemberDa
         engine::Log::Warning("Falsely assumed " + member.fullName() + " is persecuted.");
         return nullptr;
     }
-    for (const PersecutedList* list : {&protectedPersecuted, &rescuedPersecuted, &imprisonedPersecuted}) {
+    for (const PersecutedList* list :
+         {&protectedPersecuted, &rescuedPersecuted, &imprisonedPersecuted}) {
         auto found = FindByID(const_cast<PersecutedList&>(*list), member.charID);
         if (found != list->end()) return *found;
     }
     return nullptr;
 }
 
-void ArrestController::BringIntoSafety(PersecutedData::SafeHaven refugium, const MemberData& character) {
+void ArrestController::BringIntoSafety(PersecutedData::SafeHaven refugium,
+                                       const MemberData& character) {
     auto found = FindByID(protectedPersecuted, character.charID);
     if (found == protectedPersecuted.end()) return;
     std::shared_ptr<PersecutedData> entry = *found;
@@ -99,14 +106,16 @@ void ArrestController::BringIntoSafety(PersecutedData::SafeHaven refugium, const
     if (entry->hideOutDistrictID >= 0) {
         if (HideoutController* hideouts = HideoutController::instance.Get()) {
             auto district = static_cast<DistrictData::DistrictKey>(entry->hideOutDistrictID);
-            if (HideoutController::HideOut* hideout = hideouts->GetHideOut(district)) hideout->Remove(entry);
+            if (HideoutController::HideOut* hideout = hideouts->GetHideOut(district))
+                hideout->Remove(entry);
         }
     }
     if (RunState* controller = RunState::Current()) ++controller->gameSystemData.peopleSaved;
 }
 
 ArrestController::SavedLists ArrestController::SerialiseLists() {
-    SavedLists lists{imprisonedPersecuted, recentlyFreed, protectedPersecuted, rescuedPersecuted, missingPersecuted};
+    SavedLists lists{imprisonedPersecuted, recentlyFreed, protectedPersecuted, rescuedPersecuted,
+                     missingPersecuted};
     for (PersecutedList& list : lists)
         for (auto& entry : list)
             if (entry) entry->Serialise();

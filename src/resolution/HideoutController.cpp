@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/MemberData.h"
+#include "base/RunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
-#include "base/RunState.h"
-#include "base/MemberData.h"
 #include "resolution/ArrestController.h"
 
 namespace {
@@ -26,7 +26,8 @@ std::string DistrictName(DistrictData::DistrictKey district) {
 bool HideoutController::HideOut::Add(const PersecutedRef& character) {
     if (!character) return false;
     if (InhabitantCount() >= HideOut_SIZE) {
-        engine::Log::Info("NO SPACE: Tried to hide " + NameOf(character) + " in " + DistrictName(district));
+        engine::Log::Info("NO SPACE: Tried to hide " + NameOf(character) + " in " +
+                          DistrictName(district));
         return false;
     }
     engine::Log::Info("Hide " + NameOf(character) + " in " + DistrictName(district));
@@ -39,7 +40,8 @@ bool HideoutController::HideOut::Remove(const PersecutedRef& character) {
     auto found = std::find(hiddenPersecuted.begin(), hiddenPersecuted.end(), character);
     if (found == hiddenPersecuted.end()) return false;
     hiddenPersecuted.erase(found);
-    engine::Log::Info("Removing " + NameOf(character) + " from the Hideout in " + DistrictName(district));
+    engine::Log::Info("Removing " + NameOf(character) + " from the Hideout in " +
+                      DistrictName(district));
     character->hideOutDistrictID = -1;
     return true;
 }
@@ -54,11 +56,14 @@ std::vector<HideoutController::PersecutedRef> HideoutController::HideOut::Remove
     return removed;
 }
 
-void HideoutController::Awake() { engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent); }
+void HideoutController::Awake() {
+    engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent);
+}
 
 void HideoutController::OnDestroy() { engine::ReleaseSingleton(instance, this); }
 
-HideoutController::HideOut* HideoutController::GetHideOut(DistrictData::DistrictKey seekedDistrict) {
+HideoutController::HideOut* HideoutController::GetHideOut(
+    DistrictData::DistrictKey seekedDistrict) {
     for (HideOut& hideout : hideouts)
         if (hideout.district == seekedDistrict) return &hideout;
     return nullptr;
@@ -71,8 +76,11 @@ void HideoutController::CloseChapter([[maybe_unused]] GameSystemData::Chapter ch
             for (const PersecutedRef& entry : hideout.RemoveAll()) {
                 auto haven = static_cast<PersecutedData::SafeHaven>(engine::Random::Range(1, 4));
                 auto person = entry->character.lock();
-                if (arrests && person) arrests->BringIntoSafety(haven, *person);
-                else engine::Log::Warning("Hideout\tNo one to bring into safety for #" + std::to_string(entry->charID));
+                if (arrests && person)
+                    arrests->BringIntoSafety(haven, *person);
+                else
+                    engine::Log::Warning("Hideout\tNo one to bring into safety for #" +
+                                         std::to_string(entry->charID));
             }
         }
         hideouts.clear();
@@ -92,8 +100,8 @@ void HideoutController::DeserialiseHideOuts(std::vector<HideOut> serialisedHideo
         auto district = static_cast<DistrictData::DistrictKey>(entry->hideOutDistrictID);
         HideOut* hideout = GetHideOut(district);
         if (!hideout) {
-            engine::Log::Warning("Hideout\tNo hideout in " + DistrictName(district) + " for " + NameOf(entry) +
-                                 "; the person is no longer hidden.");
+            engine::Log::Warning("Hideout\tNo hideout in " + DistrictName(district) + " for " +
+                                 NameOf(entry) + "; the person is no longer hidden.");
             entry->hideOutDistrictID = -1;
             continue;
         }

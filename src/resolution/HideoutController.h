@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/GameSystemData.h"
 #include "citymap/DistrictData.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
 #include "engine/core/Math.h"
-#include "base/GameSystemData.h"
+#include "engine/core/Object.h"
 #include "resolution/PersecutedData.h"
 
 // Owns the group's hideouts. Who lives where is not saved with a hideout: the protected
@@ -40,7 +40,8 @@ public:
     };
 
     static inline engine::Ref<HideoutController> instance;
-    static constexpr DistrictData::DistrictKey DEFAULT_District = DistrictData::DistrictKey::STEGLITZ;
+    static constexpr DistrictData::DistrictKey DEFAULT_District =
+        DistrictData::DistrictKey::STEGLITZ;
 
     bool removeHideoutsAfterChapter = true;
     bool removeWorkshopAfterChapter = true;
@@ -49,7 +50,8 @@ public:
     HideOut* GetHideOut(DistrictData::DistrictKey seekedDistrict);
     void CloseChapter(GameSystemData::Chapter chapter);
     std::vector<HideOut>& SerialiseHideOuts() { return hideouts; }
-    void DeserialiseHideOuts(std::vector<HideOut> serialisedHideouts, const std::vector<PersecutedRef>& protectedPersecuted);
+    void DeserialiseHideOuts(std::vector<HideOut> serialisedHideouts,
+                             const std::vector<PersecutedRef>& protectedPersecuted);
 
 protected:
     void Awake() override;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Enum.h"
 #include "base/keys/DisruptionResult.h"
-
+#include "engine/core/Enum.h"
 
 // What a disruption did to the mission or its victim.
 class MissionDisruption {

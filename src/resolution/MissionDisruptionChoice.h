@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Enum.h"
 #include "base/keys/DisruptionChoice.h"
-
+#include "engine/core/Enum.h"
 
 // The player's answer to a disruption.
 class MissionDisruptionChoice {

@@ -1,14 +1,15 @@
 #include "resolution/MissionDisruptionData.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Singleton.h"
 #include "base/TableCells.h"
 #include "base/TableReader.h"
 #include "base/VOVER_File.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 
 void MissionDisruptionData::Awake() {
-    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+        return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
 }
 
@@ -28,7 +29,8 @@ void MissionDisruptionData::ReadTable() {
         std::string_view keyCell = line["DisruptionKey"];
         auto key = TableCells::Enum<DisruptionKey>(keyCell);
         if (!key) {
-            engine::Log::Error("Unknown Disruption Key '" + std::string(keyCell) + "' in table disruptiondata.csv");
+            engine::Log::Error("Unknown Disruption Key '" + std::string(keyCell) +
+                               "' in table disruptiondata.csv");
             continue;
         }
         DisruptionData row;
@@ -66,7 +68,8 @@ bool MissionDisruptionData::Get(DisruptionKey key, DisruptionData& result) {
 }
 
 void MissionDisruptionData::NormalisePercentages(DisruptionData& data) {
-    float sum = data.failChance + data.hasBeenSeenChance + data.arrestedChance + data.injuredChance + data.killedChance;
+    float sum = data.failChance + data.hasBeenSeenChance + data.arrestedChance +
+                data.injuredChance + data.killedChance;
     if (sum == 100.0f || sum == 0.0f) return;
     float scale = 100.0f / sum;
     data.failChance *= scale;

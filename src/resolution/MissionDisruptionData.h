@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "base/keys/DisruptionKey.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
-#include "base/keys/DisruptionKey.h"
 #include "engine/core/Object.h"
-
 
 // Keeper of the disruption table: one row per disruption with the weights of what a failed
 // reaction leads to.

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "base/keys/ItemModifier.h"
 #include "citymap/DistrictData.h"
 #include "engine/core/Enum.h"
-#include "base/keys/ItemModifier.h"
-
 
 // Selects one of an item's four effects on a mission.
 class ActionData;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Enum.h"
 #include "base/keys/CameraDistance.h"
-
+#include "engine/core/Enum.h"
 
 // Where the results scene's camera looks for one action.
 class Mission_CameraController {

@@ -1,7 +1,7 @@
 #include "resolution/PersecutedData.h"
 
-#include "base/RunState.h"
 #include "base/MemberData.h"
+#include "base/RunState.h"
 
 namespace {
 

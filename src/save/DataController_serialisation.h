@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "citymap/DistrictThreatChangeData.h"
 #include "base/GameSystemData.h"
 #include "base/ItemData.h"
 #include "base/MemberData.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionObject_serialised.h"
+#include "citymap/DistrictThreatChangeData.h"
 #include "members/ProgressTracker.h"
 #include "narrative/MemberEventController.h"
 #include "resolution/ArrestController.h"

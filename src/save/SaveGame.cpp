@@ -1,11 +1,11 @@
 #include "save/SaveGame.h"
 
+#include "base/RunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "base/RunState.h"
-#include "save/SavedRun.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/PlayerEventManager.h"
+#include "save/SavedRun.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void SaveGame::Deserialise_MissionEvents() {
 }
 
 void SaveGame::Compability() {
-    engine::Log::Info("Save\tCalled Compability: Save Version[" + std::to_string(version) + "] < Game Version[" +
-                      std::to_string(SaveGameVersion) + "]");
+    engine::Log::Info("Save\tCalled Compability: Save Version[" + std::to_string(version) +
+                      "] < Game Version[" + std::to_string(SaveGameVersion) + "]");
     if (version <= 0) dataControllerSerialisation.chapterVisibleActions.clear();
 }

@@ -27,7 +27,8 @@ public:
     std::vector<MemberEventController::MemberEventKey> potencialMemberEvents;
     std::string meetingOutcomes;
     std::vector<PlayerEventController::PlayerEventKey> potencialPlayerEvents;
-    PlayerEventController::PlayerEventKey nextPlayerEvent = PlayerEventController::PlayerEventKey::NONE;
+    PlayerEventController::PlayerEventKey nextPlayerEvent =
+        PlayerEventController::PlayerEventKey::NONE;
 
     // Gathers the running game; the caller sets `savePoint` first.
     void Serialise();

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/RunState.h"
+#include "base/VOVER_File.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Yaml.h"
-#include "base/RunState.h"
-#include "base/VOVER_File.h"
 #include "platform/PlatformManagerBase.h"
 #include "save/SaveGameSerialiser.h"
 
@@ -46,9 +46,10 @@ std::string SaveGameSerialiser::NewSaveFileName() {
     const std::string_view templ = VOVER_File::Save_Auto;
     const std::size_t dot = templ.rfind('.');
     return std::string(templ.substr(0, dot)) + "_" + std::to_string(date.year) +
-           TwoDigits(static_cast<int>(date.month)) + TwoDigits(date.day) + "_" + TwoDigits(now.tm_year) +
-           TwoDigits(now.tm_mon + 1) + TwoDigits(now.tm_mday) + TwoDigits(now.tm_hour) + TwoDigits(now.tm_min) +
-           "." + std::string(templ.substr(dot + 1));
+           TwoDigits(static_cast<int>(date.month)) + TwoDigits(date.day) + "_" +
+           TwoDigits(now.tm_year) + TwoDigits(now.tm_mon + 1) + TwoDigits(now.tm_mday) +
+           TwoDigits(now.tm_hour) + TwoDigits(now.tm_min) + "." +
+           std::string(templ.substr(dot + 1));
 }
 
 std::string SaveGameSerialiser::SlotFolderPath(int profileID) {
@@ -56,16 +57,20 @@ std::string SaveGameSerialiser::SlotFolderPath(int profileID) {
 }
 
 bool SaveGameSerialiser::SaveExists(int profileID, std::string_view fileName) {
-    return IsPlainFileName(fileName) && engine::Files::Exists(SlotFolderPath(profileID) + std::string(fileName));
+    return IsPlainFileName(fileName) &&
+           engine::Files::Exists(SlotFolderPath(profileID) + std::string(fileName));
 }
 
 std::optional<SaveGameSerialiser::Clock::time_point> SaveGameSerialiser::LastSaved(int profileID) {
-    return engine::Files::LastWriteTime(SlotFolderPath(profileID) + std::string(VOVER_File::Save_Auto));
+    return engine::Files::LastWriteTime(SlotFolderPath(profileID) +
+                                        std::string(VOVER_File::Save_Auto));
 }
 
-bool SaveGameSerialiser::ReadStreamFromFile(int profileID, std::string_view fileName, std::string& result) {
+bool SaveGameSerialiser::ReadStreamFromFile(int profileID, std::string_view fileName,
+                                            std::string& result) {
     if (!IsPlainFileName(fileName)) {
-        engine::Log::Warning("Save\tRefused to read \"" + std::string(fileName) + "\": not a plain file name.\n");
+        engine::Log::Warning("Save\tRefused to read \"" + std::string(fileName) +
+                             "\": not a plain file name.\n");
         return false;
     }
     const std::string path = SlotFolderPath(profileID) + std::string(fileName);
@@ -79,15 +84,18 @@ bool SaveGameSerialiser::ReadStreamFromFile(int profileID, std::string_view file
     return true;
 }
 
-bool SaveGameSerialiser::WriteStreamToFile(int profileID, std::string_view fileName, std::string_view bytes) {
+bool SaveGameSerialiser::WriteStreamToFile(int profileID, std::string_view fileName,
+                                           std::string_view bytes) {
     if (!IsPlainFileName(fileName)) {
-        engine::Log::Warning("Save\tRefused to write \"" + std::string(fileName) + "\": not a plain file name.\n");
+        engine::Log::Warning("Save\tRefused to write \"" + std::string(fileName) +
+                             "\": not a plain file name.\n");
         return false;
     }
     const std::string folder = SlotFolderPath(profileID);
     if (!engine::Files::CreateDirectory(folder)) return false;
     const std::string path = folder + std::string(fileName);
-    engine::IoResult written = writeFile ? writeFile(path, bytes) : engine::Files::WriteAtomic(path, bytes);
+    engine::IoResult written =
+        writeFile ? writeFile(path, bytes) : engine::Files::WriteAtomic(path, bytes);
     if (!written) return false;
     if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
         platform->UploadCloudSave(fileName, std::vector<unsigned char>(bytes.begin(), bytes.end()));
@@ -100,7 +108,8 @@ std::optional<SaveGame> SaveGameSerialiser::PreLoad(std::string_view fileName) {
     SaveGame save;
     if (!engine::Yaml::Read(text, save)) {
         engine::Log::Warning("Converting of " + std::string(fileName) + " failed.");
-        if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get()) platform->DeleteCloudSave(fileName);
+        if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
+            platform->DeleteCloudSave(fileName);
         return std::nullopt;
     }
     if (SaveGameSerialiser* serialiser = instance.Get()) serialiser->stream = std::move(text);
@@ -111,10 +120,12 @@ void SaveGameSerialiser::DeleteSave(std::string_view fileName) {
     loadingState = SavePoint::Done;
     if (!SaveExists(CurrentProfile(), fileName)) return;
     engine::Files::Delete(SlotFolderPath(CurrentProfile()) + std::string(fileName));
-    if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get()) platform->DeleteCloudSave(fileName);
+    if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
+        platform->DeleteCloudSave(fileName);
 }
 
-void SaveGameSerialiser::DeleteSaveGameWithHeaderEntry(std::string_view filename, std::string_view groupName) {
+void SaveGameSerialiser::DeleteSaveGameWithHeaderEntry(std::string_view filename,
+                                                       std::string_view groupName) {
     loadingState = SavePoint::Done;
     if (!SaveExists(CurrentProfile(), filename)) return;
     if (SaveGameSerialiser* serialiser = instance.Get()) {
@@ -131,7 +142,8 @@ void SaveGameSerialiser::DeleteSaveGameWithHeaderEntry(std::string_view filename
 
 void SaveGameSerialiser::DeleateAllSaves() {
     loadingState = SavePoint::Done;
-    for (const std::string& path : engine::Files::ListFiles(VOVER_File::DIR_SaveGames(), ".yaml", true))
+    for (const std::string& path :
+         engine::Files::ListFiles(VOVER_File::DIR_SaveGames(), ".yaml", true))
         engine::Files::Delete(path);
     if (SaveGameSerialiser* serialiser = instance.Get()) serialiser->SaveGames().clear();
 }

@@ -2,20 +2,23 @@
 #include <map>
 #include <set>
 
+#include "base/VOVER_File.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Yaml.h"
-#include "base/VOVER_File.h"
 #include "save/SaveGameSerialiser.h"
 
 namespace {
 
-std::string HeaderPath() { return VOVER_File::DIR_SaveGames() + std::string(VOVER_File::Save_Header); }
+std::string HeaderPath() {
+    return VOVER_File::DIR_SaveGames() + std::string(VOVER_File::Save_Header);
+}
 
 }  // namespace
 
-void SaveGameSerialiser::GetSaveGames(std::vector<std::string>& fileNames, std::string_view extension) {
+void SaveGameSerialiser::GetSaveGames(std::vector<std::string>& fileNames,
+                                      std::string_view extension) {
     fileNames.clear();
     const std::string folder = SlotFolderPath(CurrentProfile());
     if (!engine::Files::DirectoryExists(folder)) return;
@@ -25,7 +28,8 @@ void SaveGameSerialiser::GetSaveGames(std::vector<std::string>& fileNames, std::
     for (const std::string& path : engine::Files::ListFiles(folder, std::string(extension))) {
         std::string name = path.substr(path.rfind('/') + 1);
         if (!IsPlainFileName(name)) continue;
-        std::string key = path.substr(path.rfind('_') == std::string::npos ? 0 : path.rfind('_') + 1);
+        std::string key =
+            path.substr(path.rfind('_') == std::string::npos ? 0 : path.rfind('_') + 1);
         while (byKey.contains(key)) key += "+";
         byKey.emplace(std::move(key), std::move(name));
     }
@@ -34,12 +38,14 @@ void SaveGameSerialiser::GetSaveGames(std::vector<std::string>& fileNames, std::
 
 void SaveGameSerialiser::ReadHeaderFile() {
     const std::string path = HeaderPath();
-    if (engine::Files::DirectoryExists(VOVER_File::DIR_SaveGames()) && engine::Files::Exists(path)) {
+    if (engine::Files::DirectoryExists(VOVER_File::DIR_SaveGames()) &&
+        engine::Files::Exists(path)) {
         SaveGameHeaders read;
         std::optional<std::string> text = engine::Files::ReadText(path);
         if (text) {
             if (engine::IoResult parsed = engine::Yaml::Read(*text, read); !parsed) {
-                engine::Log::Warning("Save\t" + std::string(VOVER_File::Save_Header) + " is unreadable: " + parsed.error);
+                engine::Log::Warning("Save\t" + std::string(VOVER_File::Save_Header) +
+                                     " is unreadable: " + parsed.error);
                 read = {};
             }
         }
@@ -63,7 +69,8 @@ void SaveGameSerialiser::SaveHeaderFile() {
     engine::Files::WriteAtomic(HeaderPath(), text);
 }
 
-void SaveGameSerialiser::AddSaveGameToList(const SaveGame* saveGame, std::string_view fileName, bool putOnTop) {
+void SaveGameSerialiser::AddSaveGameToList(const SaveGame* saveGame, std::string_view fileName,
+                                           bool putOnTop) {
     if (!saveGame) return;
     const GameSystemData& game = saveGame->dataControllerSerialisation.gameSystemData;
     auto& entries = SaveGames();
@@ -75,11 +82,15 @@ void SaveGameSerialiser::AddSaveGameToList(const SaveGame* saveGame, std::string
         auto& names = entry->saveGameName;
         auto listed = std::find(names.begin(), names.end(), name);
         if (entry->GameMode == GameSystemData::GameMode::Resistance) {
-            if (putOnTop) names = {name};
-            else if (names.empty()) names.push_back(name);
+            if (putOnTop)
+                names = {name};
+            else if (names.empty())
+                names.push_back(name);
         } else if (listed == names.end()) {
-            if (putOnTop) names.insert(names.begin(), name);
-            else names.push_back(name);
+            if (putOnTop)
+                names.insert(names.begin(), name);
+            else
+                names.push_back(name);
         } else if (putOnTop) {
             // The same name written again is the newest file, so it leads the list.
             std::rotate(names.begin(), listed, listed + 1);
@@ -92,8 +103,10 @@ void SaveGameSerialiser::AddSaveGameToList(const SaveGame* saveGame, std::string
     fresh.GameMode = game.gameMode;
     fresh.saveGameName = {name};
     fresh.saveIdentifier = game.GameIdentifier;
-    if (putOnTop) entries.insert(entries.begin(), std::move(fresh));
-    else entries.push_back(std::move(fresh));
+    if (putOnTop)
+        entries.insert(entries.begin(), std::move(fresh));
+    else
+        entries.push_back(std::move(fresh));
     SaveHeaderFile();
 }
 
@@ -103,8 +116,8 @@ bool SaveGameSerialiser::CheckSaveGameHeader() {
     std::multiset<std::string> listed;
     for (const SaveGameHeader& entry : SaveGames())
         for (const std::string& name : entry.saveGameName) listed.insert(name);
-    engine::Log::Info("Save\tIndexed saves: " + std::to_string(listed.size()) + ", save files: " +
-                      std::to_string(files.size()));
+    engine::Log::Info("Save\tIndexed saves: " + std::to_string(listed.size()) +
+                      ", save files: " + std::to_string(files.size()));
     // Equal counts are not enough: a file deleted by hand and another one added keep the count.
     return listed == std::multiset<std::string>(files.begin(), files.end());
 }

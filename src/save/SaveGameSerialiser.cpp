@@ -1,14 +1,14 @@
 #include "save/SaveGameSerialiser.h"
 
+#include "base/GameIO.h"
+#include "base/RunState.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Yaml.h"
-#include "base/RunState.h"
-#include "base/GameIO.h"
-#include "base/VOVER_Scene.h"
 #include "platform/PlatformManagerBase.h"
 
 namespace {
@@ -21,7 +21,8 @@ const GameSystemData* RunningGame() {
 }  // namespace
 
 void SaveGameSerialiser::Awake() {
-    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+        return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     // The stored settings, which name the last save, are written here and not with every save:
     // each durable write costs a disk flush, and a lost name only points "continue" at an
@@ -34,7 +35,8 @@ void SaveGameSerialiser::Awake() {
 }
 
 void SaveGameSerialiser::Start() {
-    if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get()) platform->InitCloudSave();
+    if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
+        platform->InitCloudSave();
 }
 
 void SaveGameSerialiser::OnDestroy() {
@@ -111,7 +113,8 @@ void SaveGameSerialiser::DeleteLastSave(std::string_view justWritten) {
     const GameSystemData* game = RunningGame();
     if (!controller || !game) return;
     const std::string name = controller->LastSaveGame();
-    if (name == justWritten || !IsPlainFileName(name) || !SaveExists(CurrentProfile(), name)) return;
+    if (name == justWritten || !IsPlainFileName(name) || !SaveExists(CurrentProfile(), name))
+        return;
     std::optional<SaveGame> previous = PreLoad(name);
     if (!previous) return;
     const GameSystemData& saved = previous->dataControllerSerialisation.gameSystemData;
@@ -127,12 +130,14 @@ void SaveGameSerialiser::DeleteLastSave(std::string_view justWritten) {
 
 bool SaveGameSerialiser::Load(std::string_view fileName) {
     if (!IsPlainFileName(fileName)) {
-        LoadFailed(fileName, "\"" + std::string(fileName) + "\" is not the name of a file in the save folder");
+        LoadFailed(fileName, "\"" + std::string(fileName) +
+                                 "\" is not the name of a file in the save folder");
         return false;
     }
     std::string text;
     if (!ReadStreamFromFile(CurrentProfile(), fileName, text)) {
-        LoadFailed(fileName, "Couldn't find " + SlotFolderPath(CurrentProfile()) + std::string(fileName) + ".");
+        LoadFailed(fileName, "Couldn't find " + SlotFolderPath(CurrentProfile()) +
+                                 std::string(fileName) + ".");
         return false;
     }
     SaveGame loaded;
@@ -147,7 +152,8 @@ bool SaveGameSerialiser::Load(std::string_view fileName) {
     }
     stream = std::move(text);
     gameSave = std::move(loaded);
-    const GameSystemData::Chapter chapter = gameSave.dataControllerSerialisation.gameSystemData.gameChapter;
+    const GameSystemData::Chapter chapter =
+        gameSave.dataControllerSerialisation.gameSystemData.gameChapter;
     if (chapter != controller->Chapter()) {
         // The chapter is prepared, and its tables read, before the rows take their saved state.
         controller->PrepareChapter(chapter);
@@ -186,7 +192,8 @@ void SaveGameSerialiser::LoadFailed(std::string_view fileName, std::string_view 
     engine::Log::Warning(kUnusable);
     loadingState = SavePoint::Done;
     RunState* controller = RunState::Current();
-    const std::string last = controller ? controller->LastSaveGame() : GameIO::GetString("LastSaveGame");
+    const std::string last =
+        controller ? controller->LastSaveGame() : GameIO::GetString("LastSaveGame");
     if (last == fileName) {
         if (controller)
             controller->SetLastSaveGame("NONE");
@@ -196,5 +203,6 @@ void SaveGameSerialiser::LoadFailed(std::string_view fileName, std::string_view 
     }
     // What was applied so far dies with this controller; "Persistent" brings a fresh one.
     if (controller) engine::Destroy(&controller->RunObject());
-    if (engine::SceneManager::IsRegistered("Persistent")) engine::SceneManager::LoadScene("Persistent");
+    if (engine::SceneManager::IsRegistered("Persistent"))
+        engine::SceneManager::LoadScene("Persistent");
 }

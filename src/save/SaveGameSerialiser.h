@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/MemberData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/io/IoResult.h"
-#include "base/MemberData.h"
 #include "save/SaveGame.h"
 #include "save/SaveGameHeaders.h"
 
@@ -36,7 +36,8 @@ public:
     static inline std::vector<std::shared_ptr<MemberData>> lonelySouls;
 
     // Where the files go; empty means the engine's atomic write. Tests put a failing one here.
-    static inline std::function<engine::IoResult(const std::string& path, std::string_view bytes)> writeFile;
+    static inline std::function<engine::IoResult(const std::string& path, std::string_view bytes)>
+        writeFile;
     // The device's local time for save names; empty means the real clock.
     static inline std::function<std::tm()> localTime;
     // Replaces the start of the next chapter when an end-of-chapter save resumes (tests watch it).
@@ -48,7 +49,9 @@ public:
     std::string stream;
 
     std::vector<SaveGameHeader>& SaveGames() { return innerSaveGame.entries; }
-    void SetSaveGames(std::vector<SaveGameHeader> entries) { innerSaveGame.entries = std::move(entries); }
+    void SetSaveGames(std::vector<SaveGameHeader> entries) {
+        innerSaveGame.entries = std::move(entries);
+    }
 
     // False when the new file could not be written; nothing older is touched then.
     bool Save(SavePoint savepoint);
@@ -64,7 +67,8 @@ public:
     static std::string SlotFolderPath(int profileID);
     static std::optional<Clock::time_point> LastSaved(int profileID);
     static void DeleteSave(std::string_view fileName);
-    static void DeleteSaveGameWithHeaderEntry(std::string_view filename, std::string_view groupName);
+    static void DeleteSaveGameWithHeaderEntry(std::string_view filename,
+                                              std::string_view groupName);
     static void DeleteLastSaveIfResistanceMode();
     static void DeleateAllSaves();
     static void LoadFinished() { loadingState = SavePoint::Done; }
@@ -82,7 +86,8 @@ public:
     bool CheckSaveGameHeader();
     void GetSaveGamesData();
     // The current profile's save files ending in `extension`, newest first.
-    static void GetSaveGames(std::vector<std::string>& fileNames, std::string_view extension = ".yaml");
+    static void GetSaveGames(std::vector<std::string>& fileNames,
+                             std::string_view extension = ".yaml");
     void CheckSaveGameIdentifier();
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Scene.h"
 #include "base/GameSystemData.h"
+#include "engine/core/Scene.h"
 
 // "ChapterScreen" and its three siblings: the chapter's loading screen.
 namespace ChapterScreenScene {

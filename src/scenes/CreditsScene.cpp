@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "base/GlobalEvent.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "base/GlobalEvent.h"
 #include "localisation/Localisation.h"
 #include "scenes/MenuShellExtras.h"
 #include "ui/CreditsController.h"

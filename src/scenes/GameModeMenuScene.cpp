@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "base/GameSystemData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "base/GameSystemData.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "scenes/MenuShellExtras.h"
@@ -28,25 +28,28 @@ void GameModeMenuScene::Build(engine::Scene scene) {
     auto* menu = root.AddComponent<GameModeMenu>();
 
     engine::Text* title = MenuWidgets::Label(
-        MenuWidgets::Box("Title", root, {0.5f, 1}, {0, -90}, {1200, 100})->gameObject(), "Text", 52, ShellLook::kPaper);
+        MenuWidgets::Box("Title", root, {0.5f, 1}, {0, -90}, {1200, 100})->gameObject(), "Text", 52,
+        ShellLook::kPaper);
     title->SetText(Localisation::ui().OptionText(LocalisationUI::Option::GameMode));
 
     const Mode modes[] = {Mode::Resistance, Mode::History, Mode::Story};
     float x = -560;
     for (Mode mode : modes) {
         const std::string name = "Card_" + engine::Enum<Mode>::Name(mode);
-        engine::RectTransform* cardRect = MenuWidgets::Box(name, root, {0.5f, 0.5f}, {x, 0}, {500, 640});
+        engine::RectTransform* cardRect =
+            MenuWidgets::Box(name, root, {0.5f, 0.5f}, {x, 0}, {500, 640});
         MenuWidgets::Fill(cardRect, ShellLook::kPaper);
         auto* card = cardRect->gameObject().AddComponent<GameModeCard>();
         card->gameMode = mode;
-        engine::RectTransform* description = MenuWidgets::Box("Description", cardRect->gameObject(), {0.5f, 0.5f},
-                                                               {0, 60}, {440, 440});
-        engine::Text* descriptionText =
-            MenuWidgets::Label(description->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
+        engine::RectTransform* description = MenuWidgets::Box("Description", cardRect->gameObject(),
+                                                              {0.5f, 0.5f}, {0, 60}, {440, 440});
+        engine::Text* descriptionText = MenuWidgets::Label(
+            description->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
         descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
         card->descriptionText = engine::Ref<engine::Text>(descriptionText);
-        engine::Button* choose = MenuWidgets::TextButton(cardRect->gameObject(), "ChooseButton", {0.5f, 0},
-                                                         {0, 70}, {440, 96}, ShellLook::kAccent);
+        engine::Button* choose =
+            MenuWidgets::TextButton(cardRect->gameObject(), "ChooseButton", {0.5f, 0}, {0, 70},
+                                    {440, 96}, ShellLook::kAccent);
         card->buttonText = engine::Ref<engine::Text>(MenuWidgets::FirstText(&choose->gameObject()));
         engine::Ref<GameModeCard> self(card);
         choose->onClick.AddListener([self] {
@@ -55,9 +58,10 @@ void GameModeMenuScene::Build(engine::Scene scene) {
         x += 560;
     }
 
-    engine::Button* back =
-        MenuWidgets::TextButton(root, "BackButton", {0, 0}, {220, 90}, {320, 84}, ShellLook::kMuted);
-    MenuWidgets::FirstText(&back->gameObject())->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Back));
+    engine::Button* back = MenuWidgets::TextButton(root, "BackButton", {0, 0}, {220, 90}, {320, 84},
+                                                   ShellLook::kMuted);
+    MenuWidgets::FirstText(&back->gameObject())
+        ->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Back));
     engine::Ref<GameModeMenu> self(menu);
     back->onClick.AddListener([self] {
         if (self) self->Button_ReturnToMainMenu();

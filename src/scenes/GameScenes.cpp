@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/SceneManager.h"
 #include "base/VOVER_Scene.h"
+#include "engine/core/SceneManager.h"
 #include "scenes/BootScene.h"
-#include "scenes/MenuScenes.h"
 #include "scenes/ChapterScreenScene.h"
+#include "scenes/MenuScenes.h"
 #include "scenes/PersistentScene.h"
 #include "scenes/PrologueScene.h"
 #include "scenes/StandInScene.h"
@@ -18,15 +18,20 @@ using Chapter = GameSystemData::Chapter;
 
 void RegisterPerChapter(std::string (*select)(Chapter), void (*build)(engine::Scene, Chapter)) {
     for (Chapter chapter : engine::Enum<Chapter>::Values())
-        engine::SceneManager::Register(select(chapter), [build, chapter](engine::Scene scene) { build(scene, chapter); });
+        engine::SceneManager::Register(
+            select(chapter), [build, chapter](engine::Scene scene) { build(scene, chapter); });
 }
 
 std::string PrologueName(Chapter chapter) {
     switch (chapter) {
-        case Chapter::Chapter2: return std::string(VOVER_Scene::PrologueCh2);
-        case Chapter::Chapter3: return std::string(VOVER_Scene::PrologueCh3);
-        case Chapter::Chapter4: return std::string(VOVER_Scene::PrologueCh4);
-        default: return std::string(VOVER_Scene::Prologue);
+        case Chapter::Chapter2:
+            return std::string(VOVER_Scene::PrologueCh2);
+        case Chapter::Chapter3:
+            return std::string(VOVER_Scene::PrologueCh3);
+        case Chapter::Chapter4:
+            return std::string(VOVER_Scene::PrologueCh4);
+        default:
+            return std::string(VOVER_Scene::Prologue);
     }
 }
 
@@ -40,8 +45,10 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(std::string(PersistentScene::kName), PersistentScene::Build);
     RegisterPerChapter(&VOVER_Scene::ChapterScreen, &ChapterScreenScene::Build);
     RegisterPerChapter(&PrologueName, &PrologueScene::Build);
-    engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent), WeekEndScreens::BuildContinueScreen);
-    engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent), WeekEndScreens::BuildContinueScreen);
+    engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent),
+                                   WeekEndScreens::BuildContinueScreen);
+    engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent),
+                                   WeekEndScreens::BuildContinueScreen);
     for (std::string_view name : WeekEndScreens::HistoricSceneNames())
         engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
     RegisterMenuScenes();

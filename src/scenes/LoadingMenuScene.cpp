@@ -31,8 +31,9 @@ constexpr float kListHeight = 740;
 constexpr engine::Vector2 kListPlace{-20, -460};
 constexpr float kBarWidth = 26;
 
-engine::Text* SlotText(engine::GameObject& slot, const std::string& name, engine::Vector2 anchor, engine::Vector2 offset,
-                       engine::Vector2 size, float fontSize, engine::TextAnchor alignment) {
+engine::Text* SlotText(engine::GameObject& slot, const std::string& name, engine::Vector2 anchor,
+                       engine::Vector2 offset, engine::Vector2 size, float fontSize,
+                       engine::TextAnchor alignment) {
     engine::RectTransform* box = MenuWidgets::Box(name, slot, anchor, offset, size);
     engine::Text* text = MenuWidgets::Label(box->gameObject(), "Text", fontSize, ShellLook::kInk);
     text->SetAlignment(alignment);
@@ -42,12 +43,14 @@ engine::Text* SlotText(engine::GameObject& slot, const std::string& name, engine
 // A chevron of two bars rather than a letter: glyphs are drawn upright, and the arrow has to
 // turn with the button to point up at an unfolded group.
 engine::Button* ExpandButton(engine::GameObject& row) {
-    engine::RectTransform* rect = MenuWidgets::Box("ExpandButton", row, {0, 0.5f}, {60, 0}, {64, 64});
+    engine::RectTransform* rect =
+        MenuWidgets::Box("ExpandButton", row, {0, 0.5f}, {60, 0}, {64, 64});
     auto* button = rect->gameObject().AddComponent<engine::Button>();
     button->SetTargetGraphic(MenuWidgets::Fill(rect, ShellLook::kInk));
     for (float side : {-1.f, 1.f}) {
-        engine::RectTransform* bar = MenuWidgets::Box(side < 0 ? "ArrowLeft" : "ArrowRight", rect->gameObject(),
-                                                      {0.5f, 0.5f}, {side * 8, 0}, {26, 7});
+        engine::RectTransform* bar =
+            MenuWidgets::Box(side < 0 ? "ArrowLeft" : "ArrowRight", rect->gameObject(),
+                             {0.5f, 0.5f}, {side * 8, 0}, {26, 7});
         bar->SetLocalRotation(side * 45);
         MenuWidgets::Fill(bar, ShellLook::kPaper)->SetRaycastTarget(false);
     }
@@ -56,7 +59,8 @@ engine::Button* ExpandButton(engine::GameObject& row) {
 
 // A top slot is a cell of the list whose height the slot sets (taller while its older saves
 // are folded out) with its row of texts and buttons in the middle; a child slot is its row.
-SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, bool child, float y = 0) {
+SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, bool child,
+                        float y = 0) {
     const engine::Vector2 size = child ? engine::Vector2{kSlotWidth - 80, kRowHeight}
                                        : engine::Vector2{kSlotWidth, SavegameSlot::kFoldedHeight};
     engine::RectTransform* rect = MenuWidgets::Box(name, parent, {0.5f, 1}, {0, y}, size);
@@ -64,7 +68,8 @@ SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, boo
     engine::GameObject& object = rect->gameObject();
     auto* slot = object.AddComponent<SavegameSlot>();
     slot->isChild = child;
-    slot->layoutElement = engine::Ref<engine::LayoutElement>(object.AddComponent<engine::LayoutElement>());
+    slot->layoutElement =
+        engine::Ref<engine::LayoutElement>(object.AddComponent<engine::LayoutElement>());
     if (!child) slot->layoutElement->SetMinHeight(SavegameSlot::kFoldedHeight);
     engine::RectTransform* rowRect =
         child ? rect : MenuWidgets::Box("Row", object, {0.5f, 0.5f}, {}, {kSlotWidth, kRowHeight});
@@ -72,31 +77,38 @@ SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, boo
     engine::GameObject& row = rowRect->gameObject();
     MenuWidgets::Fill(rowRect, child ? engine::Color{0.86f, 0.83f, 0.76f, 1} : ShellLook::kPaper);
     const auto left = engine::TextAnchor::MiddleLeft;
-    slot->groupName = engine::Ref<engine::Text>(SlotText(row, "GroupName", {0, 0.5f}, {330, 35}, {440, 60}, 34, left));
-    slot->gameMode = engine::Ref<engine::Text>(SlotText(row, "GameMode", {0, 0.5f}, {330, -35}, {440, 50}, 26, left));
-    slot->ingameDate = engine::Ref<engine::Text>(SlotText(row, "IngameDate", {0.5f, 0.5f}, {60, 35}, {360, 50}, 26, left));
-    slot->fileCreationDate =
-        engine::Ref<engine::Text>(SlotText(row, "FileCreationDate", {0.5f, 0.5f}, {90, -38}, {440, 70}, 20, left));
+    slot->groupName = engine::Ref<engine::Text>(
+        SlotText(row, "GroupName", {0, 0.5f}, {330, 35}, {440, 60}, 34, left));
+    slot->gameMode = engine::Ref<engine::Text>(
+        SlotText(row, "GameMode", {0, 0.5f}, {330, -35}, {440, 50}, 26, left));
+    slot->ingameDate = engine::Ref<engine::Text>(
+        SlotText(row, "IngameDate", {0.5f, 0.5f}, {60, 35}, {360, 50}, 26, left));
+    slot->fileCreationDate = engine::Ref<engine::Text>(
+        SlotText(row, "FileCreationDate", {0.5f, 0.5f}, {90, -38}, {440, 70}, 20, left));
     if (!child) {
-        slot->empty = engine::Ref<engine::Text>(
-            SlotText(row, "Empty", {0.5f, 0.5f}, {0, 0}, {600, 70}, 34, engine::TextAnchor::MiddleCenter));
+        slot->empty = engine::Ref<engine::Text>(SlotText(
+            row, "Empty", {0.5f, 0.5f}, {0, 0}, {600, 70}, 34, engine::TextAnchor::MiddleCenter));
         slot->empty->SetText(Localisation::ui().StartText(LocalisationUI::Start::NewGame));
     }
     engine::Ref<SavegameSlot> self(slot);
-    engine::Button* load = MenuWidgets::TextButton(row, "LoadButton", {1, 0.5f}, {-330, 0}, {200, 70}, ShellLook::kAccent);
-    MenuWidgets::FirstText(&load->gameObject())->SetText(Localisation::ui().StartText(LocalisationUI::Start::LoadGame));
+    engine::Button* load = MenuWidgets::TextButton(row, "LoadButton", {1, 0.5f}, {-330, 0},
+                                                   {200, 70}, ShellLook::kAccent);
+    MenuWidgets::FirstText(&load->gameObject())
+        ->SetText(Localisation::ui().StartText(LocalisationUI::Start::LoadGame));
     load->onClick.AddListener([self] {
         if (self) self->Button_LoadSaveGame();
     });
-    engine::Button* remove =
-        MenuWidgets::TextButton(row, "DeleteButton", {1, 0.5f}, {-115, 0}, {190, 70}, ShellLook::kMuted);
-    MenuWidgets::FirstText(&remove->gameObject())->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Delete));
+    engine::Button* remove = MenuWidgets::TextButton(row, "DeleteButton", {1, 0.5f}, {-115, 0},
+                                                     {190, 70}, ShellLook::kMuted);
+    MenuWidgets::FirstText(&remove->gameObject())
+        ->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Delete));
     remove->onClick.AddListener([self] {
         if (self) self->Button_DeleteSaveGame();
     });
     if (child) return slot;
 
-    engine::RectTransform* background = MenuWidgets::Box("ExpandBackground", row, {0, 0.5f}, {60, 0}, {80, 80});
+    engine::RectTransform* background =
+        MenuWidgets::Box("ExpandBackground", row, {0, 0.5f}, {60, 0}, {80, 80});
     MenuWidgets::Fill(background, ShellLook::kMuted)->SetRaycastTarget(false);
     slot->expandButtonBackground = engine::Ref<engine::GameObject>(&background->gameObject());
     engine::Button* expand = ExpandButton(row);
@@ -106,12 +118,14 @@ SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, boo
     slot->expandButton = engine::Ref<engine::Button>(expand);
 
     // Under the row, so the older saves move with it when the slot is lifted to its cell's top.
-    engine::RectTransform* children = MenuWidgets::Box("Children", row, {0.5f, 0}, {0, 0}, {kSlotWidth, 0});
+    engine::RectTransform* children =
+        MenuWidgets::Box("Children", row, {0.5f, 0}, {0, 0}, {kSlotWidth, 0});
     children->SetPivot({0.5f, 1});
     slot->childParent = engine::Ref<engine::GameObject>(&children->gameObject());
     slot->childTemplate = [](engine::GameObject& parent) {
         const int index = static_cast<int>(parent.transform().ChildCount());
-        return BuildSlot(parent, "ChildSlot" + std::to_string(index), true, -10 - static_cast<float>(index) * kRowStep);
+        return BuildSlot(parent, "ChildSlot" + std::to_string(index), true,
+                         -10 - static_cast<float>(index) * kRowStep);
     };
     return slot;
 }
@@ -119,7 +133,8 @@ SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, boo
 // The list of slots in a masked view; its height follows the slots shown, so the bar reaches
 // every save and has nothing to scroll when all of them fit.
 engine::ScrollRect* BuildList(engine::GameObject& card) {
-    engine::RectTransform* view = MenuWidgets::Box("Slots", card, {0.5f, 1}, kListPlace, {kSlotWidth, kListHeight});
+    engine::RectTransform* view =
+        MenuWidgets::Box("Slots", card, {0.5f, 1}, kListPlace, {kSlotWidth, kListHeight});
     // Clear, but hit: the wheel turns the list between the slots too.
     MenuWidgets::Fill(view, {0, 0, 0, 0});
     view->gameObject().AddComponent<engine::RectMask2D>();
@@ -143,8 +158,10 @@ engine::ScrollRect* BuildList(engine::GameObject& card) {
         engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll->SetContent(content);
 
-    const engine::Vector2 barPlace{kListPlace.x + kSlotWidth / 2 + 10 + kBarWidth / 2, kListPlace.y};
-    engine::RectTransform* track = MenuWidgets::Box("Scrollbar", card, {0.5f, 1}, barPlace, {kBarWidth, kListHeight});
+    const engine::Vector2 barPlace{kListPlace.x + kSlotWidth / 2 + 10 + kBarWidth / 2,
+                                   kListPlace.y};
+    engine::RectTransform* track =
+        MenuWidgets::Box("Scrollbar", card, {0.5f, 1}, barPlace, {kBarWidth, kListHeight});
     MenuWidgets::Fill(track, {0.70f, 0.67f, 0.60f, 1});
     auto* bar = track->gameObject().AddComponent<engine::Scrollbar>();
     bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
@@ -161,17 +178,21 @@ engine::ScrollRect* BuildList(engine::GameObject& card) {
 void LoadingMenuScene::Build(engine::Scene scene) {
     MenuShellExtras::EnsureInputAndPauseMenu(scene);
     engine::RectTransform* canvas = MenuWidgets::Canvas("LoadingMenuCanvas", 50, scene);
-    engine::GameObject* holder = &MenuWidgets::Stretched("LoadingMenu", canvas->gameObject())->gameObject();
+    engine::GameObject* holder =
+        &MenuWidgets::Stretched("LoadingMenu", canvas->gameObject())->gameObject();
     holder->SetActive(false);
     MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", *holder), ShellLook::kDarkening);
-    engine::RectTransform* card = MenuWidgets::Box("Card", *holder, {0.5f, 0.5f}, {0, 0}, {kSlotWidth + 160, 940});
+    engine::RectTransform* card =
+        MenuWidgets::Box("Card", *holder, {0.5f, 0.5f}, {0, 0}, {kSlotWidth + 160, 940});
     MenuWidgets::Fill(card, {0.80f, 0.77f, 0.70f, 1});
-    engine::RectTransform* titleBox = MenuWidgets::Box("Title", card->gameObject(), {0.5f, 1}, {0, -50}, {900, 70});
+    engine::RectTransform* titleBox =
+        MenuWidgets::Box("Title", card->gameObject(), {0.5f, 1}, {0, -50}, {900, 70});
     MenuWidgets::Label(titleBox->gameObject(), "Text", 40, ShellLook::kInk)
         ->SetText(Localisation::ui().StartText(LocalisationUI::Start::LoadSaveGame));
 
     engine::ScrollRect* list = BuildList(card->gameObject());
-    for (int i = 0; i < 4; ++i) BuildSlot(list->Content()->gameObject(), "Slot" + std::to_string(i), false);
+    for (int i = 0; i < 4; ++i)
+        BuildSlot(list->Content()->gameObject(), "Slot" + std::to_string(i), false);
 
     auto* menu = holder->AddComponent<LoadMenuController>();
     menu->priorityGroup = 30;
@@ -179,9 +200,10 @@ void LoadingMenuScene::Build(engine::Scene scene) {
     menu->topSlotTemplate = [](engine::GameObject& parent) {
         return BuildSlot(parent, "Slot" + std::to_string(parent.transform().ChildCount()), false);
     };
-    engine::Button* close =
-        MenuWidgets::TextButton(card->gameObject(), "CloseButton", {0.5f, 0}, {0, 60}, {360, 80}, ShellLook::kAccent);
-    MenuWidgets::FirstText(&close->gameObject())->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Close));
+    engine::Button* close = MenuWidgets::TextButton(card->gameObject(), "CloseButton", {0.5f, 0},
+                                                    {0, 60}, {360, 80}, ShellLook::kAccent);
+    MenuWidgets::FirstText(&close->gameObject())
+        ->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Close));
     engine::Ref<LoadMenuController> self(menu);
     close->onClick.AddListener([self] {
         if (self) self->Button_CloseMenu();

@@ -37,7 +37,8 @@ constexpr std::array<std::pair<Language, std::string_view>, 7> kLanguages = {{
     {Language::SimplifiedChinese, "简体中文"},
 }};
 
-engine::Ref<engine::Button> Bind(engine::Button* button, MenuScreenController& menu, void (MenuScreenController::*op)()) {
+engine::Ref<engine::Button> Bind(engine::Button* button, MenuScreenController& menu,
+                                 void (MenuScreenController::*op)()) {
     engine::Ref<MenuScreenController> self(&menu);
     button->onClick.AddListener([self, op] {
         if (self) ((*self).*op)();
@@ -56,17 +57,19 @@ void MenuScreenScene::Build(engine::Scene scene) {
     engine::Image* image = MenuWidgets::Fill(picture, {1, 1, 1, 1});
     image->SetRaycastTarget(false);
     image->SetPreserveAspect(true);
-    image->SetVectorImage(engine::Picture::Of(engine::Resources::Load<engine::VectorImage>("MainMenu")));
+    image->SetVectorImage(
+        engine::Picture::Of(engine::Resources::Load<engine::VectorImage>("MainMenu")));
 
     engine::GameObject* holder = engine::GameObject::Create("MenuScreenController", scene);
     holder->SetActive(false);
     auto* menu = holder->AddComponent<MenuScreenController>();
 
-    menu->bigCentralButton = Bind(
-        MenuWidgets::TextButton(root, "BigButton", {0.5f, 0.5f}, {0, -60}, {560, 120}, ShellLook::kAccent), *menu,
-        &MenuScreenController::Button_BigButton);
+    menu->bigCentralButton = Bind(MenuWidgets::TextButton(root, "BigButton", {0.5f, 0.5f}, {0, -60},
+                                                          {560, 120}, ShellLook::kAccent),
+                                  *menu, &MenuScreenController::Button_BigButton);
 
-    engine::RectTransform* column = MenuWidgets::Box("Buttons", root, {0, 0.5f}, {300, 0}, {480, 940});
+    engine::RectTransform* column =
+        MenuWidgets::Box("Buttons", root, {0, 0.5f}, {300, 0}, {480, 940});
     const std::array<std::pair<const char*, void (MenuScreenController::*)()>, 10> rows = {{
         {"LoadSaveButton", &MenuScreenController::Button_ShowLoadSaveGame},
         {"NewGameButton", &MenuScreenController::Button_NewGame},
@@ -82,8 +85,8 @@ void MenuScreenScene::Build(engine::Scene scene) {
     std::array<engine::Ref<engine::Button>, 10> made;
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = 405 - static_cast<float>(i) * kRowStep;
-        made[i] = Bind(MenuWidgets::TextButton(column->gameObject(), rows[i].first, {0.5f, 0.5f}, {0, y}, kButtonSize,
-                                               ShellLook::kMuted),
+        made[i] = Bind(MenuWidgets::TextButton(column->gameObject(), rows[i].first, {0.5f, 0.5f},
+                                               {0, y}, kButtonSize, ShellLook::kMuted),
                        *menu, rows[i].second);
     }
     menu->loadSaveButton = made[0];
@@ -97,13 +100,15 @@ void MenuScreenScene::Build(engine::Scene scene) {
     menu->languageButton = made[8];
     menu->quitButton = made[9];
 
-    engine::RectTransform* languages = MenuWidgets::Box("LanguageMenue", root, {0, 0.5f}, {800, -95}, {420, 650});
+    engine::RectTransform* languages =
+        MenuWidgets::Box("LanguageMenue", root, {0, 0.5f}, {800, -95}, {420, 650});
     MenuWidgets::Fill(languages, ShellLook::kPaper);
     for (size_t i = 0; i < kLanguages.size(); ++i) {
         const float y = 270 - static_cast<float>(i) * kRowStep;
-        engine::Button* button = MenuWidgets::TextButton(languages->gameObject(),
-                                                         "Language_" + engine::Enum<Language>::Name(kLanguages[i].first),
-                                                         {0.5f, 0.5f}, {0, y}, {360, 74}, ShellLook::kInk);
+        engine::Button* button =
+            MenuWidgets::TextButton(languages->gameObject(),
+                                    "Language_" + engine::Enum<Language>::Name(kLanguages[i].first),
+                                    {0.5f, 0.5f}, {0, y}, {360, 74}, ShellLook::kInk);
         MenuWidgets::FirstText(&button->gameObject())->SetText(std::string(kLanguages[i].second));
         engine::Ref<MenuScreenController> self(menu);
         const int id = static_cast<int>(kLanguages[i].first);

@@ -27,8 +27,8 @@ constexpr float kGearSize = 104;
 using Op = void (QuitMenue::*)();
 using Label = engine::Ref<engine::Text> QuitMenue::*;
 
-engine::Text* AddRow(engine::GameObject& parent, QuitMenue* menu, const char* name, const char* caption, Op op,
-                     float y) {
+engine::Text* AddRow(engine::GameObject& parent, QuitMenue* menu, const char* name,
+                     const char* caption, Op op, float y) {
     engine::Button* button =
         MenuWidgets::TextButton(parent, name, {0.5f, 0.5f}, {0, y}, {440, 66}, ShellLook::kMuted);
     if (op) {
@@ -44,7 +44,8 @@ engine::Text* AddRow(engine::GameObject& parent, QuitMenue* menu, const char* na
 
 // Hidden developer tools beside the card: nothing in the game opens them.
 void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
-    engine::RectTransform* panel = MenuWidgets::Box("DebugContainer", container, {0.5f, 0.5f}, {-600, 0}, {520, 700});
+    engine::RectTransform* panel =
+        MenuWidgets::Box("DebugContainer", container, {0.5f, 0.5f}, {-600, 0}, {520, 700});
     MenuWidgets::Fill(panel, ShellLook::kPaper);
     struct Row {
         const char* name;
@@ -70,25 +71,30 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
         if (row.label) (menu->*row.label) = engine::Ref<engine::Text>(label);
         y -= 80;
     }
-    engine::GameObject& languages = MenuWidgets::Stretched("LanguageSubMenue", panel->gameObject())->gameObject();
+    engine::GameObject& languages =
+        MenuWidgets::Stretched("LanguageSubMenue", panel->gameObject())->gameObject();
     languages.SetActive(false);
     menu->languageSubMenue = engine::Ref<engine::GameObject>(&languages);
     menu->debugContainer = engine::Ref<engine::GameObject>(&panel->gameObject());
     panel->gameObject().SetActive(false);
 
-    engine::RectTransform* cheats = MenuWidgets::Box("CheatSubMenue", container, {0.5f, 0.5f}, {600, 0}, {520, 700});
+    engine::RectTransform* cheats =
+        MenuWidgets::Box("CheatSubMenue", container, {0.5f, 0.5f}, {600, 0}, {520, 700});
     MenuWidgets::Fill(cheats, ShellLook::kPaper);
-    menu->cheatSubMenue = engine::Ref<CheatSubMenue>(cheats->gameObject().AddComponent<CheatSubMenue>());
+    menu->cheatSubMenue =
+        engine::Ref<CheatSubMenue>(cheats->gameObject().AddComponent<CheatSubMenue>());
     cheats->gameObject().SetActive(false);
 }
 
 void BuildPauseMenu(engine::Scene scene) {
     engine::RectTransform* canvas = MenuWidgets::Canvas("QuitMenueCanvas", 60, scene);
     engine::DontDestroyOnLoad(&canvas->gameObject());
-    engine::GameObject* holder = &MenuWidgets::Stretched("QuitMenue", canvas->gameObject())->gameObject();
+    engine::GameObject* holder =
+        &MenuWidgets::Stretched("QuitMenue", canvas->gameObject())->gameObject();
     engine::GameObject& container = MenuWidgets::Stretched("Container", *holder)->gameObject();
     MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", container), ShellLook::kDarkening);
-    engine::RectTransform* card = MenuWidgets::Box("Card", container, {0.5f, 0.5f}, {0, 0}, {560, 700});
+    engine::RectTransform* card =
+        MenuWidgets::Box("Card", container, {0.5f, 0.5f}, {0, 0}, {560, 700});
     MenuWidgets::Fill(card, ShellLook::kPaper);
     auto* menu = holder->AddComponent<QuitMenue>();
     engine::Ref<QuitMenue> self(menu);
@@ -107,13 +113,14 @@ void BuildPauseMenu(engine::Scene scene) {
     };
     float y = 250;
     for (const Row& row : rows) {
-        engine::Button* button = MenuWidgets::TextButton(card->gameObject(), row.name, {0.5f, 0.5f}, {0, y},
-                                                         {440, 80}, ShellLook::kMuted);
+        engine::Button* button = MenuWidgets::TextButton(card->gameObject(), row.name, {0.5f, 0.5f},
+                                                         {0, y}, {440, 80}, ShellLook::kMuted);
         auto op = row.op;
         button->onClick.AddListener([self, op] {
             if (self) ((*self).*op)();
         });
-        (menu->*row.label) = engine::Ref<engine::Text>(MenuWidgets::FirstText(&button->gameObject()));
+        (menu->*row.label) =
+            engine::Ref<engine::Text>(MenuWidgets::FirstText(&button->gameObject()));
         y -= 100;
     }
     BuildDeveloperPanels(menu, container);
@@ -130,8 +137,8 @@ std::string GearSvg() {
     const float step = 2 * std::numbers::pi_v<float> / kTeeth;
     std::string path;
     auto point = [&](float radius, float angle) {
-        path += (path.empty() ? "M" : " L") + std::to_string(kCentre + radius * std::cos(angle)) + " " +
-                std::to_string(kCentre + radius * std::sin(angle));
+        path += (path.empty() ? "M" : " L") + std::to_string(kCentre + radius * std::cos(angle)) +
+                " " + std::to_string(kCentre + radius * std::sin(angle));
     };
     for (int i = 0; i < kTeeth; ++i) {
         const float a = step * static_cast<float>(i);
@@ -142,18 +149,22 @@ std::string GearSvg() {
     }
     const std::string hole = std::to_string(kHole);
     path += " Z M" + std::to_string(kCentre - kHole) + " 50 a" + hole + " " + hole + " 0 1 0 " +
-            std::to_string(2 * kHole) + " 0 a" + hole + " " + hole + " 0 1 0 -" + std::to_string(2 * kHole) + " 0 Z";
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+            std::to_string(2 * kHole) + " 0 a" + hole + " " + hole + " 0 1 0 -" +
+            std::to_string(2 * kHole) + " 0 Z";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 "
+           "100 100\">"
            "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#1e1c1a\" fill-opacity=\"0.7\"/>"
            "<path fill=\"#ede6d4\" fill-rule=\"evenodd\" d=\"" +
            path + "\"/></svg>";
 }
 
 void BuildSettingsButton(engine::Scene scene) {
-    engine::RectTransform* canvas = MenuWidgets::Canvas("IngameSettingsButtonCanvas", kSettingsButtonSortingOrder, scene);
+    engine::RectTransform* canvas =
+        MenuWidgets::Canvas("IngameSettingsButtonCanvas", kSettingsButtonSortingOrder, scene);
     engine::DontDestroyOnLoad(&canvas->gameObject());
-    engine::RectTransform* rect = MenuWidgets::Box("IngameSettingsButton", canvas->gameObject(), {1, 1},
-                                                   {-kGearSize * 0.75f, -kGearSize * 0.75f}, {kGearSize, kGearSize});
+    engine::RectTransform* rect =
+        MenuWidgets::Box("IngameSettingsButton", canvas->gameObject(), {1, 1},
+                         {-kGearSize * 0.75f, -kGearSize * 0.75f}, {kGearSize, kGearSize});
     auto* image = rect->gameObject().AddComponent<engine::Image>();
     image->SetVectorImage(engine::Picture::FromSvg("IngameSettingsGear", GearSvg()));
     image->SetPreserveAspect(true);
@@ -166,7 +177,8 @@ void BuildSettingsButton(engine::Scene scene) {
 }  // namespace
 
 void MenuShellExtras::EnsureInputAndPauseMenu(engine::Scene scene) {
-    if (!UserInput::instance) engine::GameObject::Create("UserInput", scene)->AddComponent<UserInput>();
+    if (!UserInput::instance)
+        engine::GameObject::Create("UserInput", scene)->AddComponent<UserInput>();
     if (!QuitMenue::instance) BuildPauseMenu(scene);
     if (!IngameSettingsButton::Instance) BuildSettingsButton(scene);
 }

@@ -34,15 +34,17 @@ Words OptionWords(Option option) {
 
 engine::Text* RowLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 offset,
                        VOVER_OptionsMenue& menu, Words words) {
-    engine::RectTransform* box = MenuWidgets::Box(name, parent, {0.5f, 0.5f}, {offset.x + 50, offset.y}, {520, 60});
-    engine::Text* text = MenuWidgets::Label(box->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
+    engine::RectTransform* box =
+        MenuWidgets::Box(name, parent, {0.5f, 0.5f}, {offset.x + 50, offset.y}, {520, 60});
+    engine::Text* text =
+        MenuWidgets::Label(box->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
     menu.labels.emplace_back(engine::Ref<engine::Text>(text), std::move(words));
     return text;
 }
 
-engine::Toggle* LabelledToggle(engine::GameObject& parent, const std::string& name, engine::Vector2 offset,
-                               VOVER_OptionsMenue& menu, Words words) {
+engine::Toggle* LabelledToggle(engine::GameObject& parent, const std::string& name,
+                               engine::Vector2 offset, VOVER_OptionsMenue& menu, Words words) {
     engine::Toggle* toggle = MenuWidgets::CheckBox(parent, name, {0.5f, 0.5f}, offset);
     engine::Text* text = MenuWidgets::FirstText(&toggle->gameObject());
     menu.labels.emplace_back(engine::Ref<engine::Text>(text), std::move(words));
@@ -51,18 +53,26 @@ engine::Toggle* LabelledToggle(engine::GameObject& parent, const std::string& na
 
 std::string LanguageName() {
     switch (Localisation::CurrentLanguage()) {
-        case Localisation::Language::German: return "Deutsch";
-        case Localisation::Language::French: return "Français";
-        case Localisation::Language::Spanish: return "Español";
-        case Localisation::Language::Russian: return "Русский";
-        case Localisation::Language::Japanese: return "日本語";
-        case Localisation::Language::SimplifiedChinese: return "简体中文";
-        default: return "English";
+        case Localisation::Language::German:
+            return "Deutsch";
+        case Localisation::Language::French:
+            return "Français";
+        case Localisation::Language::Spanish:
+            return "Español";
+        case Localisation::Language::Russian:
+            return "Русский";
+        case Localisation::Language::Japanese:
+            return "日本語";
+        case Localisation::Language::SimplifiedChinese:
+            return "简体中文";
+        default:
+            return "English";
     }
 }
 
 std::string ResolutionName() {
-    return std::to_string(engine::Screen::Width()) + " x " + std::to_string(engine::Screen::Height());
+    return std::to_string(engine::Screen::Width()) + " x " +
+           std::to_string(engine::Screen::Height());
 }
 
 Words FrameworkWords(LocalisationVexa makro) {
@@ -71,9 +81,10 @@ Words FrameworkWords(LocalisationVexa makro) {
 
 // The links sit under the volumes, right of the close button; their longest names (the
 // French and Russian privacy policy) need the smaller type to stay on one line.
-engine::Button* LinkButton(engine::GameObject& panel, const std::string& name, float y, VOVER_OptionsMenue& menu,
-                           LocalisationVexa makro) {
-    engine::Button* button = MenuWidgets::TextButton(panel, name, {0.5f, 0.5f}, {470, y}, {460, 54}, ShellLook::kMuted);
+engine::Button* LinkButton(engine::GameObject& panel, const std::string& name, float y,
+                           VOVER_OptionsMenue& menu, LocalisationVexa makro) {
+    engine::Button* button =
+        MenuWidgets::TextButton(panel, name, {0.5f, 0.5f}, {470, y}, {460, 54}, ShellLook::kMuted);
     engine::Text* label = MenuWidgets::FirstText(&button->gameObject());
     label->SetFontSize(24);
     menu.labels.emplace_back(engine::Ref<engine::Text>(label), FrameworkWords(makro));
@@ -81,21 +92,26 @@ engine::Button* LinkButton(engine::GameObject& panel, const std::string& name, f
 }
 
 void BuildLegalPanel(engine::GameObject& legal, VOVER_OptionsMenue& menu) {
-    engine::RectTransform* titleBox = MenuWidgets::Box("Title", legal, {0.5f, 1}, {0, -60}, {900, 80});
+    engine::RectTransform* titleBox =
+        MenuWidgets::Box("Title", legal, {0.5f, 1}, {0, -60}, {900, 80});
     engine::Text* title = MenuWidgets::Label(titleBox->gameObject(), "Text", 44, ShellLook::kInk);
-    menu.labels.emplace_back(engine::Ref<engine::Text>(title), FrameworkWords(LocalisationVexa::T_Legal_Notice));
+    menu.labels.emplace_back(engine::Ref<engine::Text>(title),
+                             FrameworkWords(LocalisationVexa::T_Legal_Notice));
 
-    engine::RectTransform* bodyBox = MenuWidgets::Box("Body", legal, {0.5f, 0.5f}, {0, 20}, {1300, 620});
-    engine::Text* body = MenuWidgets::Label(bodyBox->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
+    engine::RectTransform* bodyBox =
+        MenuWidgets::Box("Body", legal, {0.5f, 0.5f}, {0, 20}, {1300, 620});
+    engine::Text* body = MenuWidgets::Label(bodyBox->gameObject(), "Text", ShellLook::kLineFontSize,
+                                            ShellLook::kInk);
     body->SetAlignment(engine::TextAnchor::UpperLeft);
     menu.labels.emplace_back(engine::Ref<engine::Text>(body),
                              [] { return LegalNotice::Text(Localisation::CurrentLanguage()); });
 
     engine::Ref<VOVER_OptionsMenue> self(&menu);
-    engine::Button* back =
-        MenuWidgets::TextButton(legal, "BackButton", {0.5f, 0}, {0, 70}, {360, 84}, ShellLook::kAccent);
-    menu.labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&back->gameObject())),
-                             [] { return Localisation::ui().BaseText(LocalisationUI::Base::Back); });
+    engine::Button* back = MenuWidgets::TextButton(legal, "BackButton", {0.5f, 0}, {0, 70},
+                                                   {360, 84}, ShellLook::kAccent);
+    menu.labels.emplace_back(
+        engine::Ref<engine::Text>(MenuWidgets::FirstText(&back->gameObject())),
+        [] { return Localisation::ui().BaseText(LocalisationUI::Base::Back); });
     back->onClick.AddListener([self] {
         if (self) self->CloseLegalPanel();
     });
@@ -106,59 +122,66 @@ void BuildLegalPanel(engine::GameObject& legal, VOVER_OptionsMenue& menu) {
 void OptionsMenueScene::Build(engine::Scene scene) {
     MenuShellExtras::EnsureInputAndPauseMenu(scene);
     engine::RectTransform* canvas = MenuWidgets::Canvas("OptionsMenueCanvas", 50, scene);
-    engine::GameObject* holder = &MenuWidgets::Stretched("OptionsMenue", canvas->gameObject())->gameObject();
+    engine::GameObject* holder =
+        &MenuWidgets::Stretched("OptionsMenue", canvas->gameObject())->gameObject();
     holder->SetActive(false);
     auto* menu = holder->AddComponent<VOVER_OptionsMenue>();
     menu->priorityGroup = 30;
     engine::Ref<VOVER_OptionsMenue> self(menu);
     MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", *holder), ShellLook::kDarkening);
 
-    engine::RectTransform* card = MenuWidgets::Box("OptionsPanel", *holder, {0.5f, 0.5f}, {0, 0}, {1500, 900});
+    engine::RectTransform* card =
+        MenuWidgets::Box("OptionsPanel", *holder, {0.5f, 0.5f}, {0, 0}, {1500, 900});
     MenuWidgets::Fill(card, ShellLook::kPaper);
     engine::GameObject& panel = card->gameObject();
     menu->optionsPanel = engine::Ref<engine::GameObject>(&panel);
-    engine::RectTransform* legal = MenuWidgets::Box("LegalPanel", *holder, {0.5f, 0.5f}, {0, 0}, {1500, 900});
+    engine::RectTransform* legal =
+        MenuWidgets::Box("LegalPanel", *holder, {0.5f, 0.5f}, {0, 0}, {1500, 900});
     MenuWidgets::Fill(legal, ShellLook::kPaper);
     menu->legalPanel = engine::Ref<engine::GameObject>(&legal->gameObject());
 
-    engine::RectTransform* titleBox = MenuWidgets::Box("Title", panel, {0.5f, 1}, {0, -60}, {900, 80});
+    engine::RectTransform* titleBox =
+        MenuWidgets::Box("Title", panel, {0.5f, 1}, {0, -60}, {900, 80});
     engine::Text* title = MenuWidgets::Label(titleBox->gameObject(), "Text", 44, ShellLook::kInk);
     menu->labels.emplace_back(engine::Ref<engine::Text>(title),
                               [] { return Localisation::ui().StartText(Start::Options); });
 
-    RowLabel(panel, "LanguageLabel", {-480, 300}, *menu, [] { return Localisation::ui().StartText(Start::Language); });
-    engine::Button* language =
-        MenuWidgets::TextButton(panel, "LanguageButton", {0.5f, 0.5f}, {-480, 235}, {420, 64}, ShellLook::kMuted);
-    menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&language->gameObject())),
-                              &LanguageName);
+    RowLabel(panel, "LanguageLabel", {-480, 300}, *menu,
+             [] { return Localisation::ui().StartText(Start::Language); });
+    engine::Button* language = MenuWidgets::TextButton(panel, "LanguageButton", {0.5f, 0.5f},
+                                                       {-480, 235}, {420, 64}, ShellLook::kMuted);
+    menu->labels.emplace_back(
+        engine::Ref<engine::Text>(MenuWidgets::FirstText(&language->gameObject())), &LanguageName);
     language->onClick.AddListener([self] {
         if (self) self->Button_NextLanguage();
     });
 
     RowLabel(panel, "VoiceLabel", {-480, 150}, *menu, OptionWords(Option::AudioLanguage));
-    engine::Toggle* english =
-        LabelledToggle(panel, "EnglishVoiceOver", {-660, 85}, *menu, OptionWords(Option::LanguageOptionEnglish));
-    engine::Toggle* german =
-        LabelledToggle(panel, "GermanVoiceOver", {-660, 15}, *menu, OptionWords(Option::LanguageOptionGerman));
+    engine::Toggle* english = LabelledToggle(panel, "EnglishVoiceOver", {-660, 85}, *menu,
+                                             OptionWords(Option::LanguageOptionEnglish));
+    engine::Toggle* german = LabelledToggle(panel, "GermanVoiceOver", {-660, 15}, *menu,
+                                            OptionWords(Option::LanguageOptionGerman));
     menu->EnglishVoiceOver = engine::Ref<engine::Toggle>(english);
     menu->GermanVoiceOver = engine::Ref<engine::Toggle>(german);
-    menu->ShowSubtitles =
-        engine::Ref<engine::Toggle>(LabelledToggle(panel, "ShowSubtitles", {-660, -70}, *menu, OptionWords(Option::Subtitles)));
-    menu->tutorialsOn = engine::Ref<engine::Toggle>(
-        LabelledToggle(panel, "TutorialsOn", {-660, -140}, *menu, OptionWords(Option::TutorialsOnOff)));
+    menu->ShowSubtitles = engine::Ref<engine::Toggle>(
+        LabelledToggle(panel, "ShowSubtitles", {-660, -70}, *menu, OptionWords(Option::Subtitles)));
+    menu->tutorialsOn = engine::Ref<engine::Toggle>(LabelledToggle(
+        panel, "TutorialsOn", {-660, -140}, *menu, OptionWords(Option::TutorialsOnOff)));
 
     RowLabel(panel, "TooltipLabel", {-480, -215}, *menu, OptionWords(Option::TooltipAfter));
-    engine::Slider* tooltip = MenuWidgets::Bar(panel, "TooltipDelay", {0.5f, 0.5f}, {-480, -265}, 400);
+    engine::Slider* tooltip =
+        MenuWidgets::Bar(panel, "TooltipDelay", {0.5f, 0.5f}, {-480, -265}, 400);
     tooltip->SetMinValue(0);
     tooltip->SetMaxValue(3);
     tooltip->SetWholeNumbers(true);
     menu->tooltipDelay = engine::Ref<engine::Slider>(tooltip);
 
     RowLabel(panel, "ResolutionLabel", {-480, -305}, *menu, OptionWords(Option::Resolution));
-    engine::Button* resolution =
-        MenuWidgets::TextButton(panel, "ResolutionButton", {0.5f, 0.5f}, {-480, -365}, {420, 56}, ShellLook::kMuted);
-    menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&resolution->gameObject())),
-                              &ResolutionName);
+    engine::Button* resolution = MenuWidgets::TextButton(
+        panel, "ResolutionButton", {0.5f, 0.5f}, {-480, -365}, {420, 56}, ShellLook::kMuted);
+    menu->labels.emplace_back(
+        engine::Ref<engine::Text>(MenuWidgets::FirstText(&resolution->gameObject())),
+        &ResolutionName);
     resolution->onClick.AddListener([self] {
         if (self) self->Button_NextResolution();
     });
@@ -180,30 +203,38 @@ void OptionsMenueScene::Build(engine::Scene scene) {
         const std::string name = "Volume_" + engine::Enum<Channel>::Name(row.channel);
         RowLabel(panel, name + "Label", {300, y}, *menu, OptionWords(row.label));
         engine::Slider* slider = MenuWidgets::Bar(panel, name, {0.5f, 0.5f}, {260, y - 55}, 500);
-        engine::RectTransform* percentBox = MenuWidgets::Box(name + "Percent", panel, {0.5f, 0.5f}, {610, y - 55}, {140, 50});
-        engine::Text* percent = MenuWidgets::Label(percentBox->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
-        (menu->*row.pair) = {engine::Ref<engine::Slider>(slider), engine::Ref<engine::Text>(percent)};
+        engine::RectTransform* percentBox =
+            MenuWidgets::Box(name + "Percent", panel, {0.5f, 0.5f}, {610, y - 55}, {140, 50});
+        engine::Text* percent = MenuWidgets::Label(percentBox->gameObject(), "Text",
+                                                   ShellLook::kLineFontSize, ShellLook::kInk);
+        (menu->*row.pair) = {engine::Ref<engine::Slider>(slider),
+                             engine::Ref<engine::Text>(percent)};
         y -= 125;
     }
 
-    engine::RectTransform* versionBox = MenuWidgets::Box("Version", panel, {0, 0}, {260, 30}, {440, 36});
-    engine::Text* version = MenuWidgets::Label(versionBox->gameObject(), "Text", 20, ShellLook::kMuted);
+    engine::RectTransform* versionBox =
+        MenuWidgets::Box("Version", panel, {0, 0}, {260, 30}, {440, 36});
+    engine::Text* version =
+        MenuWidgets::Label(versionBox->gameObject(), "Text", 20, ShellLook::kMuted);
     version->SetAlignment(engine::TextAnchor::MiddleLeft);
     menu->versionText = engine::Ref<engine::Text>(version);
 
-    engine::Button* close =
-        MenuWidgets::TextButton(panel, "CloseButton", {0.5f, 0}, {0, 70}, {360, 84}, ShellLook::kAccent);
-    menu->labels.emplace_back(engine::Ref<engine::Text>(MenuWidgets::FirstText(&close->gameObject())),
-                              [] { return Localisation::ui().BaseText(LocalisationUI::Base::Close); });
+    engine::Button* close = MenuWidgets::TextButton(panel, "CloseButton", {0.5f, 0}, {0, 70},
+                                                    {360, 84}, ShellLook::kAccent);
+    menu->labels.emplace_back(
+        engine::Ref<engine::Text>(MenuWidgets::FirstText(&close->gameObject())),
+        [] { return Localisation::ui().BaseText(LocalisationUI::Base::Close); });
     close->onClick.AddListener([self] {
         if (self) self->Button_CloseMenu();
     });
-    LinkButton(panel, "LegalButton", -330, *menu, LocalisationVexa::T_Legal_Notice)->onClick.AddListener([self] {
-        if (self) self->OpenLegalPanel();
-    });
-    LinkButton(panel, "PrivacyButton", -394, *menu, LocalisationVexa::T_Privacy_Policy)->onClick.AddListener([self] {
-        if (self) self->OpenPrivacyPolicy();
-    });
+    LinkButton(panel, "LegalButton", -330, *menu, LocalisationVexa::T_Legal_Notice)
+        ->onClick.AddListener([self] {
+            if (self) self->OpenLegalPanel();
+        });
+    LinkButton(panel, "PrivacyButton", -394, *menu, LocalisationVexa::T_Privacy_Policy)
+        ->onClick.AddListener([self] {
+            if (self) self->OpenPrivacyPolicy();
+        });
     BuildLegalPanel(legal->gameObject(), *menu);
     holder->SetActive(true);
 }

@@ -1,21 +1,23 @@
 #include "scenes/PersistentExtras.h"
 
+#include "base/LoadingSymbol.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ChapterStartSets.h"
-#include "base/LoadingSymbol.h"
 #include "scenes/PlainScreen.h"
 
 void CreateLoadingSymbol(engine::Scene) {
     engine::RectTransform* canvas = PlainScreen::Canvas("LoadingSymbolCanvas", 100);
-    engine::RectTransform* plane = engine::RectTransform::CreateObject("DarkeningPlane", &canvas->gameObject());
+    engine::RectTransform* plane =
+        engine::RectTransform::CreateObject("DarkeningPlane", &canvas->gameObject());
     plane->SetAnchors({0, 0}, {1, 1});
     plane->SetSizeDelta({0, 0});
     plane->gameObject().AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
     plane->gameObject().SetActive(false);
 
-    engine::RectTransform* spinner = engine::RectTransform::CreateObject("Spinner", &canvas->gameObject());
+    engine::RectTransform* spinner =
+        engine::RectTransform::CreateObject("Spinner", &canvas->gameObject());
     spinner->SetAnchors({0.95f, 0.05f}, {0.95f, 0.05f});
     spinner->SetSizeDelta({64, 64});
     spinner->gameObject().SetActive(false);

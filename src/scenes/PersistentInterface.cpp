@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/VOVER_Const.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "base/VOVER_Const.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "ui/ConfirmWindow.h"
@@ -36,8 +36,8 @@ engine::RectTransform* ShellCanvas(const std::string& name, int sortingOrder, en
     return rect;
 }
 
-engine::RectTransform* Stretched(const std::string& name, engine::GameObject& parent, engine::Vector2 offsetMin = {},
-                                 engine::Vector2 offsetMax = {}) {
+engine::RectTransform* Stretched(const std::string& name, engine::GameObject& parent,
+                                 engine::Vector2 offsetMin = {}, engine::Vector2 offsetMax = {}) {
     auto* rect = engine::RectTransform::CreateObject(name, &parent);
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetOffsetMin(offsetMin);
@@ -51,9 +51,11 @@ engine::Image* Panel(engine::RectTransform* rect, engine::Color color) {
     return image;
 }
 
-engine::Text* Label(engine::GameObject& parent, const std::string& name, float fontSize, engine::Color color,
-                    engine::Vector2 offsetMin = {}, engine::Vector2 offsetMax = {}) {
-    auto* text = Stretched(name, parent, offsetMin, offsetMax)->gameObject().AddComponent<engine::Text>();
+engine::Text* Label(engine::GameObject& parent, const std::string& name, float fontSize,
+                    engine::Color color, engine::Vector2 offsetMin = {},
+                    engine::Vector2 offsetMax = {}) {
+    auto* text =
+        Stretched(name, parent, offsetMin, offsetMax)->gameObject().AddComponent<engine::Text>();
     text->SetFontSize(fontSize);
     text->SetColor(color);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -62,8 +64,8 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, float f
     return text;
 }
 
-engine::GameObject& CardButton(engine::GameObject& card, const std::string& name, float centreX, engine::Color fill,
-                               const std::string& label) {
+engine::GameObject& CardButton(engine::GameObject& card, const std::string& name, float centreX,
+                               engine::Color fill, const std::string& label) {
     auto* rect = engine::RectTransform::CreateObject(name, &card);
     rect->SetAnchors({centreX, 0}, {centreX, 0});
     rect->SetPivot({0.5f, 0});
@@ -96,14 +98,14 @@ ConfirmWindow& CreateConfirmWindow(engine::Scene scene) {
     bar->SetPivot({0.5f, 1});
     bar->SetSizeDelta({0, 10});
     Panel(bar, ShellLook::kAccent)->SetRaycastTarget(false);
-    engine::Text* proposition =
-        Label(card->gameObject(), "Proposition", ShellLook::kBodyFontSize, ShellLook::kInk, {48, 160}, {-48, -40});
+    engine::Text* proposition = Label(card->gameObject(), "Proposition", ShellLook::kBodyFontSize,
+                                      ShellLook::kInk, {48, 160}, {-48, -40});
 
     LocalisationUI& ui = Localisation::ui();
     engine::GameObject& yes = CardButton(card->gameObject(), "YesButton", 0.72f, ShellLook::kAccent,
                                          ui.BaseText(LocalisationUI::Base::Yes));
-    engine::GameObject& no =
-        CardButton(card->gameObject(), "NoButton", 0.28f, ShellLook::kMuted, ui.BaseText(LocalisationUI::Base::No));
+    engine::GameObject& no = CardButton(card->gameObject(), "NoButton", 0.28f, ShellLook::kMuted,
+                                        ui.BaseText(LocalisationUI::Base::No));
 
     auto* window = holder->AddComponent<ConfirmWindow>();
     window->confirmCard = engine::Ref<engine::GameObject>(&cardRoot->gameObject());

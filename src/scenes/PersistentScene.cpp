@@ -10,17 +10,17 @@
 #include "localisation/VexaLocalisation.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/ProgressTracker.h"
+#include "narrative/GroupStory.h"
 #include "narrative/MemberEventController.h"
+#include "narrative/PlayerEventManager.h"
 #include "platform/AchivementManager.h"
 #include "platform/PlatformManagerBase.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
 #include "save/SaveGameSerialiser.h"
-#include "narrative/PlayerEventManager.h"
-#include "scenes/PersistentInterface.h"
-#include "narrative/GroupStory.h"
 #include "scenes/PersistentExtras.h"
+#include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
 
 namespace {
@@ -47,7 +47,8 @@ void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject* bundles = engine::GameObject::Create("AssetBundleManager", scene);
     bundles->AddComponent<AssetBundleManager>();
 
-    engine::GameObject::Create("MissionDisruptionData", scene)->AddComponent<MissionDisruptionData>();
+    engine::GameObject::Create("MissionDisruptionData", scene)
+        ->AddComponent<MissionDisruptionData>();
     engine::GameObject::Create("AchivementManager", scene)->AddComponent<AchivementManager>();
     engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
 
@@ -73,7 +74,8 @@ void PersistentScene::Build(engine::Scene scene) {
     data->AddComponent<ProgressTracker>();
     // The run's district threats, persecuted people and hideouts die with the controller, so
     // a return to the main menu starts the next run clean.
-    controller->districtController = engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
+    controller->districtController =
+        engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
     data->AddComponent<ArrestController>();
     data->AddComponent<HideoutController>();
     controller->groupStoryData = engine::Ref<GroupStory>(data->AddComponent<GroupStory>());

@@ -1,13 +1,12 @@
-#include "scenes/PersistentInterface.h"
-
 #include <memory>
 
 #include "audio/SoundManager.h"
+#include "base/VOVER_Const.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/StudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "base/VOVER_Const.h"
+#include "scenes/PersistentInterface.h"
 #include "ui/UI_Management.h"
 
 namespace {
@@ -32,7 +31,8 @@ std::shared_ptr<engine::AudioMixer> MakeMixer() {
     return mixer;
 }
 
-engine::AudioSource* QuietSource(engine::GameObject& object, const std::shared_ptr<engine::AudioMixerGroup>& group) {
+engine::AudioSource* QuietSource(engine::GameObject& object,
+                                 const std::shared_ptr<engine::AudioMixerGroup>& group) {
     auto* source = object.AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetOutputAudioMixerGroup(group);

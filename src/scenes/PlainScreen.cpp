@@ -17,7 +17,8 @@ engine::RectTransform* Canvas(const std::string& name, int sortingOrder) {
     return rect;
 }
 
-engine::Text* Line(engine::RectTransform* canvas, const std::string& name, float bottom, float top, float fontSize) {
+engine::Text* Line(engine::RectTransform* canvas, const std::string& name, float bottom, float top,
+                   float fontSize) {
     engine::RectTransform* rect = engine::RectTransform::CreateObject(name, &canvas->gameObject());
     rect->SetAnchors({0.1f, bottom}, {0.9f, top});
     rect->SetSizeDelta({0, 0});
@@ -28,8 +29,8 @@ engine::Text* Line(engine::RectTransform* canvas, const std::string& name, float
     return text;
 }
 
-engine::GameObject* Button(engine::RectTransform* canvas, const std::string& name, const std::string& label,
-                           std::function<void()> onClick) {
+engine::GameObject* Button(engine::RectTransform* canvas, const std::string& name,
+                           const std::string& label, std::function<void()> onClick) {
     engine::RectTransform* rect = engine::RectTransform::CreateObject(name, &canvas->gameObject());
     rect->SetAnchors({0.4f, 0.05f}, {0.6f, 0.13f});
     rect->SetSizeDelta({0, 0});

@@ -17,8 +17,9 @@ namespace PlainScreen {
 
 engine::RectTransform* Canvas(const std::string& name, int sortingOrder = 0);
 // A band of the screen between two heights given as fractions from the bottom.
-engine::Text* Line(engine::RectTransform* canvas, const std::string& name, float bottom, float top, float fontSize);
-engine::GameObject* Button(engine::RectTransform* canvas, const std::string& name, const std::string& label,
-                           std::function<void()> onClick);
+engine::Text* Line(engine::RectTransform* canvas, const std::string& name, float bottom, float top,
+                   float fontSize);
+engine::GameObject* Button(engine::RectTransform* canvas, const std::string& name,
+                           const std::string& label, std::function<void()> onClick);
 
 }  // namespace PlainScreen

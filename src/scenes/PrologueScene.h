@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Scene.h"
 #include "base/GameSystemData.h"
+#include "engine/core/Scene.h"
 
 // "PrologueScene" and its three siblings: the chapter's opening text and its start button.
 namespace PrologueScene {

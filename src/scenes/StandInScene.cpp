@@ -7,7 +7,8 @@ namespace StandInScene {
 
 void Build(engine::Scene scene) {
     engine::GameObject::Create(scene.Name(), scene);
-    engine::Log::Info("Scene\t" + scene.Name() + " is a stand-in; its contents are not built yet.\n");
+    engine::Log::Info("Scene\t" + scene.Name() +
+                      " is a stand-in; its contents are not built yet.\n");
 }
 
 }  // namespace StandInScene

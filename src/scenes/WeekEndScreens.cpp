@@ -13,8 +13,9 @@ namespace WeekEndScreens {
 
 const std::vector<std::string_view>& HistoricSceneNames() {
     static const std::vector<std::string_view> names{
-        "HE_ReichstagFire",   "HE_Boycott",        "HE_BookBurning",   "HE_OlympicOpening",   "HE_OlympicClosing",
-        "HE_FirstDeportation", "HE_WinterRelief", "HE_FebruaryRaid", "HE_BattleForTheCity", "HE_Liberation"};
+        "HE_ReichstagFire",    "HE_Boycott",          "HE_BookBurning",  "HE_OlympicOpening",
+        "HE_OlympicClosing",   "HE_FirstDeportation", "HE_WinterRelief", "HE_FebruaryRaid",
+        "HE_BattleForTheCity", "HE_Liberation"};
     return names;
 }
 

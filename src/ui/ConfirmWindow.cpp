@@ -12,7 +12,8 @@
 #include "localisation/LocalisationUI.h"
 
 void ConfirmWindow::Awake() {
-    if (ConfirmWindow* other = instance.Get(); other && other != this) engine::DestroyImmediate(&other->gameObject());
+    if (ConfirmWindow* other = instance.Get(); other && other != this)
+        engine::DestroyImmediate(&other->gameObject());
     instance = engine::Ref<ConfirmWindow>(this);
     engine::GameObject* keep = &gameObject();
     while (keep->Parent()) keep = keep->Parent();
@@ -32,11 +33,16 @@ std::string ConfirmWindow::QuestionText(Type confirmType) {
     switch (confirmType) {
         case Type::ResolutionChange:
             return Localisation::ui().OptionText(LocalisationUI::Option::ResolutionConfirm);
-        case Type::DeleteProfile: return Localisation::texts().ShortUItext(VOVER::ShortUItext::Confirm_DeleteSaveData);
-        case Type::ReturnToMain: return Localisation::texts().ShortUItext(VOVER::ShortUItext::Confirm_ExitToMainMenu);
-        case Type::DeleteSaveGame: return Localisation::texts().ShortUItext(VOVER::ShortUItext::Confirm_DeleteSave);
-        case Type::LoadSaveGame: return Localisation::ui().BaseText(LocalisationUI::Base::ConfirmText);
-        default: break;
+        case Type::DeleteProfile:
+            return Localisation::texts().ShortUItext(VOVER::ShortUItext::Confirm_DeleteSaveData);
+        case Type::ReturnToMain:
+            return Localisation::texts().ShortUItext(VOVER::ShortUItext::Confirm_ExitToMainMenu);
+        case Type::DeleteSaveGame:
+            return Localisation::texts().ShortUItext(VOVER::ShortUItext::Confirm_DeleteSave);
+        case Type::LoadSaveGame:
+            return Localisation::ui().BaseText(LocalisationUI::Base::ConfirmText);
+        default:
+            break;
     }
     engine::Log::Warning("Confirm Window undefined for " + engine::Enum<Type>::Name(confirmType));
     return Localisation::ui().BaseText(LocalisationUI::Base::ConfirmText);
@@ -70,8 +76,8 @@ void ConfirmWindow::SelectReadyAnswer(bool withNoOption) {
 bool ConfirmWindow::Instantiate(Type confirmType, std::string_view title) {
     ConfirmWindow* window = instance.Get();
     if (!window) {
-        engine::Log::Warning("Confirm\tCalled Initialise without instance!\n\t" + engine::Enum<Type>::Name(confirmType) +
-                             " " + std::string(title));
+        engine::Log::Warning("Confirm\tCalled Initialise without instance!\n\t" +
+                             engine::Enum<Type>::Name(confirmType) + " " + std::string(title));
         return false;
     }
     std::string text = title.empty() ? std::string() : std::string(title) + "\n\n";
@@ -80,7 +86,8 @@ bool ConfirmWindow::Instantiate(Type confirmType, std::string_view title) {
     return true;
 }
 
-bool ConfirmWindow::InstantiateVexa(std::string body, std::function<void(bool)> answerAction, bool withNoOption) {
+bool ConfirmWindow::InstantiateVexa(std::string body, std::function<void(bool)> answerAction,
+                                    bool withNoOption) {
     ConfirmWindow* window = instance.Get();
     if (!window) return false;
     if (!answerAction) answerAction = [](bool) {};

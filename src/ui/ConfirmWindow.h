@@ -11,8 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
-#define CONFIRM_WINDOW_TYPE_VALUES(X) \
-    X(NONE, 0) X(ResolutionChange, 1) X(DeleteProfile, 2) X(ReturnToMain, 3) X(DeleteSaveGame, 4) X(LoadSaveGame, 5)
+#define CONFIRM_WINDOW_TYPE_VALUES(X)                                                  \
+    X(NONE, 0)                                                                         \
+    X(ResolutionChange, 1) X(DeleteProfile, 2) X(ReturnToMain, 3) X(DeleteSaveGame, 4) \
+        X(LoadSaveGame, 5)
 
 // The one yes/no card. A caller either names a question kind and listens to QuestionAnswer
 // itself, or hands over a free text with the action its answer goes to.
@@ -41,7 +43,8 @@ public:
 
     static bool IsVisible();
     static bool Instantiate(Type confirmType, std::string_view title);
-    static bool InstantiateVexa(std::string body, std::function<void(bool)> answerAction, bool withNoOption);
+    static bool InstantiateVexa(std::string body, std::function<void(bool)> answerAction,
+                                bool withNoOption);
     // Hands the answer to the free-text question on the card, once.
     static void VexaAnswerAction(bool answer);
     // The question text a kind appends; an undefined kind logs a warning and asks generically.

@@ -1,8 +1,8 @@
 #include "ui/CreditsController.h"
 
+#include "base/VOVER_Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "base/VOVER_Scene.h"
 #include "localisation/LanguageTextAsset.h"
 #include "ui/UserInput.h"
 

@@ -11,8 +11,9 @@
 
 namespace {
 
-engine::RectTransform* Child(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin,
-                             engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
+engine::RectTransform* Child(engine::GameObject& parent, const char* name,
+                             engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                             engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
     auto* rect = engine::RectTransform::CreateObject(name, &parent);
     rect->SetAnchors(anchorMin, anchorMax);
     rect->SetOffsetMin(offsetMin);

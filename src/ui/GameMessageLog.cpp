@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "save/SaveGameSerialiser.h"
+#include "base/VOVER_Const.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -11,10 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "base/VOVER_Const.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
+#include "save/SaveGameSerialiser.h"
 #include "ui/GameLogMessageTemplate.h"
 
 const engine::MethodTable* GameMessageLog::GetMethods() const {
@@ -59,7 +59,8 @@ void GameMessageLog::OnEnable() {
     if (static_cast<int>(currentLog.size()) > logLength)
         currentLog.erase(currentLog.begin(), currentLog.end() - logLength);
     sceneLoadedSubscription_ = engine::SceneManager::sceneLoaded.Subscribe(
-        this, [this](engine::Scene scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+        this,
+        [this](engine::Scene scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
 void GameMessageLog::OnDisable() {
@@ -77,7 +78,8 @@ void GameMessageLog::OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
 void GameMessageLog::Update() {
     if (currentLog.empty()) return;
     LogMessage* oldest = currentLog.front().Get();
-    if (oldest && engine::Time::realtimeSinceStartup() - oldest->shownAt > maxTimeShown) OldestLeaves();
+    if (oldest && engine::Time::realtimeSinceStartup() - oldest->shownAt > maxTimeShown)
+        OldestLeaves();
 }
 
 void GameMessageLog::NewLogEntry(const std::string& message, float value, LogMessageType type) {
@@ -96,14 +98,15 @@ void GameMessageLog::NewLogEntryValueChange(const std::string& message, float va
 void GameMessageLog::LogEntryMoralChange(int amount) {
     GameMessageLog* log = instance.Get();
     if (!log || amount == 0) return;
-    log->AddEntry(Localisation::ui().ActionText(LocalisationUI::Action::Morale), static_cast<float>(amount),
-                  LogMessageType::Moral, nullptr);
+    log->AddEntry(Localisation::ui().ActionText(LocalisationUI::Action::Morale),
+                  static_cast<float>(amount), LogMessageType::Moral, nullptr);
 }
 
 void GameMessageLog::LogEntryItemChange(ItemData::ItemKey item, int amount) {
     GameMessageLog* log = instance.Get();
     if (!log || amount == 0 || !log->showItemChanges) return;
-    log->AddEntry(Localisation::vars().Item(item), static_cast<float>(amount), LogMessageType::Item, nullptr);
+    log->AddEntry(Localisation::vars().Item(item), static_cast<float>(amount), LogMessageType::Item,
+                  nullptr);
 }
 
 void GameMessageLog::ShowLine(LogMessage& line, bool visible) {
@@ -113,11 +116,13 @@ void GameMessageLog::ShowLine(LogMessage& line, bool visible) {
 void GameMessageLog::Show(bool isVisible) {
     GameMessageLog* log = instance.Get();
     if (!log) return;
-    for (LogMessage* line : log->gameObject().GetComponentsInChildren<LogMessage>(true)) ShowLine(*line, isVisible);
+    for (LogMessage* line : log->gameObject().GetComponentsInChildren<LogMessage>(true))
+        ShowLine(*line, isVisible);
     log->Visible = isVisible;
 }
 
-void GameMessageLog::AddEntry(const std::string& message, float value, LogMessageType type, engine::PicturePtr icon) {
+void GameMessageLog::AddEntry(const std::string& message, float value, LogMessageType type,
+                              engine::PicturePtr icon) {
     if (lineTemplate.empty()) lineTemplate = kBuiltInTemplate;
     if (lineTemplate == kBuiltInTemplate) GameLogMessageTemplate::Register();
     engine::GameObject* object = engine::Instantiate(lineTemplate, &gameObject());
@@ -125,7 +130,8 @@ void GameMessageLog::AddEntry(const std::string& message, float value, LogMessag
     auto* line = object->GetComponent<LogMessage>();
     auto* rect = dynamic_cast<engine::RectTransform*>(&object->transform());
     if (!line || !rect) {
-        engine::Log::Error("GameMessageLog: the line template " + lineTemplate + " has no LogMessage on a rect");
+        engine::Log::Error("GameMessageLog: the line template " + lineTemplate +
+                           " has no LogMessage on a rect");
         engine::DestroyImmediate(object);
         return;
     }
@@ -156,7 +162,8 @@ void GameMessageLog::OldestLeaves() {
 void GameMessageLog::ShiftDown() {
     if (waitingLine.empty()) return;
     if (logLength > 1) {
-        const engine::Vector2 step = (lastPosition - firstPosition) * (1.f / static_cast<float>(logLength - 1));
+        const engine::Vector2 step =
+            (lastPosition - firstPosition) * (1.f / static_cast<float>(logLength - 1));
         for (const auto& entry : currentLog) {
             LogMessage* line = entry.Get();
             if (!line || line->state == ShiftState::shiftDown) continue;
@@ -194,13 +201,17 @@ void GameMessageLog::MessageReachedPosition(LogMessage& message) {
             state = ShiftState::none;
             if (!waitingLine.empty()) SpaceCheck();
             break;
-        case ShiftState::shiftDown: message.state = ShiftState::none; break;
+        case ShiftState::shiftDown:
+            message.state = ShiftState::none;
+            break;
         case ShiftState::removing:
-            std::erase_if(currentLog, [&](const auto& entry) { return entry.Get() == &message || !entry; });
+            std::erase_if(currentLog,
+                          [&](const auto& entry) { return entry.Get() == &message || !entry; });
             engine::Destroy(&message.gameObject());
             ShiftDown();
             break;
-        case ShiftState::none: break;
+        case ShiftState::none:
+            break;
     }
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/ItemData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "base/ItemData.h"
 #include "ui/GameMessageLogShiftState.h"
 #include "ui/LogMessage.h"
 #include "ui/LogMessageType.h"
@@ -67,7 +67,8 @@ protected:
     void Update() override;
 
 private:
-    void AddEntry(const std::string& message, float value, LogMessageType type, engine::PicturePtr icon);
+    void AddEntry(const std::string& message, float value, LogMessageType type,
+                  engine::PicturePtr icon);
     void SpaceCheck();
     void OldestLeaves();
     void ShiftDown();

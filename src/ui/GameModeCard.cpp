@@ -3,11 +3,11 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "base/RunState.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "base/VOVER_Scene.h"
-#include "base/RunState.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 
@@ -15,9 +15,11 @@ void GameModeCard::UpdateTexts() {
     const int mode = static_cast<int>(gameMode);
     if (mode >= 1 && mode <= 3) {
         LocalisationTexts& texts = Localisation::texts();
-        if (buttonText) buttonText->SetText(texts.ShortUItext(static_cast<VOVER::ShortUItext>(2 * mode + 31)));
+        if (buttonText)
+            buttonText->SetText(texts.ShortUItext(static_cast<VOVER::ShortUItext>(2 * mode + 31)));
         if (descriptionText)
-            descriptionText->SetText(texts.ShortUItext(static_cast<VOVER::ShortUItext>(2 * mode + 32)));
+            descriptionText->SetText(
+                texts.ShortUItext(static_cast<VOVER::ShortUItext>(2 * mode + 32)));
         return;
     }
     const std::string name = engine::Enum<GameSystemData::GameMode>::Name(gameMode);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/GameSystemData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "base/GameSystemData.h"
 
 // One mode on the game-mode choice: its title and description, and the button that picks it.
 class GameModeCard : public engine::Behaviour {

@@ -1,9 +1,9 @@
 #include "ui/GameModeMenu.h"
 
 #include "audio/SoundManager.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "base/VOVER_Scene.h"
 
 void GameModeMenu::OnEnable() {
     IsActive = true;

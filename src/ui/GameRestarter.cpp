@@ -1,9 +1,9 @@
 #include "ui/GameRestarter.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "base/RunState.h"
 #include "base/VOVER_Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 void GameRestarter::AutoRestartGame() {
     elapsedTime = 0;

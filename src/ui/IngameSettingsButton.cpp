@@ -1,12 +1,12 @@
 #include "ui/IngameSettingsButton.h"
 
 #include "audio/SoundManager.h"
+#include "base/LoadingScreenState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "base/LoadingScreenState.h"
 #include "ui/QuitMenue.h"
 
 void IngameSettingsButton::Awake() {
@@ -20,9 +20,11 @@ void IngameSettingsButton::Awake() {
     claimed_ = true;
     engine::DontDestroyOnLoad(&gameObject().transform().Root()->gameObject());
     if (!image) image = engine::Ref<engine::Image>(GetComponent<engine::Image>());
-    if (!canvasGroup) canvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
+    if (!canvasGroup)
+        canvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
     if (image) image->SetEnabled(false);
-    settingsChanged_ = QuitMenue::OnCanShowSettingsChanged.Subscribe(this, &IngameSettingsButton::OnSettingsChanged);
+    settingsChanged_ = QuitMenue::OnCanShowSettingsChanged.Subscribe(
+        this, &IngameSettingsButton::OnSettingsChanged);
     InvokeRepeating("PollQuitMenuAllowance", 0, kAllowancePollSeconds);
 }
 

@@ -45,7 +45,8 @@ void LoadMenuController::Start() {
 }
 
 const engine::MethodTable* LoadMenuController::GetMethods() const {
-    static const engine::MethodTable table{engine::Method("SetScrollbarUp", &LoadMenuController::SetScrollbarUp)};
+    static const engine::MethodTable table{
+        engine::Method("SetScrollbarUp", &LoadMenuController::SetScrollbarUp)};
     return &table;
 }
 
@@ -64,10 +65,12 @@ engine::Routine LoadMenuController::ScrollAfterLayout(float value) {
     co_await engine::WaitForSeconds(0.05f);
     SetScrollbar(value);
     // The control that asked for the scroll would otherwise keep the selection it now hides.
-    if (engine::EventSystem* events = engine::EventSystem::Current()) events->SetSelectedGameObject(nullptr);
+    if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->SetSelectedGameObject(nullptr);
 }
 
-void LoadMenuController::GetSaveGames(std::vector<SaveGame>& saves, std::vector<std::string>& fileNames) {
+void LoadMenuController::GetSaveGames(std::vector<SaveGame>& saves,
+                                      std::vector<std::string>& fileNames) {
     saves.clear();
     SaveGameSerialiser::GetSaveGames(fileNames, ".json");
     SaveGameSerialiser* serialiser = SaveGameSerialiser::instance.Get();
@@ -75,7 +78,8 @@ void LoadMenuController::GetSaveGames(std::vector<SaveGame>& saves, std::vector<
     for (const std::string& name : fileNames) {
         std::optional<SaveGame> save = SaveGameSerialiser::PreLoad(name);
         if (!save) continue;
-        if (serialiser && !serialiser->SaveGamesAdded) serialiser->AddSaveGameToList(&*save, name, false);
+        if (serialiser && !serialiser->SaveGamesAdded)
+            serialiser->AddSaveGameToList(&*save, name, false);
         saves.push_back(std::move(*save));
         read.push_back(name);
     }
@@ -113,24 +117,28 @@ void LoadMenuController::SetVisible(bool show) {
 void LoadMenuController::Refresh() {
     SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
     if (saves) saves->GetSaveGamesData();
-    const std::vector<SaveGameHeader> entries = saves ? saves->SaveGames() : std::vector<SaveGameHeader>{};
+    const std::vector<SaveGameHeader> entries =
+        saves ? saves->SaveGames() : std::vector<SaveGameHeader>{};
     size_t entry = 0;
     for (size_t i = 0; i < savegames.size() && entry < entries.size(); ++i) {
         SavegameSlot* slot = savegames[i].Get();
         if (!slot) continue;
         const SaveGameHeader& header = entries[entry++];
-        slot->Initialise(&header, header.saveGameName.empty() ? std::string() : header.saveGameName.front(),
+        slot->Initialise(&header,
+                         header.saveGameName.empty() ? std::string() : header.saveGameName.front(),
                          static_cast<int>(i));
         slot->indexInArray = static_cast<int>(i);
     }
-    for (size_t i = entries.size(); i < savegames.size() && i < SaveGameSerialiser::SAVE_SLOT_COUNT; ++i)
+    for (size_t i = entries.size(); i < savegames.size() && i < SaveGameSerialiser::SAVE_SLOT_COUNT;
+         ++i)
         if (savegames[i]) savegames[i]->InitializeEmpty(static_cast<int>(i));
 }
 
 void LoadMenuController::Button_CloseMenu() {
     SoundManager::Play(SoundManager::UI::MouseClick);
     UI_Management::Close(this);
-    if (QuitMenue::instance && QuitMenue::instance->GetQuitMenuAllowed() && QuitMenue::SettingsButtonVisible())
+    if (QuitMenue::instance && QuitMenue::instance->GetQuitMenuAllowed() &&
+        QuitMenue::SettingsButtonVisible())
         QuitMenue::instance->ToggleMenue();
 }
 

@@ -25,12 +25,14 @@ std::string LogMessage::LineText(std::string_view message, float value, LogMessa
     return out;
 }
 
-void LogMessage::Initialise(std::string newMessage, float newValue, LogMessageType newType, engine::PicturePtr icon) {
+void LogMessage::Initialise(std::string newMessage, float newValue, LogMessageType newType,
+                            engine::PicturePtr icon) {
     message = std::move(newMessage);
     value = newValue;
     type = newType;
     image = std::move(icon);
-    if (auto* text = GetComponentInChildren<engine::Text>(true)) text->SetText(LineText(message, value, type));
+    if (auto* text = GetComponentInChildren<engine::Text>(true))
+        text->SetText(LineText(message, value, type));
     // The background is an image too; the icon is the child named "Icon".
     for (engine::Image* picture : gameObject().GetComponentsInChildren<engine::Image>(true)) {
         if (picture->gameObject().Name() != kIconName) continue;
@@ -44,9 +46,13 @@ engine::Vector2 LogMessage::Position() const {
     return rect ? rect->AnchoredPosition() : engine::Vector2{};
 }
 
-void LogMessage::MoveX(engine::Vector2 position, float time) { StartCoroutine(Move(position, time)); }
+void LogMessage::MoveX(engine::Vector2 position, float time) {
+    StartCoroutine(Move(position, time));
+}
 
-void LogMessage::MoveBy(engine::Vector2 shift, float time) { StartCoroutine(Move(Position() + shift, time)); }
+void LogMessage::MoveBy(engine::Vector2 shift, float time) {
+    StartCoroutine(Move(Position() + shift, time));
+}
 
 engine::Routine LogMessage::Move(engine::Vector2 target, float time) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&transform());

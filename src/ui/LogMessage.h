@@ -24,7 +24,8 @@ public:
     engine::PicturePtr image;
     engine::Ref<GameMessageLog> log;
 
-    void Initialise(std::string newMessage, float newValue, LogMessageType newType, engine::PicturePtr icon);
+    void Initialise(std::string newMessage, float newValue, LogMessageType newType,
+                    engine::PicturePtr icon);
     void MoveX(engine::Vector2 position, float time);
     void MoveBy(engine::Vector2 shift, float time);
     engine::Vector2 Position() const;

@@ -2,7 +2,8 @@
 
 #include "engine/core/Enum.h"
 
-#define LOG_MESSAGE_TYPE_VALUES(X) X(Default, 0) X(ValueChange, 1) X(PureText, 2) X(Item, 3) X(Moral, 4)
+#define LOG_MESSAGE_TYPE_VALUES(X) \
+    X(Default, 0) X(ValueChange, 1) X(PureText, 2) X(Item, 3) X(Moral, 4)
 
 // The kind of a message log line: whether it shows a number and which icon.
 ENGINE_ENUM(LogMessageType, int, LOG_MESSAGE_TYPE_VALUES)

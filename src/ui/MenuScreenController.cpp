@@ -3,14 +3,14 @@
 #include <set>
 
 #include "audio/SoundManager.h"
+#include "base/GlobalEvent.h"
+#include "base/RunState.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "base/VOVER_Scene.h"
 #include "engine/ui/Text.h"
-#include "base/RunState.h"
-#include "base/GlobalEvent.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
@@ -39,7 +39,8 @@ void MenuScreenController::Awake() {
     auto addSound = [&withSound](engine::Button* button) {
         if (button && withSound.insert(button).second) button->onClick.AddListener(&Click);
     };
-    for (MainMenueButton member : engine::Enum<MainMenueButton>::Values()) addSound(GetButton(member));
+    for (MainMenueButton member : engine::Enum<MainMenueButton>::Values())
+        addSound(GetButton(member));
     addSound(bigCentralButton.Get());
     addSound(quitButton.Get());
 }
@@ -51,10 +52,13 @@ void MenuScreenController::Start() {
 }
 
 void MenuScreenController::OnEnable() {
-    languageSubscription_ = GlobalEvent::Change_UpdateLanguage.Subscribe(this, &MenuScreenController::UpdateLanguage);
+    languageSubscription_ =
+        GlobalEvent::Change_UpdateLanguage.Subscribe(this, &MenuScreenController::UpdateLanguage);
 }
 
-void MenuScreenController::OnDisable() { GlobalEvent::Change_UpdateLanguage.Unsubscribe(languageSubscription_); }
+void MenuScreenController::OnDisable() {
+    GlobalEvent::Change_UpdateLanguage.Unsubscribe(languageSubscription_);
+}
 
 void MenuScreenController::OnDestroy() {
     if (quitAnswer_) ConfirmWindow::QuestionAnswer.Unsubscribe(quitAnswer_);
@@ -65,53 +69,79 @@ engine::Button* MenuScreenController::GetButton(MainMenueButton button) const {
     switch (button) {
         case MainMenueButton::Continue:
             return bigButtonType == MainMenueButton::Continue ? bigCentralButton.Get() : nullptr;
-        case MainMenueButton::LoadSaveGame: return loadSaveButton.Get();
-        case MainMenueButton::NewGame: return newGameButton.Get();
-        case MainMenueButton::Tutorial: return tutorialButton.Get();
-        case MainMenueButton::Intro: return introButton.Get();
-        case MainMenueButton::Outro: return outroButton.Get();
-        case MainMenueButton::Videos: return videosButton.Get();
-        case MainMenueButton::Options: return optionsButton.Get();
-        case MainMenueButton::Credits: return creditsButton.Get();
-        case MainMenueButton::Language: return languageButton.Get();
+        case MainMenueButton::LoadSaveGame:
+            return loadSaveButton.Get();
+        case MainMenueButton::NewGame:
+            return newGameButton.Get();
+        case MainMenueButton::Tutorial:
+            return tutorialButton.Get();
+        case MainMenueButton::Intro:
+            return introButton.Get();
+        case MainMenueButton::Outro:
+            return outroButton.Get();
+        case MainMenueButton::Videos:
+            return videosButton.Get();
+        case MainMenueButton::Options:
+            return optionsButton.Get();
+        case MainMenueButton::Credits:
+            return creditsButton.Get();
+        case MainMenueButton::Language:
+            return languageButton.Get();
         case MainMenueButton::Quit:
-            engine::Log::Info("Undefined MainMenueButton " + engine::Enum<MainMenueButton>::Name(button));
+            engine::Log::Info("Undefined MainMenueButton " +
+                              engine::Enum<MainMenueButton>::Name(button));
             return nullptr;
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
 std::string MenuScreenController::GetButtonText(MainMenueButton button) const {
     LocalisationUI& ui = Localisation::ui();
     switch (button) {
-        case MainMenueButton::Continue: return ui.StartText(Start::LoadGame);
-        case MainMenueButton::LoadSaveGame: return ui.StartText(Start::LoadSaveGame);
-        case MainMenueButton::NewGame: return ui.StartText(Start::NewGame);
-        case MainMenueButton::Tutorial: return ui.StartText(Start::Tutorials);
-        case MainMenueButton::Intro: return ui.StartText(Start::Intro);
-        case MainMenueButton::Outro: return ui.StartText(Start::Outro);
-        case MainMenueButton::Videos: return ui.StartText(Start::Videos);
-        case MainMenueButton::Options: return ui.StartText(Start::Options);
-        case MainMenueButton::Credits: return ui.StartText(Start::Credits);
-        case MainMenueButton::Quit: return ui.StartText(Start::Quit);
-        case MainMenueButton::Language: return ui.StartText(Start::Language);
+        case MainMenueButton::Continue:
+            return ui.StartText(Start::LoadGame);
+        case MainMenueButton::LoadSaveGame:
+            return ui.StartText(Start::LoadSaveGame);
+        case MainMenueButton::NewGame:
+            return ui.StartText(Start::NewGame);
+        case MainMenueButton::Tutorial:
+            return ui.StartText(Start::Tutorials);
+        case MainMenueButton::Intro:
+            return ui.StartText(Start::Intro);
+        case MainMenueButton::Outro:
+            return ui.StartText(Start::Outro);
+        case MainMenueButton::Videos:
+            return ui.StartText(Start::Videos);
+        case MainMenueButton::Options:
+            return ui.StartText(Start::Options);
+        case MainMenueButton::Credits:
+            return ui.StartText(Start::Credits);
+        case MainMenueButton::Quit:
+            return ui.StartText(Start::Quit);
+        case MainMenueButton::Language:
+            return ui.StartText(Start::Language);
         default:
-            engine::Log::Warning("Button Text undefined for" + engine::Enum<MainMenueButton>::Name(button));
+            engine::Log::Warning("Button Text undefined for" +
+                                 engine::Enum<MainMenueButton>::Name(button));
             return "UNDEFINED";
     }
 }
 
 void MenuScreenController::Update_BigButton() {
     RunState* data = RunState::Current();
-    usableSavegame = data && SaveGameSerialiser::SaveExists(data->ProfileID(), data->LastSaveGame());
-    if (bigCentralButton) bigButtonType = usableSavegame ? MainMenueButton::Continue : MainMenueButton::NewGame;
+    usableSavegame =
+        data && SaveGameSerialiser::SaveExists(data->ProfileID(), data->LastSaveGame());
+    if (bigCentralButton)
+        bigButtonType = usableSavegame ? MainMenueButton::Continue : MainMenueButton::NewGame;
     UpdateLanguage();
     UpdateButtonVisibility();
 }
 
 void MenuScreenController::UpdateLanguage() {
     for (MainMenueButton member : engine::Enum<MainMenueButton>::Values())
-        if (engine::Text* text = MenuWidgets::FirstText(GetButton(member) ? &GetButton(member)->gameObject() : nullptr))
+        if (engine::Text* text = MenuWidgets::FirstText(
+                GetButton(member) ? &GetButton(member)->gameObject() : nullptr))
             text->SetText(GetButtonText(member));
     if (bigCentralButton)
         if (engine::Text* text = MenuWidgets::FirstText(&bigCentralButton->gameObject()))
@@ -125,7 +155,8 @@ void MenuScreenController::UpdateButtonVisibility() {
     if (loadSaveButton) loadSaveButton->gameObject().SetActive(showLoadSaveButton);
     if (outroButton) outroButton->gameObject().SetActive(showOutroButton);
     if (videosButton) videosButton->gameObject().SetActive(showVideoButton);
-    if (newGameButton) newGameButton->gameObject().SetActive(bigButtonType != MainMenueButton::NewGame);
+    if (newGameButton)
+        newGameButton->gameObject().SetActive(bigButtonType != MainMenueButton::NewGame);
 }
 
 void MenuScreenController::ReactivateButtons() {
@@ -157,14 +188,19 @@ void MenuScreenController::Button_Continue() {
 
 void MenuScreenController::Button_NewGame() {
     SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
-    if (saves && static_cast<int>(saves->SaveGames().size()) >= SaveGameSerialiser::SAVE_SLOT_COUNT) {
+    if (saves &&
+        static_cast<int>(saves->SaveGames().size()) >= SaveGameSerialiser::SAVE_SLOT_COUNT) {
         // Dismissing the refusal gives the big button back, so the menu is never left dead.
         engine::Ref<MenuScreenController> self(this);
-        const std::string slotsFull = VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_SLOTS_FULL);
-        ConfirmWindow::InstantiateVexa(slotsFull, [self](bool) {
-            if (self) self->ReactivateButtons();
-            if (self && self->bigCentralButton) self->bigCentralButton->SetInteractable(true);
-        }, false);
+        const std::string slotsFull =
+            VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_SLOTS_FULL);
+        ConfirmWindow::InstantiateVexa(
+            slotsFull,
+            [self](bool) {
+                if (self) self->ReactivateButtons();
+                if (self && self->bigCentralButton) self->bigCentralButton->SetInteractable(true);
+            },
+            false);
         return;
     }
     Load("GameModeMenu");
@@ -196,9 +232,12 @@ void MenuScreenController::Button_ShowCredits() {
 
 void MenuScreenController::Button_EndGame() {
     engine::Log::Info("\"End Game\"-Button clicked!");
-    if (!ConfirmWindow::Instantiate(ConfirmWindow::Type::NONE, Localisation::ui().StartText(Start::Quit))) return;
+    if (!ConfirmWindow::Instantiate(ConfirmWindow::Type::NONE,
+                                    Localisation::ui().StartText(Start::Quit)))
+        return;
     if (quitAnswer_) ConfirmWindow::QuestionAnswer.Unsubscribe(quitAnswer_);
-    quitAnswer_ = ConfirmWindow::QuestionAnswer.Subscribe(this, &MenuScreenController::QuitGame_ConfirmAnswer);
+    quitAnswer_ = ConfirmWindow::QuestionAnswer.Subscribe(
+        this, &MenuScreenController::QuitGame_ConfirmAnswer);
 }
 
 void MenuScreenController::QuitGame_ConfirmAnswer(bool quit) {
@@ -218,7 +257,8 @@ void MenuScreenController::Button_LanguageMenue() {
 
 void MenuScreenController::Button_Language(int languageID) {
     using Language = Localisation::Language;
-    if (languageID != static_cast<int>(Language::NONE) && languageID != static_cast<int>(Language::MaxLengthLanguage))
+    if (languageID != static_cast<int>(Language::NONE) &&
+        languageID != static_cast<int>(Language::MaxLengthLanguage))
         Localisation::ChangeLanguage(static_cast<Language>(languageID));
     if (languageMenue) languageMenue->SetActive(false);
     isInLanguageMenu = false;

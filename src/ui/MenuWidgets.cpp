@@ -1,5 +1,6 @@
 #include "ui/MenuWidgets.h"
 
+#include "base/VOVER_Const.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SortingLayer.h"
@@ -11,14 +12,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "base/VOVER_Const.h"
 #include "ui/ShellLook.h"
 
 namespace {
 constexpr float kCheckSize = 56;
 }
 
-engine::RectTransform* MenuWidgets::Canvas(const std::string& name, int sortingOrder, engine::Scene scene) {
+engine::RectTransform* MenuWidgets::Canvas(const std::string& name, int sortingOrder,
+                                           engine::Scene scene) {
     engine::SortingLayer::Define({std::string(VOVER_Const::UILAYER_Foreground)});
     engine::GameObject* object = engine::GameObject::Create(name, scene);
     auto* rect = object->AddComponent<engine::RectTransform>();
@@ -30,7 +31,8 @@ engine::RectTransform* MenuWidgets::Canvas(const std::string& name, int sortingO
 }
 
 engine::RectTransform* MenuWidgets::Stretched(const std::string& name, engine::GameObject& parent,
-                                              engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
+                                              engine::Vector2 offsetMin,
+                                              engine::Vector2 offsetMax) {
     auto* rect = engine::RectTransform::CreateObject(name, &parent);
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetOffsetMin(offsetMin);
@@ -38,8 +40,9 @@ engine::RectTransform* MenuWidgets::Stretched(const std::string& name, engine::G
     return rect;
 }
 
-engine::RectTransform* MenuWidgets::Box(const std::string& name, engine::GameObject& parent, engine::Vector2 anchor,
-                                        engine::Vector2 offset, engine::Vector2 size) {
+engine::RectTransform* MenuWidgets::Box(const std::string& name, engine::GameObject& parent,
+                                        engine::Vector2 anchor, engine::Vector2 offset,
+                                        engine::Vector2 size) {
     auto* rect = engine::RectTransform::CreateObject(name, &parent);
     rect->SetAnchors(anchor, anchor);
     rect->SetAnchoredPosition(offset);
@@ -53,9 +56,10 @@ engine::Image* MenuWidgets::Fill(engine::RectTransform* rect, engine::Color colo
     return image;
 }
 
-engine::Text* MenuWidgets::Label(engine::GameObject& parent, const std::string& name, float fontSize,
-                                 engine::Color color) {
-    auto* text = Stretched(name, parent, {12, 4}, {-12, -4})->gameObject().AddComponent<engine::Text>();
+engine::Text* MenuWidgets::Label(engine::GameObject& parent, const std::string& name,
+                                 float fontSize, engine::Color color) {
+    auto* text =
+        Stretched(name, parent, {12, 4}, {-12, -4})->gameObject().AddComponent<engine::Text>();
     text->SetFontSize(fontSize);
     text->SetColor(color);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -64,8 +68,9 @@ engine::Text* MenuWidgets::Label(engine::GameObject& parent, const std::string& 
     return text;
 }
 
-engine::Button* MenuWidgets::TextButton(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
-                                        engine::Vector2 offset, engine::Vector2 size, engine::Color fill) {
+engine::Button* MenuWidgets::TextButton(engine::GameObject& parent, const std::string& name,
+                                        engine::Vector2 anchor, engine::Vector2 offset,
+                                        engine::Vector2 size, engine::Color fill) {
     engine::RectTransform* rect = Box(name, parent, anchor, offset, size);
     engine::Image* image = Fill(rect, fill);
     auto* button = rect->gameObject().AddComponent<engine::Button>();
@@ -74,8 +79,8 @@ engine::Button* MenuWidgets::TextButton(engine::GameObject& parent, const std::s
     return button;
 }
 
-engine::Toggle* MenuWidgets::CheckBox(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
-                                      engine::Vector2 offset) {
+engine::Toggle* MenuWidgets::CheckBox(engine::GameObject& parent, const std::string& name,
+                                      engine::Vector2 anchor, engine::Vector2 offset) {
     engine::RectTransform* rect = Box(name, parent, anchor, offset, {kCheckSize, kCheckSize});
     engine::Image* frame = Fill(rect, ShellLook::kMuted);
     auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
@@ -84,7 +89,8 @@ engine::Toggle* MenuWidgets::CheckBox(engine::GameObject& parent, const std::str
     engine::Image* markImage = Fill(mark, ShellLook::kAccent);
     markImage->SetRaycastTarget(false);
     toggle->SetGraphic(markImage);
-    engine::RectTransform* labelBox = Box("Text", rect->gameObject(), {1, 0.5f}, {260, 0}, {480, kCheckSize});
+    engine::RectTransform* labelBox =
+        Box("Text", rect->gameObject(), {1, 0.5f}, {260, 0}, {480, kCheckSize});
     auto* label = labelBox->gameObject().AddComponent<engine::Text>();
     label->SetFontSize(ShellLook::kLineFontSize);
     label->SetColor(ShellLook::kInk);
@@ -94,8 +100,8 @@ engine::Toggle* MenuWidgets::CheckBox(engine::GameObject& parent, const std::str
     return toggle;
 }
 
-engine::Slider* MenuWidgets::Bar(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
-                                 engine::Vector2 offset, float width) {
+engine::Slider* MenuWidgets::Bar(engine::GameObject& parent, const std::string& name,
+                                 engine::Vector2 anchor, engine::Vector2 offset, float width) {
     engine::RectTransform* rect = Box(name, parent, anchor, offset, {width, 28});
     engine::Image* track = Fill(rect, ShellLook::kMuted);
     auto* slider = rect->gameObject().AddComponent<engine::Slider>();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "base/GlobalEvent.h"
+#include "base/RunState.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "base/VOVER_Scene.h"
-#include "base/RunState.h"
-#include "base/GlobalEvent.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "ui/CheatSubMenue.h"
@@ -21,17 +21,32 @@ namespace {
 
 using Start = LocalisationUI::Start;
 
-constexpr std::array<std::string_view, 12> kForbidding = {
-    "CharacterCreationMenu", "Outro",         "ChapterScreen", "ChapterScreen_ch01_ch02",
-    "ChapterScreen_ch02_ch03", "ChapterScreen_ch03_ch04", "GameModeMenu", "CreditsScene",
-    "Persistent",            "Intro",         "MenuScreen",    "TutorialMenue"};
-constexpr std::array<std::string_view, 8> kWithSettingsButton = {
-    "Game_Ch01", "Game_Ch02", "Game_Ch03", "Game_Ch04",
-    "ChapterScreen", "ChapterScreen_ch01_ch02", "ChapterScreen_ch02_ch03", "ChapterScreen_ch03_ch04"};
+constexpr std::array<std::string_view, 12> kForbidding = {"CharacterCreationMenu",
+                                                          "Outro",
+                                                          "ChapterScreen",
+                                                          "ChapterScreen_ch01_ch02",
+                                                          "ChapterScreen_ch02_ch03",
+                                                          "ChapterScreen_ch03_ch04",
+                                                          "GameModeMenu",
+                                                          "CreditsScene",
+                                                          "Persistent",
+                                                          "Intro",
+                                                          "MenuScreen",
+                                                          "TutorialMenue"};
+constexpr std::array<std::string_view, 8> kWithSettingsButton = {"Game_Ch01",
+                                                                 "Game_Ch02",
+                                                                 "Game_Ch03",
+                                                                 "Game_Ch04",
+                                                                 "ChapterScreen",
+                                                                 "ChapterScreen_ch01_ch02",
+                                                                 "ChapterScreen_ch02_ch03",
+                                                                 "ChapterScreen_ch03_ch04"};
 
 constexpr std::string_view kTutorialMenue = "TutorialMenue";
 
-bool IsLoaded(std::string_view name) { return engine::SceneManager::GetSceneByName(name).IsValid(); }
+bool IsLoaded(std::string_view name) {
+    return engine::SceneManager::GetSceneByName(name).IsValid();
+}
 
 IngameSettingsButton* SettingsButton() { return IngameSettingsButton::Instance.Get(); }
 
@@ -60,7 +75,8 @@ void QuitMenue::Start() {
     instance = engine::Ref<QuitMenue>(this);
     started_ = true;
     if (!menueContainer && gameObject().transform().ChildCount() > 0)
-        menueContainer = engine::Ref<engine::GameObject>(&gameObject().transform().GetChild(0)->gameObject());
+        menueContainer =
+            engine::Ref<engine::GameObject>(&gameObject().transform().GetChild(0)->gameObject());
     if (menueContainer) menueContainer->SetActive(false);
     quitMenuAllowed_ = false;
     if (clock) clock->SetActive(false);
@@ -70,7 +86,8 @@ void QuitMenue::Start() {
     UpdateButtonOptionTexts();
     loaded_ = engine::SceneManager::sceneLoaded.Subscribe(this, &QuitMenue::OnSceneLoaded);
     unloaded_ = engine::SceneManager::sceneUnloaded.Subscribe(this, &QuitMenue::OnSceneUnloaded);
-    activeChanged_ = engine::SceneManager::activeSceneChanged.Subscribe(this, &QuitMenue::ActiveSceneChanged);
+    activeChanged_ =
+        engine::SceneManager::activeSceneChanged.Subscribe(this, &QuitMenue::ActiveSceneChanged);
     focus_ = engine::Application::focusChanged.Subscribe(this, &QuitMenue::FocusChanged);
 }
 
@@ -125,8 +142,8 @@ void QuitMenue::CheckQuitMenuAllowance() {
 
 void QuitMenue::ActiveSceneChanged(engine::Scene, engine::Scene to) {
     const std::string& name = to.Name();
-    SetCanShowSettingsButton(std::find(kWithSettingsButton.begin(), kWithSettingsButton.end(), name) !=
-                             kWithSettingsButton.end());
+    SetCanShowSettingsButton(std::find(kWithSettingsButton.begin(), kWithSettingsButton.end(),
+                                       name) != kWithSettingsButton.end());
 }
 
 void QuitMenue::ToggleMenue() {
@@ -136,7 +153,8 @@ void QuitMenue::ToggleMenue() {
 
 void QuitMenue::SetVisibility(bool shouldBeVisible) {
     if (CanShowSettingsButton())
-        if (IngameSettingsButton* button = SettingsButton()) button->ToggleVisibility(!shouldBeVisible);
+        if (IngameSettingsButton* button = SettingsButton())
+            button->ToggleVisibility(!shouldBeVisible);
     active = shouldBeVisible;
     if (shouldBeVisible) {
         UpdateLanguage();
@@ -196,7 +214,8 @@ void QuitMenue::ReturnToMainMenu_Confirm(bool quitForMain) {
 }
 
 void QuitMenue::QuitGame() {
-    if (!ConfirmWindow::Instantiate(ConfirmWindow::Type::ReturnToMain, Localisation::ui().StartText(Start::Quit)))
+    if (!ConfirmWindow::Instantiate(ConfirmWindow::Type::ReturnToMain,
+                                    Localisation::ui().StartText(Start::Quit)))
         return;
     if (answer_) ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
     answer_ = ConfirmWindow::QuestionAnswer.Subscribe(this, &QuitMenue::QuitGame_ConfirmAnswer);

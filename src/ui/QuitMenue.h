@@ -34,8 +34,8 @@ public:
     engine::Ref<CheatSubMenue> cheatSubMenue;
     engine::Ref<engine::GameObject> languageSubMenue;
     engine::Ref<engine::GameObject> quitOption;
-    engine::Ref<engine::Text> languageOption, musicButtonText, tutorialButtonText, autorestartButtonText,
-        swastikaOptionText;
+    engine::Ref<engine::Text> languageOption, musicButtonText, tutorialButtonText,
+        autorestartButtonText, swastikaOptionText;
     bool musicActive = false;
 
     static bool CanShowSettingsButton() { return canShowSettingsButton_; }
@@ -88,5 +88,6 @@ private:
     static inline bool canShowSettingsButton_ = false;
     bool quitMenuAllowed_ = false;
     bool started_ = false;
-    engine::SubscriptionId loaded_ = 0, unloaded_ = 0, activeChanged_ = 0, language_ = 0, answer_ = 0, focus_ = 0;
+    engine::SubscriptionId loaded_ = 0, unloaded_ = 0, activeChanged_ = 0, language_ = 0,
+                           answer_ = 0, focus_ = 0;
 };

@@ -1,13 +1,13 @@
 #include <string>
 
-#include "engine/core/Log.h"
 #include "base/GameIO.h"
+#include "base/VOVER_Option_Const.h"
+#include "engine/core/Log.h"
 #include "localisation/Localisation.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/GameMessageLog.h"
 #include "ui/GameRestarter.h"
 #include "ui/QuitMenue.h"
-#include "base/VOVER_Option_Const.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ void SetLabel(const engine::Ref<engine::Text>& label, std::string_view text) {
 // The clip's name as a developer reads it: no file ending and no common prefix.
 std::string SongTitle(std::string clip) {
     if (size_t dot = clip.find('.'); dot != std::string::npos) clip.erase(dot);
-    for (size_t at = clip.find(kSongPrefix); at != std::string::npos; at = clip.find(kSongPrefix, at))
+    for (size_t at = clip.find(kSongPrefix); at != std::string::npos;
+         at = clip.find(kSongPrefix, at))
         clip.erase(at, kSongPrefix.size());
     return clip;
 }
@@ -47,7 +48,8 @@ void QuitMenue::SkipSong() {
 
 void QuitMenue::UpdateButtonOptionTexts() {
     // Each label names what its button would switch to.
-    const bool english = Localisation::instance && Localisation::instance->usedLanguage == Localisation::Language::English;
+    const bool english = Localisation::instance &&
+                         Localisation::instance->usedLanguage == Localisation::Language::English;
     SetLabel(languageOption, english ? "Deutsch(Auto)" : "English");
     SetLabel(musicButtonText, musicActive ? "Music Off" : "Music On");
     const bool tutorialsOn = GameIO::GetInt(VOVER_Option_Const::Tutorial, 1) > 0;

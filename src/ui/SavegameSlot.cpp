@@ -5,18 +5,18 @@
 #include <optional>
 
 #include "audio/SoundManager.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "base/VOVER_Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/io/TextTools.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/LoadMenuController.h"
-#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -25,17 +25,22 @@ using Mode = GameSystemData::GameMode;
 std::optional<long long> WholeNumber(std::string_view text) {
     long long value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
 std::string ModeTitle(Mode mode) {
     LocalisationTexts& texts = Localisation::texts();
     switch (mode) {
-        case Mode::Resistance: return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Resistance_Title);
-        case Mode::History: return texts.ShortUItext(VOVER::ShortUItext::Gamemode_History_Title);
-        case Mode::Story: return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Story_Title);
-        default: return {};
+        case Mode::Resistance:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Resistance_Title);
+        case Mode::History:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_History_Title);
+        case Mode::Story:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Story_Title);
+        default:
+            return {};
     }
 }
 
@@ -56,7 +61,9 @@ void SavegameSlot::InitializeEmpty(int slotIdx) {
     mySaveGameHeader_ = {};
     if (expandButton) expandButton->gameObject().SetActive(false);
     if (expandButtonBackground) expandButtonBackground->SetActive(false);
-    for (engine::Text* text : {groupName.Get(), ingameDate.Get(), gameMode.Get(), fileCreationDate.Get()}) Show(text, "");
+    for (engine::Text* text :
+         {groupName.Get(), ingameDate.Get(), gameMode.Get(), fileCreationDate.Get()})
+        Show(text, "");
     ingameDateText_.clear();
     fileCreationDateText_.clear();
     slotIdx_ = slotIdx;
@@ -66,7 +73,8 @@ void SavegameSlot::InitializeEmpty(int slotIdx) {
         engine::Log::Error("empty is null");
 }
 
-void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string& fileName, int slotIdx) {
+void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string& fileName,
+                              int slotIdx) {
     if (!savegame) return;
     isEmpty_ = false;
     if (empty)
@@ -119,8 +127,8 @@ void SavegameSlot::SetTexts(const std::string& fileName) {
     }
     if (day && stamp) {
         const std::string s(parts[2]);
-        fileCreationDateText_ = "20" + s.substr(0, 2) + "-" + s.substr(2, 2) + "-" + s.substr(4, 2) + " " +
-                                s.substr(6, 2) + ":" + s.substr(8, 2);
+        fileCreationDateText_ = "20" + s.substr(0, 2) + "-" + s.substr(2, 2) + "-" +
+                                s.substr(4, 2) + " " + s.substr(6, 2) + ":" + s.substr(8, 2);
         const long long d = *day;
         ingameDateText_ = std::to_string(d % 100) + ". " +
                           Localisation::ui().Month(static_cast<int>((d / 100) % 100)) + " " +
@@ -144,8 +152,9 @@ void SavegameSlot::Button_LoadSaveGame() {
         VOVER_Scene::Load("GameModeMenu");
         return;
     }
-    if (ConfirmWindow::Instantiate(ConfirmWindow::Type::LoadSaveGame,
-                                   Localisation::ui().StartText(LocalisationUI::Start::LoadSaveGame)))
+    if (ConfirmWindow::Instantiate(
+            ConfirmWindow::Type::LoadSaveGame,
+            Localisation::ui().StartText(LocalisationUI::Start::LoadSaveGame)))
         Attach_Confirm(ConfirmWindow::Type::LoadSaveGame);
 }
 
@@ -200,7 +209,8 @@ void SavegameSlot::KillSavegame(bool confirmed) {
     }
     if (isChild) {
         if (engine::GameObject* parent = gameObject().Parent())
-            if (SavegameSlot* owner = parent->GetComponentInParent<SavegameSlot>(true)) owner->CloseUpAfter(*this);
+            if (SavegameSlot* owner = parent->GetComponentInParent<SavegameSlot>(true))
+                owner->CloseUpAfter(*this);
         engine::Destroy(&gameObject());
         return;
     }
@@ -224,7 +234,9 @@ void SavegameSlot::KillProfile(bool confirmed) {
     SaveGameSerialiser::DeleteSave(myFileName_);
     if (SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get()) {
         auto& entries = saves->SaveGames();
-        std::erase_if(entries, [&](const SaveGameHeader& e) { return e.GroupName == mySaveGameHeader_.GroupName; });
+        std::erase_if(entries, [&](const SaveGameHeader& e) {
+            return e.GroupName == mySaveGameHeader_.GroupName;
+        });
     }
     if (Unfolded()) ExpandSaveGames(true);
     if (menu) menu->ClearPlace(this);
@@ -240,7 +252,8 @@ engine::RectTransform* SavegameSlot::Placed() const {
 void SavegameSlot::SetUnfoldedLayout(size_t names) {
     if (layoutElement) layoutElement->SetMinHeight(static_cast<float>(names) * kChildHeight);
     if (engine::RectTransform* rect = Placed())
-        rect->SetAnchoredPosition({foldedPosition_.x, foldedPosition_.y + static_cast<float>(names) * 92 - 92});
+        rect->SetAnchoredPosition(
+            {foldedPosition_.x, foldedPosition_.y + static_cast<float>(names) * 92 - 92});
 }
 
 // An older save deleted from an open group: the saves below it move up into its place and the
@@ -255,8 +268,10 @@ void SavegameSlot::CloseUpAfter(const SavegameSlot& gone) {
         if (engine::RectTransform* rect = c->Placed()) places.push_back(rect->AnchoredPosition());
         if (c != &gone) kept.push_back(c);
     }
-    for (size_t k = 0; k < kept.size() && k < places.size(); ++k) kept[k]->Placed()->SetAnchoredPosition(places[k]);
-    std::erase_if(childSavegames, [&](const engine::Ref<SavegameSlot>& c) { return c.Get() == &gone; });
+    for (size_t k = 0; k < kept.size() && k < places.size(); ++k)
+        kept[k]->Placed()->SetAnchoredPosition(places[k]);
+    std::erase_if(childSavegames,
+                  [&](const engine::Ref<SavegameSlot>& c) { return c.Get() == &gone; });
     if (!hasHeader_) return;
     auto& names = mySaveGameHeader_.saveGameName;
     names.erase(std::remove(names.begin(), names.end(), gone.SlotFileName()), names.end());
@@ -274,7 +289,8 @@ void SavegameSlot::ExpandSaveGames(bool notKilledSave) {
     const bool fold = Unfolded();
     if (menu)
         for (auto& other : menu->savegames)
-            if (other && other.Get() != this && (fold || notKilledSave)) other->gameObject().SetActive(fold);
+            if (other && other.Get() != this && (fold || notKilledSave))
+                other->gameObject().SetActive(fold);
     if (!fold && rect) foldedPosition_ = rect->AnchoredPosition();
     if (fold) {
         if (layoutElement) layoutElement->SetMinHeight(kFoldedHeight);
@@ -310,7 +326,8 @@ void SavegameSlot::Attach_Confirm(ConfirmWindow::Type type) {
         case ConfirmWindow::Type::DeleteProfile:
             answer_ = ConfirmWindow::QuestionAnswer.Subscribe(this, &SavegameSlot::KillProfile);
             break;
-        default: break;
+        default:
+            break;
     }
     attached_type = type;
 }

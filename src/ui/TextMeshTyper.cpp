@@ -10,13 +10,15 @@
 namespace {
 
 void SetTypingPitch(float pitch) {
-    if (SoundManager* manager = SoundManager::instance.Get()) manager->ModifyContinousSoundPitch(pitch);
+    if (SoundManager* manager = SoundManager::instance.Get())
+        manager->ModifyContinousSoundPitch(pitch);
 }
 
 }  // namespace
 
 void TextMeshTyper::OnEnable() {
-    textChangedSubscription_ = engine::Text::textChanged.Subscribe(this, [this](engine::Text* t) { ON_TEXT_CHANGED(t); });
+    textChangedSubscription_ =
+        engine::Text::textChanged.Subscribe(this, [this](engine::Text* t) { ON_TEXT_CHANGED(t); });
 }
 
 void TextMeshTyper::OnDisable() {
@@ -96,7 +98,12 @@ engine::Routine TextMeshTyper::RevealWords(int generation) {
         const int w = counter % (words + 1);
         // A text without words shows whole at once rather than stepping forever.
         int shown = total;
-        if (w != words) shown = w == 0 ? 0 : text->GetTextInfo().wordInfo[static_cast<size_t>(w - 1)].lastCharacterIndex + 1;
+        if (w != words)
+            shown =
+                w == 0
+                    ? 0
+                    : text->GetTextInfo().wordInfo[static_cast<size_t>(w - 1)].lastCharacterIndex +
+                          1;
         text->SetMaxVisibleCharacters(shown);
         if (shown >= total) {
             EndOfStory();

@@ -8,6 +8,7 @@ void TextMeshTyperFollowUp::MeshTyperFinished() {
 }
 
 const engine::MethodTable* TextMeshTyperFollowUp::GetMethods() const {
-    static const engine::MethodTable table{engine::Method("MeshTyperFinished", &TextMeshTyperFollowUp::MeshTyperFinished)};
+    static const engine::MethodTable table{
+        engine::Method("MeshTyperFinished", &TextMeshTyperFollowUp::MeshTyperFinished)};
     return &table;
 }

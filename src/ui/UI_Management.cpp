@@ -36,7 +36,8 @@ void UI_Management::Close(MenueBase_VOVER* closed) {
         return;
     }
     auto& list = manager->activeMenues;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return closed && entry.Get() == closed; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& entry) { return closed && entry.Get() == closed; });
     if (it != list.end()) list.erase(it);
     manager->ShowHighestPriority(closed);
 }
@@ -61,7 +62,8 @@ bool UI_Management::IsOpen(const MenueBase_VOVER* menu) {
     UI_Management* manager = instance.Get();
     if (!manager || !menu) return false;
     const auto& list = manager->activeMenues;
-    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Get() == menu; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const auto& entry) { return entry.Get() == menu; });
 }
 
 bool UI_Management::MenuVisible() {
@@ -87,7 +89,8 @@ void UI_Management::ShowHighestPriority(MenueBase_VOVER* closedMenue) {
     if (emptyEntries) {
         for (size_t i = activeMenues.size(); i-- > 0;) {
             MenueBase_VOVER* screen = activeMenues[i].Get();
-            if (!screen || screen->IsBeingDestroyed()) activeMenues.erase(activeMenues.begin() + static_cast<long>(i));
+            if (!screen || screen->IsBeingDestroyed())
+                activeMenues.erase(activeMenues.begin() + static_cast<long>(i));
         }
         emptyEntries = false;
     }

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/render/Screen.h"
 #include "base/GameIO.h"
+#include "base/VOVER_Option_Const.h"
+#include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
+#include "engine/render/Screen.h"
 #include "ui/SwastikaToggle.h"
 #include "ui/Tooltip.h"
-#include "base/VOVER_Option_Const.h"
-#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ std::optional<int> ParseWholeInt(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -45,12 +46,12 @@ void VOVER_OptionsMenue::CheckPlayerPreferences() {
 }
 
 bool VOVER_OptionsMenue::SetResolution(int width, int height) {
-    const bool fullScreen =
-        !GameIO::HasKey(VOVER_Option_Const::FullScreen) || GameIO::GetInt(VOVER_Option_Const::FullScreen) == 1;
+    const bool fullScreen = !GameIO::HasKey(VOVER_Option_Const::FullScreen) ||
+                            GameIO::GetInt(VOVER_Option_Const::FullScreen) == 1;
     for (const engine::Resolution& offered : engine::Screen::Resolutions()) {
         if (offered.width != width || offered.height != height) continue;
-        engine::Log::Info("Screen\tSetting Resolution to " + std::to_string(width) + "x" + std::to_string(height) +
-                          "\n");
+        engine::Log::Info("Screen\tSetting Resolution to " + std::to_string(width) + "x" +
+                          std::to_string(height) + "\n");
         engine::Screen::SetResolution(width, height, fullScreen);
         return true;
     }

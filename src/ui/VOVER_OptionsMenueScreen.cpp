@@ -1,22 +1,22 @@
 #include <cmath>
 #include <string>
 
+#include "base/GameIO.h"
+#include "base/GlobalEvent.h"
+#include "base/Settings.h"
+#include "base/VOVER_Option_Const.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
-#include "base/GameIO.h"
-#include "base/GlobalEvent.h"
 #include "platform/PlatformManagerBase.h"
-#include "base/Settings.h"
 #include "ui/MenuScreenController.h"
 #include "ui/QuitMenue.h"
 #include "ui/SwastikaToggle.h"
 #include "ui/Tooltip.h"
 #include "ui/UI_Management.h"
 #include "ui/VOVER_OptionsMenue.h"
-#include "base/VOVER_Option_Const.h"
 
 namespace {
 
@@ -25,14 +25,17 @@ using Language = Localisation::Language;
 
 void Click() { SoundManager::Play(SoundManager::UI::MouseClick); }
 
-std::string Percent(float value01) { return std::to_string(static_cast<int>(std::lround(value01 * 100))) + " %"; }
+std::string Percent(float value01) {
+    return std::to_string(static_cast<int>(std::lround(value01 * 100))) + " %";
+}
 
 }  // namespace
 
 void VOVER_OptionsMenue::OnEnable() {
     internalInstance = engine::Ref<VOVER_OptionsMenue>(this);
     IsActive = true;
-    languageSubscription_ = GlobalEvent::Change_UpdateLanguage.Subscribe(this, &VOVER_OptionsMenue::UpdateLanguage);
+    languageSubscription_ =
+        GlobalEvent::Change_UpdateLanguage.Subscribe(this, &VOVER_OptionsMenue::UpdateLanguage);
 }
 
 void VOVER_OptionsMenue::OnDisable() {
@@ -63,7 +66,8 @@ void VOVER_OptionsMenue::Start() {
     GameIO::Save();
 
     if (ShowSubtitles) {
-        ShowSubtitles->SetIsOnWithoutNotify(GameIO::GetInt(VOVER_Option_Const::Show_Subtitles, 0) != 0);
+        ShowSubtitles->SetIsOnWithoutNotify(GameIO::GetInt(VOVER_Option_Const::Show_Subtitles, 0) !=
+                                            0);
         ShowSubtitles->onValueChanged.AddListener([](bool on) {
             const bool before = GameIO::GetInt(VOVER_Option_Const::Show_Subtitles, 0) != 0;
             engine::Log::Info(std::string(before ? "True" : "False"));
@@ -80,13 +84,14 @@ void VOVER_OptionsMenue::Start() {
         EnglishVoiceOver->SetInteractable(!english);
         GermanVoiceOver->SetInteractable(english);
         engine::Ref<VOVER_OptionsMenue> self(this);
-        (english ? GermanVoiceOver : EnglishVoiceOver)->onValueChanged.AddListener([self, english](bool on) {
-            if (!on || !self) return;
-            if (english)
-                self->BindEventsGerman();
-            else
-                self->BindEventsEnglish();
-        });
+        (english ? GermanVoiceOver : EnglishVoiceOver)
+            ->onValueChanged.AddListener([self, english](bool on) {
+                if (!on || !self) return;
+                if (english)
+                    self->BindEventsGerman();
+                else
+                    self->BindEventsEnglish();
+            });
     }
 
     for (Channel channel : engine::Enum<Channel>::Values()) {
@@ -156,12 +161,14 @@ void VOVER_OptionsMenue::Button_CloseMenu() {
     UI_Management::Close(this);
     UploadConfigToCloud();
     Click();
-    if (QuitMenue::instance && QuitMenue::instance->GetQuitMenuAllowed() && QuitMenue::SettingsButtonVisible())
+    if (QuitMenue::instance && QuitMenue::instance->GetQuitMenuAllowed() &&
+        QuitMenue::SettingsButtonVisible())
         QuitMenue::instance->ToggleMenue();
 }
 
 void VOVER_OptionsMenue::UploadConfigToCloud() {
-    if (PlatformManagerBase::Instance) PlatformManagerBase::Instance->UploadCloudSettings(Settings::GetLocalSettings());
+    if (PlatformManagerBase::Instance)
+        PlatformManagerBase::Instance->UploadCloudSettings(Settings::GetLocalSettings());
 }
 
 bool VOVER_OptionsMenue::IsVisible() const { return gameObject().ActiveSelf(); }
@@ -203,11 +210,16 @@ float VOVER_OptionsMenue::TooltipDelayToSlider() const {
 
 VOVER_OptionsMenue::SoundSliderComponent VOVER_OptionsMenue::GetSlider(Channel channel) const {
     switch (channel) {
-        case Channel::Ambient: return volumeAmbient;
-        case Channel::Master: return volumeMaster;
-        case Channel::Music: return volumeMusic;
-        case Channel::SFX: return volumeSFX;
-        case Channel::UI: return volumeUI;
+        case Channel::Ambient:
+            return volumeAmbient;
+        case Channel::Master:
+            return volumeMaster;
+        case Channel::Music:
+            return volumeMusic;
+        case Channel::SFX:
+            return volumeSFX;
+        case Channel::UI:
+            return volumeUI;
         default:
             engine::Log::Warning("Undefined for " + engine::Enum<Channel>::Name(channel));
             return {};
@@ -237,7 +249,9 @@ void VOVER_OptionsMenue::Button_NextResolution() {
     if (offered.empty()) return;
     const engine::Resolution now = engine::Screen::CurrentResolution();
     size_t at = 0;
-    while (at < offered.size() && (offered[at].width != now.width || offered[at].height != now.height)) ++at;
+    while (at < offered.size() &&
+           (offered[at].width != now.width || offered[at].height != now.height))
+        ++at;
     const engine::Resolution& next = offered[at >= offered.size() ? 0 : (at + 1) % offered.size()];
     if (SetResolution(next.width, next.height))
         GameIO::SetString(VOVER_Option_Const::PreferredResolution,
@@ -248,17 +262,20 @@ void VOVER_OptionsMenue::Button_NextResolution() {
 
 void VOVER_OptionsMenue::ClearPlayerPreferences() {
     for (std::string_view key :
-         {VOVER_Option_Const::PreferredResolution, VOVER_Option_Const::FullScreen, VOVER_Option_Const::Tooltip_Delay,
-          VOVER_Option_Const::Tutorial, VOVER_Option_Const::Volume_Atmosphere, VOVER_Option_Const::Volume_Master,
-          VOVER_Option_Const::Volume_Music, VOVER_Option_Const::Volume_SFX, VOVER_Option_Const::Volume_UI,
-          VOVER_Option_Const::VO_Language})
+         {VOVER_Option_Const::PreferredResolution, VOVER_Option_Const::FullScreen,
+          VOVER_Option_Const::Tooltip_Delay, VOVER_Option_Const::Tutorial,
+          VOVER_Option_Const::Volume_Atmosphere, VOVER_Option_Const::Volume_Master,
+          VOVER_Option_Const::Volume_Music, VOVER_Option_Const::Volume_SFX,
+          VOVER_Option_Const::Volume_UI, VOVER_Option_Const::VO_Language})
         GameIO::DeleteKey(key);
 }
 
 Localisation::Language VOVER_OptionsMenue::GetVOLanguage() {
     if (GameIO::HasKey(VOVER_Option_Const::VO_Language)) {
-        auto parsed = engine::Enum<Language>::Parse(GameIO::GetString(VOVER_Option_Const::VO_Language));
+        auto parsed =
+            engine::Enum<Language>::Parse(GameIO::GetString(VOVER_Option_Const::VO_Language));
         return parsed ? *parsed : Language::English;
     }
-    return GameIO::GetString(VOVER_Option_Const::Language) == "German" ? Language::German : Language::English;
+    return GameIO::GetString(VOVER_Option_Const::Language) == "German" ? Language::German
+                                                                       : Language::English;
 }

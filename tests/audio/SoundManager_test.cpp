@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "ShellFixture.h"
 #include "engine/audio/AudioCapture.h"
 #include "engine/audio/StudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "scenes/PersistentInterface.h"
-#include "ShellFixture.h"
 
 using Channel = SoundManager::AudioMixerChannel;
 
@@ -30,7 +30,8 @@ protected:
     }
     float Decibels(Channel channel) {
         float db = 0;
-        EXPECT_TRUE(SoundManager::instance->audioMixer->GetFloat(SoundManager::GetChannelName_User(channel), db));
+        EXPECT_TRUE(SoundManager::instance->audioMixer->GetFloat(
+            SoundManager::GetChannelName_User(channel), db));
         return db;
     }
 };
@@ -47,9 +48,12 @@ struct VolumeCase {
 TEST_F(SoundManagerTest, volumesGoThroughTheMixerFormulaAndReadBackAsStored) {
     Start();
     const VolumeCase cases[] = {
-        {Channel::Master, 1, 0, 100},        {Channel::Music, 0.5f, -13.863f, 50},
-        {Channel::Ambient, 0.37f, -19.885f, 37}, {Channel::UI, 0.001f, -138.155f, 0},
-        {Channel::Master, 0, -138.155f, 0},  {Channel::Music, 1.5f, 0, 100},
+        {Channel::Master, 1, 0, 100},
+        {Channel::Music, 0.5f, -13.863f, 50},
+        {Channel::Ambient, 0.37f, -19.885f, 37},
+        {Channel::UI, 0.001f, -138.155f, 0},
+        {Channel::Master, 0, -138.155f, 0},
+        {Channel::Music, 1.5f, 0, 100},
         {Channel::UI, 0.125f, -41.589f, 12},
     };
     for (const VolumeCase& c : cases) {
@@ -80,7 +84,8 @@ TEST_F(SoundManagerTest, aStoredInterfaceLevelSurvivesTheStart) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Volume_UI_Code"), 20);
     EXPECT_NEAR(SoundManager::GetVolumeUser(Channel::UI), 0.2f, 1e-5);
     EXPECT_NEAR(SoundManager::GetVolumeUser(Channel::SFX), 0.8f, 1e-5);
-    EXPECT_NEAR(SoundManager::GetVolumeUser(Channel::Master), 0.001f, 1e-6) << "a stored 0 comes back as the floor";
+    EXPECT_NEAR(SoundManager::GetVolumeUser(Channel::Master), 0.001f, 1e-6)
+        << "a stored 0 comes back as the floor";
     Restart();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Volume_UI_Code"), 20);
     EXPECT_NEAR(SoundManager::GetVolumeUser(Channel::UI), 0.2f, 1e-5);
@@ -101,8 +106,10 @@ TEST_F(SoundManagerTest, anUndefinedChannelChangesNothing) {
     Start();
     engine::LogCapture capture;
     SoundManager::SetVolume_User(Channel::NONE, 0.3f);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Get AudioMixer UserLevel undefined for NONE"));
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Tried setting Volume, but something was missing!"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Warning, "Get AudioMixer UserLevel undefined for NONE"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                 "Tried setting Volume, but something was missing!"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("UNDEFINED"));
 }
 
@@ -128,7 +135,8 @@ TEST_F(SoundManagerTest, counterTicksClampToTheTicksFound) {
     engine::AudioCapture capture;
     for (int value : {0, 1, 25}) SoundManager::PlayCount(value);
     std::vector<std::string> clips;
-    for (const auto& record : capture.Of(engine::AudioRecordKind::PlayOneShot)) clips.push_back(record.clip);
+    for (const auto& record : capture.Of(engine::AudioRecordKind::PlayOneShot))
+        clips.push_back(record.clip);
     EXPECT_EQ(clips, (std::vector<std::string>{"Counter_01", "Counter_01", "Counter_10"}));
 }
 

@@ -1,8 +1,9 @@
+#include "citymap/DistrictController.h"
+
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
-#include "citymap/DistrictController.h"
 #include "citymap/DistrictData.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ TEST(DistrictControllerTest, WeeklyDecaySparesRaisedDistrictsAndNeverGoesBelowZe
         record.currentThreatLevel = c.level;
         record.threatIncreasedThisWeek = c.raised;
         districts->ReduceAllDistrictThreats(c.decrease, c.consider);
-        EXPECT_EQ(record.currentThreatLevel, c.expected) << c.level << " " << c.raised << " " << c.consider;
+        EXPECT_EQ(record.currentThreatLevel, c.expected)
+            << c.level << " " << c.raised << " " << c.consider;
         EXPECT_EQ(record.threatIncreasedThisWeek, c.raised) << "the decay leaves the flags alone";
     }
 }

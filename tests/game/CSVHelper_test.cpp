@@ -1,6 +1,7 @@
+#include "base/CSVHelper.h"
+
 #include <gtest/gtest.h>
 
-#include "base/CSVHelper.h"
 #include "base/TableCells.h"
 
 namespace {
@@ -79,8 +80,9 @@ TEST(CSVHelperTest, RemoveInvisibleFirstChar) {
     struct Case {
         std::string in, out;
     };
-    for (const Case& c : {Case{"\xEF\xBB\xBFID,Name", "ID,Name"}, Case{"#ID", "ID"}, Case{" ID", "ID"},
-                          Case{"ID", "ID"}, Case{"7x", "7x"}, Case{".x", ".x"}, Case{"_x", "_x"}, Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"\xEF\xBB\xBFID,Name", "ID,Name"}, Case{"#ID", "ID"}, Case{" ID", "ID"},
+          Case{"ID", "ID"}, Case{"7x", "7x"}, Case{".x", ".x"}, Case{"_x", "_x"}, Case{"", ""}}) {
         EXPECT_EQ(CSVHelper::RemoveInvisibleFirstChar(c.in), c.out) << c.in;
     }
 }
@@ -104,8 +106,10 @@ TEST(TableCellsTest, NumbersThatDoNotParseReadAsZero) {
 }
 
 TEST(TableCellsTest, BooleansInAnyCase) {
-    for (const char* yes : {"True", "true", "TRUE", "tRuE"}) EXPECT_TRUE(TableCells::Bool(yes)) << yes;
-    for (const char* no : {"False", "false", "FALSE", "", "1", "yes"}) EXPECT_FALSE(TableCells::Bool(no)) << no;
+    for (const char* yes : {"True", "true", "TRUE", "tRuE"})
+        EXPECT_TRUE(TableCells::Bool(yes)) << yes;
+    for (const char* no : {"False", "false", "FALSE", "", "1", "yes"})
+        EXPECT_FALSE(TableCells::Bool(no)) << no;
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "game/AssetBundleManager.h"
+#include "game/DataController.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 #include "platform/AchivementManager.h"
 #include "resolution/MissionDisruptionData.h"
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
-#include "localisation/LocalisationUI.h"
-#include "game/AssetBundleManager.h"
-#include "game/DataController.h"
 
 namespace {
 
@@ -21,11 +21,15 @@ protected:
 
     void SetUp() override {
         world.PutDataTable("itemdata", kItemTable);
-        world.PutDataTable("disruptiondata",
-                           "DisruptionKey,Default,Fail_Chance,HasBeenSeen_Chance,HasBeenSeen_Intensity,Arrested_Chance,"
-                           "Injured_Chance,Injured_Intensity,Killed_Chance\n"
-                           "WITNESS,x,10,30,5,0,10,0,0\nPOLICE,,50,0,0,50,0,3,0\nRIOT,x,1,1,1,1,1,1,1\n");
-        world.PutDataTable("VOVER_Achivements", "UnlockType,ID,Int-Value,String-Value,SteamID\nGame,7,50,DonationsGained,VOVER_ACHIEVEMENT_07\n");
+        world.PutDataTable(
+            "disruptiondata",
+            "DisruptionKey,Default,Fail_Chance,HasBeenSeen_Chance,HasBeenSeen_Intensity,Arrested_"
+            "Chance,"
+            "Injured_Chance,Injured_Intensity,Killed_Chance\n"
+            "WITNESS,x,10,30,5,0,10,0,0\nPOLICE,,50,0,0,50,0,3,0\nRIOT,x,1,1,1,1,1,1,1\n");
+        world.PutDataTable("VOVER_Achivements",
+                           "UnlockType,ID,Int-Value,String-Value,SteamID\nGame,7,50,"
+                           "DonationsGained,VOVER_ACHIEVEMENT_07\n");
         DataController::LoadFinished.Subscribe([this] { ++loadFinished; });
     }
 
@@ -79,7 +83,8 @@ TEST_F(DataControllerLoadingTest, ASecondControllerDestroysItsObject) {
 TEST_F(DataControllerLoadingTest, StartingWeekFromTheDeveloperSwitch) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {5, 5}};
     for (const auto& [startingWeek, week] : cases) {
-        DataController* controller = world.AddController([&](DataController& c) { c.debugMode.startingWeek = startingWeek; });
+        DataController* controller = world.AddController(
+            [&](DataController& c) { c.debugMode.startingWeek = startingWeek; });
         EXPECT_EQ(controller->week, week) << startingWeek;
         EXPECT_EQ(controller->allMemberData.size(), 3u);
         engine::DestroyImmediate(&controller->gameObject());
@@ -115,11 +120,13 @@ TEST_F(DataControllerLoadingTest, DisruptionRowsAreCheckedAndNormalised) {
     EXPECT_FLOAT_EQ(witness.hasBeenSeenChance, 60.0f);
     EXPECT_EQ(witness.injuredIntensity, 2);
     EXPECT_EQ(keeper->disruptions[1].injuredIntensity, 3);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown Disruption Key 'RIOT' in table disruptiondata.csv"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Unknown Disruption Key 'RIOT' in table disruptiondata.csv"));
 }
 
 TEST_F(DataControllerLoadingTest, AchievementsAreReadWhenTheBundleArrivesAndAppended) {
-    auto* achievements = engine::GameObject::Create("Achievements")->AddComponent<AchivementManager>();
+    auto* achievements =
+        engine::GameObject::Create("Achievements")->AddComponent<AchivementManager>();
     world.AddLoader();
     world.driver.Step(3);
     ASSERT_EQ(achievements->achievements.size(), 1u);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "support/TestWorld.h"
 #include "base/GlobalEvent.h"
 #include "game/DataController.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ TEST_F(GroupValuesTest, SupportersNeverBelowZero) {
 TEST_F(GroupValuesTest, SupporterItemChangeReportsTheActualDifferenceAndCountsTheRequest) {
     controller->gameSystemData.SetSupporter(30);
     supportEvents.clear();
-    int result = controller->ChangeSpecificItemData(Key::SUPPORTER, -50, false, false, SupportReason::missions);
+    int result = controller->ChangeSpecificItemData(Key::SUPPORTER, -50, false, false,
+                                                    SupportReason::missions);
     EXPECT_EQ(result, -30);
     EXPECT_EQ(controller->gameSystemData.Supporter(), 0);
     EXPECT_EQ(controller->supporterChange_Mission, -50);
@@ -51,9 +52,10 @@ TEST_F(GroupValuesTest, WeeklyCountersByReason) {
         SupportReason reason;
         int DataController::*counter;
     };
-    for (const Case& c : {Case{SupportReason::missions, &DataController::supporterChange_Mission},
-                          Case{SupportReason::inkEvents, &DataController::supporterChange_InkEvent},
-                          Case{SupportReason::weeklyDecline, &DataController::supporterChange_WeeklyDecline}}) {
+    for (const Case& c :
+         {Case{SupportReason::missions, &DataController::supporterChange_Mission},
+          Case{SupportReason::inkEvents, &DataController::supporterChange_InkEvent},
+          Case{SupportReason::weeklyDecline, &DataController::supporterChange_WeeklyDecline}}) {
         controller->ChangeSupportValue(7, false, false, c.reason);
         EXPECT_EQ(controller->*c.counter, 7);
     }
@@ -82,16 +84,20 @@ TEST_F(GroupValuesTest, MoraleHasACeilingButNoFloor) {
 
 TEST_F(GroupValuesTest, ZeroItemChangeDoesNothing) {
     log.Clear();
-    EXPECT_EQ(controller->ChangeSpecificItemData(Key::MONEY, 0, true, true, SupportReason::NONE), 0);
+    EXPECT_EQ(controller->ChangeSpecificItemData(Key::MONEY, 0, true, true, SupportReason::NONE),
+              0);
     EXPECT_EQ(controller->ChangeSpecificItemData(Key::NONE, 5, true, true, SupportReason::NONE), 0);
     EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(GroupValuesTest, OverflowGoesToTheExcessInventoryAndCountsAsTaken) {
-    EXPECT_EQ(controller->ChangeSpecificItemData(Key::PAPER, 45, false, false, SupportReason::NONE), 45);
+    EXPECT_EQ(controller->ChangeSpecificItemData(Key::PAPER, 45, false, false, SupportReason::NONE),
+              45);
     EXPECT_EQ(controller->groupInventory.Count(Key::PAPER), 40);
     EXPECT_EQ(controller->excessInventory.Count(Key::PAPER), 5);
-    EXPECT_EQ(controller->ChangeSpecificItemData(Key::PAPER, -12, false, false, SupportReason::NONE), -12);
+    EXPECT_EQ(
+        controller->ChangeSpecificItemData(Key::PAPER, -12, false, false, SupportReason::NONE),
+        -12);
 }
 
 TEST_F(GroupValuesTest, LoyaltyAndEnergyBounds) {

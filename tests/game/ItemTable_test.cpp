@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "engine/core/Random.h"
 #include "base/StackInventory.h"
-#include "support/TestWorld.h"
+#include "engine/core/Random.h"
 #include "game/DataController.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ TEST_F(ItemTableTest, BadNamesBecomeNoneWithTheirWarnings) {
 }
 
 TEST_F(ItemTableTest, RowWithoutAStackLimitStillHoldsItsItems) {
-    DataController* controller = LoadedController("ItemKey,ItemType,MaxStack\nNONE,NONE,1000\nPAINT,RESOURCE,\nBOOKS,RESOURCE,0\n");
+    DataController* controller = LoadedController(
+        "ItemKey,ItemType,MaxStack\nNONE,NONE,1000\nPAINT,RESOURCE,\nBOOKS,RESOURCE,0\n");
     EXPECT_EQ(StackInventory::MaxSize(Key::PAINT), ItemData::kDefaultMaxStack);
     EXPECT_EQ(controller->groupInventory.Add(Key::PAINT, 30), 30);
     EXPECT_EQ(controller->groupInventory.Add(Key::BOOKS, 5), 5);
@@ -69,12 +70,15 @@ TEST_F(ItemTableTest, ATableReadDuringPlayLeavesTheRunsCountsAlone) {
 TEST_F(ItemTableTest, LookupOfAMissingKindLogsAndGivesNothing) {
     LoadedController();
     EXPECT_EQ(DataController::GetBaseItemData(Key::BOMB), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DataController Instance(True): Can't find resource BOMB"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "DataController Instance(True): Can't find resource BOMB"));
     ASSERT_NE(DataController::GetBaseItemData(Key::PAPER), nullptr);
 }
 
 TEST_F(ItemTableTest, BalancingRoundsHalvesToEven) {
-    LoadedController("ItemKey,ItemType,TradeValue,MaxStack\nPAPER,RESOURCE,2,10\nMONEY,RESOURCE,1,1000\nINTEL,RESOURCE,0,10\n");
+    LoadedController(
+        "ItemKey,ItemType,TradeValue,MaxStack\nPAPER,RESOURCE,2,10\nMONEY,RESOURCE,1,1000\nINTEL,"
+        "RESOURCE,0,10\n");
     EXPECT_EQ(ItemData::Balancing_Cost(5, Key::PAPER), 25);
     EXPECT_EQ(ItemData::Balancing_Cost(0.25f, Key::MONEY), 2);
     EXPECT_EQ(ItemData::Balancing_Cost(0, Key::PAPER), 0);

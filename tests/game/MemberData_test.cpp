@@ -1,13 +1,14 @@
+#include "base/MemberData.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "base/MemberData.h"
-#include "members/CharacterGeneratorSVG.h"
-#include "support/TestWorld.h"
 #include "game/DataController.h"
+#include "members/CharacterGeneratorSVG.h"
 #include "narrative/MemberEventController.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -62,20 +63,23 @@ TEST(MemberDataTest, EffectiveSkills) {
         member.strength = c.raw;
         member.exhausted = c.exhausted;
         member.injuredWeeks = c.injured ? 2 : 0;
-        EXPECT_EQ(member.GetSkillValue(Ability::strength, false), c.effective) << c.raw << c.exhausted << c.injured;
+        EXPECT_EQ(member.GetSkillValue(Ability::strength, false), c.effective)
+            << c.raw << c.exhausted << c.injured;
         EXPECT_EQ(member.GetSkillValue(Ability::strength, true), c.raw);
     }
     engine::LogCapture log;
     MemberData member;
     EXPECT_EQ(member.GetSkillValue(Ability::none, false), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "UNWANTED\tGetSkillValue called with NONE\n"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "UNWANTED\tGetSkillValue called with NONE\n"));
     EXPECT_EQ(member.GetSkillValue(static_cast<Ability>(9), false), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GetSkillValue undefined for: 9"));
 }
 
 TEST(MemberDataTest, RatingWords) {
     MemberData member;
-    const std::pair<int, const char*> cases[] = {{2, "poor"}, {3, "okay"}, {4, "good"}, {5, "very_good"}, {6, "excellent"}};
+    const std::pair<int, const char*> cases[] = {
+        {2, "poor"}, {3, "okay"}, {4, "good"}, {5, "very_good"}, {6, "excellent"}};
     for (const auto& [value, word] : cases) {
         member.empathy = value;
         EXPECT_EQ(member.GetAbilityInSpecificSkill(Ability::empathy), word);
@@ -92,7 +96,8 @@ TEST(MemberDataTest, ASecondInjuryKills) {
     EXPECT_EQ(member->injuredWeeks, 3);
     EXPECT_FALSE(member->Injure(2));
     EXPECT_EQ(member->status, Status::dead);
-    EXPECT_EQ(member->memberEventOutcomeToken.back(), MemberEventController::MemberEventKey::DIED_ON_MISSION);
+    EXPECT_EQ(member->memberEventOutcomeToken.back(),
+              MemberEventController::MemberEventKey::DIED_ON_MISSION);
     EXPECT_TRUE(controller->MemberDied);
     ASSERT_EQ(controller->membersToRemoveThisTurn.size(), 1u);
     EXPECT_EQ(controller->membersToRemoveThisTurn[0], member);
@@ -104,7 +109,8 @@ TEST(MemberDataTest, DyingInPrisonWhilePregnant) {
     member.pregnant = true;
     member.Die(true);
     EXPECT_EQ(member.status, Status::died_in_prison);
-    EXPECT_EQ(member.memberEventOutcomeToken.back(), MemberEventController::MemberEventKey::DIED_IN_PRISON_PREGNANT);
+    EXPECT_EQ(member.memberEventOutcomeToken.back(),
+              MemberEventController::MemberEventKey::DIED_IN_PRISON_PREGNANT);
     EXPECT_TRUE(member.IsMemberActive());
 }
 
@@ -129,7 +135,8 @@ TEST(MemberDataTest, ActiveAndInjuredStates) {
     for (Status s : engine::Enum<Status>::Values()) {
         MemberData member;
         member.status = s;
-        EXPECT_EQ(member.IsMemberActive(), s != Status::arrested && s != Status::dead) << engine::Enum<Status>::Name(s);
+        EXPECT_EQ(member.IsMemberActive(), s != Status::arrested && s != Status::dead)
+            << engine::Enum<Status>::Name(s);
     }
 }
 
@@ -144,7 +151,8 @@ TEST(MemberDataTest, HeatNeverBelowZero) {
 TEST(MemberDataTest, JobListsAndUnknownGroups) {
     engine::LogCapture log;
     engine::Log::SetEcho(false);
-    EXPECT_EQ(MemberData::GetJobList(MemberData::OccupationCategory::Academic).front(), MemberData::Occupation::Teacher);
+    EXPECT_EQ(MemberData::GetJobList(MemberData::OccupationCategory::Academic).front(),
+              MemberData::Occupation::Teacher);
     EXPECT_EQ(MemberData::GetJobList(MemberData::OccupationCategory::Worker).size(), 20u);
     EXPECT_TRUE(MemberData::GetJobList(MemberData::OccupationCategory::NONE).empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Missing Job Cathegory: NONE"));

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Screen.h"
 #include "base/Settings.h"
+#include "engine/render/Screen.h"
+#include "game/DataController.h"
 #include "support/TestWorld.h"
 #include "ui/SwastikaToggle.h"
 #include "ui/Tooltip.h"
 #include "ui/VOVER_OptionsMenue.h"
-#include "game/DataController.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ TEST_F(PlayerPreferencesTest, NothingStoredGivesEmptyTextsFlagsOffAndFullVolumes
     EXPECT_FALSE(settings.Show_Tutorials);
     EXPECT_EQ(settings.Tooltip_Delay, 0.0f);
     EXPECT_EQ(settings.lastSaveGameName, "");
-    for (int volume : {settings.Volume_Master_User, settings.Volume_Music_User, settings.Volume_Ambient_User,
-                       settings.Volume_Music_Code, settings.Volume_SFX_User, settings.Volume_UI_User})
+    for (int volume :
+         {settings.Volume_Master_User, settings.Volume_Music_User, settings.Volume_Ambient_User,
+          settings.Volume_Music_Code, settings.Volume_SFX_User, settings.Volume_UI_User})
         EXPECT_EQ(volume, 100);
 }
 
@@ -82,7 +83,8 @@ TEST_F(PlayerPreferencesTest, FlagThresholds) {
         bool subtitlesOn;
         bool tutorialsOn;
     };
-    for (const Case& c : {Case{0, 0, false, false}, Case{1, 1, true, true}, Case{-1, -1, true, false}}) {
+    for (const Case& c :
+         {Case{0, 0, false, false}, Case{1, 1, true, true}, Case{-1, -1, true, false}}) {
         GameIO::SetInt("Option_Subtitles", c.subtitles);
         GameIO::SetInt("Option_Tutorial", c.tutorial);
         const Settings settings = Settings::GetLocalSettings();
@@ -97,9 +99,11 @@ TEST_F(PlayerPreferencesTest, PreferredResolutionOnlyWhenTwoNumbersNameAnOffered
         int width;
         int height;
     };
-    for (const Case& c : {Case{"1280x720", 1280, 720}, Case{"2560x1440x60", 2560, 1440}, Case{"1920x1200", 1920, 1080},
-                          Case{"1280", 1920, 1080}, Case{"widexhigh", 1920, 1080}, Case{"1280x", 1920, 1080},
-                          Case{"x720", 1920, 1080}, Case{"12.5x720", 1920, 1080}, Case{"", 1920, 1080}}) {
+    for (const Case& c :
+         {Case{"1280x720", 1280, 720}, Case{"2560x1440x60", 2560, 1440},
+          Case{"1920x1200", 1920, 1080}, Case{"1280", 1920, 1080}, Case{"widexhigh", 1920, 1080},
+          Case{"1280x", 1920, 1080}, Case{"x720", 1920, 1080}, Case{"12.5x720", 1920, 1080},
+          Case{"", 1920, 1080}}) {
         engine::Screen::ReportSize(1920, 1080);
         GameIO::SetString("Option_PreferredResolution", c.stored);
         VOVER_OptionsMenue::CheckPlayerPreferences();
@@ -115,7 +119,8 @@ TEST_F(PlayerPreferencesTest, FullScreenUnlessStoredAsSomethingOtherThanOne) {
         const char* stored;
         bool fullScreen;
     };
-    for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"0", false}, Case{"2", false}}) {
+    for (const Case& c :
+         {Case{nullptr, true}, Case{"1", true}, Case{"0", false}, Case{"2", false}}) {
         GameIO::DeleteKey("Option_FullScreen");
         if (c.stored) GameIO::SetInt("Option_FullScreen", std::stoi(c.stored));
         EXPECT_TRUE(VOVER_OptionsMenue::SetResolution(1280, 720));

@@ -3,30 +3,30 @@
 #include <algorithm>
 #include <set>
 
-#include "support/ContentSource.h"
+#include "base/CSVHelper.h"
+#include "base/GameIO.h"
+#include "citymap/CM_LocationMarker.h"
+#include "citymap/DistrictData.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/AssetBundleManager.h"
-#include "base/CSVHelper.h"
 #include "game/DataController.h"
-#include "base/GameIO.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "members/ProgressTracker.h"
-#include "platform/AchivementManager.h"
-#include "resolution/MissionDisruptionData.h"
-#include "scenes/GameScenes.h"
-#include "support/RealContentFixture.h"
-#include "citymap/DistrictData.h"
 #include "narrative/EpilogueGenerator.h"
 #include "narrative/GroupStory.h"
-#include "citymap/CM_LocationMarker.h"
-#include "resolution/MissionDisruptionChoice.h"
+#include "platform/AchivementManager.h"
 #include "resolution/MissionDisruption.h"
+#include "resolution/MissionDisruptionChoice.h"
+#include "resolution/MissionDisruptionData.h"
+#include "scenes/GameScenes.h"
+#include "support/ContentSource.h"
+#include "support/RealContentFixture.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST_F(RealContentTest, PersistentReadsEveryTableWithoutAWarning) {
     DataController* controller = DataController::instance.Get();
     std::set<ItemData::ItemKey> keys;
     for (const ItemData& row : controller->allItemData) {
-        EXPECT_TRUE(keys.insert(row.itemKey).second) << engine::Enum<ItemData::ItemKey>::Name(row.itemKey);
+        EXPECT_TRUE(keys.insert(row.itemKey).second)
+            << engine::Enum<ItemData::ItemKey>::Name(row.itemKey);
         if (row.itemKey != ItemData::ItemKey::NONE) {
             EXPECT_GT(row.maxStack, 0);
         }
@@ -56,7 +57,8 @@ TEST_F(RealContentTest, PersistentReadsEveryTableWithoutAWarning) {
 
     MissionDisruptionData* disruptions = MissionDisruptionData::instance.Get();
     ASSERT_NE(disruptions, nullptr);
-    EXPECT_EQ(disruptions->disruptions.size(), engine::Enum<MissionDisruptionData::DisruptionKey>::Count() - 1);
+    EXPECT_EQ(disruptions->disruptions.size(),
+              engine::Enum<MissionDisruptionData::DisruptionKey>::Count() - 1);
     EXPECT_FALSE(disruptions->defaults.empty());
 
     AchivementManager* achievements = AchivementManager::instance.Get();
@@ -110,7 +112,8 @@ template <class E>
 std::vector<E> AllBut(std::initializer_list<E> skipped) {
     std::vector<E> values;
     for (E value : engine::Enum<E>::Values())
-        if (std::find(skipped.begin(), skipped.end(), value) == skipped.end()) values.push_back(value);
+        if (std::find(skipped.begin(), skipped.end(), value) == skipped.end())
+            values.push_back(value);
     return values;
 }
 
@@ -139,12 +142,15 @@ TEST_F(RealContentTest, EveryEnglishTextTableReadsWithoutWarningOrPlaceholder) {
     for (auto e : engine::Enum<UI::Option>::Values()) check("ui", ui.OptionText(e));
     for (auto e : engine::Enum<UI::WeekSumUp>::Values()) check("ui", ui.WeekSumUpText(e));
     for (auto e : engine::Enum<UI::Degree>::Values()) check("ui", ui.DegreeText(e));
-    for (auto e : engine::Enum<MissionDisruptionData::DisruptionKey>::Values()) check("ui", ui.Disruption(e));
-    for (auto e : engine::Enum<MissionDisruption::Result>::Values()) check("ui", ui.DisruptionResult(e));
+    for (auto e : engine::Enum<MissionDisruptionData::DisruptionKey>::Values())
+        check("ui", ui.Disruption(e));
+    for (auto e : engine::Enum<MissionDisruption::Result>::Values())
+        check("ui", ui.DisruptionResult(e));
     for (int month = 1; month <= 12; ++month) check("month", ui.Month(month));
 
     LocalisationTexts& texts = Localisation::texts();
-    for (auto key : engine::Enum<VOVER::ShortUItext>::Values()) check("short text", texts.ShortUItext(key));
+    for (auto key : engine::Enum<VOVER::ShortUItext>::Values())
+        check("short text", texts.ShortUItext(key));
     for (auto type : AllBut({CM_LocationMarker::Type::NONE}))
         for (auto status : engine::Enum<CM_LocationMarker::StatusElement>::Values())
             check("place", texts.GetLocationMessageText(type, status));
@@ -153,12 +159,14 @@ TEST_F(RealContentTest, EveryEnglishTextTableReadsWithoutWarningOrPlaceholder) {
         check("disruption", texts.GetDisruptionText(key));
         check("disruption end", texts.GetDisruptionEnd(key));
     }
-    for (auto result : engine::Enum<MissionDisruption::Result>::Values()) check("result", texts.GetDisruptionText(result));
+    for (auto result : engine::Enum<MissionDisruption::Result>::Values())
+        check("result", texts.GetDisruptionText(result));
     for (auto choice : engine::Enum<MissionDisruptionChoice::Type>::Values()) {
         check("choice", texts.GetDisruptionText(choice));
         check("bubble", texts.GetDisruptionSpeechbubbleText(choice));
     }
-    for (auto story : AllBut({GroupStory::StoryID::NONE})) check("group story", texts.GetGroupStory(story));
+    for (auto story : AllBut({GroupStory::StoryID::NONE}))
+        check("group story", texts.GetGroupStory(story));
     for (auto chapter : engine::Enum<GameSystemData::Chapter>::Values()) {
         EXPECT_GE(texts.GetLoadingScreenText(chapter).size(), 5u);
         for (const std::string& hint : texts.GetLoadingScreenText(chapter)) check("hint", hint);
@@ -171,8 +179,10 @@ TEST_F(RealContentTest, EveryEnglishTextTableReadsWithoutWarningOrPlaceholder) {
     }
     texts.UpdateEpilogues(Localisation::Language::English);
     for (auto key : AllBut({EpilogueGenerator::EpiloguePartKey::NONE}))
-        for (const std::string& variation : texts.IndividualEpilogues(key)) check("epilogue", variation);
-    for (const StatementData& statement : controller->allStatementData) check("statement", statement.statement);
+        for (const std::string& variation : texts.IndividualEpilogues(key))
+            check("epilogue", variation);
+    for (const StatementData& statement : controller->allStatementData)
+        check("statement", statement.statement);
     for (auto chapter : engine::Enum<GameSystemData::Chapter>::Values()) {
         texts.UpdateNewsTexts(Localisation::Language::English, chapter);
         for (int week = 1; week <= 20; ++week)
@@ -183,22 +193,28 @@ TEST_F(RealContentTest, EveryEnglishTextTableReadsWithoutWarningOrPlaceholder) {
     }
 
     LocalisationVariables& vars = Localisation::vars();
-    for (const ActionData::Ref& row : controller->allActionData) check("action name", vars.ActionName(row->actionKey));
+    for (const ActionData::Ref& row : controller->allActionData)
+        check("action name", vars.ActionName(row->actionKey));
     for (auto item : engine::Enum<ItemData::ItemKey>::Values()) check("item", vars.Item(item));
-    for (auto ability : engine::Enum<MemberData::Ability>::Values()) check("ability", LocalisationVariables::Ability(ability));
+    for (auto ability : engine::Enum<MemberData::Ability>::Values())
+        check("ability", LocalisationVariables::Ability(ability));
     for (auto district : engine::Enum<DistrictData::DistrictKey>::Values())
         check("district", LocalisationVariables::District(district));
     for (auto gender : {MemberData::Gender::male, MemberData::Gender::female}) {
-        for (auto job : engine::Enum<MemberData::Occupation>::Values()) check("job", vars.Occupation(job, gender));
+        for (auto job : engine::Enum<MemberData::Occupation>::Values())
+            check("job", vars.Occupation(job, gender));
         for (auto group : engine::Enum<MemberData::OccupationCategory>::Values())
             check("job group", vars.OccupationCathegory(group, gender));
-        for (auto view : engine::Enum<MemberData::PoliticalView>::Values()) check("view", vars.PoliticalView(view, gender));
+        for (auto view : engine::Enum<MemberData::PoliticalView>::Values())
+            check("view", vars.PoliticalView(view, gender));
         for (auto quirk : AllBut({keys::QuirkKey::none})) check("quirk", vars.Quirk(quirk, gender));
     }
-    for (auto quirk : AllBut({keys::QuirkKey::none})) check("quirk description", vars.QuirkDescription(quirk));
+    for (auto quirk : AllBut({keys::QuirkKey::none}))
+        check("quirk description", vars.QuirkDescription(quirk));
     EXPECT_FALSE(vars.names_fixedCharacter.empty());
     for (const auto& [id, name] : vars.names_fixedCharacter) check("character " + id, name);
-    EXPECT_EQ(Localisation::ReplaceGenderTextToken("{He1} took {his1} coat.", MemberData::Gender::female, 0),
+    EXPECT_EQ(Localisation::ReplaceGenderTextToken("{He1} took {his1} coat.",
+                                                   MemberData::Gender::female, 0),
               "She took her coat.");
 
     EXPECT_EQ(Problems(), std::vector<std::string>{});
@@ -209,13 +225,15 @@ TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
     AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
     ASSERT_TRUE(loader->LoadLanguageAssetBundle(Localisation::Language::English));
     std::set<std::string> english;
-    for (const CSVHelper::Line line : CSVHelper::CreateFromString(loader->GetContentOfFile_Loca("UI_en"), "\t"))
+    for (const CSVHelper::Line line :
+         CSVHelper::CreateFromString(loader->GetContentOfFile_Loca("UI_en"), "\t"))
         english.insert(std::string(line["ID"]));
     for (auto language : AllBut({Localisation::Language::English, Localisation::Language::NONE,
                                  Localisation::Language::MaxLengthLanguage})) {
         const std::string name = engine::Enum<Localisation::Language>::Name(language);
         ASSERT_TRUE(loader->LoadLanguageAssetBundle(language)) << name;
-        CSVHelper table = CSVHelper::CreateFromString(loader->GetContentOfFile_Loca("UI_" + Localisation::Abbreviation(language)), "\t");
+        CSVHelper table = CSVHelper::CreateFromString(
+            loader->GetContentOfFile_Loca("UI_" + Localisation::Abbreviation(language)), "\t");
         ASSERT_TRUE(table.Contains(name)) << name;
         std::set<std::string> ids;
         for (const CSVHelper::Line line : table) {
@@ -224,7 +242,8 @@ TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
         }
         EXPECT_EQ(ids, english) << name;
         Localisation::ui().UpdateUIDictionaries(language);
-        EXPECT_EQ(Localisation::ui().BaseText(LocalisationUI::Base::Yes).front() == '(', false) << name;
+        EXPECT_EQ(Localisation::ui().BaseText(LocalisationUI::Base::Yes).front() == '(', false)
+            << name;
     }
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
@@ -237,7 +256,8 @@ TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     ASSERT_TRUE(StartPersistent());
     LocalisationTexts& texts = Localisation::texts();
     LocalisationVariables& vars = Localisation::vars();
-    const std::string englishStory = texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());
+    const std::string englishStory =
+        texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());
     const std::string englishItem = vars.Item(ItemData::ItemKey::MONEY);
 
     Localisation::ChangeLanguage(Localisation::Language::German);

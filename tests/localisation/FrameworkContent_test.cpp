@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "support/TestWorld.h"
-#include "support/ContentSource.h"
+#include "game/AssetBundleManager.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "localisation/VexaLocalisation.h"
-#include "game/AssetBundleManager.h"
+#include "support/ContentSource.h"
+#include "support/TestWorld.h"
 
 namespace {
 

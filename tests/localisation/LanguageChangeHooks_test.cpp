@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
-#include "base/GlobalEvent.h"
 #include "audio/SubtitleManager.h"
+#include "base/GlobalEvent.h"
+#include "base/Settings.h"
 #include "localisation/Localisation.h"
 #include "platform/PlatformManagerBase.h"
-#include "base/Settings.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ protected:
     void SetUp() override {
         journal = &order;
         world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nMenu_Start\tStart\n");
-        world.PutLanguageTable("de", "UI_de", "ID\tGerman\tEnglish\nMenu_Start\tSpiel beginnen\tStart\n");
+        world.PutLanguageTable("de", "UI_de",
+                               "ID\tGerman\tEnglish\nMenu_Start\tSpiel beginnen\tStart\n");
         GlobalEvent::Change_UpdateLanguage.Subscribe([this] { order.push_back("update"); });
         world.AddLoader();
         engine::GameObject::Create("Localisation")->AddComponent<Localisation>();

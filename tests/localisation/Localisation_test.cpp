@@ -1,15 +1,16 @@
+#include "localisation/Localisation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
 #include "base/GlobalEvent.h"
 #include "engine/core/Application.h"
-#include "localisation/Localisation.h"
-#include "localisation/LocalisationUI.h"
 #include "game/AssetBundleManager.h"
 #include "game/DataController.h"
+#include "localisation/LocalisationUI.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -22,11 +23,15 @@ protected:
 
     void SetUp() override {
         world.PutDataTable("itemdata", kItemTable);
-        world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nStart_NewGame\tStart\nStart_Quit\tQuit\n");
-        world.PutLanguageTable("de", "UI_de", "ID\tGerman\tEnglish\nStart_NewGame\tSpiel beginnen\tStart\n");
+        world.PutLanguageTable("en", "UI_en",
+                               "ID\tEnglish\nStart_NewGame\tStart\nStart_Quit\tQuit\n");
+        world.PutLanguageTable("de", "UI_de",
+                               "ID\tGerman\tEnglish\nStart_NewGame\tSpiel beginnen\tStart\n");
         world.PutLanguageTable("fr", "UI_fr", "ID\tEnglish\nStart_NewGame\tStart\n");
     }
-    void TearDown() override { engine::Application::SetSystemLanguageOverride(engine::SystemLanguage::Unknown); }
+    void TearDown() override {
+        engine::Application::SetSystemLanguageOverride(engine::SystemLanguage::Unknown);
+    }
 
     Localisation* AddManager() {
         return engine::GameObject::Create("Localisation")->AddComponent<Localisation>();
@@ -41,13 +46,14 @@ TEST_F(LocalisationTest, StartLanguageFromTheStoredSettingThenTheDevice) {
         const char* storedAfter;
     };
     using S = engine::SystemLanguage;
-    for (const Case& c : {Case{nullptr, S::Portuguese, Language::English, "English"},
-                          Case{nullptr, S::French, Language::French, "French"},
-                          Case{nullptr, S::ChineseSimplified, Language::SimplifiedChinese, "SimplifiedChinese"},
-                          Case{nullptr, S::ChineseTraditional, Language::English, "English"},
-                          Case{"German", S::French, Language::German, "German"},
-                          Case{"german", S::French, Language::English, "german"},
-                          Case{"Klingon", S::German, Language::English, "Klingon"}}) {
+    for (const Case& c :
+         {Case{nullptr, S::Portuguese, Language::English, "English"},
+          Case{nullptr, S::French, Language::French, "French"},
+          Case{nullptr, S::ChineseSimplified, Language::SimplifiedChinese, "SimplifiedChinese"},
+          Case{nullptr, S::ChineseTraditional, Language::English, "English"},
+          Case{"German", S::French, Language::German, "German"},
+          Case{"german", S::French, Language::English, "german"},
+          Case{"Klingon", S::German, Language::English, "Klingon"}}) {
         GameIO::DeleteAll();
         if (c.stored) GameIO::SetString("Option_Language", c.stored);
         engine::Application::SetSystemLanguageOverride(c.device);
@@ -71,9 +77,8 @@ TEST_F(LocalisationTest, ChangeLanguageRefillsTheStoresAndRaisesBothEventsInOrde
     AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
     EXPECT_EQ(loader->GetContentOfFile_Loca("UI_en").empty(), false);
     std::vector<std::string> order;
-    GlobalEvent::Change_NewLanguage_specified.Subscribe([&](Language l) {
-        order.push_back("new:" + engine::Enum<Language>::Name(l));
-    });
+    GlobalEvent::Change_NewLanguage_specified.Subscribe(
+        [&](Language l) { order.push_back("new:" + engine::Enum<Language>::Name(l)); });
     GlobalEvent::Change_UpdateLanguage.Subscribe([&] { order.push_back("update"); });
     Localisation::ChangeLanguage(Language::German);
     EXPECT_EQ(Localisation::instance->usedLanguage, Language::German);
@@ -102,22 +107,26 @@ TEST_F(LocalisationTest, ChangeLanguageWithoutAManagerDoesNothing) {
 }
 
 TEST_F(LocalisationTest, LanguageBundlesByAbbreviation) {
-    const std::pair<Language, const char*> cases[] = {{Language::English, "en"}, {Language::German, "de"}, {Language::French, "fr"},
-                                                      {Language::Spanish, "sp"}, {Language::Russian, "ru"}, {Language::Japanese, "ja"},
-                                                      {Language::SimplifiedChinese, "sch"}};
+    const std::pair<Language, const char*> cases[] = {
+        {Language::English, "en"},           {Language::German, "de"},  {Language::French, "fr"},
+        {Language::Spanish, "sp"},           {Language::Russian, "ru"}, {Language::Japanese, "ja"},
+        {Language::SimplifiedChinese, "sch"}};
     for (const auto& [language, abbreviation] : cases) {
         EXPECT_EQ(Localisation::Abbreviation(language), abbreviation);
-        EXPECT_EQ(AssetBundleManager::LanguageBundlePath(language), TestWorld::LanguageBundlePath(abbreviation));
+        EXPECT_EQ(AssetBundleManager::LanguageBundlePath(language),
+                  TestWorld::LanguageBundlePath(abbreviation));
     }
     EXPECT_EQ(Localisation::Abbreviation(static_cast<Language>(42)), "");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Localisation: No Abbreviation for 42 defined!"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Localisation: No Abbreviation for 42 defined!"));
 }
 
 TEST_F(LocalisationTest, LocaTablesAreAskedForByFileNameWithTheLanguageFilledIn) {
     world.PutLanguageTable("de", "GroupStory_de", "ID\tGerman\nNONE\tx\n");
     AssetBundleManager* loader = world.AddLoader();
     loader->LoadLanguageAssetBundle(Language::German);
-    EXPECT_EQ(loader->LocaTable("Story/GroupStory_{language}.tsv", Language::German), "ID\tGerman\nNONE\tx\n");
+    EXPECT_EQ(loader->LocaTable("Story/GroupStory_{language}.tsv", Language::German),
+              "ID\tGerman\nNONE\tx\n");
     EXPECT_EQ(loader->LocaTable("ShortText_{language}.tsv", Language::German), "");
 }
 

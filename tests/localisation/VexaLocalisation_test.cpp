@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
 #include "base/GlobalEvent.h"
+#include "game/AssetBundleManager.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
-#include "game/AssetBundleManager.h"
+#include "support/TestWorld.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
 #include "engine/core/Random.h"
-#include "members/CharacterGeneratorSVG.h"
 #include "game/DataController.h"
+#include "members/CharacterGeneratorSVG.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -45,9 +45,10 @@ struct GeneratorFixture {
         generator->InitializeLookLists();
     }
 
-    CharacterGeneratorSVG::MemberRef Make(G gender, int age, S orientation, M status = M::none, int jewish = -1,
-                                          O job = O::NONE, V view = V::NONE) {
-        return generator->GenerateCharacter(false, false, gender, age, orientation, status, jewish, job, view);
+    CharacterGeneratorSVG::MemberRef Make(G gender, int age, S orientation, M status = M::none,
+                                          int jewish = -1, O job = O::NONE, V view = V::NONE) {
+        return generator->GenerateCharacter(false, false, gender, age, orientation, status, jewish,
+                                            job, view);
     }
 };
 
@@ -57,7 +58,8 @@ TEST(CharacterGeneratorTest, GivenAgesAreClampedAndRandomisedCallsIgnoreGivenVal
     EXPECT_EQ(f.Make(G::male, 80, S::hetero)->age(), 70);
     bool sawOther = false;
     for (int i = 0; i < 200; ++i) {
-        auto person = f.generator->GenerateCharacter(true, false, G::male, 80, S::hetero, M::single, 1, O::Judge, V::Nazi);
+        auto person = f.generator->GenerateCharacter(true, false, G::male, 80, S::hetero, M::single,
+                                                     1, O::Judge, V::Nazi);
         ASSERT_GE(person->age(), 21);
         ASSERT_LE(person->age(), 66);
         ASSERT_NE(person->occupation, O::Judge);
@@ -106,17 +108,22 @@ TEST(CharacterGeneratorTest, FamilyStatusAndSpouse) {
 
 TEST(CharacterGeneratorTest, JewishPersonsDrawFromTheJewishFamilyNamesAndRemapViews) {
     GeneratorFixture f;
-    auto person = f.Make(G::male, 30, S::homosexual, M::none, 1, O::Teacher, V::CatholicConservative);
+    auto person =
+        f.Make(G::male, 30, S::homosexual, M::none, 1, O::Teacher, V::CatholicConservative);
     EXPECT_TRUE(person->jewish);
     EXPECT_EQ(person->lastName, "Cohn");
     EXPECT_EQ(person->politicalView, V::NationalConservative);
     EXPECT_EQ(person->emigrationWish, 9 - 3);
-    EXPECT_EQ(f.Make(G::male, 30, S::homosexual, M::none, 1, O::Teacher, V::Communist)->politicalView, V::Communist);
-    auto gentile = f.Make(G::male, 30, S::homosexual, M::none, 0, O::Teacher, V::CatholicConservative);
+    EXPECT_EQ(
+        f.Make(G::male, 30, S::homosexual, M::none, 1, O::Teacher, V::Communist)->politicalView,
+        V::Communist);
+    auto gentile =
+        f.Make(G::male, 30, S::homosexual, M::none, 0, O::Teacher, V::CatholicConservative);
     EXPECT_NE(gentile->lastName, "Cohn");
     EXPECT_EQ(gentile->politicalView, V::CatholicConservative);
     EXPECT_EQ(gentile->emigrationWish, 4 - 3);
-    EXPECT_EQ(f.generator->surnames_male.size(), 2u) << "normal mode drops the Jewish given names again";
+    EXPECT_EQ(f.generator->surnames_male.size(), 2u)
+        << "normal mode drops the Jewish given names again";
 }
 
 TEST(CharacterGeneratorTest, PensionersHaveADrawnCategoryAndTheConservativePool) {
@@ -124,8 +131,10 @@ TEST(CharacterGeneratorTest, PensionersHaveADrawnCategoryAndTheConservativePool)
     for (int i = 0; i < 100; ++i) {
         auto person = f.Make(G::male, 30, S::homosexual, M::none, 0, O::Pensioner);
         ASSERT_NE(person->occupationCategory, MemberData::OccupationCategory::NONE);
-        const V allowed[] = {V::NationalConservative, V::CatholicConservative, V::ChristianLiberal, V::Monarchist};
-        ASSERT_NE(std::find(std::begin(allowed), std::end(allowed), person->politicalView), std::end(allowed));
+        const V allowed[] = {V::NationalConservative, V::CatholicConservative, V::ChristianLiberal,
+                             V::Monarchist};
+        ASSERT_NE(std::find(std::begin(allowed), std::end(allowed), person->politicalView),
+                  std::end(allowed));
         ASSERT_EQ(person->SkillSum(), 12);
     }
 }
@@ -137,7 +146,8 @@ TEST(CharacterGeneratorTest, LooksFollowSkinGenderAndAge) {
         ASSERT_EQ(young->portraitDataSVG.hair, "hair-f_f");
         ASSERT_EQ(young->portraitDataSVG.eye, "eye-a");
         ASSERT_EQ(young->portraitDataSVG.beard, "beard-none");
-        ASSERT_EQ(young->portraitDataSVG.shape.find("_b"), std::string::npos) << "white is the default skin";
+        ASSERT_EQ(young->portraitDataSVG.shape.find("_b"), std::string::npos)
+            << "white is the default skin";
         auto old = f.Make(G::male, 60, S::homosexual);
         ASSERT_NE(old->portraitDataSVG.hair, "hair-f_f");
         ASSERT_EQ(old->portraitDataSVG.dress, "dress-m_m");
@@ -161,7 +171,8 @@ TEST(CharacterGeneratorTest, AnEmptyPoolIsNamedAndDoesNotStopTheGeneration) {
 
 TEST(CharacterGeneratorTest, StartGroupOnceTheTablesAreLoaded) {
     GeneratorFixture f;
-    f.controller->availableQuirkKeys = {keys::QuirkKey::Leader, keys::QuirkKey::Plotter, keys::QuirkKey::Activist};
+    f.controller->availableQuirkKeys = {keys::QuirkKey::Leader, keys::QuirkKey::Plotter,
+                                        keys::QuirkKey::Activist};
     f.controller->gameSystemData.SetSupporter(7);
     DataController::LoadFinished.Raise();
     DataController::LoadFinished.Raise();  // a second raise must not make a second group
@@ -176,13 +187,15 @@ TEST(CharacterGeneratorTest, StartGroupOnceTheTablesAreLoaded) {
     EXPECT_TRUE(f.controller->Player()->isPlayerCharacter);
     EXPECT_EQ(f.controller->Player()->characterQuirk, keys::QuirkKey::You);
     EXPECT_NE(f.controller->allMemberData[1]->characterQuirk, keys::QuirkKey::none);
-    EXPECT_EQ(f.controller->gameSystemData.groupName,
-              f.controller->Player()->lastName + "-" + f.controller->allMemberData[1]->lastName + "-Gruppe");
+    EXPECT_EQ(f.controller->gameSystemData.groupName, f.controller->Player()->lastName + "-" +
+                                                          f.controller->allMemberData[1]->lastName +
+                                                          "-Gruppe");
     EXPECT_EQ(f.controller->gameSystemData.mostMembersHad, 3);
     EXPECT_EQ(f.controller->gameSystemData.mostSupportHad, 7);
     EXPECT_EQ(f.controller->charGen.Get(), f.generator);
     size_t spouses = 0;
-    for (const auto& member : f.controller->allMemberData) spouses += member->spouse.expired() ? 0 : 1;
+    for (const auto& member : f.controller->allMemberData)
+        spouses += member->spouse.expired() ? 0 : 1;
     EXPECT_EQ(f.controller->namedSupporters.size(), spouses);
 }
 

@@ -1,3 +1,5 @@
+#include "members/LeaderSucessionPlan.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "base/MemberData.h"
-#include "members/LeaderSucessionPlan.h"
 
 namespace {
 
@@ -44,15 +45,18 @@ TEST(LeaderSucessionPlanTest, QuirkThenSpouseThenQuirkThenSkills) {
 }
 
 TEST(LeaderSucessionPlanTest, TiesGoToTheEarlierMember) {
-    EXPECT_EQ(Order({Member("a", Quirk::Leader), Member("b", Quirk::Leader)}), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(Order({Member("low", Quirk::none, 6), Member("high", Quirk::none, 9), Member("high2", Quirk::none, 9)}),
+    EXPECT_EQ(Order({Member("a", Quirk::Leader), Member("b", Quirk::Leader)}),
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Order({Member("low", Quirk::none, 6), Member("high", Quirk::none, 9),
+                     Member("high2", Quirk::none, 9)}),
               (std::vector<std::string>{"high", "high2", "low"}));
 }
 
 TEST(LeaderSucessionPlanTest, AllFiveQuirksRankAboveAnySkillSum) {
-    EXPECT_EQ(Order({Member("skilled", Quirk::none, 40), Member("passionate", Quirk::Passionate, 5),
-                     Member("mediator", Quirk::Mediator, 5), Member("activist", Quirk::Activist, 5)}),
-              (std::vector<std::string>{"mediator", "activist", "passionate", "skilled"}));
+    EXPECT_EQ(
+        Order({Member("skilled", Quirk::none, 40), Member("passionate", Quirk::Passionate, 5),
+               Member("mediator", Quirk::Mediator, 5), Member("activist", Quirk::Activist, 5)}),
+        (std::vector<std::string>{"mediator", "activist", "passionate", "skilled"}));
 }
 
 TEST(LeaderSucessionPlanTest, TheFirstPickNeverFollowsASpouseAndEmptyPlacesAreDropped) {

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
 #include "engine/core/Random.h"
+#include "game/DataController.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/LevelCheck.h"
-#include "game/DataController.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 TEST(LevelCheckTest, ThresholdsFromTheRunThenTheSumOfTheTwoBelow) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 300}, {2, 600}, {3, 1200}, {4, 2400}, {5, 3600}, {6, 6000}, {7, 9600}, {8, 15600}};
+    const std::pair<int, int> cases[] = {{0, 0},    {1, 300},  {2, 600},  {3, 1200}, {4, 2400},
+                                         {5, 3600}, {6, 6000}, {7, 9600}, {8, 15600}};
     for (const auto& [level, xp] : cases) EXPECT_EQ(LevelCheck::NextTreshhold(level), xp) << level;
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
 #include "engine/core/Random.h"
-#include "members/CharacterGeneratorSVG.h"
-#include "members/ProgressTracker.h"
 #include "game/AssetBundleManager.h"
 #include "game/DataController.h"
+#include "members/CharacterGeneratorSVG.h"
+#include "members/ProgressTracker.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ struct PerkFixture {
         generator->lastnames = {"Kern"};
         generator->occupations = {MemberData::Occupation::Worker};
         controller->charGen = engine::Ref<CharacterGeneratorSVG>(generator);
-        world.driver.RunUntil([&] { return AssetBundleManager::assetBundleManagerInstance->AllDataTablesLoaded(); }, 10);
+        world.driver.RunUntil(
+            [&] { return AssetBundleManager::assetBundleManagerInstance->AllDataTablesLoaded(); },
+            10);
         ProgressTracker::Initialise();
     }
 
@@ -61,9 +63,12 @@ TEST(PerkTablesTest, RowsLeftOutOrKeptAsTheTablesSay) {
     PerkFixture f;
     const auto& conditions = f.tracker->perkData.perkConditions;
     EXPECT_EQ(conditions.count(Perk::Inspector), 0u) << "Cut rows are left out";
-    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Warning, "Perk\tNot in PerkKey-Enum: 'NoSuchPerk'"));
-    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Warning, "Landlord contains unknown ItemKey: NOTHING"));
-    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Error, "Landlord: Condition not in ConditionType-Enum: 'Bogus'"));
+    EXPECT_TRUE(
+        f.log.Contains(engine::LogLevel::Warning, "Perk\tNot in PerkKey-Enum: 'NoSuchPerk'"));
+    EXPECT_TRUE(
+        f.log.Contains(engine::LogLevel::Warning, "Landlord contains unknown ItemKey: NOTHING"));
+    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Error,
+                               "Landlord: Condition not in ConditionType-Enum: 'Bogus'"));
     ASSERT_EQ(conditions.at(Perk::Journalist)->subConditions.size(), 2u);
 
     const auto& bonuses = f.tracker->perkData.perkBonus;
@@ -109,14 +114,19 @@ TEST(PerkTablesTest, ActivationFillsTheChaptersUnusedBonusesAndMakesContacts) {
     f.tracker->ActivatePerkCurrentChapter(Perk::MoneyPatron);
     f.tracker->ActivatePerkCurrentChapter(Perk::General);
     f.tracker->ActivatePerkCurrentChapter(Perk::BooksExile);
-    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Warning, "Perks\tTried to activate BooksExile twice.\n"));
-    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Warning, "Perk\tGeneral: Called Generic Contact without bonus"));
+    EXPECT_TRUE(
+        f.log.Contains(engine::LogLevel::Warning, "Perks\tTried to activate BooksExile twice.\n"));
+    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Warning,
+                               "Perk\tGeneral: Called Generic Contact without bonus"));
     const auto& progress = f.tracker->playthroughProgress;
-    EXPECT_EQ(progress.activePerks, (std::vector<Perk>{Perk::BooksExile, Perk::MoneyPatron, Perk::General}));
+    EXPECT_EQ(progress.activePerks,
+              (std::vector<Perk>{Perk::BooksExile, Perk::MoneyPatron, Perk::General}));
     EXPECT_TRUE(progress.unappliedBonuses[0].empty());
-    EXPECT_EQ(progress.unappliedBonuses[1], (std::vector<Perk>{Perk::BooksExile, Perk::MoneyPatron}));
+    EXPECT_EQ(progress.unappliedBonuses[1],
+              (std::vector<Perk>{Perk::BooksExile, Perk::MoneyPatron}));
     ASSERT_EQ(progress.genericContacts.count(Perk::BooksExile), 1u);
-    EXPECT_EQ(progress.genericContacts.count(Perk::MoneyPatron), 0u) << "a fixed contact needs no person";
+    EXPECT_EQ(progress.genericContacts.count(Perk::MoneyPatron), 0u)
+        << "a fixed contact needs no person";
     std::shared_ptr<PerkBonus> bonus;
     ASSERT_TRUE(ProgressTracker::GetPerkBonus(Perk::BooksExile, bonus));
     EXPECT_EQ(bonus->GenericContact(), progress.genericContacts.at(Perk::BooksExile));
@@ -137,7 +147,8 @@ TEST(PerkTablesTest, WithoutATrackerNothingIsCounted) {
     ProgressTracker::Track(Item::MONEY, 10);
     std::shared_ptr<PerkBonus> bonus;
     EXPECT_FALSE(ProgressTracker::GetPerkBonus(Perk::MoneyPatron, bonus));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Progress\t No ProgressTracker-Instance found!\n"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Progress\t No ProgressTracker-Instance found!\n"));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
+#include "base/StackInventory.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "support/TestWorld.h"
-#include "base/StackInventory.h"
 #include "game/DataController.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ protected:
 
     void SetUp() override {
         engine::Log::SetEcho(false);
-        for (auto [key, stack] : {std::pair{Key::PAPER, 10}, std::pair{Key::PAINT, 10}, std::pair{Key::BOOKS, 5}}) {
+        for (auto [key, stack] :
+             {std::pair{Key::PAPER, 10}, std::pair{Key::PAINT, 10}, std::pair{Key::BOOKS, 5}}) {
             ItemData row;
             row.itemKey = key;
             row.maxStack = stack;
@@ -28,7 +30,8 @@ protected:
     }
 
     void Watch(StackInventory& inventory) {
-        inventory.ContentChanged.Subscribe([this](Key key, int change) { events.emplace_back(key, change); });
+        inventory.ContentChanged.Subscribe(
+            [this](Key key, int change) { events.emplace_back(key, change); });
     }
 
     static std::vector<std::pair<Key, int>> Row(const StackInventory& inventory) {
@@ -42,7 +45,9 @@ TEST_F(StackInventoryTest, AddingFillsSlotsFromTheFrontAndRaisesOnce) {
     StackInventory inventory;
     Watch(inventory);
     EXPECT_EQ(inventory.Add(Key::PAPER, 25), 25);
-    EXPECT_EQ(Row(inventory), (std::vector<std::pair<Key, int>>{{Key::PAPER, 10}, {Key::PAPER, 10}, {Key::PAPER, 5}, {Key::NONE, 0}}));
+    EXPECT_EQ(Row(inventory),
+              (std::vector<std::pair<Key, int>>{
+                  {Key::PAPER, 10}, {Key::PAPER, 10}, {Key::PAPER, 5}, {Key::NONE, 0}}));
     EXPECT_EQ(events, (std::vector<std::pair<Key, int>>{{Key::PAPER, 25}}));
 }
 
@@ -58,15 +63,18 @@ TEST_F(StackInventoryTest, TopUpComesBeforeANewStack) {
 TEST_F(StackInventoryTest, OverflowOutsideTheGroupInventoryIsDroppedWithALogLine) {
     StackInventory mission;
     EXPECT_EQ(mission.Add(Key::BOOKS, 23), 20);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Inventory: tried to add excess \"BOOKS\" \"3\"."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "Inventory: tried to add excess \"BOOKS\" \"3\"."));
 }
 
 TEST_F(StackInventoryTest, TheGroupInventoryOverflowsIntoTheExcessInventory) {
     TestWorld world;
     DataController* controller = world.AddController();
     std::vector<int> groupEvents, excessEvents;
-    controller->groupInventory.ContentChanged.Subscribe([&](Key, int c) { groupEvents.push_back(c); });
-    controller->excessInventory.ContentChanged.Subscribe([&](Key, int c) { excessEvents.push_back(c); });
+    controller->groupInventory.ContentChanged.Subscribe(
+        [&](Key, int c) { groupEvents.push_back(c); });
+    controller->excessInventory.ContentChanged.Subscribe(
+        [&](Key, int c) { excessEvents.push_back(c); });
     controller->groupInventory.Add(Key::BOOKS, 20);
     EXPECT_EQ(controller->groupInventory.Add(Key::BOOKS, 3), 3);
     EXPECT_EQ(controller->excessInventory.Count(Key::BOOKS), 3);
@@ -165,7 +173,9 @@ TEST_F(StackInventoryTest, SortMergesPacksAndKeepsTheFirstModifier) {
     inventory.slots[2].modifier = {9, 9, 9, 9};
     Watch(inventory);
     inventory.Sort();
-    EXPECT_EQ(Row(inventory), (std::vector<std::pair<Key, int>>{{Key::PAPER, 10}, {Key::PAPER, 2}, {Key::BOOKS, 5}, {Key::NONE, 0}}));
+    EXPECT_EQ(Row(inventory),
+              (std::vector<std::pair<Key, int>>{
+                  {Key::PAPER, 10}, {Key::PAPER, 2}, {Key::BOOKS, 5}, {Key::NONE, 0}}));
     EXPECT_EQ(inventory.slots[0].modifier, (ItemData::EffectivityModifier{1, 2, 3, 4}));
     EXPECT_EQ(inventory.slots[1].modifier, (ItemData::EffectivityModifier{1, 2, 3, 4}));
     EXPECT_EQ(events, (std::vector<std::pair<Key, int>>{{Key::NONE, 0}}));
@@ -182,7 +192,8 @@ TEST_F(StackInventoryTest, ContentKeepsFirstAppearanceOrderAndReloadsPacked) {
     EXPECT_EQ(content, (StackInventory::ContentList{{Key::PAPER, 10}, {Key::PAINT, 2}}));
     StackInventory loaded;
     for (const auto& [key, total] : content) loaded.Add(key, total);
-    EXPECT_EQ(Row(loaded), (std::vector<std::pair<Key, int>>{{Key::PAPER, 10}, {Key::PAINT, 2}, {Key::NONE, 0}, {Key::NONE, 0}}));
+    EXPECT_EQ(Row(loaded), (std::vector<std::pair<Key, int>>{
+                               {Key::PAPER, 10}, {Key::PAINT, 2}, {Key::NONE, 0}, {Key::NONE, 0}}));
 }
 
 TEST_F(StackInventoryTest, ClearEmptiesEveryone) {

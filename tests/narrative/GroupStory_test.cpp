@@ -1,9 +1,10 @@
+#include "narrative/GroupStory.h"
+
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
-#include "narrative/EpilogueGenerator.h"
-#include "narrative/GroupStory.h"
 #include "game/DataController.h"
+#include "narrative/EpilogueGenerator.h"
+#include "support/TestWorld.h"
 
 namespace {
 

@@ -37,7 +37,8 @@ TEST(ArrestControllerTest, ReleaseAndEscapeSetHeatLoyaltyAndTheImprisonedEntry) 
         ASSERT_EQ(f.arrests->recentlyFreed.size(), c.recentlyFreed);
         if (c.recentlyFreed) {
             EXPECT_EQ(f.arrests->recentlyFreed[0]->freedDate.week, 7);
-            EXPECT_EQ(f.arrests->recentlyFreed[0]->freedDate.chapter, GameSystemData::Chapter::Chapter2);
+            EXPECT_EQ(f.arrests->recentlyFreed[0]->freedDate.chapter,
+                      GameSystemData::Chapter::Chapter2);
         }
         EXPECT_TRUE(cap.Contains(std::string("Arrest\tIlse Brandt") + c.log));
     }
@@ -56,7 +57,8 @@ TEST(ArrestControllerTest, MemberWithArrestedSpouseSkipsThePlayerAndFallsBackToF
     former->memberEventOutcomeToken = {Key::PARTNER_MISSING};
     engine::LogCapture cap;
     EXPECT_EQ(ArrestController::GetMemberWithArrestedSpouse(), former);
-    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "Filled GetMemberWithArrestedSpouse with former memberFormer Brandt"));
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning,
+                             "Filled GetMemberWithArrestedSpouse with former memberFormer Brandt"));
 
     second->memberEventOutcomeToken = {Key::DIED_IN_PRISON, Key::PARTNER_MISSING};
     EXPECT_EQ(ArrestController::GetMemberWithArrestedSpouse(), second);

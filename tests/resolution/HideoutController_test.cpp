@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ResolutionFixture.h"
-#include "engine/core/Random.h"
 #include "citymap/DistrictData.h"
+#include "engine/core/Random.h"
 
 namespace {
 

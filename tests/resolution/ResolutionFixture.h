@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "support/TestWorld.h"
+#include "game/DataController.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
-#include "game/DataController.h"
+#include "support/TestWorld.h"
 
 // A controller with the arrest and hideout keepers on its object, as in "Persistent".
 struct ResolutionFixture {
@@ -34,7 +34,8 @@ struct ResolutionFixture {
         return person;
     }
 
-    static std::shared_ptr<PersecutedData> Entry(const std::shared_ptr<MemberData>& person, int hideout = -1) {
+    static std::shared_ptr<PersecutedData> Entry(const std::shared_ptr<MemberData>& person,
+                                                 int hideout = -1) {
         auto entry = std::make_shared<PersecutedData>();
         entry->character = person;
         entry->charID = person->charID;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/ContentSource.h"
+#include "base/GameIO.h"
+#include "base/VOVER_File.h"
+#include "base/actions/ActionObject.h"
+#include "citymap/DistrictData.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,9 +20,6 @@
 #include "engine/io/TemporaryPaths.h"
 #include "engine/io/Yaml.h"
 #include "game/DataController.h"
-#include "base/GameIO.h"
-#include "base/VOVER_File.h"
-#include "base/actions/ActionObject.h"
 #include "members/ProgressTracker.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/PlayerEventManager.h"
@@ -27,7 +27,7 @@
 #include "resolution/HideoutController.h"
 #include "save/SaveGameSerialiser.h"
 #include "scenes/GameScenes.h"
-#include "citymap/DistrictData.h"
+#include "support/ContentSource.h"
 
 // The game started on its real content with a save-game keeper beside the controller, and a
 // way to restart it as a player would (everything gone but the files and stored settings).
@@ -73,7 +73,12 @@ public:
 
     void Start() {
         engine::SceneManager::LoadScene("Persistent");
-        driver.RunUntil([] { return DataController::instance.Get() && DataController::instance.Get()->fullyLoaded; }, 120);
+        driver.RunUntil(
+            [] {
+                return DataController::instance.Get() &&
+                       DataController::instance.Get()->fullyLoaded;
+            },
+            120);
         controller = DataController::instance.Get();
         if (!controller->gameObject().GetComponent<PlayerEventManager>())
             controller->gameObject().AddComponent<PlayerEventManager>();
@@ -117,7 +122,9 @@ public:
         controller->week = week;
     }
 
-    ActionData::Ref Row(int index) const { return controller->allActionData.at(static_cast<size_t>(index)); }
+    ActionData::Ref Row(int index) const {
+        return controller->allActionData.at(static_cast<size_t>(index));
+    }
 
     // A run late in the chapter: a full group with a couple and a contact, candidates,
     // supporters, planned and finished actions with packed items, all five persecuted lists,
@@ -132,8 +139,9 @@ public:
         c.gameSystemData.regularSupportLossinPercent = 3.25f;
         c.gameSystemData.supportAfterChapter = {120, 0, 0};
         c.allMemberData.clear();
-        const char* names[][2] = {{"Ilse", "Kessler"}, {"Arno", "Vogt"},    {"Grete", "Lindner"}, {"Paul", "Rieger"},
-                                  {"Marta", "Sommer"}, {"Otto", "Brandt"}, {"Lene", "Hartmann"}, {"Kurt", "Pohl"}};
+        const char* names[][2] = {{"Ilse", "Kessler"},  {"Arno", "Vogt"},    {"Grete", "Lindner"},
+                                  {"Paul", "Rieger"},   {"Marta", "Sommer"}, {"Otto", "Brandt"},
+                                  {"Lene", "Hartmann"}, {"Kurt", "Pohl"}};
         for (int i = 0; i < 8; ++i) {
             MemberRef m = Person(names[i][0], names[i][1], 1895 + 3 * i);
             m->energy = 60 + i;
@@ -146,7 +154,8 @@ public:
         c.allMemberData[0]->isPlayerCharacter = true;
         c.allMemberData[3]->status = MemberData::Status::injured;
         c.allMemberData[3]->injuredWeeks = 2;
-        for (int i = 0; i < 3; ++i) c.memberCandidates.push_back(Person("Kandidat", "Nr" + std::to_string(i), 1905 + i));
+        for (int i = 0; i < 3; ++i)
+            c.memberCandidates.push_back(Person("Kandidat", "Nr" + std::to_string(i), 1905 + i));
         MemberRef husband = Person("Hans", "Lindner", 1899);
         c.namedSupporters.push_back(husband);
         c.allMemberData[2]->spouse = husband;

@@ -73,9 +73,10 @@ TEST(SaveIndex, namesInTheIndexThatAreNoPlainFileNamesMakeItRebuilt) {
     SaveFixture game;
     const std::string a1 = SaveAs(game, "Gruppe A", Mode::History, 1, 0);
     game.Restart();
-    engine::Files::WriteText(VOVER_File::DIR_SaveGames() + "header.yaml",
-                             "SaveGameHeader:\n- GroupName: Gruppe A\n  GameMode: History\n  saveGameName:\n"
-                             "  - ../../prefs.yaml\n  saveIdentifier: 7\n");
+    engine::Files::WriteText(
+        VOVER_File::DIR_SaveGames() + "header.yaml",
+        "SaveGameHeader:\n- GroupName: Gruppe A\n  GameMode: History\n  saveGameName:\n"
+        "  - ../../prefs.yaml\n  saveIdentifier: 7\n");
     game.Restart(false);
     EXPECT_EQ(ListedNames(*game.serialiser), std::vector<std::string>{a1});
 }

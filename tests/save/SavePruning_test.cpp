@@ -41,8 +41,10 @@ TEST(SavePruning, keepsFirstWeekSavesAndLeavesOtherGroupsAndModesAlone) {
     for (const SaveGameHeader& entry : game.serialiser->SaveGames())
         index[{entry.GroupName, entry.GameMode}] = entry.saveGameName;
     EXPECT_EQ(index.size(), 3u);
-    EXPECT_EQ((index[{"Gruppe A", Mode::History}]), (std::vector<std::string>{historyWeek3, historyWeek1}));
-    EXPECT_EQ((index[{"Gruppe A", Mode::Story}]), (std::vector<std::string>{storyWeek4, storyWeek1}));
+    EXPECT_EQ((index[{"Gruppe A", Mode::History}]),
+              (std::vector<std::string>{historyWeek3, historyWeek1}));
+    EXPECT_EQ((index[{"Gruppe A", Mode::Story}]),
+              (std::vector<std::string>{storyWeek4, storyWeek1}));
     EXPECT_EQ((index[{"Gruppe B", Mode::History}]), (std::vector<std::string>{otherWeek3}));
     EXPECT_EQ(game.serialiser->SaveGames().front().GroupName, "Gruppe A");
     EXPECT_EQ(game.serialiser->SaveGames().front().GameMode, Mode::History);

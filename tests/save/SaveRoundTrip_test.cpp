@@ -4,11 +4,13 @@
 
 #include "SaveFixture.h"
 #include "base/actions/ActionObject.h"
-#include "game/DataController.h"
 #include "citymap/DistrictData.h"
+#include "game/DataController.h"
 
 // Test names carry the save point by name.
-inline void PrintTo(SaveGame::SavePoint point, std::ostream* os) { *os << engine::Enum<SaveGame::SavePoint>::Name(point); }
+inline void PrintTo(SaveGame::SavePoint point, std::ostream* os) {
+    *os << engine::Enum<SaveGame::SavePoint>::Name(point);
+}
 
 namespace {
 
@@ -19,7 +21,8 @@ std::map<std::string, std::string> GatheredState() {
     record.Serialise();
     auto texts = FieldTexts::Of(record.dataControllerSerialisation);
     for (auto& [key, text] : FieldTexts::Of(record))
-        if (key != "dataControllerSerialisation" && key != "savePoint") texts["SaveGame." + key] = text;
+        if (key != "dataControllerSerialisation" && key != "savePoint")
+            texts["SaveGame." + key] = text;
     return texts;
 }
 
@@ -51,8 +54,11 @@ TEST_P(SaveRoundTrip, aRunSavedRestartedAndLoadedHasEveryRecordMemberBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSavePoint, SaveRoundTrip,
-                         ::testing::Values(SavePoint::AfterWeekOpeningEvents, SavePoint::EndOfChapter),
-                         [](const auto& info) { return engine::Enum<SavePoint>::Name(info.param); });
+                         ::testing::Values(SavePoint::AfterWeekOpeningEvents,
+                                           SavePoint::EndOfChapter),
+                         [](const auto& info) {
+                             return engine::Enum<SavePoint>::Name(info.param);
+                         });
 
 TEST(SaveLoad, plannedActionsComeBackAliveWithTheirMembersItemsAndNoEnergyChargedTwice) {
     SaveFixture game;
@@ -75,7 +81,8 @@ TEST(SaveLoad, plannedActionsComeBackAliveWithTheirMembersItemsAndNoEnergyCharge
     std::vector<ActionObject*> actions;
     engine::Transform& holder = game.controller->gameObject().transform();
     for (int i = 0; i < holder.ChildCount(); ++i)
-        if (auto* a = holder.GetChild(i)->gameObject().GetComponent<ActionObject>()) actions.push_back(a);
+        if (auto* a = holder.GetChild(i)->gameObject().GetComponent<ActionObject>())
+            actions.push_back(a);
     ASSERT_EQ(actions.size(), 3u);
     EXPECT_EQ(actions[0]->actionKey, firstKey);
     ASSERT_TRUE(actions[0]->actionData);
@@ -112,7 +119,8 @@ TEST(SaveLoad, spousesPersonsAndSharedRecordsAreRelinked) {
     auto& arrests = *ArrestController::instance.Get();
     ASSERT_EQ(arrests.imprisonedPersecuted.size(), 1u);
     EXPECT_EQ(arrests.imprisonedPersecuted[0]->character.lock().get(), c.allMemberData[6].get());
-    auto* hideout = HideoutController::instance.Get()->GetHideOut(DistrictData::DistrictKey::WEDDING);
+    auto* hideout =
+        HideoutController::instance.Get()->GetHideOut(DistrictData::DistrictKey::WEDDING);
     ASSERT_TRUE(hideout);
     ASSERT_EQ(hideout->InhabitantCount(), 1);
     EXPECT_EQ(hideout->hiddenPersecuted[0].get(), arrests.protectedPersecuted[0].get());
@@ -137,7 +145,9 @@ TEST(SaveLoad, quirksAlreadyHandedOutAreNotHandedOutAgain) {
     game.Restart();
     ASSERT_TRUE(game.serialiser->Load(name));
     for (keys::QuirkKey quirk : given)
-        EXPECT_EQ(std::count(game.controller->availableQuirkKeys.begin(), game.controller->availableQuirkKeys.end(), quirk), 0);
+        EXPECT_EQ(std::count(game.controller->availableQuirkKeys.begin(),
+                             game.controller->availableQuirkKeys.end(), quirk),
+                  0);
     EXPECT_EQ(game.controller->availableQuirkKeys, poolBefore);
 }
 
@@ -146,7 +156,9 @@ TEST(SaveFile, beginsWithVersionOneThenTheSavePointAndHoldsNoStaticConstant) {
     game.FillLateChapterRun(1);
     ASSERT_TRUE(game.serialiser->Save(SavePoint::EndOfChapter));
     std::string text = *engine::Files::ReadText(game.Folder() + game.controller->LastSaveGame());
-    EXPECT_EQ(text.rfind("version: 1\nsavePoint: EndOfChapter\ndataControllerSerialisation:", 0), 0u) << text.substr(0, 80);
+    EXPECT_EQ(text.rfind("version: 1\nsavePoint: EndOfChapter\ndataControllerSerialisation:", 0),
+              0u)
+        << text.substr(0, 80);
     EXPECT_EQ(text.find("NEWEST_SAVE_VERSION"), std::string::npos);
     EXPECT_EQ(text.find("SaveGameVersion"), std::string::npos);
     EXPECT_NE(text.find("meetingOutcomes:"), std::string::npos);

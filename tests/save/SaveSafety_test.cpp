@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
-
-#include <ostream>
-
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "SaveFixture.h"
+#include "game/DataController.h"
 #include "game/StartKessarGame.h"
 #include "platform/PlatformManagerBase.h"
-#include "game/DataController.h"
 
 namespace {
 
@@ -61,7 +59,8 @@ TEST(SaveSafety, theRealAtomicWriteFailingLeavesTheOldFileWhole) {
     ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
     const std::string before = *engine::Files::ReadText(game.Folder() + name);
     // A folder where the temporary file should go makes the write fail for real.
-    std::filesystem::permissions(game.Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        game.Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool writable = ::access(game.Folder().c_str(), W_OK) == 0;
     game.controller->gameSystemData.morale = 3;
     const bool saved = game.serialiser->Save(SavePoint::AfterWeekOpeningEvents);
@@ -99,8 +98,12 @@ TEST_P(UnusableSave, loadsNothingAndReturnsToPersistent) {
     EXPECT_EQ(GameIO::GetString("LastSaveGame"), "NONE");
     EXPECT_EQ(SaveGameSerialiser::loadingState, SavePoint::Done);
 
-    game.driver.RunUntil([&] { return !oldRef.Get() && DataController::instance.Get() &&
-                                      DataController::instance.Get()->fullyLoaded; }, 120);
+    game.driver.RunUntil(
+        [&] {
+            return !oldRef.Get() && DataController::instance.Get() &&
+                   DataController::instance.Get()->fullyLoaded;
+        },
+        120);
     EXPECT_FALSE(oldRef.Get());
     DataController* fresh = DataController::instance.Get();
     ASSERT_TRUE(fresh);

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/io/Paths.h"
 #include "base/BundleSource.h"
+#include "engine/io/Paths.h"
 
 // The game's real bundles: the packed ones of the build when they are there, otherwise the
 // content folders they are packed from, under the same bundle paths.
@@ -24,9 +24,11 @@ public:
         std::string streaming = engine::Paths::StreamingAssetsPath() + "/";
         std::string relative = path.rfind(streaming, 0) == 0 ? path.substr(streaming.size()) : path;
         std::string folder;
-        if (relative == "ab_datatables") folder = SourceDir() + "/content/datatables";
+        if (relative == "ab_datatables")
+            folder = SourceDir() + "/content/datatables";
         else if (relative.rfind("localisation/localisation_", 0) == 0)
-            folder = SourceDir() + "/content/localisation/" + relative.substr(std::string("localisation/localisation_").size());
+            folder = SourceDir() + "/content/localisation/" +
+                     relative.substr(std::string("localisation/localisation_").size());
         return folders_.Open(folder);
     }
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "support/ContentSource.h"
+#include "base/GameIO.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/DataController.h"
-#include "base/GameIO.h"
 #include "scenes/GameScenes.h"
+#include "support/ContentSource.h"
 
 // The game on its real content, in English, with the log recorded.
 class RealContentFixture : public ::testing::Test {
@@ -33,7 +33,8 @@ protected:
     // Boots "Persistent" as the game does; true once the data tables are loaded.
     bool StartPersistent(int maxFrames = 60) {
         bool finished = false;
-        engine::SubscriptionId id = DataController::LoadFinished.Subscribe([&finished] { finished = true; });
+        engine::SubscriptionId id =
+            DataController::LoadFinished.Subscribe([&finished] { finished = true; });
         RegisterGameScenes();
         engine::SceneManager::LoadScene("Persistent");
         bool loaded = driver.RunUntil([&] { return finished; }, maxFrames);

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "base/BundleSource.h"
+#include "base/GameIO.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/TemporaryPaths.h"
 #include "game/AssetBundleManager.h"
-#include "base/BundleSource.h"
 #include "game/DataController.h"
-#include "base/GameIO.h"
 
 // A clean world with bundles served from memory, so a test states its tables in a few lines.
 class TestWorld {
@@ -41,7 +41,8 @@ public:
     void PutDataTable(const std::string& assetName, std::string text) {
         bundles->bundles[DataBundlePath()][assetName] = std::move(text);
     }
-    void PutLanguageTable(const std::string& abbreviation, const std::string& assetName, std::string text) {
+    void PutLanguageTable(const std::string& abbreviation, const std::string& assetName,
+                          std::string text) {
         bundles->bundles[LanguageBundlePath(abbreviation)][assetName] = std::move(text);
     }
 
@@ -66,7 +67,8 @@ private:
 };
 
 inline const char* kItemTable =
-    "ItemKey,ItemType,TradeValue,MaxStack,NumberOfUses,SuccessChance,RewardModifier,DetectionRisk,SavingThrow\n"
+    "ItemKey,ItemType,TradeValue,MaxStack,NumberOfUses,SuccessChance,RewardModifier,DetectionRisk,"
+    "SavingThrow\n"
     "NONE,NONE,0,1000,1,0,0,0,0\n"
     "MONEY,RESOURCE,1,1000,1,0,0,0,0\n"
     "PAPER,RESOURCE,2,10,1,0.5,0.25,0,0\n"

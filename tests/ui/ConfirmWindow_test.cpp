@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "ShellFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "scenes/PersistentInterface.h"
-#include "ShellFixture.h"
 
 namespace {
 
@@ -49,9 +49,12 @@ TEST_F(ConfirmWindowTest, anUndefinedKindAsksGenericallyAndWarns) {
 TEST_F(ShellFixture, withoutADialogQuestionsAreRefused) {
     engine::LogCapture capture;
     EXPECT_FALSE(ConfirmWindow::Instantiate(ConfirmWindow::Type::DeleteSaveGame, "slot"));
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Confirm\tCalled Initialise without instance!\n\tDeleteSaveGame slot"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Warning,
+                         "Confirm\tCalled Initialise without instance!\n\tDeleteSaveGame slot"));
     bool called = false;
-    EXPECT_FALSE(ConfirmWindow::InstantiateVexa("body", [&](bool) { called = true; }, true));
+    EXPECT_FALSE(ConfirmWindow::InstantiateVexa(
+        "body", [&](bool) { called = true; }, true));
     EXPECT_TRUE(ConfirmWindow::vexaQuestions.empty());
     EXPECT_FALSE(called);
 }
@@ -59,8 +62,10 @@ TEST_F(ShellFixture, withoutADialogQuestionsAreRefused) {
 TEST_F(ConfirmWindowTest, theYesButtonReachesEveryListenerInOrderThenHidesTheCard) {
     std::vector<std::string> heard;
     ConfirmWindow::Instantiate(ConfirmWindow::Type::ReturnToMain, "");
-    ConfirmWindow::QuestionAnswer.Subscribe([&](bool a) { heard.push_back(a ? "first yes" : "first no"); });
-    ConfirmWindow::QuestionAnswer.Subscribe([&](bool a) { heard.push_back(a ? "second yes" : "second no"); });
+    ConfirmWindow::QuestionAnswer.Subscribe(
+        [&](bool a) { heard.push_back(a ? "first yes" : "first no"); });
+    ConfirmWindow::QuestionAnswer.Subscribe(
+        [&](bool a) { heard.push_back(a ? "second yes" : "second no"); });
     ASSERT_TRUE(driver.Click(kYes));
     EXPECT_EQ(heard, (std::vector<std::string>{"first yes", "second yes"}));
     EXPECT_FALSE(ConfirmWindow::IsVisible());
@@ -68,10 +73,13 @@ TEST_F(ConfirmWindowTest, theYesButtonReachesEveryListenerInOrderThenHidesTheCar
 
 // Regression: the dialog kept one answer action, so a second free-text question asked before
 // the first was answered took the first one's action, and the first answer ran it twice.
-TEST_F(ConfirmWindowTest, twoFreeTextQuestionsAskedBeforeEitherIsAnsweredEachReachTheirOwnActionOnce) {
+TEST_F(ConfirmWindowTest,
+       twoFreeTextQuestionsAskedBeforeEitherIsAnsweredEachReachTheirOwnActionOnce) {
     std::vector<std::string> answers;
-    ASSERT_TRUE(ConfirmWindow::InstantiateVexa("First question", [&](bool a) { answers.push_back(a ? "1 yes" : "1 no"); }, true));
-    ASSERT_TRUE(ConfirmWindow::InstantiateVexa("Second question", [&](bool a) { answers.push_back(a ? "2 yes" : "2 no"); }, false));
+    ASSERT_TRUE(ConfirmWindow::InstantiateVexa(
+        "First question", [&](bool a) { answers.push_back(a ? "1 yes" : "1 no"); }, true));
+    ASSERT_TRUE(ConfirmWindow::InstantiateVexa(
+        "Second question", [&](bool a) { answers.push_back(a ? "2 yes" : "2 no"); }, false));
     EXPECT_EQ(CardText(), "First question");
     EXPECT_TRUE(NoButtonShown());
 
@@ -92,9 +100,11 @@ TEST_F(ConfirmWindowTest, twoFreeTextQuestionsAskedBeforeEitherIsAnsweredEachRea
 
 TEST_F(ConfirmWindowTest, aQuestionKindAskedOverAWaitingFreeTextQuestionKeepsTheAnswersApart) {
     std::vector<std::string> answers;
-    ConfirmWindow::InstantiateVexa("Cloud save", [&](bool a) { answers.push_back(a ? "cloud yes" : "cloud no"); }, true);
+    ConfirmWindow::InstantiateVexa(
+        "Cloud save", [&](bool a) { answers.push_back(a ? "cloud yes" : "cloud no"); }, true);
     ConfirmWindow::Instantiate(ConfirmWindow::Type::DeleteSaveGame, "");
-    auto id = ConfirmWindow::QuestionAnswer.Subscribe([&](bool a) { answers.push_back(a ? "delete yes" : "delete no"); });
+    auto id = ConfirmWindow::QuestionAnswer.Subscribe(
+        [&](bool a) { answers.push_back(a ? "delete yes" : "delete no"); });
     ASSERT_TRUE(driver.Click(kNo));
     ConfirmWindow::QuestionAnswer.Unsubscribe(id);
     EXPECT_EQ(answers, std::vector<std::string>{"delete no"});
@@ -105,10 +115,14 @@ TEST_F(ConfirmWindowTest, aQuestionKindAskedOverAWaitingFreeTextQuestionKeepsThe
 
 TEST_F(ConfirmWindowTest, anAnswerActionMayAskTheNextQuestion) {
     std::vector<std::string> answers;
-    ConfirmWindow::InstantiateVexa("Overwrite?", [&](bool) {
-        answers.push_back("overwrite");
-        ConfirmWindow::InstantiateVexa("Done.", [&](bool) { answers.push_back("done"); }, false);
-    }, true);
+    ConfirmWindow::InstantiateVexa(
+        "Overwrite?",
+        [&](bool) {
+            answers.push_back("overwrite");
+            ConfirmWindow::InstantiateVexa(
+                "Done.", [&](bool) { answers.push_back("done"); }, false);
+        },
+        true);
     ASSERT_TRUE(driver.Click(kYes));
     EXPECT_TRUE(ConfirmWindow::IsVisible());
     EXPECT_EQ(CardText(), "Done.");

@@ -1,13 +1,14 @@
+#include "ui/GameMessageLog.h"
+
 #include <string>
 #include <vector>
 
+#include "ShellFixture.h"
 #include "engine/audio/AudioCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "scenes/PersistentInterface.h"
-#include "ui/GameMessageLog.h"
-#include "ShellFixture.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ protected:
         for (const auto& line : log->currentLog) out.push_back(line->message);
         return out;
     }
-    bool Settled() const { return log->waitingLine.empty() && log->state == GameMessageLog::ShiftState::none; }
+    bool Settled() const {
+        return log->waitingLine.empty() && log->state == GameMessageLog::ShiftState::none;
+    }
 
     GameMessageLog* log = nullptr;
 };
@@ -69,16 +72,21 @@ TEST_F(MessageLogTest, zeroValuesAndSwitchedOffItemChangesAddNothing) {
 TEST_F(MessageLogTest, pastItsLimitTheOldestLineLeavesBeforeTheNextEnters) {
     // Long enough on screen that only the limit, not the clock, makes lines leave.
     log->maxTimeShown = 60;
-    for (int i = 1; i <= 10; ++i) GameMessageLog::NewLogEntry("line " + std::to_string(i), 0, LogMessageType::Default);
+    for (int i = 1; i <= 10; ++i)
+        GameMessageLog::NewLogEntry("line " + std::to_string(i), 0, LogMessageType::Default);
     size_t most = 0;
     std::vector<std::string> whenNinthEntered;
-    ASSERT_TRUE(driver.RunUntil([&] {
-        most = std::max(most, log->currentLog.size());
-        if (whenNinthEntered.empty() && log->waitingLine.size() == 1 && log->state == GameMessageLog::ShiftState::entering)
-            whenNinthEntered = Shown();
-        return Settled() && log->currentLog.size() == 8;
-    }, 2000)) << "shown " << log->currentLog.size() << ", waiting " << log->waitingLine.size() << ", state "
-               << engine::Enum<GameMessageLog::ShiftState>::Name(log->state);
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            most = std::max(most, log->currentLog.size());
+            if (whenNinthEntered.empty() && log->waitingLine.size() == 1 &&
+                log->state == GameMessageLog::ShiftState::entering)
+                whenNinthEntered = Shown();
+            return Settled() && log->currentLog.size() == 8;
+        },
+        2000))
+        << "shown " << log->currentLog.size() << ", waiting " << log->waitingLine.size()
+        << ", state " << engine::Enum<GameMessageLog::ShiftState>::Name(log->state);
     EXPECT_EQ(most, 8u);
     ASSERT_EQ(whenNinthEntered.size(), 7u) << "the oldest had left before the ninth came in";
     EXPECT_EQ(whenNinthEntered.front(), "line 2");
@@ -87,7 +95,8 @@ TEST_F(MessageLogTest, pastItsLimitTheOldestLineLeavesBeforeTheNextEnters) {
     EXPECT_EQ(Shown(), expected);
     // Newest in the top row, each older one a row further down.
     for (size_t i = 0; i < log->currentLog.size(); ++i)
-        EXPECT_FLOAT_EQ(log->currentLog[i]->Position().y, log->lastPosition.y * (7 - static_cast<float>(i)) / 7);
+        EXPECT_FLOAT_EQ(log->currentLog[i]->Position().y,
+                        log->lastPosition.y * (7 - static_cast<float>(i)) / 7);
 }
 
 TEST_F(MessageLogTest, aLineLeavesAfterItsTimeOnTheRealTimeClockNotGameTime) {
@@ -111,7 +120,8 @@ TEST_F(MessageLogTest, notificationSoundsAreAtLeastTheirGapApartInGameTime) {
     for (int i = 0; i < 4; ++i) {
         const float start = engine::Time::time();
         GameMessageLog::NewLogEntry("line", 0, LogMessageType::Default);
-        ASSERT_TRUE(driver.RunUntil([&] { return log->state == GameMessageLog::ShiftState::entering; }, 100));
+        ASSERT_TRUE(driver.RunUntil(
+            [&] { return log->state == GameMessageLog::ShiftState::entering; }, 100));
         enteredAt.push_back(engine::Time::time());
         driver.AdvanceSeconds(1.0 - (engine::Time::time() - start));
     }

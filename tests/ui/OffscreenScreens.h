@@ -1,9 +1,8 @@
 #pragma once
 
-#include <ostream>
-
 #include <array>
 #include <memory>
+#include <ostream>
 
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "localisation/Localisation.h"
@@ -27,6 +26,7 @@ inline std::unique_ptr<engine::sdl::SdlPlatform> OffscreenPlatform(int width, in
 }
 
 inline constexpr std::array<Localisation::Language, 7> kEveryLanguage = {
-    Localisation::Language::English,  Localisation::Language::German,   Localisation::Language::French,
-    Localisation::Language::Spanish,  Localisation::Language::Russian,  Localisation::Language::Japanese,
+    Localisation::Language::English,          Localisation::Language::German,
+    Localisation::Language::French,           Localisation::Language::Spanish,
+    Localisation::Language::Russian,          Localisation::Language::Japanese,
     Localisation::Language::SimplifiedChinese};

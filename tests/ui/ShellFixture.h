@@ -26,7 +26,8 @@ protected:
         engine::Log::SetEcho(false);
         // Settings in the temporary folder, resources (the real sounds) from the content.
         const char* source = std::getenv("GAME_SOURCE_DIR");
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", std::string(source ? source : ".") + "/content");
+        engine::Paths::SetOverrides(paths.Root() + "/persistent",
+                                    std::string(source ? source : ".") + "/content");
         engine::Resources::UnloadUnusedAssets();
         engine::PlayerPrefs::ResetForTests();
         engine::StudioSystem::Reset();

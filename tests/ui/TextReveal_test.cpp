@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellFixture.h"
 #include "engine/audio/AudioCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,6 @@
 #include "ui/TextMeshTyperFollowUp.h"
 #include "ui/TimeOut.h"
 #include "ui/TypeWriterEffect.h"
-#include "ShellFixture.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ protected:
         typer->m_TextComponent = engine::Ref<engine::Text>(text);
         continueButton = engine::GameObject::Create("Continue", &field->gameObject());
         continueButton->SetActive(false);
-        auto* followUp = engine::GameObject::Create("FollowUp", &field->gameObject())->AddComponent<TextMeshTyperFollowUp>();
+        auto* followUp = engine::GameObject::Create("FollowUp", &field->gameObject())
+                             ->AddComponent<TextMeshTyperFollowUp>();
         followUp->objectToActivate = engine::Ref<engine::GameObject>(continueButton);
         driver.Step();
     }
@@ -41,7 +42,8 @@ protected:
         std::vector<int> limits{text->MaxVisibleCharacters()};
         for (int frame = 0; frame < maxFrames && !capture.Contains("end of story"); ++frame) {
             driver.Step();
-            if (text->MaxVisibleCharacters() != limits.back()) limits.push_back(text->MaxVisibleCharacters());
+            if (text->MaxVisibleCharacters() != limits.back())
+                limits.push_back(text->MaxVisibleCharacters());
         }
         return limits;
     }
@@ -138,10 +140,12 @@ TEST_F(ShellFixture, theLetterTyperStepsByItsCountAndEndsOnTheWholeText) {
     std::vector<std::string> shown;
     effect->StartAnimatingText();
     shown.push_back(box->GetText());
-    ASSERT_TRUE(driver.RunUntil([&] {
-        if (box->GetText() != shown.back()) shown.push_back(box->GetText());
-        return !effect->typingActive;
-    }, 200));
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            if (box->GetText() != shown.back()) shown.push_back(box->GetText());
+            return !effect->typingActive;
+        },
+        200));
     EXPECT_EQ(shown, (std::vector<std::string>{"", "He", "Hell", "Hello"}));
     EXPECT_EQ(done, 1);
 

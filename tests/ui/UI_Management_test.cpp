@@ -1,13 +1,14 @@
+#include "ui/UI_Management.h"
+
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ShellFixture.h"
 #include "engine/core/GameObject.h"
 #include "ui/DarkeningPanel.h"
 #include "ui/MenueBase_VOVER.h"
-#include "ui/UI_Management.h"
-#include "ShellFixture.h"
 
 namespace {
 
@@ -48,11 +49,13 @@ protected:
         engine::GameObject::Create("UI_Management")->AddComponent<UI_Management>();
         const std::map<char, int> groups{{'A', 10}, {'B', 10}, {'C', 20}, {'D', 5}};
         for (auto [name, group] : groups) {
-            auto* screen = engine::GameObject::Create(std::string(1, name))->AddComponent<FakeScreen>();
+            auto* screen =
+                engine::GameObject::Create(std::string(1, name))->AddComponent<FakeScreen>();
             screen->priorityGroup = group;
             screens[name] = screen;
         }
-        UI_Management::Visible.Subscribe([this](MenueBase_VOVER* s) { announced += s->gameObject().Name(); });
+        UI_Management::Visible.Subscribe(
+            [this](MenueBase_VOVER* s) { announced += s->gameObject().Name(); });
         driver.Step();
     }
 
@@ -113,7 +116,8 @@ TEST_F(ShellFixture, destroyedScreensCountUntilThePassDropsThemAndAreNeverAsked)
 }
 
 TEST_F(ShellFixture, aReloadedManagerInheritsTheOpenScreens) {
-    engine::Ref<UI_Management> first(engine::GameObject::Create("First")->AddComponent<UI_Management>());
+    engine::Ref<UI_Management> first(
+        engine::GameObject::Create("First")->AddComponent<UI_Management>());
     auto* screen = engine::GameObject::Create("Screen")->AddComponent<FakeScreen>();
     driver.Step();
     UI_Management::Open(screen);

@@ -1,14 +1,15 @@
 #include "base/actions/ActionCategoryData.h"
 
-#include "engine/core/Log.h"
 #include "base/TableCells.h"
+#include "engine/core/Log.h"
 
 namespace {
 
-MemberData::Ability ReadSkill(std::string_view cell, std::string_view category, std::string_view shortPath) {
+MemberData::Ability ReadSkill(std::string_view cell, std::string_view category,
+                              std::string_view shortPath) {
     if (auto skill = TableCells::Enum<MemberData::Ability>(cell)) return *skill;
-    engine::Log::Error("Data\t" + std::string(category) + ": Unknown Skill/Ability '" + std::string(cell) + "' in" +
-                       std::string(shortPath));
+    engine::Log::Error("Data\t" + std::string(category) + ": Unknown Skill/Ability '" +
+                       std::string(cell) + "' in" + std::string(shortPath));
     return MemberData::Ability::none;
 }
 
@@ -21,14 +22,15 @@ void ActionCategoryData::UpdateFromTable(const CSVHelper& table, std::string_vie
         std::string_view keyCell = line["ActionCategory"];
         auto key = TableCells::Enum<CategoryKey>(keyCell);
         if (!key) {
-            engine::Log::Error("Data\t Unknown CategoryKey '" + std::string(keyCell) + "' in" + std::string(shortPath));
+            engine::Log::Error("Data\t Unknown CategoryKey '" + std::string(keyCell) + "' in" +
+                               std::string(shortPath));
             continue;
         }
         // A second row for a category would silently change which defaults the actions get;
         // the first row stays and the repeat is reported.
         if (categories.contains(*key)) {
-            engine::Log::Error("Data\t" + std::string(keyCell) + " is listed twice in" + std::string(shortPath) +
-                               "; the later row is ignored");
+            engine::Log::Error("Data\t" + std::string(keyCell) + " is listed twice in" +
+                               std::string(shortPath) + "; the later row is ignored");
             continue;
         }
         Category category;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Log.h"
 #include "base/RunState.h"
 #include "base/TableCells.h"
 #include "base/actions/BoolCell.h"
+#include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 
 namespace {
@@ -22,10 +22,14 @@ int ItemIndex(Item item) {
 
 std::string_view ColumnFor(Modifier modifier) {
     switch (modifier) {
-        case Modifier::SUCCESS: return "ItemSuccessChance";
-        case Modifier::REWARD: return "ItemRewardModifier";
-        case Modifier::RISK: return "ItemDetectionRisk";
-        case Modifier::SAVINGTHROW: return "ItemSavingThrow";
+        case Modifier::SUCCESS:
+            return "ItemSuccessChance";
+        case Modifier::REWARD:
+            return "ItemRewardModifier";
+        case Modifier::RISK:
+            return "ItemDetectionRisk";
+        case Modifier::SAVINGTHROW:
+            return "ItemSavingThrow";
     }
     return "";
 }
@@ -74,7 +78,9 @@ void ActionData::SerializeFromCSV(const CSVHelper::Line& line) {
     if (hasUsedTextColumn) {
         for (std::string_view piece : engine::TextTools::Split(line["UsedTextID"], ';')) {
             auto id = TableCells::Enum<ActionTextData::ActionTextID>(piece);
-            if (!id) engine::Log::Warning("Data\t" + key + ": Unknown ActionTextID '" + std::string(piece) + "'\n");
+            if (!id)
+                engine::Log::Warning("Data\t" + key + ": Unknown ActionTextID '" +
+                                     std::string(piece) + "'\n");
             usedActionTexts.push_back(id.value_or(ActionTextData::ActionTextID::NONE));
         }
     }
@@ -122,7 +128,9 @@ void ActionData::SerializeFromCSV(const CSVHelper::Line& line) {
 
     std::string_view showCell = line["ShowWithoutTokenOrSupport"];
     auto show = BoolCell::Read(showCell);
-    if (!show) engine::Log::Warning("Data\t" + key + ": Irregular ShowWithoutTokenOrSupport '" + std::string(showCell) + "'\n");
+    if (!show)
+        engine::Log::Warning("Data\t" + key + ": Irregular ShowWithoutTokenOrSupport '" +
+                             std::string(showCell) + "'\n");
     showWithoutTokenOrSupport = show.value_or(false);
 
     std::string locationCell(line["Location"]);
@@ -131,7 +139,9 @@ void ActionData::SerializeFromCSV(const CSVHelper::Line& line) {
 
     std::string_view dangerousCell = line["Dangerous"];
     auto isDangerous = BoolCell::Read(dangerousCell);
-    if (!isDangerous) engine::Log::Error(key + ": Unknown Value for Dangerous: '" + std::string(dangerousCell) + "'");
+    if (!isDangerous)
+        engine::Log::Error(key + ": Unknown Value for Dangerous: '" + std::string(dangerousCell) +
+                           "'");
     dangerous = isDangerous.value_or(false);
 
     difficulty = TableCells::Float(line["Difficulty"]);
@@ -160,20 +170,24 @@ void ActionData::SerializeFromCSV(const CSVHelper::Line& line) {
     if (auto value = BoolCell::Read(unlockedCell)) {
         SetUnlocked(*value);
     } else {
-        engine::Log::Error("Data\t" + key + ": Unlocked must be True or False, not '" + std::string(unlockedCell) + "'");
+        engine::Log::Error("Data\t" + key + ": Unlocked must be True or False, not '" +
+                           std::string(unlockedCell) + "'");
         SetUnlocked(false);
     }
     std::string_view oneShotCell = line["OneShotEvent"];
     if (auto value = TableCells::Enum<OneShotEvent>(oneShotCell)) {
         oneShotEvent = *value;
     } else {
-        engine::Log::Error("Data\t" + key + ": Unknown OneShotEvent '" + std::string(oneShotCell) + "'");
+        engine::Log::Error("Data\t" + key + ": Unknown OneShotEvent '" + std::string(oneShotCell) +
+                           "'");
         oneShotEvent = OneShotEvent::NO;
     }
 
     std::string_view useUpCell = line["UseUpRequiredToken"];
     auto useUp = BoolCell::Read(useUpCell);
-    if (!useUp) engine::Log::Error("UseUpRequiredToken: Unexpected Entry for " + key + ":" + std::string(useUpCell));
+    if (!useUp)
+        engine::Log::Error("UseUpRequiredToken: Unexpected Entry for " + key + ":" +
+                           std::string(useUpCell));
     useUpRequiredToken = useUp.value_or(false);
 
     additionalDisruptions.clear();
@@ -233,7 +247,8 @@ void ActionData::SortDisruptions() {
     }
 }
 
-void ActionData::SerialiseTypeModifiers(const CSVHelper::Line& line, std::span<const ItemData> itemRows) {
+void ActionData::SerialiseTypeModifiers(const CSVHelper::Line& line,
+                                        std::span<const ItemData> itemRows) {
     DataStringToTypeEffectivity(line["ItemSuccessChance"], false, Modifier::SUCCESS, itemRows);
     DataStringToTypeEffectivity(line["ItemRewardModifier"], false, Modifier::REWARD, itemRows);
     DataStringToTypeEffectivity(line["ItemDetectionRisk"], true, Modifier::RISK, itemRows);
@@ -241,7 +256,8 @@ void ActionData::SerialiseTypeModifiers(const CSVHelper::Line& line, std::span<c
 }
 
 std::array<float, 11> ActionData::DataStringToTypeEffectivity(std::string_view text, bool default1,
-                                                              Modifier modifier, std::span<const ItemData> itemRows) {
+                                                              Modifier modifier,
+                                                              std::span<const ItemData> itemRows) {
     std::array<float, 11> typeValues;
     typeValues.fill(default1 ? 1.0f : 0.0f);
     std::map<Item, int> itemValues;
@@ -257,7 +273,8 @@ std::array<float, 11> ActionData::DataStringToTypeEffectivity(std::string_view t
                 // Naming a kind twice would make the result depend on which entry wins.
                 if (!itemValues.emplace(*item, *percent).second)
                     engine::Log::Error("Data\t" + engine::Enum<ActionKey>::Name(actionKey) + ": " +
-                                       std::string(parts[0]) + " named twice in " + std::string(ColumnFor(modifier)) +
+                                       std::string(parts[0]) + " named twice in " +
+                                       std::string(ColumnFor(modifier)) +
                                        "; the first value is kept");
             }
         }
@@ -268,17 +285,22 @@ std::array<float, 11> ActionData::DataStringToTypeEffectivity(std::string_view t
             EffectivityField(row.itemKey, modifier) = typeValues[type];
     }
     for (const auto& [item, percent] : itemValues)
-        if (ItemIndex(item) >= 0) EffectivityField(item, modifier) = static_cast<float>(percent) / 100.0f;
+        if (ItemIndex(item) >= 0)
+            EffectivityField(item, modifier) = static_cast<float>(percent) / 100.0f;
     return typeValues;
 }
 
 float& ActionData::EffectivityField(Item item, Modifier modifier) {
     ItemData::EffectivityModifier& entry = itemEffectivity[static_cast<size_t>(ItemIndex(item))];
     switch (modifier) {
-        case Modifier::REWARD: return entry.reward;
-        case Modifier::RISK: return entry.risk;
-        case Modifier::SAVINGTHROW: return entry.savingThrow;
-        case Modifier::SUCCESS: break;
+        case Modifier::REWARD:
+            return entry.reward;
+        case Modifier::RISK:
+            return entry.risk;
+        case Modifier::SAVINGTHROW:
+            return entry.savingThrow;
+        case Modifier::SUCCESS:
+            break;
     }
     return entry.success;
 }
@@ -288,10 +310,14 @@ float ActionData::Effectivity(Item item, Modifier modifier) const {
     if (index < 0) return 0;
     const ItemData::EffectivityModifier& entry = itemEffectivity[static_cast<size_t>(index)];
     switch (modifier) {
-        case Modifier::SUCCESS: return entry.success;
-        case Modifier::REWARD: return entry.reward;
-        case Modifier::RISK: return entry.risk;
-        case Modifier::SAVINGTHROW: return entry.savingThrow;
+        case Modifier::SUCCESS:
+            return entry.success;
+        case Modifier::REWARD:
+            return entry.reward;
+        case Modifier::RISK:
+            return entry.risk;
+        case Modifier::SAVINGTHROW:
+            return entry.savingThrow;
     }
     engine::Log::Warning("Unknown Modifier: " + engine::Enum<Modifier>::Name(modifier));
     return 1;

@@ -8,19 +8,19 @@
 #include <string_view>
 #include <vector>
 
-#include "base/keys/DistrictKey.h"
 #include "base/CSVHelper.h"
 #include "base/ItemData.h"
 #include "base/MemberData.h"
+#include "base/VOVER_Const.h"
 #include "base/actions/ActionCategoryData.h"
 #include "base/actions/ActionDataEnums.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionTextData.h"
 #include "base/actions/ActionTextID.h"
 #include "base/actions/ActionType.h"
-#include "base/VOVER_Const.h"
 #include "base/actions/BoniMaliHelper.h"
 #include "base/keys/DisruptionKey.h"
+#include "base/keys/DistrictKey.h"
 #include "base/keys/ItemModifier.h"
 
 // One row of an action table together with the action's state in the current run.
@@ -122,7 +122,8 @@ public:
     void Fullfill_Perk();
     void Fullfill_Special();
     static void AllInChain_Data(ActionKey unlockToken, std::vector<Ref>& allAffected);
-    static void AllInChain(ActionKey unlockToken, std::span<const Ref> rows, std::vector<Ref>& allAffected);
+    static void AllInChain(ActionKey unlockToken, std::span<const Ref> rows,
+                           std::vector<Ref>& allAffected);
 
     // Texts.
     ActionTextData::ActionTextID currentActionTextID() const;
@@ -133,6 +134,7 @@ public:
 
 private:
     float& EffectivityField(ItemData::ItemKey item, keys::ItemModifier modifier);
-    void ReadRequiredItem(const CSVHelper::Line& line, std::string_view itemColumn, std::string_view amountColumn);
+    void ReadRequiredItem(const CSVHelper::Line& line, std::string_view itemColumn,
+                          std::string_view amountColumn);
     void ReadDisruptions(std::string_view cell);
 };

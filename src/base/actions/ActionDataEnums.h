@@ -7,27 +7,27 @@
 #define GAME_ACTION_DIRECTIONS(X) X(NONE, 0) X(HELP, 1) X(FIGHT, 2) X(EDUCATE, 3)
 #define GAME_ONE_SHOT_EVENTS(X) X(NO, 0) X(YES_NOT_FIRED, 1) X(YES_FIRED, 2)
 #define GAME_ACTION_LOCATIONS(X) \
-    X(NONE, 0) \
-    X(Bar, 1) \
-    X(Block, 2) \
-    X(Campus, 3) \
-    X(Church, 4) \
-    X(Club, 5) \
-    X(ConcentrationCamp, 6) \
-    X(Headquarter, 7) \
-    X(FrenchEmbassy, 8) \
-    X(GovernmentBuilding, 9) \
-    X(Hideout, 10) \
-    X(IndustrialArea, 11) \
-    X(MetroStation, 12) \
-    X(Museum, 13) \
-    X(PolishEmbassy, 14) \
-    X(Prison, 15) \
-    X(SABuilding, 16) \
-    X(Tiergarten, 17) \
-    X(TrainStation, 18) \
-    X(UndergroundWorkshop, 19) \
-    X(Sachsenhausen, 20) \
+    X(NONE, 0)                   \
+    X(Bar, 1)                    \
+    X(Block, 2)                  \
+    X(Campus, 3)                 \
+    X(Church, 4)                 \
+    X(Club, 5)                   \
+    X(ConcentrationCamp, 6)      \
+    X(Headquarter, 7)            \
+    X(FrenchEmbassy, 8)          \
+    X(GovernmentBuilding, 9)     \
+    X(Hideout, 10)               \
+    X(IndustrialArea, 11)        \
+    X(MetroStation, 12)          \
+    X(Museum, 13)                \
+    X(PolishEmbassy, 14)         \
+    X(Prison, 15)                \
+    X(SABuilding, 16)            \
+    X(Tiergarten, 17)            \
+    X(TrainStation, 18)          \
+    X(UndergroundWorkshop, 19)   \
+    X(Sachsenhausen, 20)         \
     X(OlympicStadium, 21)
 
 namespace keys {

@@ -31,7 +31,8 @@ bool ActionData::RequiredTokenPresent() const {
 
 MemberData::Gender ActionData::Supporter() {
     if (unlockChar == MemberData::Gender::none)
-        unlockChar = static_cast<int>(actionKey) % 2 == 0 ? MemberData::Gender::male : MemberData::Gender::female;
+        unlockChar = static_cast<int>(actionKey) % 2 == 0 ? MemberData::Gender::male
+                                                          : MemberData::Gender::female;
     return unlockChar;
 }
 
@@ -47,7 +48,8 @@ void ActionData::ResetAll() {
     RunState* controller = RunState::Current();
     if (!controller) return;
     for (const Ref& row : controller->allActionData) {
-        if (row->oneShotEvent == OneShotEvent::YES_FIRED) row->oneShotEvent = OneShotEvent::YES_NOT_FIRED;
+        if (row->oneShotEvent == OneShotEvent::YES_FIRED)
+            row->oneShotEvent = OneShotEvent::YES_NOT_FIRED;
         row->alreadyAppeared = false;
         row->alreadyDisappeared = false;
         row->unlocked = false;
@@ -62,7 +64,8 @@ void ActionData::Fullfill_Perk() {
             if (!Holds(controller->actionTokens, token)) controller->actionTokens.push_back(token);
         if (useUpRequiredToken) {
             for (ActionKey token : requiredTokenChapter) {
-                auto found = std::find(controller->actionTokens.begin(), controller->actionTokens.end(), token);
+                auto found = std::find(controller->actionTokens.begin(),
+                                       controller->actionTokens.end(), token);
                 if (found != controller->actionTokens.end()) controller->actionTokens.erase(found);
             }
         }
@@ -70,7 +73,8 @@ void ActionData::Fullfill_Perk() {
             controller->ChangeSpecificItemData(gainedItem, max_amount_produced, true, true,
                                                RunState::supporterChangeReason::missions);
         if (moralInfluence != 0)
-            controller->ChangeMoraleValue(moralInfluence, true, RunState::moraleChangeReason::missions);
+            controller->ChangeMoraleValue(moralInfluence, true,
+                                          RunState::moraleChangeReason::missions);
     }
     if (oneShotEvent == OneShotEvent::YES_NOT_FIRED) oneShotEvent = OneShotEvent::YES_FIRED;
     Fullfill_Special();
@@ -83,7 +87,8 @@ void ActionData::Fullfill_Special() {
     std::vector<Ref> affected;
     for (ActionKey token : producedTokenChapter) AllInChain_Data(token, affected);
     for (const Ref& row : affected)
-        if (!row->showWithoutTokenOrSupport) controller->chapterVisibleActions.insert(row->actionKey);
+        if (!row->showWithoutTokenOrSupport)
+            controller->chapterVisibleActions.insert(row->actionKey);
 }
 
 void ActionData::AllInChain_Data(ActionKey unlockToken, std::vector<Ref>& allAffected) {
@@ -92,7 +97,8 @@ void ActionData::AllInChain_Data(ActionKey unlockToken, std::vector<Ref>& allAff
     AllInChain(unlockToken, controller->allActionData, allAffected);
 }
 
-void ActionData::AllInChain(ActionKey unlockToken, std::span<const Ref> rows, std::vector<Ref>& allAffected) {
+void ActionData::AllInChain(ActionKey unlockToken, std::span<const Ref> rows,
+                            std::vector<Ref>& allAffected) {
     if (unlockToken == ActionKey::NONE) return;
     std::vector<Ref> added;
     for (const Ref& row : rows) {

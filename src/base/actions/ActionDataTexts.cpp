@@ -1,5 +1,5 @@
-#include "base/actions/ActionData.h"
 #include "base/GameTexts.h"
+#include "base/actions/ActionData.h"
 
 const ActionTextData& ActionData::ActionTexts() const {
     ActionTextSource* texts = ActionTextSource::Current();

@@ -2,28 +2,32 @@
 
 #include <algorithm>
 
+#include "base/RunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "base/RunState.h"
 
 namespace {
 
 using Item = ItemData::ItemKey;
 using Modifier = keys::ItemModifier;
 
-bool SameID(const ActionObject::MemberRef& a, const ActionObject::MemberRef& b) { return a && b && a->charID == b->charID; }
+bool SameID(const ActionObject::MemberRef& a, const ActionObject::MemberRef& b) {
+    return a && b && a->charID == b->charID;
+}
 
 }  // namespace
 
 void ActionObject::RegisterTemplate() {
-    engine::RegisterTemplate(std::string(kTemplateName), [](engine::GameObject& root) { root.AddComponent<ActionObject>(); });
+    engine::RegisterTemplate(std::string(kTemplateName),
+                             [](engine::GameObject& root) { root.AddComponent<ActionObject>(); });
 }
 
 ActionObject* ActionObject::Create(keys::ActionKey key) {
     RunState* controller = RunState::Current();
     if (!engine::HasTemplate(kTemplateName)) RegisterTemplate();
-    engine::GameObject* object = engine::Instantiate(kTemplateName, controller ? &controller->RunObject() : nullptr);
+    engine::GameObject* object =
+        engine::Instantiate(kTemplateName, controller ? &controller->RunObject() : nullptr);
     object->SetName(engine::Enum<keys::ActionKey>::Name(key));
     return object->GetComponent<ActionObject>();
 }
@@ -60,14 +64,18 @@ ActionData::Ref ActionObject::GetActionData() const {
     return controller ? controller->FindActionData(actionKey) : nullptr;
 }
 
-bool ActionObject::isRecreational() const { return actionData && actionData->missionType == keys::MissionType::Recreational; }
+bool ActionObject::isRecreational() const {
+    return actionData && actionData->missionType == keys::MissionType::Recreational;
+}
 
 void ActionObject::AddNewMember(const MemberRef& newMember) {
     if (!newMember) return;
-    if (std::any_of(involvedMember.begin(), involvedMember.end(), [&](const MemberRef& m) { return SameID(m, newMember); }))
+    if (std::any_of(involvedMember.begin(), involvedMember.end(),
+                    [&](const MemberRef& m) { return SameID(m, newMember); }))
         return;
     RunState* controller = RunState::Current();
-    if (!isRecreational() && controller && actionData) controller->ChangeEnergy(*newMember, actionData->energyInfluence);
+    if (!isRecreational() && controller && actionData)
+        controller->ChangeEnergy(*newMember, actionData->energyInfluence);
     involvedMember.push_back(newMember);
     UpdateBoniMaliSum();
     engine::Log::Info(KeyName() + ": added " + newMember->fullName());
@@ -77,8 +85,10 @@ void ActionObject::AddNewMember(const MemberRef& newMember) {
 void ActionObject::RemoveMember(const MemberRef& removeMember) {
     if (!removeMember) return;
     RunState* controller = RunState::Current();
-    if (!isRecreational() && controller && actionData) controller->ChangeEnergy(*removeMember, -actionData->energyInfluence);
-    std::erase_if(involvedMember, [&](const MemberRef& m) { return m.get() == removeMember.get(); });
+    if (!isRecreational() && controller && actionData)
+        controller->ChangeEnergy(*removeMember, -actionData->energyInfluence);
+    std::erase_if(involvedMember,
+                  [&](const MemberRef& m) { return m.get() == removeMember.get(); });
     UpdateBoniMaliSum();
     if (removeMember->currentActionKey == actionKey) {
         removeMember->weeksBusy = 0;
@@ -93,7 +103,8 @@ void ActionObject::UpdateBoniMaliSum() {
 }
 
 void ActionObject::CountBoniMaliApplications(const BoniMaliHelper::BoniMaliCollection& collection,
-                                             std::span<const MemberRef> members, bool, std::vector<MemberData::Gender>& active) {
+                                             std::span<const MemberRef> members, bool,
+                                             std::vector<MemberData::Gender>& active) {
     active.assign(static_cast<size_t>(collection.Length()), MemberData::Gender::none);
     size_t position = 0;
     auto mark = [&](auto matches) {
@@ -104,14 +115,19 @@ void ActionObject::CountBoniMaliApplications(const BoniMaliHelper::BoniMaliColle
             }
         ++position;
     };
-    for (auto view : collection.politics) mark([&](const MemberData& m) { return m.politicalView == view; });
-    for (auto job : collection.jobs) mark([&](const MemberData& m) { return m.occupationCategory == job; });
-    for (auto quirk : collection.quirks) mark([&](const MemberData& m) { return m.characterQuirk == quirk; });
+    for (auto view : collection.politics)
+        mark([&](const MemberData& m) { return m.politicalView == view; });
+    for (auto job : collection.jobs)
+        mark([&](const MemberData& m) { return m.occupationCategory == job; });
+    for (auto quirk : collection.quirks)
+        mark([&](const MemberData& m) { return m.characterQuirk == quirk; });
 }
 
 int ActionObject::UpdateMissionRisk() {
     RunState* run = RunState::Current();
-    if (actionData) currentMissionRisk = actionData->mission_risk + (run ? run->DistrictThreatLevel(m_districtKey) : 0);
+    if (actionData)
+        currentMissionRisk =
+            actionData->mission_risk + (run ? run->DistrictThreatLevel(m_districtKey) : 0);
     return currentMissionRisk;
 }
 
@@ -132,10 +148,11 @@ void ActionObject::UpdateMissionItemModifiers(Item itemKey, int changedAmount) {
     if (itemKey == Item::NONE || changedAmount <= 0 || !actionData) return;
     const ItemData* row = RunState::FindBaseItemData(itemKey);
     if (!row) return;
-    missionInventory.ApplyMissionModifier(itemKey, row->modifier.success * actionData->Effectivity(itemKey, Modifier::SUCCESS),
-                                          row->modifier.reward * actionData->Effectivity(itemKey, Modifier::REWARD),
-                                          row->modifier.risk * actionData->Effectivity(itemKey, Modifier::RISK),
-                                          row->modifier.savingThrow * actionData->Effectivity(itemKey, Modifier::SAVINGTHROW));
+    missionInventory.ApplyMissionModifier(
+        itemKey, row->modifier.success * actionData->Effectivity(itemKey, Modifier::SUCCESS),
+        row->modifier.reward * actionData->Effectivity(itemKey, Modifier::REWARD),
+        row->modifier.risk * actionData->Effectivity(itemKey, Modifier::RISK),
+        row->modifier.savingThrow * actionData->Effectivity(itemKey, Modifier::SAVINGTHROW));
 }
 
 void ActionObject::SubstractMissionCosts() {
@@ -144,7 +161,8 @@ void ActionObject::SubstractMissionCosts() {
         if (missionInventory.Count(cost.key) >= cost.amount)
             missionInventory.Remove(cost.amount, cost.key);
         else
-            engine::Log::Warning(KeyName() + " object tried to reduce " + engine::Enum<Item>::Name(cost.key) + " below zero");
+            engine::Log::Warning(KeyName() + " object tried to reduce " +
+                                 engine::Enum<Item>::Name(cost.key) + " below zero");
     }
 }
 
@@ -155,7 +173,8 @@ void ActionObject::RefundMissionInventory() {
         return;
     }
     for (const auto& [item, amount] : missionInventory.Content())
-        controller->ChangeSpecificItemData(item, amount, true, false, RunState::supporterChangeReason::NONE);
+        controller->ChangeSpecificItemData(item, amount, true, false,
+                                           RunState::supporterChangeReason::NONE);
     missionInventory.Clear();
 }
 
@@ -210,9 +229,12 @@ ActionObject_serialised ActionObject::Serialise() const {
     record.duration = duration;
     record.currentMissionRisk = currentMissionRisk;
     record.m_districtKey = m_districtKey;
-    for (const auto& [item, amount] : missionInventory.Content()) record.missionInventory[item] += amount;
-    for (const MemberRef& member : involvedMember) record.involvedMemberIDs.push_back(member->charID);
-    for (const MemberRef& person : additionalChars) record.additionalCharIDs.push_back(person->charID);
+    for (const auto& [item, amount] : missionInventory.Content())
+        record.missionInventory[item] += amount;
+    for (const MemberRef& member : involvedMember)
+        record.involvedMemberIDs.push_back(member->charID);
+    for (const MemberRef& person : additionalChars)
+        record.additionalCharIDs.push_back(person->charID);
     record.doEveryWeek = doEveryWeek;
     record.actionStartedThisWeek = actionStartedThisWeek;
     return record;
@@ -224,7 +246,8 @@ void ActionObject::Deserialise(const ActionObject_serialised& serialisation) {
     currentMissionRisk = serialisation.currentMissionRisk;
     m_districtKey = serialisation.m_districtKey;
     missionInventory.Clear();
-    for (const auto& [item, amount] : serialisation.missionInventory) missionInventory.Add(item, amount);
+    for (const auto& [item, amount] : serialisation.missionInventory)
+        missionInventory.Add(item, amount);
     involvedMember.clear();
     if (RunState* controller = RunState::Current()) {
         for (int id : serialisation.involvedMemberIDs)

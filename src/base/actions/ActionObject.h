@@ -5,16 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ItemData.h"
+#include "base/MemberData.h"
+#include "base/StackInventory.h"
+#include "base/actions/ActionData.h"
+#include "base/actions/ActionObject_serialised.h"
+#include "base/keys/CameraDistance.h"
 #include "base/keys/DistrictKey.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "base/ItemData.h"
-#include "base/MemberData.h"
-#include "base/actions/ActionData.h"
-#include "base/actions/ActionObject_serialised.h"
-#include "base/StackInventory.h"
-#include "base/keys/CameraDistance.h"
 
 class CM_ActionMarker;
 

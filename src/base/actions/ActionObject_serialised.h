@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "base/keys/DistrictKey.h"
 #include "base/ItemData.h"
 #include "base/actions/ActionKey.h"
+#include "base/keys/DistrictKey.h"
 
 // The saved form of a planned action; persons are kept as ids, the inventory as totals.
 struct ActionObject_serialised {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "base/RunState.h"
 #include "base/TableCells.h"
+#include "engine/core/Log.h"
 
 void ActionTextData::ReadTexts(const CSVHelper::Line& line) {
     friendlyName = std::string(line["FriendlyName"]);

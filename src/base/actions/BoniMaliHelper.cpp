@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "base/TableCells.h"
+#include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 
 namespace {
@@ -25,32 +25,46 @@ bool Listed(const std::vector<T>& list, T value) {
 
 }  // namespace
 
-bool BoniMaliHelper::BoniMaliCollection::Contains(View view) const { return Listed(politics, view); }
+bool BoniMaliHelper::BoniMaliCollection::Contains(View view) const {
+    return Listed(politics, view);
+}
 bool BoniMaliHelper::BoniMaliCollection::Contains(Job job) const { return Listed(jobs, job); }
-bool BoniMaliHelper::BoniMaliCollection::Contains(Quirk quirk) const { return Listed(quirks, quirk); }
+bool BoniMaliHelper::BoniMaliCollection::Contains(Quirk quirk) const {
+    return Listed(quirks, quirk);
+}
 
 int BoniMaliHelper::BoniMaliCollection::Contains(const MemberData& member) const {
-    return (Contains(member.politicalView) ? 1 : 0) + (Contains(member.occupationCategory) ? 1 : 0) +
+    return (Contains(member.politicalView) ? 1 : 0) +
+           (Contains(member.occupationCategory) ? 1 : 0) +
            (Contains(member.characterQuirk) ? 1 : 0);
 }
 
 BoniMaliHelper::Type BoniMaliHelper::RecogniseType(std::string_view text) {
-    if (auto view = TableCells::Enum<View>(text); view && IsTraitView(*view)) return Type::PoliticalView;
+    if (auto view = TableCells::Enum<View>(text); view && IsTraitView(*view))
+        return Type::PoliticalView;
     if (auto job = TableCells::Enum<Job>(text); job && *job != Job::NONE) return Type::Job;
-    if (auto quirk = TableCells::Enum<Quirk>(text); quirk && *quirk != Quirk::none) return Type::Quirk;
+    if (auto quirk = TableCells::Enum<Quirk>(text); quirk && *quirk != Quirk::none)
+        return Type::Quirk;
     engine::Log::Error("Boni/Mali\tUnknown Entry: '" + std::string(text) + "'");
     return Type::NONE;
 }
 
-bool BoniMaliHelper::CreateCollection(std::span<const std::string> entries, BoniMaliCollection& result) {
+bool BoniMaliHelper::CreateCollection(std::span<const std::string> entries,
+                                      BoniMaliCollection& result) {
     result = BoniMaliCollection{};
     bool allRecognised = true;
     for (const std::string& entry : entries) {
         if (entry.empty()) continue;
         switch (Type type = RecogniseType(entry)) {
-            case Type::PoliticalView: result.politics.push_back(*TableCells::Enum<View>(entry)); break;
-            case Type::Job: result.jobs.push_back(*TableCells::Enum<Job>(entry)); break;
-            case Type::Quirk: result.quirks.push_back(*TableCells::Enum<Quirk>(entry)); break;
+            case Type::PoliticalView:
+                result.politics.push_back(*TableCells::Enum<View>(entry));
+                break;
+            case Type::Job:
+                result.jobs.push_back(*TableCells::Enum<Job>(entry));
+                break;
+            case Type::Quirk:
+                result.quirks.push_back(*TableCells::Enum<Quirk>(entry));
+                break;
             case Type::NONE:
                 engine::Log::Warning("Boni/Mali\tentries resulted in unexpected Cathegory " +
                                      engine::Enum<Type>::Name(type));

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Enum.h"
 #include "base/MemberData.h"
 #include "base/actions/QuirkKey.h"
+#include "engine/core/Enum.h"
 
 #define BONIMALI_TYPE_VALUES(X) X(NONE, 0) X(PoliticalView, 1) X(Job, 2) X(Quirk, 3)
 
@@ -22,7 +22,9 @@ public:
         std::vector<MemberData::OccupationCategory> jobs;
         std::vector<keys::QuirkKey> quirks;
 
-        int Length() const { return static_cast<int>(politics.size() + jobs.size() + quirks.size()); }
+        int Length() const {
+            return static_cast<int>(politics.size() + jobs.size() + quirks.size());
+        }
         bool Contains(MemberData::PoliticalView view) const;
         bool Contains(MemberData::OccupationCategory job) const;
         bool Contains(keys::QuirkKey quirk) const;

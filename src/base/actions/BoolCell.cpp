@@ -16,8 +16,10 @@ bool EqualsIgnoreCase(std::string_view text, std::string_view word) {
 namespace BoolCell {
 
 std::optional<bool> Read(std::string_view cell) {
-    while (!cell.empty() && std::isspace(static_cast<unsigned char>(cell.front()))) cell.remove_prefix(1);
-    while (!cell.empty() && std::isspace(static_cast<unsigned char>(cell.back()))) cell.remove_suffix(1);
+    while (!cell.empty() && std::isspace(static_cast<unsigned char>(cell.front())))
+        cell.remove_prefix(1);
+    while (!cell.empty() && std::isspace(static_cast<unsigned char>(cell.back())))
+        cell.remove_suffix(1);
     if (EqualsIgnoreCase(cell, "true")) return true;
     if (EqualsIgnoreCase(cell, "false")) return false;
     return std::nullopt;

@@ -1,8 +1,8 @@
-#include "engine/core/Log.h"
-#include "base/RunState.h"
 #include "base/GlobalEvent.h"
 #include "base/MemberData.h"
+#include "base/RunState.h"
 #include "base/actions/ActionObject.h"
+#include "engine/core/Log.h"
 
 ActionObject* MemberData::GetCurrentActionObject() const { return currentActionObject.Get(); }
 
@@ -25,13 +25,14 @@ void MemberData::AddMemberToAction(ActionObject& action) {
     // The action holds persons by shared record; find this one among the controller's.
     std::shared_ptr<MemberData> self;
     if (RunState* controller = RunState::Current()) {
-        for (const auto& list : {&controller->allMemberData, &controller->namedSupporters, &controller->memberCandidates,
-                                 &controller->removedMember})
+        for (const auto& list : {&controller->allMemberData, &controller->namedSupporters,
+                                 &controller->memberCandidates, &controller->removedMember})
             for (const auto& person : *list)
                 if (person.get() == this) self = person;
     }
     if (!self) {
-        engine::Log::Error("Tried to add " + fullName() + " to an action, but the run does not know this person.");
+        engine::Log::Error("Tried to add " + fullName() +
+                           " to an action, but the run does not know this person.");
         return;
     }
     action.AddNewMember(self);
@@ -43,7 +44,8 @@ void MemberData::AddMemberToAction(ActionObject& action) {
 void MemberData::RemoveMemberFromAction() {
     ActionObject* action = currentActionObject.Get();
     if (!action) {
-        engine::Log::Error("Tried to remove member " + fullName() + " from action, but member has no action set.");
+        engine::Log::Error("Tried to remove member " + fullName() +
+                           " from action, but member has no action set.");
         return;
     }
     std::shared_ptr<MemberData> self;

@@ -2,9 +2,10 @@
 
 #include "engine/core/Enum.h"
 
-#define GAME_MONTHS(X)                                                                        \
-    X(NONE, 0) X(January, 1) X(February, 2) X(March, 3) X(April, 4) X(May, 5) X(June, 6)      \
-    X(July, 7) X(August, 8) X(September, 9) X(October, 10) X(November, 11) X(December, 12)
+#define GAME_MONTHS(X)                                                                   \
+    X(NONE, 0)                                                                           \
+    X(January, 1) X(February, 2) X(March, 3) X(April, 4) X(May, 5) X(June, 6) X(July, 7) \
+        X(August, 8) X(September, 9) X(October, 10) X(November, 11) X(December, 12)
 
 namespace VOVER {
 ENGINE_ENUM(Month, int, GAME_MONTHS)

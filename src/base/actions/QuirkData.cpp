@@ -1,7 +1,7 @@
 #include "base/actions/QuirkData.h"
 
-#include "engine/core/Log.h"
 #include "base/TableCells.h"
+#include "engine/core/Log.h"
 
 void QuirkData::SerializeFromCSV(const CSVHelper::Line& line) {
     quirkKey = QuirkKeyFromString(line["ID"]);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "base/TableCells.h"
 #include "base/actions/BoolCell.h"
+#include "engine/core/Log.h"
 
 void StatementData::SerializeFromCSV(const CSVHelper::Line& line) {
     sID = TableCells::Int(line["ID"]);
@@ -12,8 +12,9 @@ void StatementData::SerializeFromCSV(const CSVHelper::Line& line) {
     if (auto value = BoolCell::Read(defaultCell)) {
         defaultStatement = *value;
     } else {
-        engine::Log::Error("Data\tStatement " + std::to_string(sID) + ": Default must be True or False, not '" +
-                           std::string(defaultCell) + "'");
+        engine::Log::Error("Data\tStatement " + std::to_string(sID) +
+                           ": Default must be True or False, not '" + std::string(defaultCell) +
+                           "'");
         defaultStatement = false;
     }
     week = TableCells::Int(line["Week"]);
@@ -40,18 +41,20 @@ std::vector<StatementData> StatementData::LoadTable(const CSVHelper& table) {
     return rows;
 }
 
-std::vector<std::string> StatementData::Select(std::span<const StatementData> rows, bool defaultStatement, int week,
-                                               HeatLevel heat, std::string_view skill, std::string_view viewName) {
+std::vector<std::string> StatementData::Select(std::span<const StatementData> rows,
+                                               bool defaultStatement, int week, HeatLevel heat,
+                                               std::string_view skill, std::string_view viewName) {
     const std::string_view wanted = viewName == "NONE" ? std::string_view("any") : viewName;
     std::vector<std::string> result;
     for (const StatementData& row : rows) {
-        if (row.defaultStatement == defaultStatement && row.week == week && row.heat == heat && row.skill == skill &&
-            row.politicalView.find(wanted) != std::string::npos)
+        if (row.defaultStatement == defaultStatement && row.week == week && row.heat == heat &&
+            row.skill == skill && row.politicalView.find(wanted) != std::string::npos)
             result.push_back(row.statement);
     }
     if (result.empty())
-        engine::Log::Warning("no statements to return on parameters " + std::string(defaultStatement ? "True" : "False") +
-                             ", " + std::to_string(week) + ", " + engine::Enum<HeatLevel>::Name(heat) + ", " +
-                             std::string(skill) + ", " + std::string(viewName));
+        engine::Log::Warning("no statements to return on parameters " +
+                             std::string(defaultStatement ? "True" : "False") + ", " +
+                             std::to_string(week) + ", " + engine::Enum<HeatLevel>::Name(heat) +
+                             ", " + std::string(skill) + ", " + std::string(viewName));
     return result;
 }

@@ -25,6 +25,7 @@ public:
 
     // The texts of the rows matching all five conditions, in table order. `viewName` is the
     // member name of the person's political view; "NONE" asks for the rows marked "any".
-    static std::vector<std::string> Select(std::span<const StatementData> rows, bool defaultStatement, int week,
-                                           HeatLevel heat, std::string_view skill, std::string_view viewName);
+    static std::vector<std::string> Select(std::span<const StatementData> rows,
+                                           bool defaultStatement, int week, HeatLevel heat,
+                                           std::string_view skill, std::string_view viewName);
 };

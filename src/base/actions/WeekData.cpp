@@ -3,10 +3,10 @@
 #include <cctype>
 #include <charconv>
 
-#include "engine/core/Log.h"
-#include "base/VOVER_Const.h"
-#include "base/TableCells.h"
 #include "base/GameTexts.h"
+#include "base/TableCells.h"
+#include "base/VOVER_Const.h"
+#include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 
 namespace {
@@ -27,8 +27,10 @@ int IntOrZero(std::string_view text) {
 
 void WeekData::ParseDateCell(std::string_view cell, Date& result) {
     // Blanks in a date cell are any white space; runs of them count as one.
-    std::vector<std::string_view> parts = engine::TextTools::SplitAny(cell, " \t\r\n", engine::TextTools::Empty::Drop);
-    if (parts.size() <= 2) parts = engine::TextTools::Split(cell, '-', engine::TextTools::Empty::Drop);
+    std::vector<std::string_view> parts =
+        engine::TextTools::SplitAny(cell, " \t\r\n", engine::TextTools::Empty::Drop);
+    if (parts.size() <= 2)
+        parts = engine::TextTools::Split(cell, '-', engine::TextTools::Empty::Drop);
     if (parts.size() < 3) {
         engine::Log::Error("Strange Date entry in Table: " + std::string(cell));
         return;
@@ -48,7 +50,8 @@ void WeekData::ParseDateCell(std::string_view cell, Date& result) {
     result.year = IntOrZero(yearText);
 }
 
-std::vector<NewsData> WeekData::NewsFromCells(std::string_view id, std::span<const std::string> cells) {
+std::vector<NewsData> WeekData::NewsFromCells(std::string_view id,
+                                              std::span<const std::string> cells) {
     const std::string fallback = "(NewsID " + std::string(id) + ")";
     constexpr size_t kShortHeadline = 30;
     std::vector<NewsData> result;
@@ -73,7 +76,8 @@ std::vector<NewsData> WeekData::NewsFromCells(std::string_view id, std::span<con
         }
         result.push_back(std::move(item));
     }
-    if (result.empty()) result.push_back({fallback, "[check 'News_1' entry, tableNames and order]"});
+    if (result.empty())
+        result.push_back({fallback, "[check 'News_1' entry, tableNames and order]"});
     return result;
 }
 
@@ -81,8 +85,10 @@ void WeekData::SerializeFromCSV(const CSVHelper::Line& line) {
     turn = TableCells::Int(line[VOVER_Const::DATE_TurnAndKey]);
     if (auto cell = line.TryCell(VOVER_Const::DATE_CalendarDate)) ParseDateCell(*cell, date);
     std::string_view event = line[VOVER_Const::DATE_HistoricEvent];
-    while (!event.empty() && std::isspace(static_cast<unsigned char>(event.front()))) event.remove_prefix(1);
-    while (!event.empty() && std::isspace(static_cast<unsigned char>(event.back()))) event.remove_suffix(1);
+    while (!event.empty() && std::isspace(static_cast<unsigned char>(event.front())))
+        event.remove_prefix(1);
+    while (!event.empty() && std::isspace(static_cast<unsigned char>(event.back())))
+        event.remove_suffix(1);
     historicInkEvent = std::string(event);
 }
 

@@ -34,5 +34,6 @@ public:
     static void ParseDateCell(std::string_view cell, Date& result);
 
     // The News_1..News_3 cells of a news row, in column order; `id` is the row's ID cell.
-    static std::vector<NewsData> NewsFromCells(std::string_view id, std::span<const std::string> cells);
+    static std::vector<NewsData> NewsFromCells(std::string_view id,
+                                               std::span<const std::string> cells);
 };

@@ -2,7 +2,8 @@
 
 #include "engine/core/Enum.h"
 
-#define LOCATION_MARKER_STATUS_VALUES(X) X(Title, 0) X(Description, 1) X(Active, 2) X(Inactive, 3) X(InNeed, 4)
+#define LOCATION_MARKER_STATUS_VALUES(X) \
+    X(Title, 0) X(Description, 1) X(Active, 2) X(Inactive, 3) X(InNeed, 4)
 namespace keys {
 ENGINE_ENUM(LocationStatus, int, LOCATION_MARKER_STATUS_VALUES)
 }  // namespace keys

@@ -22,14 +22,17 @@ std::shared_ptr<T> ReadRecord(std::string_view yaml, std::string_view source) {
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimationContent::ReadController(std::string_view yaml, std::string_view source) {
+std::shared_ptr<AnimatorController> AnimationContent::ReadController(std::string_view yaml,
+                                                                     std::string_view source) {
     auto controller = ReadRecord<AnimatorController>(yaml, source);
     if (controller)
-        for (const std::string& problem : controller->Validate()) Log::Warning(std::string(source) + ": " + problem);
+        for (const std::string& problem : controller->Validate())
+            Log::Warning(std::string(source) + ": " + problem);
     return controller;
 }
 
-std::shared_ptr<TimelineAsset> AnimationContent::ReadTimeline(std::string_view yaml, std::string_view source) {
+std::shared_ptr<TimelineAsset> AnimationContent::ReadTimeline(std::string_view yaml,
+                                                              std::string_view source) {
     return ReadRecord<TimelineAsset>(yaml, source);
 }
 

@@ -13,8 +13,10 @@ namespace engine {
 // reads but points at unknown states or parameters is kept, with a warning per problem.
 class AnimationContent {
 public:
-    static std::shared_ptr<AnimatorController> ReadController(std::string_view yaml, std::string_view source);
-    static std::shared_ptr<TimelineAsset> ReadTimeline(std::string_view yaml, std::string_view source);
+    static std::shared_ptr<AnimatorController> ReadController(std::string_view yaml,
+                                                              std::string_view source);
+    static std::shared_ptr<TimelineAsset> ReadTimeline(std::string_view yaml,
+                                                       std::string_view source);
 };
 
 }  // namespace engine

@@ -28,8 +28,8 @@ const float* Animator::Value(std::string_view name, AnimatorParameterType type) 
         for (size_t i = 0; i < params.size(); ++i)
             if (params[i].name == name && params[i].type == type) return &values_[i];
     }
-    Log::Warning("Animator on " + gameObject().Name() + ": parameter '" + std::string(name) + "' of type " +
-                 Enum<AnimatorParameterType>::Name(type) + " does not exist.");
+    Log::Warning("Animator on " + gameObject().Name() + ": parameter '" + std::string(name) +
+                 "' of type " + Enum<AnimatorParameterType>::Name(type) + " does not exist.");
     return nullptr;
 }
 
@@ -77,7 +77,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
             return;
         }
     }
-    Log::Warning("Animator.Play: state " + std::string(state) + " could not be found on " + gameObject().Name());
+    Log::Warning("Animator.Play: state " + std::string(state) + " could not be found on " +
+                 gameObject().Name());
 }
 
 const AnimatorState& Animator::StateOf(int layer) const {
@@ -97,9 +98,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
-void Animator::Enter(int layer, int state, double time) {
-    layers_[layer] = {state, time, true};
-}
+void Animator::Enter(int layer, int state, double time) { layers_[layer] = {state, time, true}; }
 
 void Animator::FinishEntry(int layer) {
     layers_[layer].entryPending = false;
@@ -155,7 +154,8 @@ void Animator::FireEvents(int layer, double from, double to, bool includeFrom) {
             std::any argument;
             if (!e.stringParameter.empty()) argument = e.stringParameter;
             gameObject().SendMessage(e.function, argument);
-            if (!self || controller_ != keep || layers_[layer].state != entered || layers_[layer].entryPending)
+            if (!self || controller_ != keep || layers_[layer].state != entered ||
+                layers_[layer].entryPending)
                 return;
         }
     }
@@ -170,12 +170,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         float v = values_[i];
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = v != 0; break;
-            case AnimatorConditionMode::IfNot: holds = v == 0; break;
-            case AnimatorConditionMode::Greater: holds = v > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = v == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = v != c.threshold; break;
+            case AnimatorConditionMode::If:
+                holds = v != 0;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = v == 0;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -186,7 +198,8 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     const auto& params = controller_->parameters;
     for (const AnimatorCondition& c : t.conditions)
         for (size_t i = 0; i < params.size(); ++i)
-            if (params[i].name == c.parameter && params[i].type == AnimatorParameterType::Trigger) values_[i] = 0;
+            if (params[i].name == c.parameter && params[i].type == AnimatorParameterType::Trigger)
+                values_[i] = 0;
 }
 
 bool Animator::TryTransitions(int layer) {

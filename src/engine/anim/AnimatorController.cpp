@@ -17,7 +17,8 @@ int AnimatorController::FindState(int layer, std::string_view state) const {
 }
 
 int AnimatorController::DefaultState(int layer) const {
-    if (layer < 0 || layer >= static_cast<int>(layers.size()) || layers[layer].states.empty()) return -1;
+    if (layer < 0 || layer >= static_cast<int>(layers.size()) || layers[layer].states.empty())
+        return -1;
     const std::string& wanted = layers[layer].defaultState;
     if (wanted.empty()) return 0;
     return FindState(layer, wanted);
@@ -34,9 +35,11 @@ std::vector<std::string> AnimatorController::Validate() const {
         for (const AnimatorTransition& t : layer.transitions) {
             if (!t.from.empty() && FindState(layerIndex, t.from) < 0)
                 problems.push_back(where + "transition from unknown state " + t.from);
-            if (FindState(layerIndex, t.to) < 0) problems.push_back(where + "transition to unknown state " + t.to);
+            if (FindState(layerIndex, t.to) < 0)
+                problems.push_back(where + "transition to unknown state " + t.to);
             for (const AnimatorCondition& c : t.conditions)
-                if (!FindParameter(c.parameter)) problems.push_back(where + "unknown parameter " + c.parameter);
+                if (!FindParameter(c.parameter))
+                    problems.push_back(where + "unknown parameter " + c.parameter);
         }
     }
     return problems;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void PlayableDirector::SetPlayableAsset(std::shared_ptr<const TimelineAsset> asset) { asset_ = std::move(asset); }
+void PlayableDirector::SetPlayableAsset(std::shared_ptr<const TimelineAsset> asset) {
+    asset_ = std::move(asset);
+}
 
 void PlayableDirector::SetGenericBinding(std::string_view track, GameObject* object) {
     bindings_[std::string(track)] = Ref<GameObject>(object);
@@ -17,7 +19,9 @@ GameObject* PlayableDirector::GetGenericBinding(std::string_view track) const {
     return it == bindings_.end() ? nullptr : it->second.Get();
 }
 
-GameObject* PlayableDirector::Bound(const std::string& track) const { return GetGenericBinding(track); }
+GameObject* PlayableDirector::Bound(const std::string& track) const {
+    return GetGenericBinding(track);
+}
 
 void PlayableDirector::Start() {
     if (playOnAwake_ && asset_) Play();
@@ -89,7 +93,8 @@ void PlayableDirector::ApplyActivation(double at) {
         GameObject* object = Bound(track.name);
         if (!object) continue;
         bool inside = false;
-        for (const ActivationClip& c : track.clips) inside |= at >= c.start && at < c.start + c.duration;
+        for (const ActivationClip& c : track.clips)
+            inside |= at >= c.start && at < c.start + c.duration;
         if (object->ActiveSelf() != inside) object->SetActive(inside);
     }
 }

@@ -21,7 +21,8 @@ struct VoiceSettings {
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    virtual void Start(VoiceId /*voice*/, const AudioClip& /*clip*/, const VoiceSettings& /*settings*/) {}
+    virtual void Start(VoiceId /*voice*/, const AudioClip& /*clip*/,
+                       const VoiceSettings& /*settings*/) {}
     virtual void Stop(VoiceId /*voice*/) {}
     virtual void Pause(VoiceId /*voice*/) {}
     virtual void Resume(VoiceId /*voice*/) {}

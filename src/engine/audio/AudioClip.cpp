@@ -49,7 +49,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path) {
     return FromMemory(std::move(name), std::move(bytes).str());
 }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, double length, int frequency, int channels) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, double length, int frequency,
+                                             int channels) {
     auto clip = std::make_shared<AudioClip>();
     clip->name_ = std::move(name);
     clip->frequency_ = frequency > 0 ? frequency : 44100;

@@ -8,7 +8,8 @@ AudioMixer::AudioMixer(std::string name) : name_(std::move(name)) {
     groups_.push_back(std::make_shared<AudioMixerGroup>("Master", nullptr));
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent) {
+std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(
+    std::string name, const std::shared_ptr<AudioMixerGroup>& parent) {
     if (FindGroup(name)) {
         Log::Warning("AudioMixer " + name_ + ": group " + name + " exists already");
         return nullptr;
@@ -24,7 +25,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) co
     return nullptr;
 }
 
-std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
+std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(
+    std::string_view subPath) const {
     std::vector<std::shared_ptr<AudioMixerGroup>> found;
     for (const auto& g : groups_)
         if (g->Path().find(subPath) != std::string::npos) found.push_back(g);
@@ -34,7 +36,8 @@ std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std
 bool AudioMixer::ExposeVolume(std::string parameter, std::string_view group) {
     auto g = FindGroup(group);
     if (!g) {
-        Log::Warning("AudioMixer " + name_ + ": cannot expose " + parameter + ", no group " + std::string(group));
+        Log::Warning("AudioMixer " + name_ + ": cannot expose " + parameter + ", no group " +
+                     std::string(group));
         return false;
     }
     exposed_[std::move(parameter)] = {g, g->VolumeDecibels()};

@@ -20,10 +20,12 @@ public:
     const std::string& Name() const { return name_; }
     const std::shared_ptr<AudioMixerGroup>& Master() const { return groups_.front(); }
     // A new group under the parent (Master when null); group names are unique in a mixer.
-    std::shared_ptr<AudioMixerGroup> AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
+    std::shared_ptr<AudioMixerGroup> AddGroup(
+        std::string name, const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
     std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name) const;
     // Groups whose path contains the text ("Music" finds "Master/Music" and its children).
-    std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
+    std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(
+        std::string_view subPath) const;
 
     // Exposes the group's volume under a parameter name, starting at the group's volume.
     bool ExposeVolume(std::string parameter, std::string_view group);

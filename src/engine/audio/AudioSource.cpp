@@ -39,7 +39,8 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!clip) {
-        Log::Warning("AudioSource on " + gameObject().Name() + ": PlayOneShot was called with no clip");
+        Log::Warning("AudioSource on " + gameObject().Name() +
+                     ": PlayOneShot was called with no clip");
         return;
     }
     Settle();
@@ -69,8 +70,8 @@ void AudioSource::UnPause() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return main_.IsPlaying() ||
-           std::any_of(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) { return s.voice->IsPlaying(); });
+    return main_.IsPlaying() || std::any_of(oneShots_.begin(), oneShots_.end(),
+                                            [](const OneShot& s) { return s.voice->IsPlaying(); });
 }
 
 int AudioSource::OneShotCount() const {
@@ -118,7 +119,9 @@ void AudioSource::Settle() {
     if (main_.Settle()) Record(AudioRecordKind::End, clip_.get());
     for (auto& s : oneShots_)
         if (s.voice->Settle()) Record(AudioRecordKind::End, s.voice->Clip());
-    std::erase_if(oneShots_, [](const OneShot& s) { return s.voice->CurrentState() == AudioVoice::State::Stopped; });
+    std::erase_if(oneShots_, [](const OneShot& s) {
+        return s.voice->CurrentState() == AudioVoice::State::Stopped;
+    });
 }
 
 // Mixer and volume changes reach the backend here, once a frame.

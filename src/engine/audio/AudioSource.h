@@ -47,7 +47,9 @@ public:
     bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
     const std::shared_ptr<AudioMixerGroup>& OutputAudioMixerGroup() const { return output_; }
-    void SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) { output_ = std::move(group); }
+    void SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
+        output_ = std::move(group);
+    }
 
     // The gain the main voice gets: volume times the mixer group's chain.
     float EffectiveVolume() const;

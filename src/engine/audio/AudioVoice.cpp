@@ -18,7 +18,8 @@ AudioVoice::~AudioVoice() {
     if (state_ != State::Stopped) AudioBackend::Current().Stop(id_);
 }
 
-void AudioVoice::Start(std::shared_ptr<const AudioClip> clip, double from, float pitch, bool loop, float gain) {
+void AudioVoice::Start(std::shared_ptr<const AudioClip> clip, double from, float pitch, bool loop,
+                       float gain) {
     if (!clip) return;
     if (state_ != State::Stopped) AudioBackend::Current().Stop(id_);
     clip_ = std::move(clip);

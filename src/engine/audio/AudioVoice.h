@@ -21,7 +21,8 @@ public:
     AudioVoice(const AudioVoice&) = delete;
     AudioVoice& operator=(const AudioVoice&) = delete;
 
-    void Start(std::shared_ptr<const AudioClip> clip, double from, float pitch, bool loop, float gain);
+    void Start(std::shared_ptr<const AudioClip> clip, double from, float pitch, bool loop,
+               float gain);
     void Stop();
     void Pause();
     void Resume();

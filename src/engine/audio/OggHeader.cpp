@@ -24,8 +24,9 @@ size_t Read(void* out, size_t size, size_t count, void* source) {
 
 int Seek(void* source, ogg_int64_t offset, int whence) {
     auto& r = *static_cast<MemoryReader*>(source);
-    long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<long long>(r.at)
-                                                                  : static_cast<long long>(r.bytes.size());
+    long long base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<long long>(r.at)
+                                          : static_cast<long long>(r.bytes.size());
     long long target = base + offset;
     if (target < 0 || target > static_cast<long long>(r.bytes.size())) return -1;
     r.at = static_cast<size_t>(target);
@@ -45,7 +46,8 @@ std::optional<ClipHeader> ReadOggHeader(std::string_view bytes) {
     std::optional<ClipHeader> header;
     vorbis_info* info = ov_info(&file, -1);
     ogg_int64_t samples = ov_pcm_total(&file, -1);
-    if (info && samples >= 0) header = ClipHeader{static_cast<int>(info->rate), info->channels, samples};
+    if (info && samples >= 0)
+        header = ClipHeader{static_cast<int>(info->rate), info->channels, samples};
     ov_clear(&file);
     return header;
 }

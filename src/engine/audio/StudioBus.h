@@ -10,7 +10,8 @@ namespace engine {
 // A middleware bus ("bus:/MU"); its linear volume applies on top of its parent's ("bus:/").
 class StudioBus : public AudioOutput {
 public:
-    StudioBus(std::string path, std::shared_ptr<StudioBus> parent) : path_(std::move(path)), parent_(std::move(parent)) {}
+    StudioBus(std::string path, std::shared_ptr<StudioBus> parent)
+        : path_(std::move(path)), parent_(std::move(parent)) {}
 
     const std::string& Path() const { return path_; }
     float Volume() const { return volume_; }

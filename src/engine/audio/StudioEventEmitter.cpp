@@ -13,7 +13,9 @@ namespace engine {
 StudioEventEmitter::StudioEventEmitter() = default;
 StudioEventEmitter::~StudioEventEmitter() = default;
 
-const StudioEventDescription* StudioEventEmitter::Description() const { return StudioSystem::GetEvent(eventPath_); }
+const StudioEventDescription* StudioEventEmitter::Description() const {
+    return StudioSystem::GetEvent(eventPath_);
+}
 
 void StudioEventEmitter::Record(AudioRecordKind kind, const std::string& clip) const {
     AudioCapture::Write({kind, gameObject().Name(), clip, Time::realtimeAsDouble(), 1, 1});
@@ -34,7 +36,8 @@ void StudioEventEmitter::Play() {
     }
     voices_.clear();
     bus_ = StudioSystem::GetBus(event->bus);
-    for (const StudioParameterDescription& p : event->parameters) parameters_.try_emplace(p.name, p.defaultValue);
+    for (const StudioParameterDescription& p : event->parameters)
+        parameters_.try_emplace(p.name, p.defaultValue);
     for (size_t i = 0; i < event->layers.size(); ++i) {
         const StudioLayer& layer = event->layers[i];
         auto clip = StudioSystem::LoadClip(layer.clip);
@@ -55,7 +58,8 @@ void StudioEventEmitter::Stop() {
 }
 
 bool StudioEventEmitter::IsPlaying() const {
-    return std::any_of(voices_.begin(), voices_.end(), [](const LayerVoice& v) { return v.voice->IsPlaying(); });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [](const LayerVoice& v) { return v.voice->IsPlaying(); });
 }
 
 bool StudioEventEmitter::SetParameter(std::string_view name, float value) {
@@ -115,7 +119,9 @@ void StudioEventEmitter::OnDisable() { Stop(); }
 void StudioEventEmitter::Update() {
     for (LayerVoice& v : voices_)
         if (v.voice->Settle()) Record(AudioRecordKind::End, v.voice->Clip()->Name());
-    std::erase_if(voices_, [](const LayerVoice& v) { return v.voice->CurrentState() == AudioVoice::State::Stopped; });
+    std::erase_if(voices_, [](const LayerVoice& v) {
+        return v.voice->CurrentState() == AudioVoice::State::Stopped;
+    });
     Refresh();
 }
 

@@ -14,7 +14,9 @@ struct Registry {
     std::map<std::string, std::shared_ptr<StudioBus>, std::less<>> buses;
     std::map<std::string, StudioEventDescription, std::less<>> events;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
-    StudioSystem::ClipLoader loader = [](std::string_view clip) { return Resources::Load<AudioClip>(clip); };
+    StudioSystem::ClipLoader loader = [](std::string_view clip) {
+        return Resources::Load<AudioClip>(clip);
+    };
 };
 
 Registry& R() {

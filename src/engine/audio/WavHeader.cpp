@@ -8,12 +8,16 @@ namespace engine::audio_detail {
 namespace {
 
 std::uint32_t U32(std::string_view b, size_t at) {
-    auto c = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
+    auto c = [&](size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i]));
+    };
     return c(0) | c(1) << 8 | c(2) << 16 | c(3) << 24;
 }
 
 std::uint16_t U16(std::string_view b, size_t at) {
-    auto c = [&](size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at + i])); };
+    auto c = [&](size_t i) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at + i]));
+    };
     return static_cast<std::uint16_t>(c(0) | c(1) << 8);
 }
 

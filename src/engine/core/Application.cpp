@@ -33,7 +33,8 @@ SystemLanguage Application::ParseSystemLanguage(std::string_view locale) {
     if (starts("es")) return SystemLanguage::Spanish;
     if (starts("ru")) return SystemLanguage::Russian;
     if (starts("ja")) return SystemLanguage::Japanese;
-    if (starts("zh_TW") || starts("zh_HK") || starts("zh-Hant")) return SystemLanguage::ChineseTraditional;
+    if (starts("zh_TW") || starts("zh_HK") || starts("zh-Hant"))
+        return SystemLanguage::ChineseTraditional;
     if (starts("zh")) return SystemLanguage::ChineseSimplified;
     if (starts("it")) return SystemLanguage::Italian;
     if (starts("pl")) return SystemLanguage::Polish;

@@ -22,13 +22,17 @@ void Behaviour::SetEnabled(bool enabled) {
 
 bool Behaviour::IsActiveAndEnabled() const { return enableCalled_; }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) { return CoroutineScheduler::Start(*this, std::move(routine)); }
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    return CoroutineScheduler::Start(*this, std::move(routine));
+}
 
 void Behaviour::StopCoroutine(const Coroutine& coroutine) { CoroutineScheduler::Stop(coroutine); }
 
 void Behaviour::StopAllCoroutines() { CoroutineScheduler::StopAll(*this); }
 
-void Behaviour::Invoke(std::string_view method, float delay) { DelayedCalls::Add(*this, method, delay, 0); }
+void Behaviour::Invoke(std::string_view method, float delay) {
+    DelayedCalls::Add(*this, method, delay, 0);
+}
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float repeatRate) {
     if (repeatRate <= 0.00001f) {
@@ -41,7 +45,9 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float repe
 void Behaviour::CancelInvoke() { DelayedCalls::Cancel(*this); }
 void Behaviour::CancelInvoke(std::string_view method) { DelayedCalls::Cancel(*this, method); }
 bool Behaviour::IsInvoking() const { return DelayedCalls::IsPending(*this); }
-bool Behaviour::IsInvoking(std::string_view method) const { return DelayedCalls::IsPending(*this, method); }
+bool Behaviour::IsInvoking(std::string_view method) const {
+    return DelayedCalls::IsPending(*this, method);
+}
 
 bool Behaviour::CallMethod(std::string_view method, const std::any& argument) {
     const MethodTable* table = GetMethods();

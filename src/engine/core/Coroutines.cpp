@@ -27,13 +27,20 @@ Schedule& Q() {
 bool Ready(const CoroutineState& s) {
     if (s.suspendedFrame >= Time::frameCount()) return false;
     switch (s.wait.kind) {
-        case Wait::Kind::NextFrame: return true;
-        case Wait::Kind::Seconds: return Time::timeAsDouble() >= s.due;
-        case Wait::Kind::SecondsRealtime: return Time::realtimeAsDouble() >= s.due;
-        case Wait::Kind::EndOfFrame: return false;
-        case Wait::Kind::Until: return !s.wait.predicate || s.wait.predicate();
-        case Wait::Kind::While: return !s.wait.predicate || !s.wait.predicate();
-        case Wait::Kind::Operation: return !s.wait.operation || s.wait.operation->IsDone();
+        case Wait::Kind::NextFrame:
+            return true;
+        case Wait::Kind::Seconds:
+            return Time::timeAsDouble() >= s.due;
+        case Wait::Kind::SecondsRealtime:
+            return Time::realtimeAsDouble() >= s.due;
+        case Wait::Kind::EndOfFrame:
+            return false;
+        case Wait::Kind::Until:
+            return !s.wait.predicate || s.wait.predicate();
+        case Wait::Kind::While:
+            return !s.wait.predicate || !s.wait.predicate();
+        case Wait::Kind::Operation:
+            return !s.wait.operation || s.wait.operation->IsDone();
         case Wait::Kind::Coroutine: {
             auto other = s.wait.coroutine.lock();
             return !other || other->done || other->stopped;
@@ -65,7 +72,8 @@ void Compact() {
 }  // namespace
 
 void CoroutineScheduler::Finish(CoroutineState& s) {
-    if (s.owner && !s.ownerAlive.expired() && s.owner->coroutineCount_ > 0) --s.owner->coroutineCount_;
+    if (s.owner && !s.ownerAlive.expired() && s.owner->coroutineCount_ > 0)
+        --s.owner->coroutineCount_;
     s.owner = nullptr;
     Q().needsCompaction = true;
 }
@@ -80,8 +88,12 @@ void CoroutineScheduler::Resume(CoroutineState& s) {
 void CoroutineScheduler::Suspended(CoroutineState& s) {
     s.suspendedFrame = Time::frameCount();
     switch (s.wait.kind) {
-        case Wait::Kind::Seconds: s.due = Time::timeAsDouble() + s.wait.seconds; break;
-        case Wait::Kind::SecondsRealtime: s.due = Time::realtimeAsDouble() + s.wait.seconds; break;
+        case Wait::Kind::Seconds:
+            s.due = Time::timeAsDouble() + s.wait.seconds;
+            break;
+        case Wait::Kind::SecondsRealtime:
+            s.due = Time::realtimeAsDouble() + s.wait.seconds;
+            break;
         case Wait::Kind::EndOfFrame: {
             Schedule& q = Q();
             // Asked for during the end-of-frame step itself: that means the next frame's end.
@@ -90,15 +102,16 @@ void CoroutineScheduler::Suspended(CoroutineState& s) {
                 if (p.get() == &s) q.endOfFrame.push_back(p);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 Coroutine CoroutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!routine.Valid()) return {};
     if (!owner.gameObject().ActiveInHierarchy()) {
-        Log::Error("Coroutine couldn't be started because the game object '" + owner.gameObject().Name() +
-                   "' is inactive!");
+        Log::Error("Coroutine couldn't be started because the game object '" +
+                   owner.gameObject().Name() + "' is inactive!");
         return {};
     }
     auto state = std::make_shared<CoroutineState>();
@@ -184,14 +197,16 @@ void CoroutineScheduler::RunEndOfFrame() {
 std::optional<double> CoroutineScheduler::NextDueGameTime() {
     std::optional<double> due;
     for (auto& s : Q().running)
-        if (!Over(s) && s->wait.kind == Wait::Kind::Seconds && (!due || s->due < *due)) due = s->due;
+        if (!Over(s) && s->wait.kind == Wait::Kind::Seconds && (!due || s->due < *due))
+            due = s->due;
     return due;
 }
 
 std::optional<double> CoroutineScheduler::NextDueRealtime() {
     std::optional<double> due;
     for (auto& s : Q().running)
-        if (!Over(s) && s->wait.kind == Wait::Kind::SecondsRealtime && (!due || s->due < *due)) due = s->due;
+        if (!Over(s) && s->wait.kind == Wait::Kind::SecondsRealtime && (!due || s->due < *due))
+            due = s->due;
     return due;
 }
 

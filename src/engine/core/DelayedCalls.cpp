@@ -51,8 +51,8 @@ void DelayedCalls::Add(Behaviour& target, std::string_view method, float delay, 
                    " couldn't be called.");
         return;
     }
-    Insert({Time::timeAsDouble() + std::max(0.f, delay), C().nextOrder++, Ref<Behaviour>(&target), &target,
-            std::string(method), repeatRate});
+    Insert({Time::timeAsDouble() + std::max(0.f, delay), C().nextOrder++, Ref<Behaviour>(&target),
+            &target, std::string(method), repeatRate});
 }
 
 void DelayedCalls::Cancel(const Behaviour& target) {
@@ -87,8 +87,10 @@ void DelayedCalls::RunDue() {
     std::vector<Call> keep;
     for (Call& c : calls.pending) {
         if (c.cancelled) continue;
-        if (c.due <= now && c.order < before) calls.firing.push_back(std::move(c));
-        else keep.push_back(std::move(c));
+        if (c.due <= now && c.order < before)
+            calls.firing.push_back(std::move(c));
+        else
+            keep.push_back(std::move(c));
     }
     calls.pending = std::move(keep);
     for (size_t i = 0; i < calls.firing.size(); ++i) {

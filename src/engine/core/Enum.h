@@ -50,7 +50,8 @@ public:
     static size_t Count() { return Entries().size(); }
 
     static bool IsDefined(E value) {
-        return std::any_of(Entries().begin(), Entries().end(), [&](const auto& e) { return e.value == value; });
+        return std::any_of(Entries().begin(), Entries().end(),
+                           [&](const auto& e) { return e.value == value; });
     }
 
     // Undefined values print as their number, the way the tables and logs expect.
@@ -78,7 +79,8 @@ private:
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            if (std::tolower(static_cast<unsigned char>(a[i])) !=
+                std::tolower(static_cast<unsigned char>(b[i])))
                 return false;
         return true;
     }
@@ -105,16 +107,16 @@ private:
 #define ENGINE_ENUM_MEMBER_(name, value) name = value,
 #define ENGINE_ENUM_ENTRY_(name, value) ::engine::EnumEntry<EnumType_>{EnumType_::name, #name},
 
-#define ENGINE_ENUM(Name, Type, LIST)                              \
-    enum class Name : Type { LIST(ENGINE_ENUM_MEMBER_) };          \
-    inline auto EnumEntries(Name) {                                \
-        using EnumType_ = Name;                                    \
-        return std::array{LIST(ENGINE_ENUM_ENTRY_)};               \
+#define ENGINE_ENUM(Name, Type, LIST)                     \
+    enum class Name : Type { LIST(ENGINE_ENUM_MEMBER_) }; \
+    inline auto EnumEntries(Name) {                       \
+        using EnumType_ = Name;                           \
+        return std::array{LIST(ENGINE_ENUM_ENTRY_)};      \
     }
 
-#define ENGINE_NESTED_ENUM(Name, Type, LIST)                       \
-    enum class Name : Type { LIST(ENGINE_ENUM_MEMBER_) };          \
-    friend auto EnumEntries(Name) {                                \
-        using EnumType_ = Name;                                    \
-        return std::array{LIST(ENGINE_ENUM_ENTRY_)};               \
+#define ENGINE_NESTED_ENUM(Name, Type, LIST)              \
+    enum class Name : Type { LIST(ENGINE_ENUM_MEMBER_) }; \
+    friend auto EnumEntries(Name) {                       \
+        using EnumType_ = Name;                           \
+        return std::array{LIST(ENGINE_ENUM_ENTRY_)};      \
     }

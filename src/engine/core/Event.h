@@ -103,8 +103,8 @@ private:
     }
 
     SubscriptionId Add(Handler handler, const Object* owner, std::string key) {
-        Entry e{nextId_++, std::make_shared<Handler>(std::move(handler)), owner != nullptr, owner,
-                owner ? owner->LivenessToken() : std::weak_ptr<void>{}, std::move(key)};
+        Entry e{nextId_++, std::make_shared<Handler>(std::move(handler)),          owner != nullptr,
+                owner,     owner ? owner->LivenessToken() : std::weak_ptr<void>{}, std::move(key)};
         entries_.push_back(std::move(e));
         return entries_.back().id;
     }
@@ -140,9 +140,10 @@ template <class... Args>
 class StaticEvent : public Event<Args...> {
 public:
     StaticEvent() {
-        StaticEvents::Add({this, [](const void* self) {
-                               const_cast<StaticEvent*>(static_cast<const StaticEvent*>(self))->Clear();
-                           }});
+        StaticEvents::Add(
+            {this, [](const void* self) {
+                 const_cast<StaticEvent*>(static_cast<const StaticEvent*>(self))->Clear();
+             }});
     }
     ~StaticEvent() { StaticEvents::Remove(this); }
     StaticEvent(const StaticEvent&) = delete;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(std::make_unique<Transform>()) {
+GameObject::GameObject(std::string name)
+    : name_(std::move(name)), transform_(std::make_unique<Transform>()) {
     transform_->gameObject_ = this;
 }
 
@@ -120,7 +121,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     std::string_view path = nameOrPath.front() == '/' ? nameOrPath.substr(1) : nameOrPath;
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     return SearchScenes([&](GameObject& root) -> GameObject* {
         if (root.Name() != rootName) return nullptr;
         Transform* t = root.transform().Find(rest);
@@ -156,7 +158,8 @@ void DestroyImmediate(Component* component) {
 void DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->Parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Log::Warning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
     SceneData& holder = World::Holder();

@@ -160,7 +160,8 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
+                                   bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     if (firstOnly) {
         if (T* t = GetComponent<T>()) {
@@ -212,7 +213,9 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
 }
 
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
@@ -222,7 +225,9 @@ T* Component::GetComponentInParent(bool includeInactive) const {
     return gameObject_->GetComponentInParent<T>(includeInactive);
 }
 template <class T>
-std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);

@@ -24,9 +24,12 @@ bool& EchoFlag() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
@@ -68,8 +71,9 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const LogEntry& e) { return e.text.find(fragment) != std::string::npos; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.text.find(fragment) != std::string::npos;
+    });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {

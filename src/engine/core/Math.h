@@ -76,14 +76,17 @@ inline int RoundToInt(double value) {
 inline int FloorToInt(double v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(double v) { return static_cast<int>(std::ceil(v)); }
 template <class T>
-constexpr T Clamp(T v, T lo, T hi) { return v < lo ? lo : (v > hi ? hi : v); }
+constexpr T Clamp(T v, T lo, T hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 constexpr float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 constexpr float InverseLerp(float a, float b, float v) {
     return a == b ? 0.f : Clamp01((v - a) / (b - a));
 }
 inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
+    return std::fabs(b - a) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
 }
 
 }  // namespace Mathf

@@ -22,7 +22,8 @@ std::string Object::TypeName() const {
     std::free(demangled);
     // Drop namespaces: log lines read better with the bare class name.
     auto colon = name.rfind("::");
-    if (colon != std::string::npos && name.find('<') == std::string::npos) name = name.substr(colon + 2);
+    if (colon != std::string::npos && name.find('<') == std::string::npos)
+        name = name.substr(colon + 2);
     return name;
 }
 

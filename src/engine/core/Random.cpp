@@ -48,7 +48,8 @@ float Random::value() { return Range(0.f, 1.f); }
 Vector2 Random::insideUnitCircle() {
     double angle = Next() * 2 * Mathf::kPI;
     double radius = std::sqrt(Next());
-    return {static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle))};
+    return {static_cast<float>(radius * std::cos(angle)),
+            static_cast<float>(radius * std::sin(angle))};
 }
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }

@@ -76,7 +76,8 @@ void Routine::promise_type::unhandled_exception() {
     if (state) state->stopped = true;
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(
+    std::shared_ptr<AsyncOperation> operation) {
     Wait w(Wait::Kind::Operation);
     w.operation = std::move(operation);
     return {std::move(w)};
@@ -90,14 +91,18 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(Coroutine coroutine)
 
 bool Routine::WaitAwaiter::await_ready() {
     switch (wait.kind) {
-        case Wait::Kind::Until: return !wait.predicate || wait.predicate();
-        case Wait::Kind::While: return !wait.predicate || !wait.predicate();
-        case Wait::Kind::Operation: return !wait.operation || wait.operation->IsDone();
+        case Wait::Kind::Until:
+            return !wait.predicate || wait.predicate();
+        case Wait::Kind::While:
+            return !wait.predicate || !wait.predicate();
+        case Wait::Kind::Operation:
+            return !wait.operation || wait.operation->IsDone();
         case Wait::Kind::Coroutine: {
             auto s = wait.coroutine.lock();
             return !s || s->done || s->stopped;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

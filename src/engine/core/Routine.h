@@ -14,7 +14,16 @@ struct CoroutineState;
 // What a routine waits for before it resumes. Made by the functions below and awaited with
 // co_await inside a Routine.
 struct Wait {
-    enum class Kind { NextFrame, Seconds, SecondsRealtime, EndOfFrame, Until, While, Operation, Coroutine };
+    enum class Kind {
+        NextFrame,
+        Seconds,
+        SecondsRealtime,
+        EndOfFrame,
+        Until,
+        While,
+        Operation,
+        Coroutine
+    };
     Wait() = default;
     explicit Wait(Kind k) : kind(k) {}
     Kind kind = Kind::NextFrame;

@@ -61,7 +61,8 @@ void Unload(SceneData& data) {
         }
     if (wasActive) World::SetActiveSceneData(scenes.empty() ? nullptr : scenes.front().get());
     SceneManager::sceneUnloaded.Raise(scene);
-    if (wasActive && !scenes.empty()) SceneManager::activeSceneChanged.Raise(scene, Handle(scenes.front().get()));
+    if (wasActive && !scenes.empty())
+        SceneManager::activeSceneChanged.Raise(scene, Handle(scenes.front().get()));
 }
 
 void Build(const std::string& name, LoadSceneMode mode) {
@@ -95,20 +96,26 @@ void Build(const std::string& name, LoadSceneMode mode) {
         World::SetBuildingScene(outer);
     }
     SceneManager::sceneLoaded.Raise(scene, mode);
-    if (mode == LoadSceneMode::Single) SceneManager::activeSceneChanged.Raise(previousActive, scene);
+    if (mode == LoadSceneMode::Single)
+        SceneManager::activeSceneChanged.Raise(previousActive, scene);
 }
 
 }  // namespace
 
-void SceneManager::Register(std::string name, Builder builder) { Builders()[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    Builders()[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) { return Builders().find(name) != Builders().end(); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Builders().find(name) != Builders().end();
+}
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     SceneLoads::QueueLoad(std::string(name), mode, false);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode) {
     return SceneLoads::QueueLoad(std::string(name), mode, true);
 }
 
@@ -149,12 +156,16 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
     return {};
 }
 
-Scene SceneManager::CreateScene(std::string name) { return Handle(&World::CreateSceneData(std::move(name))); }
+Scene SceneManager::CreateScene(std::string name) {
+    return Handle(&World::CreateSceneData(std::move(name)));
+}
 
-std::shared_ptr<AsyncOperation> SceneLoads::QueueLoad(std::string name, LoadSceneMode mode, bool async) {
+std::shared_ptr<AsyncOperation> SceneLoads::QueueLoad(std::string name, LoadSceneMode mode,
+                                                      bool async) {
     auto op = std::make_shared<AsyncOperation>();
     if (!SceneManager::IsRegistered(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build settings");
         op->Complete();
         return op;
     }
@@ -170,7 +181,8 @@ std::shared_ptr<AsyncOperation> SceneLoads::QueueUnload(int handle) {
         op->Complete();
         return op;
     }
-    Pending().push_back({op, true, data->name, LoadSceneMode::Additive, handle, true, Time::frameCount()});
+    Pending().push_back(
+        {op, true, data->name, LoadSceneMode::Additive, handle, true, Time::frameCount()});
     return op;
 }
 
@@ -184,7 +196,8 @@ void SceneLoads::ApplyDue() {
             pending.erase(pending.begin());
             if (SceneData* data = World::FindScene(done.handle)) {
                 if (World::Scenes().size() <= 1) {
-                    Log::Error("Unloading the last loaded scene " + done.name + " is not supported");
+                    Log::Error("Unloading the last loaded scene " + done.name +
+                               " is not supported");
                 } else {
                     Unload(*data);
                 }

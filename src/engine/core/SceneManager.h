@@ -24,8 +24,8 @@ public:
 
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Reaches 0.9 and holds there while scene activation is not allowed.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
 

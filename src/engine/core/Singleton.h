@@ -16,7 +16,8 @@ enum class SingletonPolicy {
 // Call from Awake: returns true when `self` is (now) the instance. The instance is a Ref, so
 // it reads empty as soon as the instance is destroyed and a later one can claim it.
 template <class T>
-bool ClaimSingleton(Ref<T>& instance, T* self, SingletonPolicy policy, std::string_view duplicateLog = {}) {
+bool ClaimSingleton(Ref<T>& instance, T* self, SingletonPolicy policy,
+                    std::string_view duplicateLog = {}) {
     T* current = instance.Get();
     if (!current || current == self || policy == SingletonPolicy::ReplaceWithNewest) {
         instance = Ref<T>(self);

@@ -16,7 +16,9 @@ std::map<std::string, TemplateBuilder, std::less<>>& Registry() {
 
 }  // namespace
 
-void RegisterTemplate(std::string name, TemplateBuilder builder) { Registry()[std::move(name)] = std::move(builder); }
+void RegisterTemplate(std::string name, TemplateBuilder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
 
 bool HasTemplate(std::string_view name) { return Registry().find(name) != Registry().end(); }
 

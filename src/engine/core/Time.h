@@ -12,7 +12,9 @@ public:
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static float unscaledDeltaTime() { return static_cast<float>(unscaledDeltaTime_); }
     static float fixedDeltaTime() { return fixedDeltaTime_; }
-    static void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step > 0 ? step : fixedDeltaTime_; }
+    static void SetFixedDeltaTime(float step) {
+        fixedDeltaTime_ = step > 0 ? step : fixedDeltaTime_;
+    }
     static float fixedTime() { return static_cast<float>(fixedTime_); }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }

@@ -23,7 +23,8 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = Rotate({local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z},
-                       localRotation_) + localPosition_;
+                       localRotation_) +
+                localPosition_;
     Transform* parent = Parent();
     return parent ? parent->TransformPoint(p) : p;
 }

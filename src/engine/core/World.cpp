@@ -221,38 +221,40 @@ void World::DropFixedUpdate(Behaviour& b) { ClearSlot(S().fixedUpdates, b.fixedS
 void World::DropLateUpdate(Behaviour& b) { ClearSlot(S().lateUpdates, b.lateSlot_); }
 
 void World::RequestDestroy(GameObject& object, float delay) {
-    S().pendingDestroys.push_back({Time::timeAsDouble() + std::max(0.f, delay), Ref<GameObject>(&object)});
+    S().pendingDestroys.push_back(
+        {Time::timeAsDouble() + std::max(0.f, delay), Ref<GameObject>(&object)});
 }
 
 void World::RequestDestroy(Component& component, float delay) {
-    S().pendingDestroys.push_back({Time::timeAsDouble() + std::max(0.f, delay), Ref<Component>(&component)});
+    S().pendingDestroys.push_back(
+        {Time::timeAsDouble() + std::max(0.f, delay), Ref<Component>(&component)});
 }
 
 struct WorldInternals {
-
-static void TeardownBehaviour(Behaviour& b, bool disable) {
-    CoroutineScheduler::StopAll(b);
-    if (disable && b.enableCalled_) {
-        b.enableCalled_ = false;
-        Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+    static void TeardownBehaviour(Behaviour& b, bool disable) {
+        CoroutineScheduler::StopAll(b);
+        if (disable && b.enableCalled_) {
+            b.enableCalled_ = false;
+            Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+        }
     }
-}
 
-static void Unregister(Behaviour& b) {
-    State& s = S();
-    ClearSlot(s.updates, b.updateSlot_);
-    ClearSlot(s.fixedUpdates, b.fixedSlot_);
-    ClearSlot(s.lateUpdates, b.lateSlot_);
-}
+    static void Unregister(Behaviour& b) {
+        State& s = S();
+        ClearSlot(s.updates, b.updateSlot_);
+        ClearSlot(s.fixedUpdates, b.fixedSlot_);
+        ClearSlot(s.lateUpdates, b.lateSlot_);
+    }
 
-static void RunPendingStarts();
-template <class F>
-static void RunList(std::vector<Behaviour*>& list, F&& call);
-static void RunDueDestroys();
+    static void RunPendingStarts();
+    template <class F>
+    static void RunList(std::vector<Behaviour*>& list, F&& call);
+    static void RunDueDestroys();
 };
 
 void World::DestroyNow(GameObject& object) {
-    if (object.destroyRequested_ && object.activeInHierarchy_ == false && object.scene_ == nullptr) return;
+    if (object.destroyRequested_ && object.activeInHierarchy_ == false && object.scene_ == nullptr)
+        return;
     std::vector<GameObject*> tree;
     ForEachInTree(object, [&](GameObject& o) { tree.push_back(&o); });
     for (GameObject* o : tree) o->destroyRequested_ = true;
@@ -260,7 +262,8 @@ void World::DestroyNow(GameObject& object) {
     // that is about to go.
     for (GameObject* o : tree)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) WorldInternals::TeardownBehaviour(*b, true);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                WorldInternals::TeardownBehaviour(*b, true);
     for (GameObject* o : tree)
         for (auto& c : o->components_) {
             c->destroyRequested_ = true;
@@ -399,15 +402,19 @@ void World::Frame(double realNow) {
         Time::fixedTime_ += step;
         if (s.fixedUpdates.empty()) continue;
         s.inFixedStep = true;
-        WorldInternals::RunList(s.fixedUpdates, [](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+        WorldInternals::RunList(s.fixedUpdates, [](Behaviour& b) {
+            Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); });
+        });
         s.inFixedStep = false;
     }
 
-    WorldInternals::RunList(s.updates, [](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
+    WorldInternals::RunList(s.updates,
+                            [](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
     DelayedCalls::RunDue();
     AsyncOperation::PollTracked();
     CoroutineScheduler::RunFrameStep();
-    WorldInternals::RunList(s.lateUpdates, [](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+    WorldInternals::RunList(
+        s.lateUpdates, [](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     Platform::Current().Render();
     CoroutineScheduler::RunEndOfFrame();
     WorldInternals::RunDueDestroys();

@@ -22,14 +22,17 @@ void Bindings::Validate(StoryRunner& runner) {
     validated_ = true;
     const StoryContent& content = runner.content_;
     for (const Instruction& in : content.instructions) {
-        if (in.op != Op::Divert || static_cast<DivertKind>(in.code) != DivertKind::External) continue;
+        if (in.op != Op::Divert || static_cast<DivertKind>(in.code) != DivertKind::External)
+            continue;
         const std::string& name = content.texts[static_cast<size_t>(in.text)];
         if (externals_.count(name)) continue;
         if (!allowFallbacks_) {
-            throw StoryError{"Missing function binding for external '" + name + "' (ink fallbacks disabled)"};
+            throw StoryError{"Missing function binding for external '" + name +
+                             "' (ink fallbacks disabled)"};
         }
         if (content.FindNamed(content.root, name) < 0) {
-            throw StoryError{"Missing function binding for external '" + name + "' and no ink fallback function found"};
+            throw StoryError{"Missing function binding for external '" + name +
+                             "' and no ink fallback function found"};
         }
     }
 }
@@ -43,17 +46,21 @@ void Bindings::CallExternal(StoryRunner& runner, const Instruction& in) {
         return;
     }
     if (it == externals_.end()) {
-        const int32_t fallback = allowFallbacks_ ? runner.content_.FindNamed(runner.content_.root, name) : -1;
+        const int32_t fallback =
+            allowFallbacks_ ? runner.content_.FindNamed(runner.content_.root, name) : -1;
         if (fallback < 0) {
-            throw StoryError{"Trying to call EXTERNAL function '" + name + "' which has not been bound" +
-                             (allowFallbacks_ ? ", and fallback ink function could not be found." : " (and ink fallbacks disabled).")};
+            throw StoryError{"Trying to call EXTERNAL function '" + name +
+                             "' which has not been bound" +
+                             (allowFallbacks_ ? ", and fallback ink function could not be found."
+                                              : " (and ink fallbacks disabled).")};
         }
         runner.PushFrame(PushPopType::Function);
         flow.divertedPointer = Pointer::StartOf(fallback);
         return;
     }
     const auto count = static_cast<size_t>(in.b);
-    if (flow.evaluationStack.size() < count) throw StoryError{"Tried to pop from an empty evaluation stack"};
+    if (flow.evaluationStack.size() < count)
+        throw StoryError{"Tried to pop from an empty evaluation stack"};
     std::vector<VariableValue> args;
     args.reserve(count);
     for (size_t i = flow.evaluationStack.size() - count; i < flow.evaluationStack.size(); ++i) {
@@ -72,7 +79,8 @@ void Bindings::CallExternal(StoryRunner& runner, const Instruction& in) {
 void Bindings::GlobalChanged(StoryRunner& runner, int32_t nameId) {
     if (!observers_.count(nameId)) return;
     if (batching_) {
-        if (std::find(changed_.begin(), changed_.end(), nameId) == changed_.end()) changed_.push_back(nameId);
+        if (std::find(changed_.begin(), changed_.end(), nameId) == changed_.end())
+            changed_.push_back(nameId);
         return;
     }
     Notify(runner, nameId);
@@ -98,11 +106,16 @@ void Bindings::Notify(StoryRunner& runner, int32_t nameId) {
 
 VariableValue Bindings::ToGame(const Value& value, const StoryContent& content) {
     switch (value.type) {
-        case ValueType::Int: return value.i;
-        case ValueType::Float: return static_cast<float>(value.f);
-        case ValueType::Bool: return value.i != 0;
-        case ValueType::DivertTarget: return content.divertTargets[static_cast<size_t>(value.i)].path;
-        default: return ValueToString(value, content);
+        case ValueType::Int:
+            return value.i;
+        case ValueType::Float:
+            return static_cast<float>(value.f);
+        case ValueType::Bool:
+            return value.i != 0;
+        case ValueType::DivertTarget:
+            return content.divertTargets[static_cast<size_t>(value.i)].path;
+        default:
+            return ValueToString(value, content);
     }
 }
 

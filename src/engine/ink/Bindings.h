@@ -18,7 +18,8 @@ class StoryRunner;
 struct Instruction;
 
 // Returning nothing makes the call evaluate to void, as a function without a return value.
-using ExternalFunction = std::function<std::optional<VariableValue>(std::span<const VariableValue>)>;
+using ExternalFunction =
+    std::function<std::optional<VariableValue>(std::span<const VariableValue>)>;
 using VariableObserver = std::function<void(const std::string& name, const VariableValue& value)>;
 
 // What the game has hooked into a story: external functions and variable observers.

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/ink/InstructionFactory.h"
 #include "engine/ink/JsonScalar.h"
@@ -39,7 +38,16 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    enum class Kind : uint8_t { Top, Container, Object, ListDefs, ListOrigin, ListItems, Origins, Skip };
+    enum class Kind : uint8_t {
+        Top,
+        Container,
+        Object,
+        ListDefs,
+        ListOrigin,
+        ListItems,
+        Origins,
+        Skip
+    };
     struct Frame {
         Kind kind = Kind::Skip;
         int32_t container = -1;

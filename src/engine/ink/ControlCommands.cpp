@@ -43,16 +43,23 @@ void ControlCommands::Execute(StoryRunner& r, Command command) {
             }
             break;
         case Command::NoOp:
-        case Command::StartThread: break;
+        case Command::StartThread:
+            break;
         case Command::Duplicate:
-            if (flow.evaluationStack.empty()) throw StoryError{"Tried to duplicate an empty evaluation stack"};
+            if (flow.evaluationStack.empty())
+                throw StoryError{"Tried to duplicate an empty evaluation stack"};
             r.PushEval(Value(flow.evaluationStack.back()));
             break;
-        case Command::PopEvaluatedValue: r.PopEval(); break;
+        case Command::PopEvaluatedValue:
+            r.PopEval();
+            break;
         case Command::PopFunction:
-        case Command::PopTunnel: PopFrame(r, command); break;
+        case Command::PopTunnel:
+            PopFrame(r, command);
+            break;
         case Command::BeginString:
-            if (!r.InExpression()) throw StoryError{"Expected to be in an expression when evaluating a string"};
+            if (!r.InExpression())
+                throw StoryError{"Expected to be in an expression when evaluating a string"};
             flow.output.PushMarker(OutputKind::BeginString);
             r.SetInExpression(false);
             break;
@@ -64,12 +71,15 @@ void ControlCommands::Execute(StoryRunner& r, Command command) {
             r.PushEval(Value::MakeString(SharedString(std::move(text))));
             break;
         }
-        case Command::BeginTag: flow.output.PushMarker(OutputKind::BeginTag); break;
+        case Command::BeginTag:
+            flow.output.PushMarker(OutputKind::BeginTag);
+            break;
         case Command::EndTag:
             if (flow.output.InStringEvaluation()) {
                 bool unexpected = false;
                 std::string tag = flow.output.ExtractTag(unexpected);
-                if (unexpected) throw StoryError{"Unexpected ControlCommand while extracting tag from choice"};
+                if (unexpected)
+                    throw StoryError{"Unexpected ControlCommand while extracting tag from choice"};
                 r.PushEval(Value::MakeTag(SharedString(std::move(tag))));
             } else {
                 flow.output.PushMarker(OutputKind::EndTag);
@@ -78,10 +88,16 @@ void ControlCommands::Execute(StoryRunner& r, Command command) {
         case Command::ChoiceCount:
             r.PushEval(Value::MakeInt(static_cast<int32_t>(flow.choices.size())));
             break;
-        case Command::Turns: r.PushEval(Value::MakeInt(flow.currentTurnIndex + 1)); break;
+        case Command::Turns:
+            r.PushEval(Value::MakeInt(flow.currentTurnIndex + 1));
+            break;
         case Command::TurnsSince:
-        case Command::ReadCount: CountLookup(r, command); break;
-        case Command::Random: Random(r); break;
+        case Command::ReadCount:
+            CountLookup(r, command);
+            break;
+        case Command::Random:
+            Random(r);
+            break;
         case Command::SeedRandom: {
             const int32_t seed = ExpectInt(r.PopEval(), "Invalid value passed to SEED_RANDOM");
             flow.storySeed = seed;
@@ -92,7 +108,9 @@ void ControlCommands::Execute(StoryRunner& r, Command command) {
         case Command::VisitIndex:
             r.PushEval(Value::MakeInt(r.VisitCountFor(r.CurrentPointer().container) - 1));
             break;
-        case Command::SequenceShuffleIndex: r.PushEval(Value::MakeInt(NextSequenceShuffleIndex(r))); break;
+        case Command::SequenceShuffleIndex:
+            r.PushEval(Value::MakeInt(NextSequenceShuffleIndex(r)));
+            break;
         case Command::Done:
             if (flow.callStack.CanPopThread()) {
                 flow.callStack.PopThread();
@@ -101,16 +119,25 @@ void ControlCommands::Execute(StoryRunner& r, Command command) {
                 r.SetCurrentPointer(Pointer{});
             }
             break;
-        case Command::End: r.ForceEnd(); break;
-        case Command::ListFromInt: ListFromInt(r); break;
-        case Command::ListRange: ListRange(r); break;
-        case Command::ListRandom: ListRandom(r); break;
+        case Command::End:
+            r.ForceEnd();
+            break;
+        case Command::ListFromInt:
+            ListFromInt(r);
+            break;
+        case Command::ListRange:
+            ListRange(r);
+            break;
+        case Command::ListRandom:
+            ListRandom(r);
+            break;
     }
 }
 
 void ControlCommands::PopFrame(StoryRunner& r, Command command) {
     auto& flow = r.state_.flow;
-    const PushPopType popType = command == Command::PopFunction ? PushPopType::Function : PushPopType::Tunnel;
+    const PushPopType popType =
+        command == Command::PopFunction ? PushPopType::Function : PushPopType::Tunnel;
     Value overrideTarget;
     if (popType == PushPopType::Tunnel) {
         Value popped = r.PopEval();
@@ -126,12 +153,14 @@ void ControlCommands::PopFrame(StoryRunner& r, Command command) {
             return t == PushPopType::Function ? "function return statement (~ return)"
                                               : "tunnel onwards statement (->->)";
         };
-        const std::string expected = cs.CanPop() ? name(cs.Current().type) : "end of flow (-> END or choice)";
+        const std::string expected =
+            cs.CanPop() ? name(cs.Current().type) : "end of flow (-> END or choice)";
         throw StoryError{std::string("Found ") + name(popType) + ", when expected " + expected};
     }
     r.PopCallstack();
     if (!overrideTarget.IsNull()) {
-        const DivertTargetInfo& info = r.content_.divertTargets[static_cast<size_t>(overrideTarget.i)];
+        const DivertTargetInfo& info =
+            r.content_.divertTargets[static_cast<size_t>(overrideTarget.i)];
         if (info.pointer.IsNull()) throw StoryError{"Divert target not found: " + info.path};
         flow.divertedPointer = info.pointer;
     }
@@ -142,10 +171,14 @@ void ControlCommands::CountLookup(StoryRunner& r, Command command) {
     if (target.type != ValueType::DivertTarget) {
         std::string extra;
         if (target.type == ValueType::Int) {
-            extra = ". Did you accidentally pass a read count ('knot_name') instead of a target ('-> knot_name')?";
+            extra =
+                ". Did you accidentally pass a read count ('knot_name') instead of a target ('-> "
+                "knot_name')?";
         }
-        throw StoryError{"TURNS_SINCE / READ_COUNT expected a divert target (knot, stitch, label name), but saw " +
-                         ValueToString(target, r.content_) + extra};
+        throw StoryError{
+            "TURNS_SINCE / READ_COUNT expected a divert target (knot, stitch, label name), but "
+            "saw " +
+            ValueToString(target, r.content_) + extra};
     }
     const DivertTargetInfo& info = r.content_.divertTargets[static_cast<size_t>(target.i)];
     const bool turns = command == Command::TurnsSince;
@@ -153,20 +186,23 @@ void ControlCommands::CountLookup(StoryRunner& r, Command command) {
     if (info.container >= 0) {
         count = turns ? r.TurnsSinceFor(info.container) : r.VisitCountFor(info.container);
     } else {
-        r.Warn(std::string("Failed to find container for ") + (turns ? "TURNS_SINCE" : "READ_COUNT") +
-               " lookup at " + info.path);
+        r.Warn(std::string("Failed to find container for ") +
+               (turns ? "TURNS_SINCE" : "READ_COUNT") + " lookup at " + info.path);
     }
     r.PushEval(Value::MakeInt(count));
 }
 
 void ControlCommands::Random(StoryRunner& r) {
     auto& flow = r.state_.flow;
-    const int32_t maxValue = ExpectInt(r.PopEval(), "Invalid value for maximum parameter of RANDOM(min, max)");
-    const int32_t minValue = ExpectInt(r.PopEval(), "Invalid value for minimum parameter of RANDOM(min, max)");
+    const int32_t maxValue =
+        ExpectInt(r.PopEval(), "Invalid value for maximum parameter of RANDOM(min, max)");
+    const int32_t minValue =
+        ExpectInt(r.PopEval(), "Invalid value for minimum parameter of RANDOM(min, max)");
     const int64_t range = int64_t{maxValue} - minValue + 1;
     if (range <= 0) {
-        throw StoryError{"RANDOM was called with minimum as " + std::to_string(minValue) + " and maximum as " +
-                         std::to_string(maxValue) + ". The maximum must be larger"};
+        throw StoryError{"RANDOM was called with minimum as " + std::to_string(minValue) +
+                         " and maximum as " + std::to_string(maxValue) +
+                         ". The maximum must be larger"};
     }
     Prng random(int64_t{flow.storySeed} + flow.previousRandom);
     const int32_t next = random.Next();
@@ -193,12 +229,15 @@ void ControlCommands::ListRange(StoryRunner& r) {
     const Value maxBound = r.PopEval();
     const Value minBound = r.PopEval();
     const Value target = r.PopEval();
-    if (target.type != ValueType::List) throw StoryError{"Expected list, minimum and maximum for LIST_RANGE"};
+    if (target.type != ValueType::List)
+        throw StoryError{"Expected list, minimum and maximum for LIST_RANGE"};
     const auto& content = r.content_;
     const auto bound = [&content](const Value& v, bool isMin, int32_t fallback) {
         if (v.type == ValueType::Int) return v.i;
         if (v.type == ValueType::List && !v.List().Empty()) {
-            return content.lists.Item(isMin ? ListMinItem(v.List()) : ListMaxItem(v.List(), content)).value;
+            return content.lists
+                .Item(isMin ? ListMinItem(v.List()) : ListMaxItem(v.List(), content))
+                .value;
         }
         return fallback;
     };
@@ -232,7 +271,8 @@ void ControlCommands::ListRandom(StoryRunner& r) {
 
 int32_t ControlCommands::NextSequenceShuffleIndex(StoryRunner& r) {
     auto& flow = r.state_.flow;
-    const int32_t numElements = ExpectInt(r.PopEval(), "Expected the number of elements in a sequence");
+    const int32_t numElements =
+        ExpectInt(r.PopEval(), "Expected the number of elements in a sequence");
     const int32_t container = r.CurrentPointer().container;
     const int32_t seqCount = ExpectInt(r.PopEval(), "Expected a sequence count");
     if (numElements <= 0 || numElements > kMaxSequenceElements || seqCount < 0) {
@@ -240,7 +280,8 @@ int32_t ControlCommands::NextSequenceShuffleIndex(StoryRunner& r) {
     }
     const int32_t loopIndex = seqCount / numElements;
     const int32_t iterationIndex = seqCount % numElements;
-    const int64_t seed = int64_t{r.content_.ContainerPathHash(container)} + loopIndex + flow.storySeed;
+    const int64_t seed =
+        int64_t{r.content_.ContainerPathHash(container)} + loopIndex + flow.storySeed;
     Prng random(seed);
     std::vector<int32_t> unpicked(static_cast<size_t>(numElements));
     std::iota(unpicked.begin(), unpicked.end(), 0);

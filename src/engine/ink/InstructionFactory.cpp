@@ -40,18 +40,21 @@ ObjRef InstructionFactory::AddConstant(Value v, int32_t parent) {
     return AddInstruction(in, parent);
 }
 
-ObjRef InstructionFactory::FromObject(JsonFields& fields, bool hasList, std::vector<std::string> listItems,
-                                      std::vector<std::string> listOrigins, int32_t parent, std::string& error) {
+ObjRef InstructionFactory::FromObject(JsonFields& fields, bool hasList,
+                                      std::vector<std::string> listItems,
+                                      std::vector<std::string> listOrigins, int32_t parent,
+                                      std::string& error) {
     if (hasList) {
         const ObjRef ref = AddConstant(Value::MakeList(InkList{}), parent);
-        pendingLists.push_back(PendingList{c_.instructions[static_cast<size_t>(ref)].a, std::move(listItems),
-                                           std::move(listOrigins)});
+        pendingLists.push_back(PendingList{c_.instructions[static_cast<size_t>(ref)].a,
+                                           std::move(listItems), std::move(listOrigins)});
         return ref;
     }
-    static constexpr std::string_view kPrimaryKeys[] = {"^->", "^var", "->", "f()", "->t->", "x()", "*",
-                                                          "VAR?", "CNT?", "VAR=", "temp=", "#"};
+    static constexpr std::string_view kPrimaryKeys[] = {
+        "^->", "^var", "->", "f()", "->t->", "x()", "*", "VAR?", "CNT?", "VAR=", "temp=", "#"};
     const auto isPrimary = [](std::string_view k) {
-        return std::find(std::begin(kPrimaryKeys), std::end(kPrimaryKeys), k) != std::end(kPrimaryKeys);
+        return std::find(std::begin(kPrimaryKeys), std::end(kPrimaryKeys), k) !=
+               std::end(kPrimaryKeys);
     };
     // The compiler writes the identifying key first; other writers may not.
     JsonFields::value_type* primary = nullptr;
@@ -67,11 +70,13 @@ ObjRef InstructionFactory::FromObject(JsonFields& fields, bool hasList, std::vec
     }
     std::string* text = primary ? std::get_if<std::string>(&primary->second) : nullptr;
     if (!text) {
-        error = "Unknown object in story content" + (fields.empty() ? std::string() : ": '" + fields.front().first + "'");
+        error = "Unknown object in story content" +
+                (fields.empty() ? std::string() : ": '" + fields.front().first + "'");
         return kNoObject;
     }
     const std::string& key = primary->first;
-    if (key == "^->") return AddConstant(Value::MakeDivertTarget(c_.InternDivertTarget(*text)), parent);
+    if (key == "^->")
+        return AddConstant(Value::MakeDivertTarget(c_.InternDivertTarget(*text)), parent);
     if (key == "^var") {
         const int32_t nameId = c_.InternName(*text);
         return AddConstant(Value::MakeVariablePointer(nameId, IntOr(fields, "ci", -1)), parent);

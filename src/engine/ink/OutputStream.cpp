@@ -65,7 +65,8 @@ void OutputStream::PushText(const SharedString& text, CallStack& callStack) {
         return;
     }
     auto piece = [&](int64_t from, int64_t len) {
-        const std::string_view part = std::string_view(s).substr(static_cast<size_t>(from), static_cast<size_t>(len));
+        const std::string_view part =
+            std::string_view(s).substr(static_cast<size_t>(from), static_cast<size_t>(len));
         PushClassified(SharedString(part), Classify(part), callStack);
     };
     const SharedString newline{std::string("\n")};
@@ -144,7 +145,9 @@ void OutputStream::TrimNewlines() {
     int64_t removeFrom = -1;
     for (int64_t i = static_cast<int64_t>(items_.size()) - 1; i >= 0; --i) {
         const OutputItem& item = items_[static_cast<size_t>(i)];
-        if (item.IsControl() || (item.kind == OutputKind::Text && item.textClass == TextClass::Content)) break;
+        if (item.IsControl() ||
+            (item.kind == OutputKind::Text && item.textClass == TextClass::Content))
+            break;
         if (item.kind == OutputKind::Text && item.textClass == TextClass::Newline) removeFrom = i;
     }
     if (removeFrom < 0) return;
@@ -302,7 +305,8 @@ void OutputStream::AppendClean(std::string& out, CleanState& st, std::string_vie
         const bool inlineWs = IsInline(c);
         if (inlineWs && st.whitespaceStart == -1) st.whitespaceStart = i;
         if (!inlineWs) {
-            if (c != '\n' && st.whitespaceStart > 0 && st.whitespaceStart != st.startOfLine) out += ' ';
+            if (c != '\n' && st.whitespaceStart > 0 && st.whitespaceStart != st.startOfLine)
+                out += ' ';
             st.whitespaceStart = -1;
         }
         if (c == '\n') st.startOfLine = i + 1;

@@ -46,8 +46,9 @@ int32_t StoryContent::ParentOf(ObjRef obj) const {
 
 int32_t StoryContent::FindNamed(int32_t container, std::string_view name) const {
     const auto& named = containers[static_cast<size_t>(container)].named;
-    auto it = std::lower_bound(named.begin(), named.end(), name,
-                               [](const auto& entry, std::string_view n) { return entry.first < n; });
+    auto it =
+        std::lower_bound(named.begin(), named.end(), name,
+                         [](const auto& entry, std::string_view n) { return entry.first < n; });
     if (it == named.end() || it->first != name) return -1;
     return it->second;
 }
@@ -157,7 +158,10 @@ int32_t StoryContent::ContainerPathHash(int32_t container) const {
         for (size_t i = 0; i < path.size();) {
             const auto lead = static_cast<unsigned char>(path[i]);
             const size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            uint32_t cp = len == 1 ? lead : len == 2 ? lead & 0x1F : len == 3 ? lead & 0x0F : lead & 0x07;
+            uint32_t cp = len == 1   ? lead
+                          : len == 2 ? lead & 0x1F
+                          : len == 3 ? lead & 0x0F
+                                     : lead & 0x07;
             for (size_t k = 1; k < len && i + k < path.size(); ++k) {
                 cp = (cp << 6) | (static_cast<unsigned char>(path[i + k]) & 0x3F);
             }

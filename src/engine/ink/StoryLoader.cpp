@@ -13,7 +13,8 @@ std::string StoryLoader::Load(std::string_view json, StoryContent& content) {
         content.texts.reserve(json.size() / 60);
         ContentBuilder builder(content);
         const bool parsed = nlohmann::json::sax_parse(json.begin(), json.end(), &builder);
-        if (!parsed) return builder.Error().empty() ? std::string("Malformed story JSON") : builder.Error();
+        if (!parsed)
+            return builder.Error().empty() ? std::string("Malformed story JSON") : builder.Error();
         return builder.Finish();
     } catch (const std::exception& e) {
         return std::string("Could not load story: ") + e.what();

@@ -3,7 +3,10 @@
 namespace engine::ink {
 
 StoryState::StoryState(size_t nameCount, size_t containerCount)
-    : globals_(nameCount), declared_(nameCount, 0), visits_(containerCount, 0), turns_(containerCount, kNeverVisited) {}
+    : globals_(nameCount),
+      declared_(nameCount, 0),
+      visits_(containerCount, 0),
+      turns_(containerCount, kNeverVisited) {}
 
 const Value* StoryState::Global(int32_t nameId) const {
     const Value& v = globals_[static_cast<size_t>(nameId)];
@@ -46,8 +49,10 @@ void StoryState::RestoreSnapshot() {
     for (auto it = globalUndo_.rbegin(); it != globalUndo_.rend(); ++it) {
         globals_[static_cast<size_t>(it->first)] = std::move(it->second);
     }
-    for (auto it = visitUndo_.rbegin(); it != visitUndo_.rend(); ++it) visits_[static_cast<size_t>(it->first)] = it->second;
-    for (auto it = turnUndo_.rbegin(); it != turnUndo_.rend(); ++it) turns_[static_cast<size_t>(it->first)] = it->second;
+    for (auto it = visitUndo_.rbegin(); it != visitUndo_.rend(); ++it)
+        visits_[static_cast<size_t>(it->first)] = it->second;
+    for (auto it = turnUndo_.rbegin(); it != turnUndo_.rend(); ++it)
+        turns_[static_cast<size_t>(it->first)] = it->second;
     flow = std::move(*snapshot_);
     DiscardSnapshot();
 }

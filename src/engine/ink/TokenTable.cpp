@@ -8,8 +8,12 @@ namespace {
 const std::unordered_map<std::string_view, TokenInfo>& Table() {
     static const std::unordered_map<std::string_view, TokenInfo> table = [] {
         std::unordered_map<std::string_view, TokenInfo> t;
-        auto cmd = [&t](std::string_view name, Command c) { t[name] = TokenInfo{Op::Command, static_cast<uint8_t>(c)}; };
-        auto fn = [&t](std::string_view name, NativeOp n) { t[name] = TokenInfo{Op::Native, static_cast<uint8_t>(n)}; };
+        auto cmd = [&t](std::string_view name, Command c) {
+            t[name] = TokenInfo{Op::Command, static_cast<uint8_t>(c)};
+        };
+        auto fn = [&t](std::string_view name, NativeOp n) {
+            t[name] = TokenInfo{Op::Native, static_cast<uint8_t>(n)};
+        };
         cmd("ev", Command::EvalStart);
         cmd("out", Command::EvalOutput);
         cmd("/ev", Command::EvalEnd);

@@ -27,7 +27,9 @@ public:
     bool Set(std::string_view name, const VariableValue& value);
     bool SetInt(std::string_view name, int value) { return Set(name, VariableValue(value)); }
     bool SetFloat(std::string_view name, float value) { return Set(name, VariableValue(value)); }
-    bool SetString(std::string_view name, std::string value) { return Set(name, VariableValue(std::move(value))); }
+    bool SetString(std::string_view name, std::string value) {
+        return Set(name, VariableValue(std::move(value)));
+    }
     bool SetBool(std::string_view name, bool value) { return Set(name, VariableValue(value)); }
 
 private:

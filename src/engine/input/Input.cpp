@@ -130,8 +130,10 @@ float Input::GetAxis(std::string_view name) {
     if (name == "Mouse X") return s.mouse.x - s.mouseAtFrameStart.x;
     if (name == "Mouse Y") return s.mouse.y - s.mouseAtFrameStart.y;
     if (name == "Mouse ScrollWheel") return s.scroll.y;
-    if (name == "Horizontal") return keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
-    if (name == "Vertical") return keys(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+    if (name == "Horizontal")
+        return keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+    if (name == "Vertical")
+        return keys(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
     if (s.warnedAxes.insert(std::string(name)).second)
         Log::Error("Input Axis " + std::string(name) + " is not setup.");
     return 0;
@@ -210,8 +212,10 @@ void Input::ReportTouch(int fingerId, TouchPhase phase, Vector2 screen) {
         s.lastTapTime = now;
         s.lastTapPosition = screen;
         Touch t{fingerId, screen, {}, TouchPhase::Began, s.lastTapCount};
-        if (it != s.touches.end()) *it = t;
-        else s.touches.push_back(t);
+        if (it != s.touches.end())
+            *it = t;
+        else
+            s.touches.push_back(t);
         return;
     }
     if (it == s.touches.end()) return;

@@ -17,7 +17,7 @@ void AppendTwoDigits(std::string& out, int value) {
 }  // namespace
 
 std::string TextTools::FormatLocalTime(std::chrono::system_clock::time_point time,
-                                  std::string_view pattern) {
+                                       std::string_view pattern) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);

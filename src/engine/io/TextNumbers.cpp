@@ -41,8 +41,12 @@ std::optional<long long> TextTools::ParseInt64(std::string_view text) {
     return ParseWhole<long long>(text);
 }
 
-std::optional<float> TextTools::ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<float> TextTools::ParseFloat(std::string_view text) {
+    return ParseWhole<float>(text);
+}
 
-std::optional<double> TextTools::ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
+std::optional<double> TextTools::ParseDouble(std::string_view text) {
+    return ParseWhole<double>(text);
+}
 
 }  // namespace engine

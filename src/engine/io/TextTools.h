@@ -16,8 +16,10 @@ public:
     // "a;;b" keeps its empty middle cell and "" is one empty piece. `SplitAny` splits at each
     // of several separators (white space, say).
     enum class Empty { Keep, Drop };
-    static std::vector<std::string_view> Split(std::string_view text, char separator, Empty empty = Empty::Keep);
-    static std::vector<std::string_view> SplitAny(std::string_view text, std::string_view separators,
+    static std::vector<std::string_view> Split(std::string_view text, char separator,
+                                               Empty empty = Empty::Keep);
+    static std::vector<std::string_view> SplitAny(std::string_view text,
+                                                  std::string_view separators,
                                                   Empty empty = Empty::Keep);
     // Every occurrence, scanning on after each replacement, so a replacement that contains the
     // searched text is never searched again. An empty `from` changes nothing.

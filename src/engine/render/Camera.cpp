@@ -56,8 +56,10 @@ std::vector<Camera*> Camera::AllCameras() {
 }
 
 Rect Camera::PixelRect() const {
-    float w = targetTexture_ ? static_cast<float>(targetTexture_->Width()) : static_cast<float>(Screen::Width());
-    float h = targetTexture_ ? static_cast<float>(targetTexture_->Height()) : static_cast<float>(Screen::Height());
+    float w = targetTexture_ ? static_cast<float>(targetTexture_->Width())
+                             : static_cast<float>(Screen::Width());
+    float h = targetTexture_ ? static_cast<float>(targetTexture_->Height())
+                             : static_cast<float>(Screen::Height());
     return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 
@@ -71,8 +73,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector2 local = Rotate(Vector2(world.x - eye.x, world.y - eye.y), -transform().Rotation());
     float halfH = orthographicSize_;
     float halfW = orthographicSize_ * Aspect();
-    return {halfW > 0 ? 0.5f + local.x / (2 * halfW) : 0.5f, halfH > 0 ? 0.5f + local.y / (2 * halfH) : 0.5f,
-            world.z - eye.z};
+    return {halfW > 0 ? 0.5f + local.x / (2 * halfW) : 0.5f,
+            halfH > 0 ? 0.5f + local.y / (2 * halfH) : 0.5f, world.z - eye.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
@@ -86,7 +88,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     Rect r = PixelRect();
-    return {r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0, screen.z};
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0,
+            r.height > 0 ? (screen.y - r.y) / r.height : 0, screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {

@@ -40,7 +40,9 @@ public:
     CameraClearFlags ClearFlags() const { return clearFlags_; }
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture_; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+        targetTexture_ = std::move(texture);
+    }
 
     // The drawn area of the target in pixels.
     Rect PixelRect() const;

@@ -28,7 +28,8 @@ std::vector<Collider2D*> Collider2D::All() {
 }
 
 bool Collider2D::OverlapPoint(Vector2 world) const {
-    Vector3 local = transform().InverseTransformPoint(Vector3(world.x, world.y, transform().Position().z));
+    Vector3 local =
+        transform().InverseTransformPoint(Vector3(world.x, world.y, transform().Position().z));
     return ContainsLocal(Vector2(local.x, local.y) - offset_);
 }
 

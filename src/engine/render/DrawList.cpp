@@ -34,15 +34,18 @@ void DrawList::AddQuad(const Picture* picture, Vector2 rasterSize, const Vector2
     c.axisAligned = same(corners[0].x, corners[1].x) && same(corners[2].x, corners[3].x) &&
                     same(corners[0].y, corners[3].y) && same(corners[1].y, corners[2].y) &&
                     corners[2].x >= corners[0].x && corners[1].y >= corners[0].y;
-    const Vector2 uvs[4] = {{uv.xMin(), uv.yMax()}, {uv.xMin(), uv.yMin()},
-                            {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}};
+    const Vector2 uvs[4] = {{uv.xMin(), uv.yMax()},
+                            {uv.xMin(), uv.yMin()},
+                            {uv.xMax(), uv.yMin()},
+                            {uv.xMax(), uv.yMax()}};
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(c.firstVertex + i);
     commands_.push_back(c);
 }
 
 void DrawList::AddTriangles(const Picture* picture, Vector2 rasterSize,
-                            const std::vector<DrawVertex>& vertices, const std::vector<int>& indices) {
+                            const std::vector<DrawVertex>& vertices,
+                            const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
     DrawCommand c;
     c.type = DrawCommand::Type::Mesh;

@@ -38,7 +38,8 @@ struct DrawCommand {
     int pixelSize = 0;
     GlyphStyle style = GlyphStyle::Normal;
     char32_t codepoint = 0;
-    Vector2 position;  // Glyph: the top left of the glyph's face box (its ascent above the baseline), screen pixels
+    Vector2 position;  // Glyph: the top left of the glyph's face box (its ascent above the
+                       // baseline), screen pixels
 };
 
 // What one frame draws. Built by the scene's renderers and canvases, consumed by a backend.
@@ -47,8 +48,8 @@ public:
     void Clear();
     void AddClear(Rect area, Color color);
     // Corners in the order bottom left, top left, top right, bottom right.
-    void AddQuad(const Picture* picture, Vector2 rasterSize, const Vector2 (&corners)[4],
-                 Rect uv, Color color);
+    void AddQuad(const Picture* picture, Vector2 rasterSize, const Vector2 (&corners)[4], Rect uv,
+                 Color color);
     // A triangle list; picture may be null for a flat colour.
     void AddTriangles(const Picture* picture, Vector2 rasterSize,
                       const std::vector<DrawVertex>& vertices, const std::vector<int>& indices);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -12,7 +12,8 @@ namespace {
 
 void SortForDrawing(std::vector<const Drawable*>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Drawable* a, const Drawable* b) {
-        if (a->SortingLayerValue() != b->SortingLayerValue()) return a->SortingLayerValue() < b->SortingLayerValue();
+        if (a->SortingLayerValue() != b->SortingLayerValue())
+            return a->SortingLayerValue() < b->SortingLayerValue();
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
         return a->SortDepth() > b->SortDepth();
     });
@@ -29,7 +30,9 @@ void FrameBuilder::Build(DrawList& list) {
         if (d->IsDrawn() && d->IsOverlay()) overlays.push_back(d);
     auto cameras = Camera::AllCameras();
     if (cameras.empty())
-        list.AddClear({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, Color::Black());
+        list.AddClear(
+            {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+            Color::Black());
     for (const Camera* camera : cameras) {
         // Cameras drawing into a texture are left to that texture's producer.
         if (camera->TargetTexture()) continue;

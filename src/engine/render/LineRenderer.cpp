@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 Color Blend(Color a, Color b, float t) {
-    return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t), Mathf::Lerp(a.a, b.a, t)};
+    return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t),
+            Mathf::Lerp(a.a, b.a, t)};
 }
 
 }  // namespace
@@ -45,9 +46,13 @@ void LineRenderer::Emit(DrawList& list, const Camera* camera) const {
     std::vector<int> indices;
     vertices.reserve(segments * 4);
     indices.reserve(segments * 6);
-    auto toScreen = [&](Vector3 w) { return camera ? Vector2(camera->WorldToScreenPoint(w)) : Vector2(w); };
+    auto toScreen = [&](Vector3 w) {
+        return camera ? Vector2(camera->WorldToScreenPoint(w)) : Vector2(w);
+    };
     float pixelsPerUnit = 1;
-    if (camera) pixelsPerUnit = camera->PixelRect().height / (2 * std::max(1e-6f, camera->OrthographicSize()));
+    if (camera)
+        pixelsPerUnit =
+            camera->PixelRect().height / (2 * std::max(1e-6f, camera->OrthographicSize()));
     for (int s = 0; s < segments; ++s) {
         int i0 = s, i1 = (s + 1) % n;
         float t0 = static_cast<float>(s) / segments, t1 = static_cast<float>(s + 1) / segments;

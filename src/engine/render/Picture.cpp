@@ -1,8 +1,8 @@
 #include "engine/render/Picture.h"
 
 #include <atomic>
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -24,9 +24,11 @@ std::optional<std::string_view> SvgAttribute(std::string_view svg, std::string_v
     size_t open = svg.find("<svg");
     if (open == std::string_view::npos) return std::nullopt;
     size_t close = svg.find('>', open);
-    std::string_view tag = svg.substr(open, close == std::string_view::npos ? svg.size() - open : close - open);
+    std::string_view tag =
+        svg.substr(open, close == std::string_view::npos ? svg.size() - open : close - open);
     for (size_t at = tag.find(attr); at != std::string_view::npos; at = tag.find(attr, at + 1)) {
-        bool boundary = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
+        bool boundary = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' ||
+                                   tag[at - 1] == '\t' || tag[at - 1] == '\r');
         size_t eq = at + attr.size();
         while (eq < tag.size() && tag[eq] == ' ') ++eq;
         if (!boundary || eq >= tag.size() || tag[eq] != '=') continue;
@@ -133,7 +135,9 @@ std::shared_ptr<Picture> FromSpriteResource(const Sprite& s) {
                                {static_cast<float>(s.Width()), static_cast<float>(s.Height())});
 }
 
-std::shared_ptr<Picture> FromVectorResource(const VectorImage& v) { return Picture::FromSvg(v.Name(), v.Svg()); }
+std::shared_ptr<Picture> FromVectorResource(const VectorImage& v) {
+    return Picture::FromSvg(v.Name(), v.Svg());
+}
 
 }  // namespace
 
@@ -146,7 +150,8 @@ std::shared_ptr<const Picture> Picture::Of(const std::shared_ptr<const VectorIma
 }
 
 Vector2 Picture::NativeSize() const {
-    if (texture_) return {static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())};
+    if (texture_)
+        return {static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())};
     return size_;
 }
 

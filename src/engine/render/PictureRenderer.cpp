@@ -33,7 +33,8 @@ void PictureRenderer::Emit(DrawList& list, const Camera* camera) const {
     Rect uv{0, 0, 1, 1};
     if (flipX_) uv = {1, uv.y, -1, uv.height};
     if (flipY_) uv = {uv.x, 1, uv.width, -1};
-    Vector2 raster{Vector2::Distance(screen[1], screen[2]), Vector2::Distance(screen[0], screen[1])};
+    Vector2 raster{Vector2::Distance(screen[1], screen[2]),
+                   Vector2::Distance(screen[0], screen[1])};
     list.AddQuad(picture_.get(), raster, screen, uv, color_);
 }
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 RenderTexture::RenderTexture(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
 void RenderTexture::WritePixels(std::span<const std::uint8_t> rgba) {

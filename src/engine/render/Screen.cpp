@@ -56,7 +56,9 @@ void Screen::ReportSafeArea(Rect area) {
 
 void Screen::ReportResolutions(std::vector<Resolution> list) { List() = std::move(list); }
 
-void Screen::SetApplyHook(std::function<void(int, int, bool)> hook) { ApplyHook() = std::move(hook); }
+void Screen::SetApplyHook(std::function<void(int, int, bool)> hook) {
+    ApplyHook() = std::move(hook);
+}
 
 void Screen::Reset() {
     width_ = 1920;

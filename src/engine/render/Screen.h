@@ -14,7 +14,13 @@ struct Resolution {
     constexpr bool operator==(const Resolution&) const = default;
 };
 
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation
+};
 
 // The display the game draws to, in pixels. Headless it is a fixed 1920x1080 unless a test
 // sets another size; the window backend reports the real one and applies requested changes.

@@ -30,7 +30,8 @@ int SortingLayer::ValueOf(std::string_view name) {
     auto it = std::find(names.begin(), names.end(), name);
     if (it != names.end()) return static_cast<int>(it - names.begin());
     if (Warned().emplace(name).second)
-        Log::Warning("SortingLayer: unknown layer " + std::string(name) + ", drawing it as Default");
+        Log::Warning("SortingLayer: unknown layer " + std::string(name) +
+                     ", drawing it as Default");
     return ValueOf("Default");
 }
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Clicked with the primary pointer (or submitted from the keys) while interactable: onClick runs. The pointer id and button
-// of the last press and release are kept for controls built on top of it.
+// Clicked with the primary pointer (or submitted from the keys) while interactable: onClick runs.
+// The pointer id and button of the last press and release are kept for controls built on top of it.
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     UiEvent<> onClick;

@@ -39,12 +39,14 @@ void DrawTree(const GameObject& object, const UiDrawContext& parent, const Marke
     bool clipped = false;
     for (const auto& c : object.Components()) {
         if (auto* g = UiRoles::As<CanvasGroup>(c.get(), UiRoles::kCanvasGroup); g && g->Enabled()) {
-            context.groupAlpha = g->IgnoreParentGroups() ? g->Alpha() : context.groupAlpha * g->Alpha();
+            context.groupAlpha =
+                g->IgnoreParentGroups() ? g->Alpha() : context.groupAlpha * g->Alpha();
         }
     }
     if (context.groupAlpha <= 0) return;
     for (const auto& c : object.Components()) {
-        if (auto* g = UiRoles::As<Graphic>(c.get(), UiRoles::kGraphic); g && g->Enabled()) g->Draw(context);
+        if (auto* g = UiRoles::As<Graphic>(c.get(), UiRoles::kGraphic); g && g->Enabled())
+            g->Draw(context);
     }
     for (const auto& c : object.Components()) {
         if (auto* m = UiRoles::As<RectMask2D>(c.get(), UiRoles::kRectMask); m && m->Enabled()) {
@@ -124,7 +126,8 @@ void Canvas::Place() {
         Rect px = camera->PixelRect();
         screen = {px.width, px.height};
     }
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) scaleFactor_ = scaler->ScaleFor(screen);
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+        scaleFactor_ = scaler->ScaleFor(screen);
     float scale = scaleFactor_;
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
@@ -161,7 +164,8 @@ std::vector<Canvas*> Canvas::RootsTopFirst() {
     // Overlays draw last, so they are hit first; then by layer and order, topmost first.
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->IsOverlay() != b->IsOverlay()) return a->IsOverlay();
-        if (a->sortingLayerValue_ != b->sortingLayerValue_) return a->sortingLayerValue_ > b->sortingLayerValue_;
+        if (a->sortingLayerValue_ != b->sortingLayerValue_)
+            return a->sortingLayerValue_ > b->sortingLayerValue_;
         if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ > b->sortingOrder_;
         return a->SortDepth() < b->SortDepth();
     });
@@ -171,7 +175,8 @@ std::vector<Canvas*> Canvas::RootsTopFirst() {
 void Canvas::Emit(DrawList& list, const Camera* camera) const {
     UiDrawContext context{list, camera, 1};
     Marked marked;
-    if (EventSystem* events = EventSystem::Current()) marked = {events->KeyboardSelection(), scaleFactor_};
+    if (EventSystem* events = EventSystem::Current())
+        marked = {events->KeyboardSelection(), scaleFactor_};
     DrawTree(gameObject(), context, marked);
 }
 

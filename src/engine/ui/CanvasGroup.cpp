@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiRoles.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 

@@ -59,8 +59,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnSubmit() {
@@ -95,13 +97,15 @@ void Dropdown::Show() {
     list->gameObject().AddComponent<Image>()->SetColor({1, 1, 1, 1});
     Text* captionStyle = caption_.Get();
     for (size_t i = 0; i < options_.size(); ++i) {
-        RectTransform* item = RectTransform::CreateObject("Item " + std::to_string(i) + ": " + options_[i].text, list_.Get());
+        RectTransform* item = RectTransform::CreateObject(
+            "Item " + std::to_string(i) + ": " + options_[i].text, list_.Get());
         item->SetAnchors({0, 1}, {1, 1});
         item->SetPivot({0.5f, 1});
         item->SetSizeDelta({0, itemHeight_});
         item->SetAnchoredPosition({0, -itemHeight_ * static_cast<float>(i)});
         auto* bg = item->gameObject().AddComponent<Image>();
-        bg->SetColor(static_cast<int>(i) == value_ ? Color{0.85f, 0.85f, 0.85f, 1} : Color::White());
+        bg->SetColor(static_cast<int>(i) == value_ ? Color{0.85f, 0.85f, 0.85f, 1}
+                                                   : Color::White());
         auto* button = item->gameObject().AddComponent<Button>();
         button->SetTargetGraphic(bg);
         RectTransform* label = RectTransform::CreateObject("Item Label", &item->gameObject());

@@ -63,7 +63,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (selected_.Get() == object) return;
     GameObject* old = selected_.Get();
     selected_ = object;
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (old)
+        ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     if (object && selected_.Get() == object)
         ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
@@ -89,14 +90,16 @@ void EventSystem::Process() {
     if (processedFrame_ == Time::frameCount()) return;
     processedFrame_ = Time::frameCount();
     Canvas::UpdateAll();
-    if (Input::TouchCount() > 0 || std::any_of(pointers_.begin(), pointers_.end(), [](auto& p) { return p.first >= 0; }))
+    if (Input::TouchCount() > 0 ||
+        std::any_of(pointers_.begin(), pointers_.end(), [](auto& p) { return p.first >= 0; }))
         ProcessTouches();
     else
         ProcessMouse();
     // A field being edited owns this frame's keys, even the Return that ends the editing.
     const bool editing = SelectionIsBeingEdited();
     if (GameObject* s = selected_.Get())
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(s, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(
+            s, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
     if (!editing) ProcessKeys();
 }
 
@@ -104,7 +107,8 @@ void EventSystem::ProcessMouse() {
     Vector2 position = Input::MousePosition();
     RaycastResult hit = FrontHit(position);
     const int ids[3] = {-1, -2, -3};
-    const Data::InputButton buttons[3] = {Data::InputButton::Left, Data::InputButton::Right, Data::InputButton::Middle};
+    const Data::InputButton buttons[3] = {Data::InputButton::Left, Data::InputButton::Right,
+                                          Data::InputButton::Middle};
     for (int b = 0; b < 3; ++b) {
         Pointer& p = pointers_[ids[b]];
         p.data.pointerId = ids[b];
@@ -115,16 +119,20 @@ void EventSystem::ProcessMouse() {
         p.seen = true;
         if (b == 0) EnterExit(p, hit.gameObject.Get());
         if (Input::GetMouseButtonDown(b)) Press(p, hit);
-        if (Input::GetMouseButtonUp(b)) Release(p, hit);
-        else if (Input::GetMouseButton(b)) Drag(p);
+        if (Input::GetMouseButtonUp(b))
+            Release(p, hit);
+        else if (Input::GetMouseButton(b))
+            Drag(p);
     }
     Vector2 scroll = Input::MouseScrollDelta();
     if (scroll.x != 0 || scroll.y != 0) {
         Pointer& p = pointers_[-1];
         p.data.scrollDelta = scroll;
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit.gameObject.Get(), Call(&IScrollHandler::OnScroll, p.data));
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit.gameObject.Get(),
+                                                        Call(&IScrollHandler::OnScroll, p.data));
     }
-    ProcessWorldMouse(position, Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0), hit);
+    ProcessWorldMouse(position, Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                      Input::GetMouseButtonUp(0), hit);
 }
 
 void EventSystem::ProcessTouches() {
@@ -154,11 +162,14 @@ void EventSystem::ProcessTouches() {
     }
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         bool ended = it->first >= 0 && std::find(live.begin(), live.end(), it->first) == live.end();
-        if (ended || it->first < 0) it = pointers_.erase(it);
-        else ++it;
+        if (ended || it->first < 0)
+            it = pointers_.erase(it);
+        else
+            ++it;
     }
     for (const Touch& t : Input::Touches())
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) pointers_.erase(t.fingerId);
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            pointers_.erase(t.fingerId);
 }
 
 void EventSystem::EnterExit(Pointer& p, GameObject* target) {
@@ -168,7 +179,8 @@ void EventSystem::EnterExit(Pointer& p, GameObject* target) {
         auto hovered = p.hovered;
         p.hovered.clear();
         for (auto& h : hovered)
-            ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), Call(&IPointerExitHandler::OnPointerExit, d));
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                h.Get(), Call(&IPointerExitHandler::OnPointerExit, d));
         d.pointerEnter.Reset();
         if (!target) return;
         current = nullptr;
@@ -176,12 +188,15 @@ void EventSystem::EnterExit(Pointer& p, GameObject* target) {
     if (current == target) return;
     GameObject* common = CommonRoot(current, target);
     for (GameObject* t = current; t && t != common; t = t->Parent()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(t, Call(&IPointerExitHandler::OnPointerExit, d));
-        std::erase_if(p.hovered, [&](const Ref<GameObject>& h) { return h.Get() == t || !h.Get(); });
+        ExecuteEvents::Execute<IPointerExitHandler>(t,
+                                                    Call(&IPointerExitHandler::OnPointerExit, d));
+        std::erase_if(p.hovered,
+                      [&](const Ref<GameObject>& h) { return h.Get() == t || !h.Get(); });
     }
     d.pointerEnter = target;
     for (GameObject* t = target; t && t != common; t = t->Parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(t, Call(&IPointerEnterHandler::OnPointerEnter, d));
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            t, Call(&IPointerEnterHandler::OnPointerEnter, d));
         p.hovered.emplace_back(t);
     }
 }
@@ -202,11 +217,14 @@ void EventSystem::Press(Pointer& p, const RaycastResult& hit) {
     d.pointerPressRaycast = hit;
     keyboardLeads_ = false;
     DeselectIfSelectionChanged(over);
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, Call(&IPointerDownHandler::OnPointerDown, d));
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, Call(&IPointerDownHandler::OnPointerDown, d));
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     float now = Time::unscaledTime();
-    if (pressed && pressed == d.lastPress.Get() && now - d.clickTime < kDoubleClickSeconds) ++d.clickCount;
-    else d.clickCount = 1;
+    if (pressed && pressed == d.lastPress.Get() && now - d.clickTime < kDoubleClickSeconds)
+        ++d.clickCount;
+    else
+        d.clickCount = 1;
     d.clickTime = now;
     d.pointerPress = pressed;
     d.rawPointerPress = over;
@@ -228,7 +246,8 @@ void EventSystem::Drag(Pointer& p) {
     }
     if (d.pointerPress.Get() != drag) {
         if (GameObject* press = d.pointerPress.Get())
-            ExecuteEvents::Execute<IPointerUpHandler>(press, Call(&IPointerUpHandler::OnPointerUp, d));
+            ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                      Call(&IPointerUpHandler::OnPointerUp, d));
         d.eligibleForClick = false;
         d.pointerPress.Reset();
         d.rawPointerPress.Reset();
@@ -242,13 +261,16 @@ void EventSystem::Release(Pointer& p, const RaycastResult& hit) {
     GameObject* over = hit.gameObject.Get();
     GameObject* press = d.pointerPress.Get();
     d.lastPress = press;
-    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, Call(&IPointerUpHandler::OnPointerUp, d));
+    if (press)
+        ExecuteEvents::Execute<IPointerUpHandler>(press, Call(&IPointerUpHandler::OnPointerUp, d));
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     press = d.pointerPress.Get();
     if (press && press == clickHandler && d.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, Call(&IPointerClickHandler::OnPointerClick, d));
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, Call(&IPointerClickHandler::OnPointerClick, d));
     bool wasDragging = d.dragging && d.pointerDrag.Get();
-    if (wasDragging) ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, Call(&IDropHandler::OnDrop, d));
+    if (wasDragging)
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, Call(&IDropHandler::OnDrop, d));
     d.eligibleForClick = false;
     d.pointerPress.Reset();
     d.rawPointerPress.Reset();
@@ -263,7 +285,8 @@ void EventSystem::Release(Pointer& p, const RaycastResult& hit) {
     }
 }
 
-void EventSystem::ProcessWorldMouse(Vector2, bool pressed, bool held, bool released, const RaycastResult& front) {
+void EventSystem::ProcessWorldMouse(Vector2, bool pressed, bool held, bool released,
+                                    const RaycastResult& front) {
     GameObject* over = front.isWorldObject ? front.gameObject.Get() : nullptr;
     auto send = [](GameObject* o, void (IMouseHandler::*m)()) {
         if (o) ExecuteEvents::Execute<IMouseHandler>(o, [m](IMouseHandler& h) { (h.*m)(); });

@@ -51,7 +51,8 @@ private:
     };
     void ProcessMouse();
     void ProcessTouches();
-    void ProcessWorldMouse(Vector2 position, bool pressed, bool held, bool released, const RaycastResult& front);
+    void ProcessWorldMouse(Vector2 position, bool pressed, bool held, bool released,
+                           const RaycastResult& front);
     void Move(Pointer& p, const RaycastResult& hit);
     void Press(Pointer& p, const RaycastResult& hit);
     void Release(Pointer& p, const RaycastResult& hit);

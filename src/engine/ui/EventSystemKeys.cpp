@@ -28,7 +28,8 @@ std::optional<MoveDirection> ArrowDown() {
     return std::nullopt;
 }
 
-bool Listed(const std::vector<KeyboardNavigation::Candidate>& candidates, const Selectable* control) {
+bool Listed(const std::vector<KeyboardNavigation::Candidate>& candidates,
+            const Selectable* control) {
     for (const auto& c : candidates)
         if (c.control == control) return true;
     return false;
@@ -45,7 +46,8 @@ bool EventSystem::SelectionIsBeingEdited() const {
 void EventSystem::ProcessKeys() {
     const bool tab = Input::GetKeyDown(KeyCode::Tab);
     const std::optional<MoveDirection> arrow = ArrowDown();
-    const bool submit = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
+    const bool submit = Input::GetKeyDown(KeyCode::Return) ||
+                        Input::GetKeyDown(KeyCode::KeypadEnter) ||
                         Input::GetKeyDown(KeyCode::Space);
     if (!tab && !arrow && !submit) return;
     keyboardLeads_ = true;
@@ -56,11 +58,13 @@ void EventSystem::ProcessKeys() {
         if (!Listed(candidates, current)) {
             next = KeyboardNavigation::Step(candidates, nullptr, false);
         } else if (tab) {
-            const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+            const bool shift =
+                Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
             next = KeyboardNavigation::Step(candidates, current, shift);
         } else {
             AxisEventData move{*arrow};
-            ExecuteEvents::Execute<IMoveHandler>(&current->gameObject(), [&move](IMoveHandler& h) { h.OnMove(move); });
+            ExecuteEvents::Execute<IMoveHandler>(&current->gameObject(),
+                                                 [&move](IMoveHandler& h) { h.OnMove(move); });
             if (!move.used) next = KeyboardNavigation::Neighbour(candidates, *current, *arrow);
         }
         if (next) SetSelectedGameObject(&next->gameObject());
@@ -68,7 +72,8 @@ void EventSystem::ProcessKeys() {
     if (submit) {
         Selectable* current = ControlOn(selected_.Get());
         if (current && KeyboardNavigation::IsReachable(*current))
-            ExecuteEvents::Execute<ISubmitHandler>(&current->gameObject(), [](ISubmitHandler& h) { h.OnSubmit(); });
+            ExecuteEvents::Execute<ISubmitHandler>(&current->gameObject(),
+                                                   [](ISubmitHandler& h) { h.OnSubmit(); });
     }
 }
 

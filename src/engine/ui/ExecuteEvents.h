@@ -16,7 +16,8 @@ public:
     static bool CanHandle(const GameObject* object) {
         if (!object || !object->ActiveInHierarchy()) return false;
         for (const auto& c : object->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->Enabled() && dynamic_cast<T*>(c.get()))
+            if (auto* b = dynamic_cast<Behaviour*>(c.get());
+                b && b->Enabled() && dynamic_cast<T*>(c.get()))
                 return true;
         return false;
     }
@@ -26,7 +27,8 @@ public:
         if (!CanHandle<T>(object)) return false;
         std::vector<Ref<Behaviour>> handlers;
         for (const auto& c : object->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && dynamic_cast<T*>(c.get())) handlers.emplace_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && dynamic_cast<T*>(c.get()))
+                handlers.emplace_back(b);
         bool any = false;
         for (auto& h : handlers) {
             Behaviour* b = h.Get();

@@ -20,10 +20,11 @@ struct LineMetrics {
 class FontMetrics {
 public:
     virtual ~FontMetrics() = default;
-    virtual GlyphMetrics Glyph(const FontFile& file, int pixelSize, GlyphStyle synthesised, char32_t codepoint) = 0;
+    virtual GlyphMetrics Glyph(const FontFile& file, int pixelSize, GlyphStyle synthesised,
+                               char32_t codepoint) = 0;
     virtual LineMetrics Line(const FontFile& file, int pixelSize, GlyphStyle synthesised) = 0;
-    virtual float Kerning(const FontFile& file, int pixelSize, GlyphStyle synthesised, char32_t previous,
-                          char32_t next) = 0;
+    virtual float Kerning(const FontFile& file, int pixelSize, GlyphStyle synthesised,
+                          char32_t previous, char32_t next) = 0;
     virtual bool CanOpen(const FontFile& file) = 0;
 
     static FontMetrics& Current();

@@ -9,8 +9,10 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr std::string_view kDejaVuOblique = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
-constexpr std::string_view kDejaVuBoldOblique = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+constexpr std::string_view kDejaVuOblique =
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
+constexpr std::string_view kDejaVuBoldOblique =
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
 constexpr std::string_view kNotoCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 // Face order inside the Noto CJK collections.
 constexpr int kNotoJapaneseFace = 0;
@@ -26,7 +28,8 @@ void AddIfInstalled(Typeface& font, GlyphStyle style, std::string_view path, int
 }
 
 TypefacePtr MakeDejaVu() {
-    auto f = std::make_shared<Typeface>("DejaVu Sans", FontFile{std::string(FontRegistry::kDejaVuSans), 0});
+    auto f = std::make_shared<Typeface>("DejaVu Sans",
+                                        FontFile{std::string(FontRegistry::kDejaVuSans), 0});
     AddIfInstalled(*f, GlyphStyle::Bold, kDejaVuBold, 0);
     AddIfInstalled(*f, GlyphStyle::Italic, kDejaVuOblique, 0);
     AddIfInstalled(*f, GlyphStyle::BoldItalic, kDejaVuBoldOblique, 0);
@@ -34,7 +37,8 @@ TypefacePtr MakeDejaVu() {
 }
 
 TypefacePtr MakeNoto(std::string name, int face) {
-    auto f = std::make_shared<Typeface>(std::move(name), FontFile{std::string(FontRegistry::kNotoSansCjk), face});
+    auto f = std::make_shared<Typeface>(std::move(name),
+                                        FontFile{std::string(FontRegistry::kNotoSansCjk), face});
     AddIfInstalled(*f, GlyphStyle::Bold, kNotoCjkBold, face);
     return f;
 }
@@ -50,7 +54,8 @@ bool FontRegistry::Available(const Typeface& font) {
     const std::string& path = font.Regular().path;
     if (Exists(path)) return true;
     if (reported.insert(path).second)
-        Log::Error("Font: " + path + " is missing; install the Debian package " + std::string(PackageOf(path)));
+        Log::Error("Font: " + path + " is missing; install the Debian package " +
+                   std::string(PackageOf(path)));
     return false;
 }
 
@@ -69,7 +74,8 @@ TypefacePtr FontRegistry::ForLanguage(SystemLanguage language) {
     static TypefacePtr chinese = MakeNoto("Noto Sans CJK SC", kNotoSimplifiedChineseFace);
     TypefacePtr chosen = Default();
     if (language == SystemLanguage::Japanese) chosen = japanese;
-    if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified) chosen = chinese;
+    if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified)
+        chosen = chinese;
     if (chosen != Default() && !Available(*chosen)) return Default();
     Available(*chosen);
     return chosen;

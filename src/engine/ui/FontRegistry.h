@@ -13,8 +13,10 @@ namespace engine {
 // logged once with the package that provides it, and the text falls back to the default.
 class FontRegistry {
 public:
-    static constexpr std::string_view kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr std::string_view kNotoSansCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    static constexpr std::string_view kDejaVuSans =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr std::string_view kNotoSansCjk =
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
     static TypefacePtr ForLanguage(SystemLanguage language);
     // The game's language abbreviations: en, de, fr, sp, ru, ja, sch.

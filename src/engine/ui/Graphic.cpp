@@ -21,16 +21,19 @@ Canvas* Graphic::canvas() const {
 
 bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
     RectTransform* rt = rectTransform();
-    if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screen, camera)) return false;
+    if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screen, camera))
+        return false;
     for (const GameObject* o = &gameObject(); o; o = o->Parent()) {
         for (const auto& c : o->Components()) {
             unsigned roles = UiRoles::Of(*c);
             if (!(roles & (UiRoles::kRaycastFilter | UiRoles::kRectMask))) continue;
             auto* b = dynamic_cast<Behaviour*>(c.get());
             if (!b || !b->Enabled()) continue;
-            if (auto* f = dynamic_cast<IRaycastFilter*>(c.get()); f && !f->IsRaycastLocationValid(screen, camera))
+            if (auto* f = dynamic_cast<IRaycastFilter*>(c.get());
+                f && !f->IsRaycastLocationValid(screen, camera))
                 return false;
-            if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && o != &gameObject() && !m->Contains(screen, camera))
+            if (auto* m = dynamic_cast<RectMask2D*>(c.get());
+                m && o != &gameObject() && !m->Contains(screen, camera))
                 return false;
         }
         if (!o->Parent()) break;
@@ -40,7 +43,9 @@ bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
 
 void Graphic::SetTintSource(Selectable* source) { tintSource_ = source; }
 
-Color Graphic::DrawnColor(const UiDrawContext& context) const { return DrawnColor(context, color_); }
+Color Graphic::DrawnColor(const UiDrawContext& context) const {
+    return DrawnColor(context, color_);
+}
 
 Color Graphic::DrawnColor(const UiDrawContext& context, Color c) const {
     if (Selectable* s = tintSource_.Get()) {

@@ -12,7 +12,8 @@ constexpr int kMin = 0, kPreferred = 1, kFlexible = 2;
 
 }  // namespace
 
-float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, int axis, int kind) const {
+float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, int axis,
+                                                 int kind) const {
     if (!control_[axis]) {
         Rect r = child.GetRect();
         float own = axis == 0 ? r.width : r.height;
@@ -25,14 +26,17 @@ float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, int
     return expand_[axis] ? std::max(f, 1.f) : f;
 }
 
-std::vector<HorizontalOrVerticalLayoutGroup::ChildSizes> HorizontalOrVerticalLayoutGroup::Measure(int axis) const {
+std::vector<HorizontalOrVerticalLayoutGroup::ChildSizes> HorizontalOrVerticalLayoutGroup::Measure(
+    int axis) const {
     std::vector<ChildSizes> out;
     for (RectTransform* c : LayoutChildren())
-        out.push_back({c, ChildSize(*c, axis, kMin), ChildSize(*c, axis, kPreferred), ChildSize(*c, axis, kFlexible)});
+        out.push_back({c, ChildSize(*c, axis, kMin), ChildSize(*c, axis, kPreferred),
+                       ChildSize(*c, axis, kFlexible)});
     return out;
 }
 
-float HorizontalOrVerticalLayoutGroup::Total(const std::vector<ChildSizes>& sizes, int axis, int kind) const {
+float HorizontalOrVerticalLayoutGroup::Total(const std::vector<ChildSizes>& sizes, int axis,
+                                             int kind) const {
     float total = 0;
     for (const ChildSizes& c : sizes) {
         float s = kind == kMin ? c.min : kind == kPreferred ? c.preferred : c.flexible;
@@ -43,9 +47,15 @@ float HorizontalOrVerticalLayoutGroup::Total(const std::vector<ChildSizes>& size
     return kind == kFlexible ? total : total + PaddingSum(axis);
 }
 
-float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return Total(Measure(axis), axis, kMin); }
-float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return Total(Measure(axis), axis, kPreferred); }
-float HorizontalOrVerticalLayoutGroup::FlexibleSize(int axis) const { return Total(Measure(axis), axis, kFlexible); }
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const {
+    return Total(Measure(axis), axis, kMin);
+}
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
+    return Total(Measure(axis), axis, kPreferred);
+}
+float HorizontalOrVerticalLayoutGroup::FlexibleSize(int axis) const {
+    return Total(Measure(axis), axis, kFlexible);
+}
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     RectTransform* self = rectTransform();
@@ -60,7 +70,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         for (const ChildSizes& c : sizes) {
             float size = c.preferred;
             if (control_[axis])
-                size = c.flexible > 0 ? std::max(c.min, available) : std::clamp(size, c.min, std::max(c.min, available));
+                size = c.flexible > 0 ? std::max(c.min, available)
+                                      : std::clamp(size, c.min, std::max(c.min, available));
             Place(*c.rect, axis, startPad + (available - size) * alignAlong, size);
         }
         return;
@@ -75,7 +86,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
             extraPerFlex = (available - prefTotal) / flexTotal;
             used = available;
         } else if (available < prefTotal) {
-            lerp = prefTotal > minTotal ? std::clamp((available - minTotal) / (prefTotal - minTotal), 0.f, 1.f) : 0.f;
+            lerp = prefTotal > minTotal
+                       ? std::clamp((available - minTotal) / (prefTotal - minTotal), 0.f, 1.f)
+                       : 0.f;
             used = std::max(available, minTotal);
         }
     }

@@ -63,7 +63,8 @@ void Image::Draw(const UiDrawContext& context) const {
             uv.height = f;
         }
     }
-    const Vector3 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    const Vector3 local[4] = {
+        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     Vector3 world[4];
     for (int i = 0; i < 4; ++i) world[i] = transform().TransformPoint(local[i]);
     if (type_ == Type::Filled && fillMethod_ == FillMethod::Radial360) {

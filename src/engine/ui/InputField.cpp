@@ -35,7 +35,8 @@ void InputField::Set(std::string text, bool notify) {
     std::u32string cps = RichText::Decode(text);
     // A single line: line breaks typed or pasted do not stay.
     std::erase_if(cps, [](char32_t c) { return c == '\n' || c == '\r'; });
-    if (characterLimit_ > 0 && static_cast<int>(cps.size()) > characterLimit_) cps.resize(characterLimit_);
+    if (characterLimit_ > 0 && static_cast<int>(cps.size()) > characterLimit_)
+        cps.resize(characterLimit_);
     std::string clean = RichText::Encode(cps);
     if (clean == text_) return;
     text_ = std::move(clean);
@@ -105,8 +106,10 @@ void InputField::Insert(std::u32string_view typed) {
     std::u32string add(typed);
     if (characterLimit_ > 0) {
         int room = characterLimit_ - static_cast<int>(cps.size());
-        if (room <= 0) add.clear();
-        else if (static_cast<int>(add.size()) > room) add.resize(room);
+        if (room <= 0)
+            add.clear();
+        else if (static_cast<int>(add.size()) > room)
+            add.resize(room);
     }
     cps.insert(lo, add);
     caret_ = anchor_ = lo + static_cast<int>(add.size());
@@ -123,8 +126,10 @@ void InputField::OnUpdateSelected() {
         if (!shift) anchor_ = caret_;
     };
     if (ctrl && Input::GetKeyDown(KeyCode::A)) SelectAll();
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) move(!shift && HasSelection() ? std::min(anchor_, caret_) : caret_ - 1);
-    if (Input::GetKeyDown(KeyCode::RightArrow)) move(!shift && HasSelection() ? std::max(anchor_, caret_) : caret_ + 1);
+    if (Input::GetKeyDown(KeyCode::LeftArrow))
+        move(!shift && HasSelection() ? std::min(anchor_, caret_) : caret_ - 1);
+    if (Input::GetKeyDown(KeyCode::RightArrow))
+        move(!shift && HasSelection() ? std::max(anchor_, caret_) : caret_ + 1);
     if (Input::GetKeyDown(KeyCode::Home)) move(0);
     if (Input::GetKeyDown(KeyCode::End)) move(n);
     if (Input::GetKeyDown(KeyCode::Delete)) {

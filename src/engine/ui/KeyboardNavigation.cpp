@@ -53,17 +53,23 @@ void Collect(const GameObject& object, std::vector<Selectable*>& out) {
 
 Vector2 Unit(MoveDirection direction) {
     switch (direction) {
-        case MoveDirection::Left: return {-1, 0};
-        case MoveDirection::Up: return {0, 1};
-        case MoveDirection::Right: return {1, 0};
-        case MoveDirection::Down: return {0, -1};
+        case MoveDirection::Left:
+            return {-1, 0};
+        case MoveDirection::Up:
+            return {0, 1};
+        case MoveDirection::Right:
+            return {1, 0};
+        case MoveDirection::Down:
+            return {0, -1};
     }
     return {};
 }
 
 }  // namespace
 
-bool KeyboardNavigation::IsReachable(const Selectable& control) { return ReachableAt(control).has_value(); }
+bool KeyboardNavigation::IsReachable(const Selectable& control) {
+    return ReachableAt(control).has_value();
+}
 
 std::vector<KeyboardNavigation::Candidate> KeyboardNavigation::Candidates() {
     std::vector<Selectable*> all;
@@ -80,19 +86,21 @@ std::vector<KeyboardNavigation::Candidate> KeyboardNavigation::Candidates() {
     return out;
 }
 
-Selectable* KeyboardNavigation::Step(const std::vector<Candidate>& candidates, const Selectable* current,
-                                     bool backwards) {
+Selectable* KeyboardNavigation::Step(const std::vector<Candidate>& candidates,
+                                     const Selectable* current, bool backwards) {
     if (candidates.empty()) return nullptr;
-    auto it = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.control == current; });
+    auto it = std::find_if(candidates.begin(), candidates.end(),
+                           [&](const Candidate& c) { return c.control == current; });
     if (it == candidates.end()) return candidates.front().control;
     const auto n = static_cast<std::ptrdiff_t>(candidates.size());
     std::ptrdiff_t i = it - candidates.begin();
     return candidates[static_cast<size_t>((i + (backwards ? n - 1 : 1)) % n)].control;
 }
 
-Selectable* KeyboardNavigation::Neighbour(const std::vector<Candidate>& candidates, const Selectable& current,
-                                          MoveDirection direction) {
-    auto from = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.control == &current; });
+Selectable* KeyboardNavigation::Neighbour(const std::vector<Candidate>& candidates,
+                                          const Selectable& current, MoveDirection direction) {
+    auto from = std::find_if(candidates.begin(), candidates.end(),
+                             [&](const Candidate& c) { return c.control == &current; });
     if (from == candidates.end()) return nullptr;
     const Vector2 unit = Unit(direction);
     Selectable* best = nullptr;

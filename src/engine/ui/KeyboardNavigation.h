@@ -26,11 +26,12 @@ public:
     static bool IsReachable(const Selectable& control);
     // The candidate after (or before) current, wrapping around; the first one when current is
     // not a candidate; null when there are none.
-    static Selectable* Step(const std::vector<Candidate>& candidates, const Selectable* current, bool backwards);
+    static Selectable* Step(const std::vector<Candidate>& candidates, const Selectable* current,
+                            bool backwards);
     // The nearest candidate whose centre lies on that side of current's, those in line with the
     // direction first; null when none lies there or current is not a candidate.
-    static Selectable* Neighbour(const std::vector<Candidate>& candidates, const Selectable& current,
-                                 MoveDirection direction);
+    static Selectable* Neighbour(const std::vector<Candidate>& candidates,
+                                 const Selectable& current, MoveDirection direction);
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
@@ -17,7 +19,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         if (!rt) continue;
         bool ignored = false;
         for (const auto& c : child->Components())
-            if (auto* e = UiRoles::As<LayoutElement>(c.get(), UiRoles::kLayoutElement); e && e->Enabled())
+            if (auto* e = UiRoles::As<LayoutElement>(c.get(), UiRoles::kLayoutElement);
+                e && e->Enabled())
                 ignored = e->IgnoreLayout();
         if (ignored) continue;
         out.push_back(rt);
@@ -26,7 +29,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 }
 
 void LayoutGroup::Place(RectTransform& child, int axis, float inset, float size) {
-    Vector2 amin = child.AnchorMin(), amax = child.AnchorMax(), d = child.SizeDelta(), p = child.AnchoredPosition();
+    Vector2 amin = child.AnchorMin(), amax = child.AnchorMax(), d = child.SizeDelta(),
+            p = child.AnchoredPosition();
     Vector2 pivot = child.Pivot();
     if (axis == 0) {
         amin.x = amax.x = 0;

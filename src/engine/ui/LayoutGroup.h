@@ -33,7 +33,9 @@ public:
 protected:
     // Places a child along one axis at an inset from the parent's top or left edge.
     static void Place(RectTransform& child, int axis, float inset, float size);
-    float PaddingSum(int axis) const { return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom; }
+    float PaddingSum(int axis) const {
+        return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
+    }
 
 private:
     RectOffset padding_;

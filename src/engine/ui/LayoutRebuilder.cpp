@@ -14,7 +14,8 @@ bool Pass(GameObject& object, int axis) {
     if (!object.ActiveSelf()) return false;
     bool any = false;
     for (const auto& c : object.Components()) {
-        if (auto* f = UiRoles::As<ContentSizeFitter>(c.get(), UiRoles::kFitter); f && f->Enabled()) {
+        if (auto* f = UiRoles::As<ContentSizeFitter>(c.get(), UiRoles::kFitter);
+            f && f->Enabled()) {
             f->SetLayout(axis);
             any = true;
         }

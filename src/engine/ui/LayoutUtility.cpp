@@ -19,8 +19,12 @@ const T* First(const RectTransform& rect, UiRoles::Role role) {
     return nullptr;
 }
 
-const LayoutElement* ElementOf(const RectTransform& rect) { return First<LayoutElement>(rect, UiRoles::kLayoutElement); }
-const LayoutGroup* GroupOf(const RectTransform& rect) { return First<LayoutGroup>(rect, UiRoles::kLayoutGroup); }
+const LayoutElement* ElementOf(const RectTransform& rect) {
+    return First<LayoutElement>(rect, UiRoles::kLayoutElement);
+}
+const LayoutGroup* GroupOf(const RectTransform& rect) {
+    return First<LayoutGroup>(rect, UiRoles::kLayoutGroup);
+}
 
 }  // namespace
 

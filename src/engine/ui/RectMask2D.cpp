@@ -12,7 +12,8 @@ Rect RectMask2D::ScreenRect(const Camera* camera) const {
 
 bool RectMask2D::Contains(Vector2 screen, const Camera* camera) const {
     Rect r = ScreenRect(camera);
-    return screen.x >= r.xMin() && screen.x <= r.xMax() && screen.y >= r.yMin() && screen.y <= r.yMax();
+    return screen.x >= r.xMin() && screen.x <= r.xMax() && screen.y >= r.yMin() &&
+           screen.y <= r.yMax();
 }
 
 }  // namespace engine

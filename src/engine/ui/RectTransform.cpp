@@ -63,7 +63,8 @@ void RectTransform::Sync() {
 void RectTransform::SyncTree() {
     Sync();
     for (const auto& child : gameObject().Children())
-        if (auto* rt = UiRoles::As<RectTransform>(&child->transform(), UiRoles::kRectTransform)) rt->SyncTree();
+        if (auto* rt = UiRoles::As<RectTransform>(&child->transform(), UiRoles::kRectTransform))
+            rt->SyncTree();
 }
 
 void RectTransform::SyncAncestors() const {
@@ -119,9 +120,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     SyncTree();
 }
 
-Vector2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - Mul(sizeDelta_, pivot_);
-}
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta_, pivot_); }
 
 Vector2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + Mul(sizeDelta_, Vector2{1, 1} - pivot_);
@@ -144,8 +143,10 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect p = ParentRect();
     Vector2 d = sizeDelta_;
-    if (axis == Axis::Horizontal) d.x = size - p.width * (anchorMax_.x - anchorMin_.x);
-    else d.y = size - p.height * (anchorMax_.y - anchorMin_.y);
+    if (axis == Axis::Horizontal)
+        d.x = size - p.width * (anchorMax_.x - anchorMin_.x);
+    else
+        d.y = size - p.height * (anchorMax_.y - anchorMin_.y);
     SetSizeDelta(d);
 }
 

@@ -7,9 +7,8 @@
 
 namespace engine {
 
-std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                                                Vector2 screen,
-                                                                                const Camera* camera) {
+std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
+    const RectTransform& rect, Vector2 screen, const Camera* camera) {
     // Hit tests run after the canvas update has placed every rect, so no sync is needed here.
     float z = rect.Position().z;
     if (!camera) return Vector3{screen.x, screen.y, z};
@@ -17,9 +16,8 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
     return Vector3{w.x, w.y, z};
 }
 
-std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                                                Vector2 screen,
-                                                                                const Camera* camera) {
+std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(
+    const RectTransform& rect, Vector2 screen, const Camera* camera) {
     auto world = ScreenPointToWorldPointInRectangle(rect, screen, camera);
     if (!world) return std::nullopt;
     Vector3 local = rect.InverseTransformPoint(*world);
@@ -31,7 +29,8 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
     auto local = ScreenPointToLocalPointInRectangle(rect, screen, camera);
     if (!local) return false;
     Rect r = rect.GetRect();
-    return local->x >= r.xMin() && local->x <= r.xMax() && local->y >= r.yMin() && local->y <= r.yMax();
+    return local->x >= r.xMin() && local->x <= r.xMax() && local->y >= r.yMin() &&
+           local->y <= r.yMax();
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {

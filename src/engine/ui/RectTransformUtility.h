@@ -13,10 +13,13 @@ class RectTransform;
 // (null for an overlay canvas).
 class RectTransformUtility {
 public:
-    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                                     Vector2 screen,
                                                                      const Camera* camera);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera);
-    static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                             const Camera* camera);
+    static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                                     Vector2 screen,
                                                                      const Camera* camera);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
     // The rect's world corners on screen as an upright box.

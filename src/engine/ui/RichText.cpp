@@ -16,7 +16,8 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -84,20 +85,27 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
         std::string_view name;
         Color color;
     };
-    static const Named names[] = {{"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}},
-                                  {"green", {0, 1, 0, 1}}, {"blue", {0, 0, 1, 1}},  {"yellow", {1, 0.92f, 0.016f, 1}},
-                                  {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}}};
+    static const Named names[] = {
+        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},
+        {"red", {1, 0, 0, 1}},       {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}}};
     for (const auto& n : names)
         if (v == n.name) return n.color;
     if (v.empty() || v[0] != '#') return std::nullopt;
     std::string_view hex = v.substr(1);
-    if (hex.size() != 6 && hex.size() != 8 && hex.size() != 3 && hex.size() != 4) return std::nullopt;
+    if (hex.size() != 6 && hex.size() != 8 && hex.size() != 3 && hex.size() != 4)
+        return std::nullopt;
     for (char c : hex)
         if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    auto digit = [](char c) { return static_cast<float>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10); };
+    auto digit = [](char c) {
+        return static_cast<float>(
+            std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+    };
     float ch[4] = {1, 1, 1, 1};
     if (hex.size() >= 6) {
-        for (size_t k = 0; k < hex.size() / 2; ++k) ch[k] = (digit(hex[2 * k]) * 16 + digit(hex[2 * k + 1])) / 255.f;
+        for (size_t k = 0; k < hex.size() / 2; ++k)
+            ch[k] = (digit(hex[2 * k]) * 16 + digit(hex[2 * k + 1])) / 255.f;
     } else {
         for (size_t k = 0; k < hex.size(); ++k) ch[k] = digit(hex[k]) * 17 / 255.f;
     }

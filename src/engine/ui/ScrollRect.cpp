@@ -34,16 +34,18 @@ Scrollbar* ScrollRect::HorizontalScrollbar() const { return horizontalBar_.Get()
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
     verticalBar_ = bar;
-    if (bar) bar->onValueChanged.AddListener([this, ref = Ref<ScrollRect>(this)](float v) {
-        if (ref) SetNormalized(1, v);
-    });
+    if (bar)
+        bar->onValueChanged.AddListener([this, ref = Ref<ScrollRect>(this)](float v) {
+            if (ref) SetNormalized(1, v);
+        });
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
     horizontalBar_ = bar;
-    if (bar) bar->onValueChanged.AddListener([this, ref = Ref<ScrollRect>(this)](float v) {
-        if (ref) SetNormalized(0, v);
-    });
+    if (bar)
+        bar->onValueChanged.AddListener([this, ref = Ref<ScrollRect>(this)](float v) {
+            if (ref) SetNormalized(0, v);
+        });
 }
 
 Rect ScrollRect::ViewBounds() const {
@@ -132,12 +134,18 @@ void ScrollRect::Clamp() {
     Rect c = ContentBounds(), v = ViewBounds();
     Vector2 fix;
     // A content smaller than the view sticks to its top and left edges.
-    if (c.width <= v.width) fix.x = v.xMin() - c.xMin();
-    else if (c.xMin() > v.xMin()) fix.x = v.xMin() - c.xMin();
-    else if (c.xMax() < v.xMax()) fix.x = v.xMax() - c.xMax();
-    if (c.height <= v.height) fix.y = v.yMax() - c.yMax();
-    else if (c.yMin() > v.yMin()) fix.y = v.yMin() - c.yMin();
-    else if (c.yMax() < v.yMax()) fix.y = v.yMax() - c.yMax();
+    if (c.width <= v.width)
+        fix.x = v.xMin() - c.xMin();
+    else if (c.xMin() > v.xMin())
+        fix.x = v.xMin() - c.xMin();
+    else if (c.xMax() < v.xMax())
+        fix.x = v.xMax() - c.xMax();
+    if (c.height <= v.height)
+        fix.y = v.yMax() - c.yMax();
+    else if (c.yMin() > v.yMin())
+        fix.y = v.yMin() - c.yMin();
+    else if (c.yMax() < v.yMax())
+        fix.y = v.yMax() - c.yMax();
     if (!horizontal_) fix.x = 0;
     if (!vertical_) fix.y = 0;
     if (fix.x != 0 || fix.y != 0) content->SetAnchoredPosition(content->AnchoredPosition() + fix);
@@ -177,7 +185,8 @@ void ScrollRect::FollowKeyboardSelection() {
     seenSelection_ = selected;
     RectTransform* content = content_.Get();
     if (!selected || !content || !selected->transform().IsChildOf(content->transform())) return;
-    if (auto* target = dynamic_cast<RectTransform*>(&selected->transform())) ScrollIntoView(*target);
+    if (auto* target = dynamic_cast<RectTransform*>(&selected->transform()))
+        ScrollIntoView(*target);
 }
 
 void ScrollRect::ScrollIntoView(const RectTransform& target) {
@@ -192,9 +201,12 @@ void ScrollRect::ScrollIntoView(const RectTransform& target) {
         const float viewLo = Along(v, axis, false), viewHi = Along(v, axis, true);
         float move = 0;
         // Too large to show whole: its top, or its left edge, comes first.
-        if (room < 0) move = axis == 0 ? viewLo - lo : viewHi - hi;
-        else if (lo < viewLo) move = viewLo - lo;
-        else if (hi > viewHi) move = viewHi - hi;
+        if (room < 0)
+            move = axis == 0 ? viewLo - lo : viewHi - hi;
+        else if (lo < viewLo)
+            move = viewLo - lo;
+        else if (hi > viewHi)
+            move = viewHi - hi;
         (axis == 0 ? delta.x : delta.y) = move;
     }
     if (delta.x != 0 || delta.y != 0) MoveContent(delta);
@@ -207,7 +219,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* v = Viewport();
     RectTransform* content = content_.Get();
     if (!v || !content) return;
-    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.position, eventData.PressEventCamera());
+    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *v, eventData.position, eventData.PressEventCamera());
     if (!local) return;
     dragging_ = true;
     pointerStart_ = *local;
@@ -219,7 +232,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* v = Viewport();
     RectTransform* content = content_.Get();
     if (!v || !content) return;
-    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.position, eventData.PressEventCamera());
+    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *v, eventData.position, eventData.PressEventCamera());
     if (!local) return;
     Vector2 target = contentStart_ + (*local - pointerStart_);
     MoveContent(target - content->AnchoredPosition());

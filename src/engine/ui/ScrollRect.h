@@ -49,7 +49,9 @@ public:
     void SetVerticalNormalizedPosition(float v);
     float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float v);
-    Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 v);
     void StopMovement() {}
     // Room, in the viewport's units, that is brought into view on each side of a keyboard

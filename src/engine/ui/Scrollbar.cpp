@@ -46,26 +46,30 @@ void Scrollbar::UpdateVisuals() {
     handle->SetAnchors(lo, hi);
 }
 
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
     grabOffset_ = {};
     RectTransform* handle = handleRect_.Get();
     if (!handle) return;
-    if (auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position,
-                                                                              eventData.PressEventCamera())) {
+    if (auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *handle, eventData.position, eventData.PressEventCamera())) {
         Rect r = handle->GetRect();
         grabOffset_ = *local - r.center();
     }
 }
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() ||
+        !IsInteractable())
+        return;
     RectTransform* handle = handleRect_.Get();
     auto* track = handle ? dynamic_cast<RectTransform*>(handle->Parent()) : nullptr;
     if (!track) return;
-    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position,
-                                                                          eventData.PressEventCamera());
+    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *track, eventData.position, eventData.PressEventCamera());
     if (!local) return;
     Rect r = track->GetRect();
     Vector2 p = *local - grabOffset_;

@@ -9,7 +9,10 @@ class RectTransform;
 
 // A handle of relative size Size on a track; Value (0..1) is where it sits. Dragging the
 // handle moves it; a scroll view listens to it.
-class Scrollbar : public Selectable, public IDragHandler, public IBeginDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IDragHandler,
+                  public IBeginDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -35,8 +38,12 @@ public:
 private:
     void Set(float v, bool notify);
     void UpdateVisuals();
-    bool Vertical() const { return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom; }
-    bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    bool Vertical() const {
+        return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
+    }
+    bool Reversed() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
 
     float value_ = 0;
     float size_ = 0.2f;

@@ -12,7 +12,9 @@ void Selectable::Awake() {
     if (!targetGraphic_) SetTargetGraphic(GetComponent<Graphic>());
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::For(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::For(gameObject()).interactable;
+}
 
 Graphic* Selectable::TargetGraphic() const { return targetGraphic_.Get(); }
 
@@ -34,11 +36,21 @@ Color Selectable::CurrentTint() const {
     if (transition_ != Transition::ColorTint || !IsActiveAndEnabled()) return Color::White();
     Color c = colors_.normalColor;
     switch (CurrentSelectionState()) {
-        case SelectionState::Normal: c = colors_.normalColor; break;
-        case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-        case SelectionState::Pressed: c = colors_.pressedColor; break;
-        case SelectionState::Selected: c = colors_.selectedColor; break;
-        case SelectionState::Disabled: c = colors_.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors_.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors_.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors_.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors_.disabledColor;
+            break;
     }
     float m = colors_.colorMultiplier;
     return {c.r * m, c.g * m, c.b * m, c.a * m};

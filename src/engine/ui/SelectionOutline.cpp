@@ -22,7 +22,8 @@ void Box(DrawList& list, float x0, float y0, float x1, float y1, Color color) {
 
 // The band between r grown by from and r grown by to.
 void Ring(DrawList& list, const Rect& r, float from, float to, Color color) {
-    const float ix0 = r.xMin() - from, iy0 = r.yMin() - from, ix1 = r.xMax() + from, iy1 = r.yMax() + from;
+    const float ix0 = r.xMin() - from, iy0 = r.yMin() - from, ix1 = r.xMax() + from,
+                iy1 = r.yMax() + from;
     const float ox0 = r.xMin() - to, oy0 = r.yMin() - to, ox1 = r.xMax() + to, oy1 = r.yMax() + to;
     Box(list, ox0, iy1, ox1, oy1, color);
     Box(list, ox0, oy0, ox1, iy0, color);

@@ -69,8 +69,10 @@ void Slider::UpdateVisuals() {
     auto set = [](Vector2& v, int a, float x) { (a == 0 ? v.x : v.y) = x; };
     if (RectTransform* fill = fillRect_.Get()) {
         Vector2 lo{0, 0}, hi{1, 1};
-        if (Reversed()) set(lo, axis, 1 - n);
-        else set(hi, axis, n);
+        if (Reversed())
+            set(lo, axis, 1 - n);
+        else
+            set(hi, axis, n);
         fill->SetAnchors(lo, hi);
     }
     if (RectTransform* handle = handleRect_.Get()) {
@@ -89,27 +91,34 @@ void Slider::UpdateFromPointer(PointerEventData& eventData) {
         if (RectTransform* f = fillRect_.Get()) track = dynamic_cast<RectTransform*>(f->Parent());
     if (!track) track = dynamic_cast<RectTransform*>(&transform());
     if (!track) return;
-    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position,
-                                                                          eventData.PressEventCamera());
+    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *track, eventData.position, eventData.PressEventCamera());
     if (!local) return;
     Rect r = track->GetRect();
-    float t = Vertical() ? (r.height > 0 ? (local->y - r.y) / r.height : 0) : (r.width > 0 ? (local->x - r.x) / r.width : 0);
+    float t = Vertical() ? (r.height > 0 ? (local->y - r.y) / r.height : 0)
+                         : (r.width > 0 ? (local->x - r.x) / r.width : 0);
     t = Mathf::Clamp01(t);
     SetNormalizedValue(Reversed() ? 1 - t : t);
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() ||
+        !IsInteractable())
+        return;
     UpdateFromPointer(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() ||
+        !IsInteractable())
+        return;
     UpdateFromPointer(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnMove(AxisEventData& eventData) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;

@@ -47,8 +47,12 @@ private:
     float ClampValue(float v) const;
     void UpdateVisuals();
     void UpdateFromPointer(PointerEventData& eventData);
-    bool Vertical() const { return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom; }
-    bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    bool Vertical() const {
+        return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
+    }
+    bool Reversed() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
 
     float minValue_ = 0;
     float maxValue_ = 1;

@@ -130,7 +130,8 @@ void Text::Draw(const UiDrawContext& context) const {
             synth = c.synthesised;
         }
         int px = std::max(1, static_cast<int>(std::lround(c.pointSize * scale)));
-        Vector2 topLeft = context.ToScreen(transform().TransformPoint({c.bottomLeft.x, c.baseline + c.ascent}));
+        Vector2 topLeft =
+            context.ToScreen(transform().TransformPoint({c.bottomLeft.x, c.baseline + c.ascent}));
         context.list.AddGlyph(file, px, synth, c.character, topLeft, color);
     }
 }

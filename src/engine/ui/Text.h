@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/ui/Typeface.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextInfo.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/Typeface.h"
 
 namespace engine {
 

@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
-bool IsBlank(char32_t c) { return c == '\n' || c == '\t' || u_isUWhiteSpace(static_cast<UChar32>(c)) || u_iscntrl(static_cast<UChar32>(c)); }
+bool IsBlank(char32_t c) {
+    return c == '\n' || c == '\t' || u_isUWhiteSpace(static_cast<UChar32>(c)) ||
+           u_iscntrl(static_cast<UChar32>(c));
+}
 
 bool IsWordCharacter(char32_t c) { return u_isalnum(static_cast<UChar32>(c)); }
 
@@ -19,8 +22,8 @@ bool IsApostrophe(char32_t c) { return c == '\'' || c == 0x2019; }
 
 // Scripts written without spaces may break between any two of their characters.
 bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x2FFFF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 GlyphStyle StyleOf(const StyledCharacter& c, GlyphStyle base) {
@@ -46,7 +49,8 @@ void CountWords(TextInfo& info) {
         int first = i;
         while (i < n) {
             char32_t d = info.characterInfo[i].character;
-            bool inner = IsApostrophe(d) && i + 1 < n && IsWordCharacter(info.characterInfo[i + 1].character);
+            bool inner = IsApostrophe(d) && i + 1 < n &&
+                         IsWordCharacter(info.characterInfo[i + 1].character);
             if (!IsWordCharacter(d) && !inner) break;
             ++i;
         }
@@ -127,7 +131,8 @@ TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect b
         bool blank = IsBlank(c);
         if (wrap && !blank && i > start && width + measured[i].advance > box.width + 0.01f) {
             int cut = lastBreak > start ? lastBreak : i;
-            if (BreaksAnywhere(c) || (i > 0 && BreaksAnywhere(parsed.characters[i - 1].character))) cut = std::max(cut, i);
+            if (BreaksAnywhere(c) || (i > 0 && BreaksAnywhere(parsed.characters[i - 1].character)))
+                cut = std::max(cut, i);
             float w = 0;
             for (int k = start; k < cut; ++k) w += measured[k].advance;
             lines.push_back({start, cut, w});
@@ -137,14 +142,17 @@ TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect b
             lastBreak = -1;
         }
         width += measured[i].advance;
-        if (blank) lastBreak = i + 1;
-        else if (BreaksAnywhere(c)) lastBreak = i;
+        if (blank)
+            lastBreak = i + 1;
+        else if (BreaksAnywhere(c))
+            lastBreak = i;
     }
     if (start < n || lines.empty()) lines.push_back({start, n, width});
 
     GlyphStyle synth;
     const FontFile& baseFile = font.FileFor(s.style, synth);
-    LineMetrics baseLine = metrics.Line(baseFile, std::max(1, static_cast<int>(std::lround(s.fontSize))), synth);
+    LineMetrics baseLine =
+        metrics.Line(baseFile, std::max(1, static_cast<int>(std::lround(s.fontSize))), synth);
 
     float total = 0;
     std::vector<float> heights, ascents, widths;

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Typeface.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextInfo.h"
+#include "engine/ui/Typeface.h"
 
 namespace engine {
 

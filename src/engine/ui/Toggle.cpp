@@ -43,7 +43,8 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) return;
     ToggleGroup* g = group_.Get();
-    if (g && IsActiveAndEnabled() && !on && !g->AllowSwitchOff() && g->ActiveToggles().size() <= 1) return;
+    if (g && IsActiveAndEnabled() && !on && !g->AllowSwitchOff() && g->ActiveToggles().size() <= 1)
+        return;
     isOn_ = on;
     if (g && on && IsActiveAndEnabled()) g->NotifyToggleOn(this, notify);
     ShowGraphic();

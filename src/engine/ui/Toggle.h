@@ -8,8 +8,8 @@ namespace engine {
 class Graphic;
 class ToggleGroup;
 
-// An on/off control: a click or a submit flips it (within a group, turns it on and the others off); its
-// graphic (the check mark) shows only while on.
+// An on/off control: a click or a submit flips it (within a group, turns it on and the others off);
+// its graphic (the check mark) shows only while on.
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     UiEvent<bool> onValueChanged;

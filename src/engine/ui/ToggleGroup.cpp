@@ -20,8 +20,10 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     for (auto& ref : std::vector<Ref<Toggle>>(toggles_)) {
         Toggle* t = ref.Get();
         if (!t || t == toggle || !t->IsOn()) continue;
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -40,8 +42,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     for (auto& ref : std::vector<Ref<Toggle>>(toggles_)) {
         Toggle* t = ref.Get();
         if (!t) continue;
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff_ = old;
 }

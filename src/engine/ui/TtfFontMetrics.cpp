@@ -42,10 +42,13 @@ struct TtfFontMetrics::Impl {
                 Log::Error("Font: cannot open " + file.path + " (" + TTF_GetError() + ")");
         } else {
             int style = TTF_STYLE_NORMAL;
-            if (synthesised == GlyphStyle::Bold || synthesised == GlyphStyle::BoldItalic) style |= TTF_STYLE_BOLD;
-            if (synthesised == GlyphStyle::Italic || synthesised == GlyphStyle::BoldItalic) style |= TTF_STYLE_ITALIC;
+            if (synthesised == GlyphStyle::Bold || synthesised == GlyphStyle::BoldItalic)
+                style |= TTF_STYLE_BOLD;
+            if (synthesised == GlyphStyle::Italic || synthesised == GlyphStyle::BoldItalic)
+                style |= TTF_STYLE_ITALIC;
             TTF_SetFontStyle(face.font, style);
-            face.line = {static_cast<float>(TTF_FontAscent(face.font)), static_cast<float>(TTF_FontDescent(face.font)),
+            face.line = {static_cast<float>(TTF_FontAscent(face.font)),
+                         static_cast<float>(TTF_FontDescent(face.font)),
                          static_cast<float>(TTF_FontLineSkip(face.font))};
         }
         auto [slot, _] = faces.emplace(key, std::move(face));
@@ -60,7 +63,8 @@ TtfFontMetrics::~TtfFontMetrics() {
         if (face.font) TTF_CloseFont(face.font);
 }
 
-GlyphMetrics TtfFontMetrics::Glyph(const FontFile& file, int pixelSize, GlyphStyle synthesised, char32_t codepoint) {
+GlyphMetrics TtfFontMetrics::Glyph(const FontFile& file, int pixelSize, GlyphStyle synthesised,
+                                   char32_t codepoint) {
     Impl::Face* face = impl_->Open(file, pixelSize, synthesised);
     if (!face) return {pixelSize * 0.5f, false};
     auto it = face->glyphs.find(codepoint);
@@ -80,14 +84,16 @@ LineMetrics TtfFontMetrics::Line(const FontFile& file, int pixelSize, GlyphStyle
     return face->line;
 }
 
-float TtfFontMetrics::Kerning(const FontFile& file, int pixelSize, GlyphStyle synthesised, char32_t previous,
-                              char32_t next) {
+float TtfFontMetrics::Kerning(const FontFile& file, int pixelSize, GlyphStyle synthesised,
+                              char32_t previous, char32_t next) {
     Impl::Face* face = impl_->Open(file, pixelSize, synthesised);
     if (!face) return 0;
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, previous, next));
 }
 
-bool TtfFontMetrics::CanOpen(const FontFile& file) { return impl_->Open(file, 16, GlyphStyle::Normal) != nullptr; }
+bool TtfFontMetrics::CanOpen(const FontFile& file) {
+    return impl_->Open(file, 16, GlyphStyle::Normal) != nullptr;
+}
 
 FontMetrics& FontMetrics::Current() {
     static TtfFontMetrics metrics;

@@ -12,7 +12,8 @@ public:
     TtfFontMetrics();
     ~TtfFontMetrics() override;
 
-    GlyphMetrics Glyph(const FontFile& file, int pixelSize, GlyphStyle synthesised, char32_t codepoint) override;
+    GlyphMetrics Glyph(const FontFile& file, int pixelSize, GlyphStyle synthesised,
+                       char32_t codepoint) override;
     LineMetrics Line(const FontFile& file, int pixelSize, GlyphStyle synthesised) override;
     float Kerning(const FontFile& file, int pixelSize, GlyphStyle synthesised, char32_t previous,
                   char32_t next) override;

@@ -2,21 +2,31 @@
 
 namespace engine {
 
-Typeface::Typeface(std::string name, FontFile regular) : name_(std::move(name)), regular_(std::move(regular)) {}
+Typeface::Typeface(std::string name, FontFile regular)
+    : name_(std::move(name)), regular_(std::move(regular)) {}
 
 void Typeface::SetStyleFile(GlyphStyle style, FontFile file) {
     switch (style) {
-        case GlyphStyle::Bold: bold_ = std::move(file); break;
-        case GlyphStyle::Italic: italic_ = std::move(file); break;
-        case GlyphStyle::BoldItalic: boldItalic_ = std::move(file); break;
-        case GlyphStyle::Normal: regular_ = std::move(file); break;
+        case GlyphStyle::Bold:
+            bold_ = std::move(file);
+            break;
+        case GlyphStyle::Italic:
+            italic_ = std::move(file);
+            break;
+        case GlyphStyle::BoldItalic:
+            boldItalic_ = std::move(file);
+            break;
+        case GlyphStyle::Normal:
+            regular_ = std::move(file);
+            break;
     }
 }
 
 const FontFile& Typeface::FileFor(GlyphStyle style, GlyphStyle& synthesised) const {
     synthesised = GlyphStyle::Normal;
     switch (style) {
-        case GlyphStyle::Normal: return regular_;
+        case GlyphStyle::Normal:
+            return regular_;
         case GlyphStyle::Bold:
             if (!bold_.path.empty()) return bold_;
             synthesised = GlyphStyle::Bold;

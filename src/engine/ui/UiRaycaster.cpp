@@ -29,7 +29,8 @@ void Collect(GameObject& object, Vector2 screen, const Camera* camera, bool bloc
             RaycastResult r;
             r.gameObject = &object;
             r.screenPosition = screen;
-            r.worldPosition = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vector3{screen.x, screen.y, 0};
+            r.worldPosition = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0})
+                                     : Vector3{screen.x, screen.y, 0};
             r.eventCamera = camera;
             out.push_back(r);
             break;
@@ -41,7 +42,8 @@ void Collect(GameObject& object, Vector2 screen, const Camera* camera, bool bloc
 bool InViewport(const Camera* camera, Vector2 screen) {
     if (!camera) return true;
     Rect r = camera->PixelRect();
-    return screen.x >= r.xMin() && screen.x <= r.xMax() && screen.y >= r.yMin() && screen.y <= r.yMax();
+    return screen.x >= r.xMin() && screen.x <= r.xMax() && screen.y >= r.yMin() &&
+           screen.y <= r.yMax();
 }
 
 }  // namespace

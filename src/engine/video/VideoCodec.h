@@ -25,7 +25,9 @@ public:
     virtual const VideoInfo& Info() const = 0;
     // The picture of a frame as tightly packed RGBA rows, top row first; false when this
     // stream only knows the file's headers.
-    virtual bool DecodeFrame(long long /*frame*/, std::vector<std::uint8_t>& /*rgba*/) { return false; }
+    virtual bool DecodeFrame(long long /*frame*/, std::vector<std::uint8_t>& /*rgba*/) {
+        return false;
+    }
     // The sound track as a clip the engine's audio can play; null when there is none.
     virtual std::shared_ptr<const AudioClip> AudioTrack() { return nullptr; }
 };

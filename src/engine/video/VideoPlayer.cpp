@@ -148,12 +148,23 @@ Rect VideoPlayer::FitRect(VideoAspectRatio mode, Vector2 video, Vector2 target) 
         float widthScale = target.x / video.x;
         float heightScale = target.y / video.y;
         switch (mode) {
-            case VideoAspectRatio::NoScaling: break;
-            case VideoAspectRatio::FitVertically: size = video * heightScale; break;
-            case VideoAspectRatio::FitHorizontally: size = video * widthScale; break;
-            case VideoAspectRatio::FitInside: size = video * std::min(widthScale, heightScale); break;
-            case VideoAspectRatio::FitOutside: size = video * std::max(widthScale, heightScale); break;
-            case VideoAspectRatio::Stretch: size = target; break;
+            case VideoAspectRatio::NoScaling:
+                break;
+            case VideoAspectRatio::FitVertically:
+                size = video * heightScale;
+                break;
+            case VideoAspectRatio::FitHorizontally:
+                size = video * widthScale;
+                break;
+            case VideoAspectRatio::FitInside:
+                size = video * std::min(widthScale, heightScale);
+                break;
+            case VideoAspectRatio::FitOutside:
+                size = video * std::max(widthScale, heightScale);
+                break;
+            case VideoAspectRatio::Stretch:
+                size = target;
+                break;
         }
     }
     return {(target.x - size.x) / 2, (target.y - size.y) / 2, size.x, size.y};

@@ -15,11 +15,13 @@
 
 namespace engine {
 
-#define ENGINE_VIDEO_RENDER_MODES(X) X(CameraFarPlane, 0) X(CameraNearPlane, 1) X(RenderTexture, 2) X(APIOnly, 4)
+#define ENGINE_VIDEO_RENDER_MODES(X) \
+    X(CameraFarPlane, 0) X(CameraNearPlane, 1) X(RenderTexture, 2) X(APIOnly, 4)
 ENGINE_ENUM(VideoRenderMode, int, ENGINE_VIDEO_RENDER_MODES)
 
 #define ENGINE_VIDEO_ASPECT_RATIOS(X) \
-    X(NoScaling, 0) X(FitVertically, 1) X(FitHorizontally, 2) X(FitInside, 3) X(FitOutside, 4) X(Stretch, 5)
+    X(NoScaling, 0)                   \
+    X(FitVertically, 1) X(FitHorizontally, 2) X(FitInside, 3) X(FitOutside, 4) X(Stretch, 5)
 ENGINE_ENUM(VideoAspectRatio, int, ENGINE_VIDEO_ASPECT_RATIOS)
 
 #define ENGINE_VIDEO_AUDIO_OUTPUT_MODES(X) X(None, 0) X(Direct, 2)
@@ -64,7 +66,9 @@ public:
     double Length() const { return stream_ ? stream_->Info().length : 0; }
     long long Frame() const;
     long long FrameCount() const { return stream_ ? stream_->Info().frameCount : 0; }
-    float FrameRate() const { return stream_ ? static_cast<float>(stream_->Info().frameRate) : 0.f; }
+    float FrameRate() const {
+        return stream_ ? static_cast<float>(stream_->Info().frameRate) : 0.f;
+    }
     int Width() const { return stream_ ? stream_->Info().width : 0; }
     int Height() const { return stream_ ? stream_->Info().height : 0; }
 

@@ -1,9 +1,9 @@
-#include "engine/core/Log.h"
-#include "game/DataController.h"
 #include "base/TableCells.h"
 #include "base/TableReader.h"
 #include "base/VOVER_Const.h"
 #include "base/VOVER_File.h"
+#include "engine/core/Log.h"
+#include "game/DataController.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ void ReadPictureMap(std::map<keys::ActionTextID, std::string>& actionPics) {
         }
         if (!actionPics.emplace(*id, std::string(line["Location"])).second)
             engine::Log::Error("Data\t" + std::string(idCell) + " is listed twice in " +
-                               std::string(VOVER_File::Data_ActionPics) + "; the later row is ignored\n");
+                               std::string(VOVER_File::Data_ActionPics) +
+                               "; the later row is ignored\n");
     }
 }
 
@@ -58,7 +59,8 @@ std::vector<ActionData::Ref> DataController::Load_ActionData() {
 ActionData::Ref DataController::FindActionData(keys::ActionKey actionKey) const {
     for (const ActionData::Ref& row : allActionData)
         if (row->actionKey == actionKey) return row;
-    engine::Log::Warning("Unknown ActionData requested: " + engine::Enum<keys::ActionKey>::Name(actionKey));
+    engine::Log::Warning("Unknown ActionData requested: " +
+                         engine::Enum<keys::ActionKey>::Name(actionKey));
     return nullptr;
 }
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "base/TableReader.h"
+#include "base/VOVER_File.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/DataController.h"
-#include "base/TableReader.h"
-#include "base/VOVER_File.h"
 
 namespace {
 
@@ -34,18 +34,21 @@ const QuirkData* DataController::GetSpecificQuirk(Quirk quirkKey) const {
     return nullptr;
 }
 
-std::vector<Quirk> DataController::FindFittingQuirksForMember(const MemberData& member,
-                                                              const std::vector<Quirk>& availableQuirks) {
+std::vector<Quirk> DataController::FindFittingQuirksForMember(
+    const MemberData& member, const std::vector<Quirk>& availableQuirks) {
     std::vector<Quirk> fitting = availableQuirks;
     const int age = member.age();
-    if (age < 35 || member.gender == MemberData::Gender::female) RemoveOne(fitting, Quirk::War_invalid);
+    if (age < 35 || member.gender == MemberData::Gender::female)
+        RemoveOne(fitting, Quirk::War_invalid);
     if (age > 45) RemoveOne(fitting, Quirk::Athlete);
     if (member.empathy <= 3) RemoveOne(fitting, Quirk::Speaker);
-    if (IsOneOf(member.politicalView, {View::ChristianLiberal, View::ChristianConservative, View::CatholicConservative}))
+    if (IsOneOf(member.politicalView,
+                {View::ChristianLiberal, View::ChristianConservative, View::CatholicConservative}))
         RemoveOne(fitting, Quirk::Secular);
     if (IsOneOf(member.politicalView, {View::Anarchist, View::Communist, View::SocialDemocrat}))
         RemoveOne(fitting, Quirk::Religious);
-    if (IsOneOf(member.politicalView, {View::Anarchist, View::ModerateLiberal, View::ChristianLiberal}))
+    if (IsOneOf(member.politicalView,
+                {View::Anarchist, View::ModerateLiberal, View::ChristianLiberal}))
         RemoveOne(fitting, Quirk::Party_hack);
     return fitting;
 }
@@ -53,18 +56,23 @@ std::vector<Quirk> DataController::FindFittingQuirksForMember(const MemberData& 
 void DataController::ApplyRandomQuirkToMember(MemberData& member) {
     std::vector<Quirk> fitting = FindFittingQuirksForMember(member, availableQuirkKeys);
     if (fitting.empty()) return;
-    Quirk quirk = fitting[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(fitting.size())))];
+    Quirk quirk =
+        fitting[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(fitting.size())))];
     member.characterQuirk = quirk;
-    engine::Log::Info("Quirk\t" + engine::Enum<Quirk>::Name(quirk) + " to " + member.fullName() + "\n");
+    engine::Log::Info("Quirk\t" + engine::Enum<Quirk>::Name(quirk) + " to " + member.fullName() +
+                      "\n");
     RemoveOne(availableQuirkKeys, quirk);
 }
 
 void DataController::LoadStatementData() {
-    allStatementData = StatementData::LoadTable(TableReader::Data(VOVER_File::Data_Statements_Ch1, "\t"));
+    allStatementData =
+        StatementData::LoadTable(TableReader::Data(VOVER_File::Data_Statements_Ch1, "\t"));
 }
 
-std::vector<std::string> DataController::GetListOfStatements(bool defaultStatement, int statementWeek, HeatLevel heat,
-                                                             std::string_view skill, View politicalView) const {
+std::vector<std::string> DataController::GetListOfStatements(bool defaultStatement,
+                                                             int statementWeek, HeatLevel heat,
+                                                             std::string_view skill,
+                                                             View politicalView) const {
     return StatementData::Select(allStatementData, defaultStatement, statementWeek, heat, skill,
                                  engine::Enum<View>::Name(politicalView));
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "game/DataController.h"
 #include "base/TableReader.h"
 #include "base/VOVER_File.h"
+#include "engine/core/Log.h"
+#include "game/DataController.h"
 
 void DataController::LoadDateData(GameSystemData::Chapter chapter) {
     const std::string fileName = VOVER_File::Data_Dates(chapter);
@@ -14,7 +14,8 @@ void DataController::LoadDateData(GameSystemData::Chapter chapter) {
         WeekData row;
         row.SerializeFromCSV(line);
         if (debugMode.LogNewsTexts)
-            engine::Log::Info("Data\tWeek " + std::to_string(row.turn) + ": " + row.dateString() + "\n");
+            engine::Log::Info("Data\tWeek " + std::to_string(row.turn) + ": " + row.dateString() +
+                              "\n");
         if (!row.historicInkEvent.empty())
             engine::Log::Info("Data\tAdded historic event " + row.historicInkEvent + " in week " +
                               std::to_string(row.turn) + "\n");
@@ -27,12 +28,14 @@ const WeekData& DataController::GetCurrentWeekData(int currentWeek) {
     // An empty table has no row to clamp to; a blank week keeps the callers going.
     static const WeekData kNoWeek;
     if (allWeekData.empty()) {
-        engine::Log::Error("Data\tNo date table loaded; week " + std::to_string(currentWeek) + " has no date.\n");
+        engine::Log::Error("Data\tNo date table loaded; week " + std::to_string(currentWeek) +
+                           " has no date.\n");
         return kNoWeek;
     }
     const int last = static_cast<int>(allWeekData.size()) - 1;
     if (currentWeek < 0 || currentWeek > last)
-        engine::Log::Warning("Week " + std::to_string(currentWeek) + " extends over Week Data Length.");
+        engine::Log::Warning("Week " + std::to_string(currentWeek) +
+                             " extends over Week Data Length.");
     return allWeekData[static_cast<size_t>(std::clamp(currentWeek, 0, last))];
 }
 

@@ -11,8 +11,8 @@ WeeklySummaryNumbers WeeklySummaryNumbers::TakeFrom(DataController& controller) 
     n.moraleArrests = controller.moraleChange_Arrest;
     n.moraleDeaths = controller.moraleChange_Deaths;
     n.moraleReleases = controller.moraleChange_Releases;
-    n.moraleTotal = n.moraleWeeklyDecline + n.moraleMissions + n.moraleEvents + n.moraleArrests + n.moraleDeaths +
-                    n.moraleReleases;
+    n.moraleTotal = n.moraleWeeklyDecline + n.moraleMissions + n.moraleEvents + n.moraleArrests +
+                    n.moraleDeaths + n.moraleReleases;
     n.supporterWeeklyDecline = controller.supporterChange_WeeklyDecline;
     n.supporterMissions = controller.supporterChange_Mission;
     n.supporterEvents = controller.supporterChange_InkEvent;

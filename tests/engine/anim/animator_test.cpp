@@ -1,7 +1,8 @@
+#include "engine/anim/Animator.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/anim/Animator.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,10 +53,8 @@ std::shared_ptr<engine::AnimatorController> WalkerMachine() {
     base.name = "Base";
     base.defaultState = "Idle";
     base.states = {
-        {"Idle", 1, true, 1, {}},
-        {"Walk", 1, true, 1, {{0.5f, "Footstep", ""}}},
-        {"Run", 0.5f, true, 1, {}},
-        {"Attack", 0.4f, false, 1, {{0, "Say", "hyah"}}},
+        {"Idle", 1, true, 1, {}},   {"Walk", 1, true, 1, {{0.5f, "Footstep", ""}}},
+        {"Run", 0.5f, true, 1, {}}, {"Attack", 0.4f, false, 1, {{0, "Say", "hyah"}}},
         {"Sulk", 1, false, 1, {}},
     };
     base.transitions = {
@@ -170,7 +169,8 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
 TEST(AnimatorControllerTest, ValidateNamesEveryBrokenReference) {
     auto c = WalkerMachine();
     c->layers[0].defaultState = "Nap";
-    c->layers[0].transitions.push_back({"Swim", "Dive", {{"depth", AnimatorConditionMode::Greater, 1}}, false, 1});
+    c->layers[0].transitions.push_back(
+        {"Swim", "Dive", {{"depth", AnimatorConditionMode::Greater, 1}}, false, 1});
     auto problems = c->Validate();
     ASSERT_EQ(problems.size(), 4u);
     EXPECT_THAT(problems[0], testing::HasSubstr("default state Nap"));

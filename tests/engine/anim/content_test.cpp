@@ -50,7 +50,8 @@ TEST(AnimationContentTest, ControllerFromYamlRunsLikeOneBuiltInCode) {
     auto controller = AnimationContent::ReadController(kPhone, "Phone.yaml");
     ASSERT_TRUE(controller);
     EXPECT_EQ(controller->parameters[0].type, engine::AnimatorParameterType::Bool);
-    EXPECT_EQ(controller->layers[0].transitions[0].conditions[0].mode, engine::AnimatorConditionMode::If);
+    EXPECT_EQ(controller->layers[0].transitions[0].conditions[0].mode,
+              engine::AnimatorConditionMode::If);
 
     auto* animator = engine::GameObject::Create("Phone")->AddComponent<engine::Animator>();
     animator->SetController(controller);
@@ -79,10 +80,13 @@ TEST(AnimationContentTest, BrokenFilesAreNamedInTheLog) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bad.yaml: "));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Worse.yaml: "));
 
-    auto odd = AnimationContent::ReadController("name: Odd\nlayers:\n  - {name: Base, defaultState: Nowhere, states: [{name: A}]}\n",
-                                                "Odd.yaml");
+    auto odd = AnimationContent::ReadController(
+        "name: Odd\nlayers:\n  - {name: Base, defaultState: Nowhere, states: [{name: A}]}\n",
+        "Odd.yaml");
     EXPECT_TRUE(odd) << "a readable machine with a bad reference is kept";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Odd.yaml: Animator controller Odd layer Base: unknown default state Nowhere"));
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Warning,
+        "Odd.yaml: Animator controller Odd layer Base: unknown default state Nowhere"));
 }
 
 }  // namespace

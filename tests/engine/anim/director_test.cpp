@@ -39,7 +39,9 @@ std::shared_ptr<engine::TimelineAsset> Intro() {
     t->name = "Intro";
     t->activationTracks = {{"Marker", {{0.5, 0.5}}}};
     t->signalTracks = {{"Cues", {{0.8, "LogosEnded"}}}};
-    t->subtitleTracks = {{"Subtitles", {{0.0, 0.3, 1, "English"}, {0.3, 0.3, 2, "German"}, {0.6, 0.4, 3, "English"}}}};
+    t->subtitleTracks = {
+        {"Subtitles",
+         {{0.0, 0.3, 1, "English"}, {0.3, 0.3, 2, "German"}, {0.6, 0.4, 3, "English"}}}};
     t->duration = 1.2;
     return t;
 }

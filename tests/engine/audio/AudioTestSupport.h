@@ -27,7 +27,8 @@ public:
     FakeAudioBackend() { Install(this); }
     ~FakeAudioBackend() override { Install(nullptr); }
 
-    void Start(engine::VoiceId id, const engine::AudioClip& clip, const engine::VoiceSettings& s) override {
+    void Start(engine::VoiceId id, const engine::AudioClip& clip,
+               const engine::VoiceSettings& s) override {
         voices[id] = {clip.Name(), s.gain, true};
         calls.push_back("Start " + clip.Name());
     }

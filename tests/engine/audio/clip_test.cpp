@@ -28,15 +28,16 @@ TEST_P(ClipFileTest, HeadersGiveLengthAndFormat) {
     EXPECT_EQ(clip->Name(), std::string(c.file).substr(0, std::string(c.file).find('.')));
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, ClipFileTest,
-                         testing::Values(ClipCase{"tone.wav", engine::AudioClip::Format::Wav, 0.5, 22050},
-                                         ClipCase{"click.wav", engine::AudioClip::Format::Wav, 0.05, 22050},
-                                         ClipCase{"tone.ogg", engine::AudioClip::Format::OggVorbis, 0.5, 22050}),
-                         [](const auto& info) {
-                             std::string n = info.param.file;
-                             n[n.find('.')] = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Assets, ClipFileTest,
+    testing::Values(ClipCase{"tone.wav", engine::AudioClip::Format::Wav, 0.5, 22050},
+                    ClipCase{"click.wav", engine::AudioClip::Format::Wav, 0.05, 22050},
+                    ClipCase{"tone.ogg", engine::AudioClip::Format::OggVorbis, 0.5, 22050}),
+    [](const auto& info) {
+        std::string n = info.param.file;
+        n[n.find('.')] = '_';
+        return n;
+    });
 
 TEST(ClipTest, UnreadableBytesGiveNoClipAndOneErrorLine) {
     engine::Log::SetEcho(false);
@@ -50,12 +51,17 @@ TEST(ClipTest, UnreadableBytesGiveNoClipAndOneErrorLine) {
 
 TEST(ClipTest, WavDataChunkAfterOtherChunksAndTruncatedData) {
     auto wav = [](std::string extra, uint32_t declared, size_t actual) {
-        auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-        std::string fmt = "fmt " + u32(16) + std::string{1, 0, 1, 0} + u32(8000) + u32(16000) + std::string{2, 0, 16, 0};
-        std::string body = "WAVE" + fmt + extra + "data" + u32(declared) + std::string(actual, '\0');
+        auto u32 = [](uint32_t v) {
+            return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        };
+        std::string fmt = "fmt " + u32(16) + std::string{1, 0, 1, 0} + u32(8000) + u32(16000) +
+                          std::string{2, 0, 16, 0};
+        std::string body =
+            "WAVE" + fmt + extra + "data" + u32(declared) + std::string(actual, '\0');
         return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
     };
-    auto listed = engine::AudioClip::FromMemory("listed", wav("LIST" + std::string{4, 0, 0, 0} + "abcd", 16000, 16000));
+    auto listed = engine::AudioClip::FromMemory(
+        "listed", wav("LIST" + std::string{4, 0, 0, 0} + "abcd", 16000, 16000));
     ASSERT_TRUE(listed);
     EXPECT_DOUBLE_EQ(listed->Length(), 1.0);
     auto cut = engine::AudioClip::FromMemory("cut", wav("", 16000, 8000));

@@ -31,13 +31,14 @@ TEST_P(MixerRoundTrip, ValuesReadBackExactly) {
     float read = 1234;
     ASSERT_TRUE(mixer->GetFloat("Volume_Music_User", read));
     EXPECT_EQ(read, GetParam());
-    EXPECT_NEAR(std::exp(read / 20), std::exp(GetParam() / 20), 0) << "a level stored as 20 ln(x) comes back as x";
+    EXPECT_NEAR(std::exp(read / 20), std::exp(GetParam() / 20), 0)
+        << "a level stored as 20 ln(x) comes back as x";
 }
 
 // 1, 0.5, 0.37 and 0.001 as 20 ln(level), the mute, and both ends of the usual range.
 INSTANTIATE_TEST_SUITE_P(Decibels, MixerRoundTrip,
-                         testing::Values(0.f, 20 * std::log(0.5f), 20 * std::log(0.37f), 20 * std::log(0.001f),
-                                         -80.f, 20.f));
+                         testing::Values(0.f, 20 * std::log(0.5f), 20 * std::log(0.37f),
+                                         20 * std::log(0.001f), -80.f, 20.f));
 
 TEST(MixerTest, UnknownParametersAreRefusedAndClearRestores) {
     auto mixer = GameMixer();

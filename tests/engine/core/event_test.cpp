@@ -1,9 +1,10 @@
+#include "engine/core/Event.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Probe.h"
 #include "engine/backend/headless/TestDriver.h"
-#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 
 using testing::ElementsAre;

@@ -35,8 +35,8 @@ TEST_F(LifecycleTest, EveryStartRunsBeforeAnyUpdateAndObjectsUpdateInCreationOrd
     AddProbe("B");
     Probe::journal.clear();
     driver.Step();
-    EXPECT_THAT(Probe::journal, ElementsAre("A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate",
-                                            "B:LateUpdate"));
+    EXPECT_THAT(Probe::journal, ElementsAre("A:Start", "B:Start", "A:Update", "B:Update",
+                                            "A:LateUpdate", "B:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
@@ -96,7 +96,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRefReadsEmptyAfterwards) {
     p->onUpdate = [](Probe& self) { engine::Destroy(&self.gameObject()); };
     Probe::journal.clear();
     driver.Step();
-    EXPECT_THAT(Probe::journal, ElementsAre("A:Update", "A:LateUpdate", "A:OnDisable", "A:OnDestroy"));
+    EXPECT_THAT(Probe::journal,
+                ElementsAre("A:Update", "A:LateUpdate", "A:OnDisable", "A:OnDestroy"));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(ref, nullptr);
@@ -119,7 +120,8 @@ TEST_F(LifecycleTest, DestroyImmediateDisablesThenDestroysWholeTree) {
     Probe::journal.clear();
     Ref<GameObject> child(parent->Children()[0].get());
     engine::DestroyImmediate(parent);
-    EXPECT_THAT(Probe::journal, ElementsAre("P:OnDisable", "C:OnDisable", "P:OnDestroy", "C:OnDestroy"));
+    EXPECT_THAT(Probe::journal,
+                ElementsAre("P:OnDisable", "C:OnDisable", "P:OnDestroy", "C:OnDestroy"));
     EXPECT_FALSE(child);
 }
 

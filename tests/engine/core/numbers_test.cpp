@@ -36,8 +36,9 @@ TEST_P(RoundToIntTest, HalvesGoToTheEvenNeighbour) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundToIntTest,
                          testing::Values(RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.5, 2},
-                                         RoundCase{-0.5, 0}, RoundCase{-1.5, -2}, RoundCase{-2.5, -2},
-                                         RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-2.6, -3},
+                                         RoundCase{-0.5, 0}, RoundCase{-1.5, -2},
+                                         RoundCase{-2.5, -2}, RoundCase{2.4999, 2},
+                                         RoundCase{2.5001, 3}, RoundCase{-2.6, -3},
                                          RoundCase{7.0, 7}));
 
 TEST(EnumTest, NamesValuesAndOrder) {
@@ -65,7 +66,8 @@ class EnumParseTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(EnumParseTest, Parses) {
     const ParseCase& c = GetParam();
-    auto parsed = c.ignoreCase ? Enum<Colour>::ParseIgnoreCase(c.text) : Enum<Colour>::Parse(c.text);
+    auto parsed =
+        c.ignoreCase ? Enum<Colour>::ParseIgnoreCase(c.text) : Enum<Colour>::Parse(c.text);
     EXPECT_EQ(parsed, c.expected) << c.text;
 }
 

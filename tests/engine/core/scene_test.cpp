@@ -17,7 +17,8 @@ namespace {
 
 std::vector<std::string> LoadedNames() {
     std::vector<std::string> names;
-    for (int i = 0; i < SceneManager::SceneCount(); ++i) names.push_back(SceneManager::GetSceneAt(i).Name());
+    for (int i = 0; i < SceneManager::SceneCount(); ++i)
+        names.push_back(SceneManager::GetSceneAt(i).Name());
     return names;
 }
 
@@ -27,12 +28,15 @@ protected:
         engine::Log::SetEcho(false);
         Probe::journal.clear();
         for (const char* name : {"Menu", "Game", "Overlay"}) {
-            SceneManager::Register(name, [name = std::string(name)](Scene) { AddProbe(name + "Root"); });
+            SceneManager::Register(name,
+                                   [name = std::string(name)](Scene) { AddProbe(name + "Root"); });
         }
         SceneManager::sceneLoaded.Subscribe([this](Scene s, LoadSceneMode m) {
-            events.push_back("loaded " + s.Name() + (m == LoadSceneMode::Single ? " single" : " additive"));
+            events.push_back("loaded " + s.Name() +
+                             (m == LoadSceneMode::Single ? " single" : " additive"));
         });
-        SceneManager::sceneUnloaded.Subscribe([this](Scene s) { events.push_back("unloaded " + s.Name()); });
+        SceneManager::sceneUnloaded.Subscribe(
+            [this](Scene s) { events.push_back("unloaded " + s.Name()); });
         SceneManager::activeSceneChanged.Subscribe(
             [this](Scene, Scene now) { events.push_back("active " + now.Name()); });
     }
@@ -65,7 +69,8 @@ TEST_F(SceneTest, SingleLoadAppliesAtEndOfFrameAndDestroysEverythingButThePersis
     EXPECT_THAT(events, ElementsAre("unloaded Menu", "loaded Game single", "active Game"));
     // New scene objects are awake and enabled before sceneLoaded, and start next frame.
     std::vector<std::string> tail(Probe::journal.end() - 4, Probe::journal.end());
-    EXPECT_THAT(tail, ElementsAre("MenuRoot:OnDisable", "MenuRoot:OnDestroy", "GameRoot:Awake", "GameRoot:OnEnable"));
+    EXPECT_THAT(tail, ElementsAre("MenuRoot:OnDisable", "MenuRoot:OnDestroy", "GameRoot:Awake",
+                                  "GameRoot:OnEnable"));
 }
 
 TEST_F(SceneTest, AdditiveLoadAndUnloadRaiseTheirEventsAndKeepTheActiveScene) {
@@ -108,7 +113,8 @@ TEST_F(SceneTest, UnloadingASceneDisablesItsObjects) {
     Probe::journal.clear();
     SceneManager::UnloadSceneAsync("Overlay");
     driver.Step();
-    EXPECT_THAT(Probe::journal, testing::IsSupersetOf({"OverlayRoot:OnDisable", "OverlayRoot:OnDestroy"}));
+    EXPECT_THAT(Probe::journal,
+                testing::IsSupersetOf({"OverlayRoot:OnDisable", "OverlayRoot:OnDestroy"}));
 }
 
 TEST_F(SceneTest, UnknownSceneIsLoggedAndNothingChanges) {

@@ -1,8 +1,9 @@
+#include "engine/core/Singleton.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Log.h"
-#include "engine/core/Singleton.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -17,7 +18,9 @@ public:
     bool claimed = false;
 
 protected:
-    void Awake() override { claimed = engine::ClaimSingleton(instance, this, P, "Multiple Manager Found"); }
+    void Awake() override {
+        claimed = engine::ClaimSingleton(instance, this, P, "Multiple Manager Found");
+    }
     void OnDestroy() override { engine::ReleaseSingleton(instance, this); }
 };
 

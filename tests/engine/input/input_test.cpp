@@ -1,9 +1,10 @@
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/backend/headless/TestDriver.h"
-#include "engine/input/Input.h"
 
 using namespace engine;
 
@@ -75,7 +76,8 @@ TEST(InputTest, PinchReportsTwoFingersUnlessMultiTouchIsOff) {
         driver.Platform().SetRenderHook([&] {
             most = std::max(most, Input::TouchCount());
             if (Input::TouchCount() == 2) {
-                float d = Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
+                float d =
+                    Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
                 if (firstDistance < 0) firstDistance = d;
                 lastDistance = d;
             }

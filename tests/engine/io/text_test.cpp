@@ -1,9 +1,9 @@
-#include "engine/io/TextTools.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ctime>
+
+#include "engine/io/TextTools.h"
 
 namespace {
 using engine::TextTools;
@@ -14,7 +14,8 @@ TEST(Text, Utf8CodePointsAndCounts) {
     EXPECT_EQ(TextTools::CodePoints("a\xF0\x9F\x98\x80"), (std::vector<char32_t>{U'a', 0x1F600}));
     // Malformed bytes count one each and decode as the replacement character.
     EXPECT_EQ(TextTools::CodePoints("a\xC3"), (std::vector<char32_t>{U'a', 0xFFFD}));
-    EXPECT_EQ(TextTools::CodePoints("\xC0\xAF"), (std::vector<char32_t>{0xFFFD, 0xFFFD})) << "overlong";
+    EXPECT_EQ(TextTools::CodePoints("\xC0\xAF"), (std::vector<char32_t>{0xFFFD, 0xFFFD}))
+        << "overlong";
     EXPECT_EQ(TextTools::CodePoints("\xED\xA0\x80").size(), 3u) << "surrogate";
     EXPECT_TRUE(TextTools::IsValidUtf8("Москва \xEF\xBF\xBD"));
     EXPECT_FALSE(TextTools::IsValidUtf8("\xFF"));
@@ -92,7 +93,8 @@ TEST(Text, DateTableCells) {
         EXPECT_EQ(std::tuple(date.day, date.month, date.year), std::tuple(30, 1, 1933)) << cell;
     }
     EXPECT_EQ(TextTools::ParseTableDate("1933").error, TextTools::TableDate::Error::TooFewParts);
-    EXPECT_EQ(TextTools::ParseTableDate("1 Brumaire 1933").error, TextTools::TableDate::Error::UnknownMonth);
+    EXPECT_EQ(TextTools::ParseTableDate("1 Brumaire 1933").error,
+              TextTools::TableDate::Error::UnknownMonth);
     EXPECT_EQ(TextTools::ParseTableDate("5 12 1932").month, 12);
     EXPECT_EQ(TextTools::EnglishMonthName(2), "February");
 }
@@ -107,7 +109,8 @@ TEST(TextSplit, piecesBetweenSeparatorsKeepOrDropTheEmptyOnes) {
     EXPECT_EQ(T::Split("", ';'), (Pieces{""}));
     EXPECT_EQ(T::Split("", ';', T::Empty::Drop), Pieces{});
     EXPECT_EQ(T::Split("no separator", ';'), (Pieces{"no separator"}));
-    EXPECT_EQ(T::SplitAny("30\t January  1933\r\n", " \t\r\n", T::Empty::Drop), (Pieces{"30", "January", "1933"}));
+    EXPECT_EQ(T::SplitAny("30\t January  1933\r\n", " \t\r\n", T::Empty::Drop),
+              (Pieces{"30", "January", "1933"}));
 }
 
 TEST(TextSplit, replacingEveryOccurrenceNeverRescansWhatWasPutIn) {

@@ -1,8 +1,9 @@
+#include "engine/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Picture.h"
@@ -86,7 +87,8 @@ TEST_F(CameraTest, FrameDrawsWhatTheCameraSeesByLayerAndOrder) {
     FrameBuilder::Build(list);
     std::vector<float> xs;
     for (const DrawCommand& c : list.Commands())
-        if (c.type == DrawCommand::Type::Mesh) xs.push_back(list.Vertices()[c.firstVertex].position.x);
+        if (c.type == DrawCommand::Type::Mesh)
+            xs.push_back(list.Vertices()[c.firstVertex].position.x);
     // Back (drawn first, order 1) at 845 - 22.5, then Front at 800 - 22.5; culled ones absent.
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_NEAR(xs[0], 822.5f, 1e-3);

@@ -30,12 +30,9 @@ TEST(ColliderTest, ShapesFollowTheirTransformAndDisabledOnesAreNotHit) {
         const char* hit;
     };
     const Case cases[] = {
-        {{10, 1.3f}, "Box"},   // inside the turned square's corner along y
-        {{10.9f, 0.9f}, nullptr},
-        {{0.5f, 3.5f}, "Ring"},
-        {{0, 0}, nullptr},
-        {{0, -11}, "Vee"},
-        {{0, -9}, nullptr},  // in the notch of the V
+        {{10, 1.3f}, "Box"},  // inside the turned square's corner along y
+        {{10.9f, 0.9f}, nullptr}, {{0.5f, 3.5f}, "Ring"}, {{0, 0}, nullptr},
+        {{0, -11}, "Vee"},        {{0, -9}, nullptr},  // in the notch of the V
     };
     for (const Case& k : cases) {
         Collider2D* got = Physics2D::OverlapPoint(k.point);

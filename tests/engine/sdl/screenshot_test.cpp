@@ -67,9 +67,10 @@ TEST_F(ScreenshotTest, DemoCanvasShowsItsImageTextAndWorldVectorAtKnownPlaces) {
     GameObject* marker = GameObject::Create("Marker");
     marker->transform().SetPosition({-4, 0, 0});
     auto* vector = marker->AddComponent<VectorRenderer>();
-    vector->SetVectorImage(Picture::FromSvg(
-        "square", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
-                  "<rect width='100' height='100' fill='#00ff00'/></svg>"));
+    vector->SetVectorImage(
+        Picture::FromSvg("square",
+                         "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                         "<rect width='100' height='100' fill='#00ff00'/></svg>"));
 
     auto* canvasRect = RectTransform::CreateObject("Canvas", nullptr);
     canvasRect->gameObject().AddComponent<Canvas>();

@@ -26,10 +26,11 @@ protected:
     }
 
     // A rect with anchors, pivot, position and size, under a parent (the canvas by default).
-    engine::RectTransform* Rect(const std::string& name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                                engine::Vector2 position, engine::Vector2 size,
-                                engine::RectTransform* parent = nullptr) {
-        auto* rt = engine::RectTransform::CreateObject(name, &(parent ? parent : canvasRect)->gameObject());
+    engine::RectTransform* Rect(const std::string& name, engine::Vector2 anchorMin,
+                                engine::Vector2 anchorMax, engine::Vector2 position,
+                                engine::Vector2 size, engine::RectTransform* parent = nullptr) {
+        auto* rt = engine::RectTransform::CreateObject(
+            name, &(parent ? parent : canvasRect)->gameObject());
         rt->SetAnchors(anchorMin, anchorMax);
         rt->SetAnchoredPosition(position);
         rt->SetSizeDelta(size);

@@ -47,10 +47,12 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOnAndSetWithoutNotifyStaysQuiet) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        auto* image = Panel("Option" + std::to_string(i), {-200.f + 200 * i, 0}, {100, 100}, groupObject);
+        auto* image =
+            Panel("Option" + std::to_string(i), {-200.f + 200 * i, 0}, {100, 100}, groupObject);
         auto* t = image->gameObject().AddComponent<Toggle>();
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     toggles[0]->SetIsOn(true);
@@ -71,11 +73,14 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOnAndSetWithoutNotifyStaysQuiet) {
 TEST_F(ControlsTest, InputFieldEditsAtTheCaretAndReportsSubmitAndEndEdit) {
     auto* box = Panel("Name", {0, 0}, {400, 60});
     auto* field = box->gameObject().AddComponent<InputField>();
-    auto* label = Rect("Text", {0, 0}, {1, 1}, {}, {}, box->rectTransform())->gameObject().AddComponent<Text>();
+    auto* label = Rect("Text", {0, 0}, {1, 1}, {}, {}, box->rectTransform())
+                      ->gameObject()
+                      .AddComponent<Text>();
     field->SetTextComponent(label);
     field->SetCharacterLimit(8);
     std::vector<std::string> events;
-    field->onValueChanged.AddListener([&](const std::string& s) { events.push_back("value " + s); });
+    field->onValueChanged.AddListener(
+        [&](const std::string& s) { events.push_back("value " + s); });
     field->onSubmit.AddListener([&](const std::string& s) { events.push_back("submit " + s); });
     field->onEndEdit.AddListener([&](const std::string& s) { events.push_back("end " + s); });
 
@@ -135,7 +140,9 @@ TEST_F(ControlsTest, ScrollRectNormalisedPositionAndClamping) {
 TEST_F(ControlsTest, DropdownListPicksAnOptionAndCloses) {
     auto* box = Panel("Language", {0, 0}, {300, 40});
     auto* dropdown = box->gameObject().AddComponent<Dropdown>();
-    auto* caption = Rect("Label", {0, 0}, {1, 1}, {}, {}, box->rectTransform())->gameObject().AddComponent<Text>();
+    auto* caption = Rect("Label", {0, 0}, {1, 1}, {}, {}, box->rectTransform())
+                        ->gameObject()
+                        .AddComponent<Text>();
     dropdown->SetCaptionText(caption);
     dropdown->AddOptions(std::vector<std::string>{"English", "Deutsch", "Русский"});
     int heard = -1;

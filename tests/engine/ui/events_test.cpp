@@ -84,10 +84,12 @@ TEST_F(EventsTest, TheTopmostElementTakesTheClickAndNonTargetsLetItThrough) {
     EXPECT_EQ(hits[1].gameObject->Name(), "Back");
 
     driver.ClickAt({960, 540});
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Front:enter", "Front:down", "Front:up", "Front:click"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Front:enter", "Front:down", "Front:up", "Front:click"}));
     Journal().clear();
     driver.ClickAt({960 + 150, 540});
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Front:exit", "Back:enter", "Back:down", "Back:up", "Back:click"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Front:exit", "Back:enter", "Back:down",
+                                                   "Back:up", "Back:click"}));
 }
 
 TEST_F(EventsTest, CanvasesAreHitInSortingOrderWhateverTheirCreationOrder) {
@@ -117,9 +119,10 @@ TEST_F(EventsTest, DragFromOneElementDroppedOnAnotherDeliversDropBeforeEndDrag) 
     Recorded(Panel("Source", {-300, 0}, {100, 100}));
     Recorded(Panel("Target", {300, 0}, {100, 100}));
     ASSERT_TRUE(driver.Drag("Canvas/Source", "Canvas/Target", 3));
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
-                             "Source:enter", "Source:down", "Source:exit", "Source:begin-drag", "Source:drag",
-                             "Target:enter", "Source:drag", "Source:up", "Target:drop", "Source:end-drag"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{
+                  "Source:enter", "Source:down", "Source:exit", "Source:begin-drag", "Source:drag",
+                  "Target:enter", "Source:drag", "Source:up", "Target:drop", "Source:end-drag"}));
 }
 
 TEST_F(EventsTest, DisabledHandlerIsSkippedAndTheEventGoesToTheEnabledParent) {
@@ -172,7 +175,8 @@ TEST_F(EventsTest, WorldColliderHearsTheMouseOnlyWhenNoElementCoversIt) {
     driver.Step();
 
     ASSERT_TRUE(driver.Click("Marker"));
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"world:enter", "world:down", "world:up", "world:up-as-button"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"world:enter", "world:down", "world:up",
+                                                   "world:up-as-button"}));
 
     Journal().clear();
     Vector2 at = *driver.ScreenPointOf("Marker");
@@ -181,5 +185,6 @@ TEST_F(EventsTest, WorldColliderHearsTheMouseOnlyWhenNoElementCoversIt) {
     auto* cover = Panel("Cover", at - Vector2{960, 540}, {50, 50});
     Recorded(cover);
     driver.ClickAt(at);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Cover:enter", "Cover:down", "Cover:up", "Cover:click"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Cover:enter", "Cover:down", "Cover:up", "Cover:click"}));
 }

@@ -46,7 +46,8 @@ protected:
     }
 
     Button* MakeButton(const std::string& name, Vector2 position, RectTransform* parent = nullptr) {
-        auto* button = Panel(name, position, {160, 60}, parent)->gameObject().AddComponent<Button>();
+        auto* button =
+            Panel(name, position, {160, 60}, parent)->gameObject().AddComponent<Button>();
         button->onClick.AddListener([this, name] { clicks.push_back(name); });
         return button;
     }
@@ -65,7 +66,9 @@ protected:
         GameObject* s = EventSystem::Current()->CurrentSelectedGameObject();
         return s ? s->Name() : "(none)";
     }
-    void Select(Component* control) { EventSystem::Current()->SetSelectedGameObject(&control->gameObject()); }
+    void Select(Component* control) {
+        EventSystem::Current()->SetSelectedGameObject(&control->gameObject());
+    }
     void ShiftTab() {
         driver.HoldKey(KeyCode::LeftShift, true);
         driver.PressKey(KeyCode::Tab);
@@ -91,7 +94,8 @@ protected:
 };
 
 TEST_F(KeyboardTest, TabGoesInReadingOrderAndWrapsShiftTabGoesBack) {
-    EXPECT_EQ(TabWalk(7), (std::vector<std::string>{"Top", "Left", "Right", "Check", "Volume", "Bottom", "Top"}));
+    EXPECT_EQ(TabWalk(7), (std::vector<std::string>{"Top", "Left", "Right", "Check", "Volume",
+                                                    "Bottom", "Top"}));
     ShiftTab();
     EXPECT_EQ(Selected(), "Bottom");
     ShiftTab();
@@ -137,13 +141,17 @@ TEST_F(KeyboardTest, TheFirstNavigationKeyWithoutAUsableSelectionTakesTheFirstIn
         std::function<void()> before;
     };
     const Case cases[] = {
-        {"nothing selected, Tab", KeyCode::Tab, [] { EventSystem::Current()->SetSelectedGameObject(nullptr); }},
-        {"nothing selected, an arrow", KeyCode::DownArrow, [] { EventSystem::Current()->SetSelectedGameObject(nullptr); }},
-        {"the selection hidden since", KeyCode::LeftArrow, [this] {
+        {"nothing selected, Tab", KeyCode::Tab,
+         [] { EventSystem::Current()->SetSelectedGameObject(nullptr); }},
+        {"nothing selected, an arrow", KeyCode::DownArrow,
+         [] { EventSystem::Current()->SetSelectedGameObject(nullptr); }},
+        {"the selection hidden since", KeyCode::LeftArrow,
+         [this] {
              Select(right);
              right->gameObject().SetActive(false);
          }},
-        {"the selection made not interactable", KeyCode::Tab, [this] {
+        {"the selection made not interactable", KeyCode::Tab,
+         [this] {
              Select(bottom);
              bottom->SetInteractable(false);
          }},
@@ -203,13 +211,19 @@ TEST_F(KeyboardTest, ArrowsAlongASliderStepItsValueAndRaiseItsChange) {
         float expected;
     };
     const Case cases[] = {
-        {"whole numbers step by one", Slider::Direction::LeftToRight, 0, 10, 5, true, KeyCode::RightArrow, 6},
+        {"whole numbers step by one", Slider::Direction::LeftToRight, 0, 10, 5, true,
+         KeyCode::RightArrow, 6},
         {"down by one", Slider::Direction::LeftToRight, 0, 10, 5, true, KeyCode::LeftArrow, 4},
-        {"a tenth of the range", Slider::Direction::LeftToRight, 0, 2, 1, false, KeyCode::RightArrow, 1.2f},
-        {"clamped at the top", Slider::Direction::LeftToRight, 0, 1, 0.95f, false, KeyCode::RightArrow, 1},
-        {"clamped at the bottom", Slider::Direction::LeftToRight, -5, 5, -5, true, KeyCode::LeftArrow, -5},
-        {"right moves the handle right", Slider::Direction::RightToLeft, 0, 10, 5, true, KeyCode::RightArrow, 4},
-        {"up along an upright one", Slider::Direction::BottomToTop, 0, 10, 5, true, KeyCode::UpArrow, 6},
+        {"a tenth of the range", Slider::Direction::LeftToRight, 0, 2, 1, false,
+         KeyCode::RightArrow, 1.2f},
+        {"clamped at the top", Slider::Direction::LeftToRight, 0, 1, 0.95f, false,
+         KeyCode::RightArrow, 1},
+        {"clamped at the bottom", Slider::Direction::LeftToRight, -5, 5, -5, true,
+         KeyCode::LeftArrow, -5},
+        {"right moves the handle right", Slider::Direction::RightToLeft, 0, 10, 5, true,
+         KeyCode::RightArrow, 4},
+        {"up along an upright one", Slider::Direction::BottomToTop, 0, 10, 5, true,
+         KeyCode::UpArrow, 6},
     };
     for (const Case& c : cases) {
         volume->SetDirection(c.direction);
@@ -222,8 +236,10 @@ TEST_F(KeyboardTest, ArrowsAlongASliderStepItsValueAndRaiseItsChange) {
         driver.PressKey(c.key);
         EXPECT_NEAR(volume->Value(), c.expected, 1e-5f) << c.what;
         EXPECT_EQ(Selected(), "Volume") << c.what;
-        if (c.expected != c.start) EXPECT_EQ(heardVolume.size(), 1u) << c.what;
-        else EXPECT_TRUE(heardVolume.empty()) << c.what;
+        if (c.expected != c.start)
+            EXPECT_EQ(heardVolume.size(), 1u) << c.what;
+        else
+            EXPECT_TRUE(heardVolume.empty()) << c.what;
     }
 }
 
@@ -271,7 +287,8 @@ TEST_F(KeyboardTest, ControlsThePointerCannotReachAreSkipped) {
 TEST_F(KeyboardTest, APointerClickSelectsAndTheKeysGoOnFromThere) {
     ASSERT_TRUE(driver.Click("Canvas/Right"));
     EXPECT_EQ(Selected(), "Right");
-    EXPECT_EQ(EventSystem::Current()->KeyboardSelection(), nullptr) << "no keyboard mark after a click";
+    EXPECT_EQ(EventSystem::Current()->KeyboardSelection(), nullptr)
+        << "no keyboard mark after a click";
     driver.PressKey(KeyCode::Tab);
     EXPECT_EQ(Selected(), "Check");
     EXPECT_EQ(EventSystem::Current()->KeyboardSelection(), &check->gameObject());
@@ -289,7 +306,8 @@ TEST_F(KeyboardTest, TheKeyboardSelectionIsOutlinedAndAClickedOneIsNot) {
         for (const DrawCommand& c : list.Commands())
             if (c.type == DrawCommand::Type::Mesh && c.color == bright) {
                 const DrawVertex* v = &list.Vertices()[c.firstVertex];
-                around.push_back({v[0].position.x, v[0].position.y, v[2].position.x - v[0].position.x,
+                around.push_back({v[0].position.x, v[0].position.y,
+                                  v[2].position.x - v[0].position.x,
                                   v[2].position.y - v[0].position.y});
             }
         return around;
@@ -340,8 +358,9 @@ protected:
         KeyboardTest::SetUp();
         auto* box = Panel("Name", {-300, 200}, {300, 50});
         field = box->gameObject().AddComponent<InputField>();
-        field->SetTextComponent(
-            Rect("Text", {0, 0}, {1, 1}, {}, {}, box->rectTransform())->gameObject().AddComponent<Text>());
+        field->SetTextComponent(Rect("Text", {0, 0}, {1, 1}, {}, {}, box->rectTransform())
+                                    ->gameObject()
+                                    .AddComponent<Text>());
         field->onSubmit.AddListener([this](const std::string& s) { submitted.push_back(s); });
         driver.Step();
     }
@@ -362,11 +381,13 @@ protected:
 TEST_F(KeyboardFieldTest, AFieldBeingEditedKeepsItsKeysAndReturnEndsTheEditingOnly) {
     Select(field);
     Key(KeyCode::Return);
-    ASSERT_TRUE(field->IsFocused()) << "a submit starts editing, and its own Return does not end it";
+    ASSERT_TRUE(field->IsFocused())
+        << "a submit starts editing, and its own Return does not end it";
     Key(KeyCode::A, "a");
     Key(KeyCode::Space, " ");
     Key(KeyCode::B, "b");
-    for (KeyCode k : {KeyCode::Tab, KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::LeftArrow}) Key(k);
+    for (KeyCode k : {KeyCode::Tab, KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::LeftArrow})
+        Key(k);
     EXPECT_EQ(Selected(), "Name");
     EXPECT_EQ(field->GetText(), "a b");
     EXPECT_EQ(field->CaretPosition(), 2) << "the left arrow moved the caret";

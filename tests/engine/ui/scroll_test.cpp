@@ -122,9 +122,11 @@ TEST_F(ScrollViewTest, theKeysWalkTheWholeListAndBringEachRowIntoViewWithItsNeig
         if (Selected().rfind("Row", 0) != 0) continue;
         walk.push_back(Selected());
         const auto [top, bottom] = Below(std::stoi(Selected().substr(3)));
-        EXPECT_TRUE(top >= 0 && bottom <= kViewHeight) << Selected() << " shows whole: " << top << ".." << bottom;
+        EXPECT_TRUE(top >= 0 && bottom <= kViewHeight)
+            << Selected() << " shows whole: " << top << ".." << bottom;
     }
-    EXPECT_EQ(walk, (std::vector<std::string>{"Row0", "Row1", "Row2", "Row3", "Row4", "Row5", "Row6", "Row7"}));
+    EXPECT_EQ(walk, (std::vector<std::string>{"Row0", "Row1", "Row2", "Row3", "Row4", "Row5",
+                                              "Row6", "Row7"}));
     EXPECT_NEAR(ContentY(), Height(8) - kViewHeight, 1e-3) << "the last row sits at the bottom";
 
     driver.HoldKey(KeyCode::LeftShift, true);

@@ -1,16 +1,18 @@
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/ui/FontRegistry.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/FontRegistry.h"
 #include "engine/ui/UiDrawContext.h"
 
 using namespace engine;
 
 class TextTest : public UiFixture {
 protected:
-    Text* MakeText(const std::string& content, Vector2 size = {800, 200}, SystemLanguage language = SystemLanguage::English) {
+    Text* MakeText(const std::string& content, Vector2 size = {800, 200},
+                   SystemLanguage language = SystemLanguage::English) {
         auto* rt = Rect("Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
         auto* t = rt->gameObject().AddComponent<Text>();
         t->SetFont(FontRegistry::ForLanguage(language));
@@ -31,7 +33,8 @@ TEST_F(TextTest, CountsCharactersAndWordsInEnglishRussianJapaneseAndRichText) {
         {"english", "Meet at the bridge, don't be late.", SystemLanguage::English, 34, 7, 3},
         {"russian", "Встреча у моста в полночь", SystemLanguage::Russian, 25, 5, 6},
         {"japanese", "橋で会おう。遅れるな", SystemLanguage::Japanese, 10, 2, 4},
-        {"rich", "<b>Zada</b> sees <color=#ff0000>the <i>red</i></color> door", SystemLanguage::English, 22, 5, 3},
+        {"rich", "<b>Zada</b> sees <color=#ff0000>the <i>red</i></color> door",
+         SystemLanguage::English, 22, 5, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +62,8 @@ TEST_F(TextTest, LatinTextDrawsCharactersItsFaceLacksFromTheCjkFallback) {
     EXPECT_EQ(info.characterInfo[0].fontFile->path, std::string(FontRegistry::kDejaVuSans));
     for (int i = 8; i < 11; ++i) {
         ASSERT_NE(info.characterInfo[i].fontFile, nullptr);
-        EXPECT_EQ(info.characterInfo[i].fontFile->path, std::string(FontRegistry::kNotoSansCjk)) << i;
+        EXPECT_EQ(info.characterInfo[i].fontFile->path, std::string(FontRegistry::kNotoSansCjk))
+            << i;
         EXPECT_GT(info.characterInfo[i].topRight.x - info.characterInfo[i].bottomLeft.x, 0);
     }
 }
@@ -111,7 +115,8 @@ TEST_F(TextTest, WrappingBreaksAtSpacesAndKeepsWordsWhole) {
     TextInfo& info = t->GetTextInfo();
     EXPECT_GT(info.lineCount, 1);
     for (const WordInfo& w : info.wordInfo)
-        EXPECT_EQ(info.characterInfo[w.firstCharacterIndex].lineNumber, info.characterInfo[w.lastCharacterIndex].lineNumber);
+        EXPECT_EQ(info.characterInfo[w.firstCharacterIndex].lineNumber,
+                  info.characterInfo[w.lastCharacterIndex].lineNumber);
     t->SetWrapping(false);
     EXPECT_EQ(t->GetTextInfo().lineCount, 1);
 }
@@ -143,7 +148,8 @@ TEST_F(TextTest, PerCharacterColoursHoldUntilTheNextLayout) {
 }
 
 TEST_F(TextTest, LinkHitTestFindsTheLinkUnderThePointer) {
-    Text* t = MakeText("Ask <link=\"ID02\"><#f27213>Vudo</color></link> and <link=ID03>Dodiv</link>.", {900, 100});
+    Text* t = MakeText(
+        "Ask <link=\"ID02\"><#f27213>Vudo</color></link> and <link=ID03>Dodiv</link>.", {900, 100});
     t->SetAlignment(TextAnchor::MiddleLeft);
     TextInfo& info = t->GetTextInfo();
     ASSERT_EQ(info.linkCount, 2);
@@ -156,8 +162,12 @@ TEST_F(TextTest, LinkHitTestFindsTheLinkUnderThePointer) {
         return Vector2(t->transform().TransformPoint(local));
     };
     Canvas::UpdateAll();
-    EXPECT_EQ(t->FindIntersectingLink(centreOf(info.linkInfo[0].linkTextFirstCharacterIndex + 1), nullptr), 0);
-    EXPECT_EQ(t->FindIntersectingLink(centreOf(info.linkInfo[1].linkTextFirstCharacterIndex), nullptr), 1);
+    EXPECT_EQ(t->FindIntersectingLink(centreOf(info.linkInfo[0].linkTextFirstCharacterIndex + 1),
+                                      nullptr),
+              0);
+    EXPECT_EQ(
+        t->FindIntersectingLink(centreOf(info.linkInfo[1].linkTextFirstCharacterIndex), nullptr),
+        1);
     EXPECT_EQ(t->FindIntersectingLink(centreOf(0), nullptr), -1);
 }
 

@@ -26,12 +26,13 @@ TEST_P(FitRectTest, PlacesThePictureCentred) {
 // A 16:9 picture on a 4:3 screen (640 x 480) and on a 21:9-ish one (2400 x 1080).
 INSTANTIATE_TEST_SUITE_P(
     Modes, FitRectTest,
-    testing::Values(FitCase{VideoAspectRatio::FitInside, {640, 480}, {0, 60, 640, 360}},
-                    FitCase{VideoAspectRatio::FitOutside, {640, 480}, {-106.666664f, 0, 853.33333f, 480}},
-                    FitCase{VideoAspectRatio::FitHorizontally, {640, 480}, {0, 60, 640, 360}},
-                    FitCase{VideoAspectRatio::FitVertically, {640, 480}, {-106.666664f, 0, 853.33333f, 480}},
-                    FitCase{VideoAspectRatio::FitInside, {2400, 1080}, {240, 0, 1920, 1080}},
-                    FitCase{VideoAspectRatio::Stretch, {2400, 1080}, {0, 0, 2400, 1080}},
-                    FitCase{VideoAspectRatio::NoScaling, {640, 480}, {240, 195, 160, 90}}));
+    testing::Values(
+        FitCase{VideoAspectRatio::FitInside, {640, 480}, {0, 60, 640, 360}},
+        FitCase{VideoAspectRatio::FitOutside, {640, 480}, {-106.666664f, 0, 853.33333f, 480}},
+        FitCase{VideoAspectRatio::FitHorizontally, {640, 480}, {0, 60, 640, 360}},
+        FitCase{VideoAspectRatio::FitVertically, {640, 480}, {-106.666664f, 0, 853.33333f, 480}},
+        FitCase{VideoAspectRatio::FitInside, {2400, 1080}, {240, 0, 1920, 1080}},
+        FitCase{VideoAspectRatio::Stretch, {2400, 1080}, {0, 0, 2400, 1080}},
+        FitCase{VideoAspectRatio::NoScaling, {640, 480}, {240, 195, 160, 90}}));
 
 }  // namespace

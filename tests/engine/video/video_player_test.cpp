@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdlib>
+#include <ostream>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/backend/headless/TestDriver.h"
@@ -136,7 +135,8 @@ TEST_P(VideoErrorTest, RaisesTheErrorEventInsteadOfHanging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, VideoErrorTest,
-                         testing::Values(BadVideo{"Missing", "Videos/none_such.mp4"}, BadVideo{"Broken", "broken.mp4"}),
+                         testing::Values(BadVideo{"Missing", "Videos/none_such.mp4"},
+                                         BadVideo{"Broken", "broken.mp4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VideoPlayerTest, WithoutACodecEveryVideoFailsClearly) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
 #include "base/CSVHelper.h"
 #include "base/actions/ActionData.h"
 #include "game/DataController.h"
+#include "support/TestWorld.h"
 
 // A world with a loaded controller whose item and category tables are small and known, and a
 // way to read one action row written as "column=value" overrides of a plain row.
@@ -21,14 +21,43 @@ public:
         "WRITE,literacy,propaganda,Writer;Academic,Afraid\n"
         "RECRUIT,empathy,empathy,Leader,\n";
 
-    static inline const std::vector<std::string> kColumns = {
-        "ActionName", "ActionType", "MissionType", "ActionCategory", "UsedTextID", "Direction", "ProducedResource",
-        "RequiredToken", "ProducedToken", "RequiredBuilding", "FirstRequiredSkill", "SecondRequiredSkill",
-        "ShowWithoutTokenOrSupport", "Location", "Dangerous", "Difficulty", "FirstRequiredItem", "FirstItemAmount",
-        "SecondRequiredItem", "SecondItemAmount", "MinMember", "MissionRisk", "MoraleInfluence", "ProducedAmountMax",
-        "SupportToUnlock", "WeekToUnlock", "AvailableForWeeks", "Unlocked", "OneShotEvent", "UseUpRequiredToken",
-        "Disruptions", "Boni", "Mali", "ItemSuccessChance", "ItemRewardModifier", "ItemDetectionRisk",
-        "ItemSavingThrow"};
+    static inline const std::vector<std::string> kColumns = {"ActionName",
+                                                             "ActionType",
+                                                             "MissionType",
+                                                             "ActionCategory",
+                                                             "UsedTextID",
+                                                             "Direction",
+                                                             "ProducedResource",
+                                                             "RequiredToken",
+                                                             "ProducedToken",
+                                                             "RequiredBuilding",
+                                                             "FirstRequiredSkill",
+                                                             "SecondRequiredSkill",
+                                                             "ShowWithoutTokenOrSupport",
+                                                             "Location",
+                                                             "Dangerous",
+                                                             "Difficulty",
+                                                             "FirstRequiredItem",
+                                                             "FirstItemAmount",
+                                                             "SecondRequiredItem",
+                                                             "SecondItemAmount",
+                                                             "MinMember",
+                                                             "MissionRisk",
+                                                             "MoraleInfluence",
+                                                             "ProducedAmountMax",
+                                                             "SupportToUnlock",
+                                                             "WeekToUnlock",
+                                                             "AvailableForWeeks",
+                                                             "Unlocked",
+                                                             "OneShotEvent",
+                                                             "UseUpRequiredToken",
+                                                             "Disruptions",
+                                                             "Boni",
+                                                             "Mali",
+                                                             "ItemSuccessChance",
+                                                             "ItemRewardModifier",
+                                                             "ItemDetectionRisk",
+                                                             "ItemSavingThrow"};
 
     ActionFixture() {
         world.PutDataTable("itemdata", kItemTable);
@@ -43,13 +72,29 @@ public:
     }
 
     static std::map<std::string, std::string> PlainRow() {
-        return {{"ActionName", "PRINT_FLYER"}, {"ActionType", "PRINT_FLYER"}, {"ActionCategory", "WRITE"},
-                {"UsedTextID", "PRINT_LEAFLETS"}, {"Direction", "NONE"}, {"ProducedResource", "LEAFLETS"},
-                {"RequiredToken", "NONE"}, {"ProducedToken", "NONE"}, {"ShowWithoutTokenOrSupport", "False"},
-                {"Location", "Block"}, {"Dangerous", "False"}, {"Difficulty", "1"}, {"FirstRequiredItem", "NONE"},
-                {"SecondRequiredItem", "NONE"}, {"MinMember", "1"}, {"MissionRisk", "2"}, {"MoraleInfluence", "0"},
-                {"ProducedAmountMax", "5"}, {"SupportToUnlock", "0"}, {"WeekToUnlock", "0"},
-                {"AvailableForWeeks", "0"}, {"Unlocked", "False"}, {"OneShotEvent", "NO"},
+        return {{"ActionName", "PRINT_FLYER"},
+                {"ActionType", "PRINT_FLYER"},
+                {"ActionCategory", "WRITE"},
+                {"UsedTextID", "PRINT_LEAFLETS"},
+                {"Direction", "NONE"},
+                {"ProducedResource", "LEAFLETS"},
+                {"RequiredToken", "NONE"},
+                {"ProducedToken", "NONE"},
+                {"ShowWithoutTokenOrSupport", "False"},
+                {"Location", "Block"},
+                {"Dangerous", "False"},
+                {"Difficulty", "1"},
+                {"FirstRequiredItem", "NONE"},
+                {"SecondRequiredItem", "NONE"},
+                {"MinMember", "1"},
+                {"MissionRisk", "2"},
+                {"MoraleInfluence", "0"},
+                {"ProducedAmountMax", "5"},
+                {"SupportToUnlock", "0"},
+                {"WeekToUnlock", "0"},
+                {"AvailableForWeeks", "0"},
+                {"Unlocked", "False"},
+                {"OneShotEvent", "NO"},
                 {"UseUpRequiredToken", "False"}};
     }
 
@@ -57,7 +102,8 @@ public:
                                  const std::vector<std::string>& leaveOut = {}) {
         std::vector<std::string> columns;
         for (const std::string& c : kColumns)
-            if (std::find(leaveOut.begin(), leaveOut.end(), c) == leaveOut.end()) columns.push_back(c);
+            if (std::find(leaveOut.begin(), leaveOut.end(), c) == leaveOut.end())
+                columns.push_back(c);
         std::string text;
         for (size_t i = 0; i < columns.size(); ++i) text += (i ? "," : "") + columns[i];
         text += "\n";
@@ -77,8 +123,10 @@ public:
         return row;
     }
 
-    ActionData Read(std::map<std::string, std::string> overrides, const std::vector<std::string>& leaveOut = {}) {
-        CSVHelper table = CSVHelper::CreateFromString(TableText({Row(std::move(overrides))}, leaveOut), ",");
+    ActionData Read(std::map<std::string, std::string> overrides,
+                    const std::vector<std::string>& leaveOut = {}) {
+        CSVHelper table =
+            CSVHelper::CreateFromString(TableText({Row(std::move(overrides))}, leaveOut), ",");
         ActionData row;
         row.SerializeFromCSV(table[0]);
         return row;

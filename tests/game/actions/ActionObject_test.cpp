@@ -1,12 +1,13 @@
+#include "base/actions/ActionObject.h"
+
 #include <gtest/gtest.h>
 
 #include "ActionFixture.h"
 #include "citymap/DistrictController.h"
+#include "citymap/DistrictData.h"
 #include "engine/core/SceneManager.h"
-#include "base/actions/ActionObject.h"
 #include "game/DataController.h"
 #include "resolution/Mission_CameraController.h"
-#include "citymap/DistrictData.h"
 
 namespace {
 
@@ -20,13 +21,17 @@ protected:
     engine::LogCapture log;
 
     ActionObjectTest() {
-        world.PutDataTable(
-            "actiondata_ch1",
-            TableText({Row({{"ActionName", "PRINT_FLYER"}, {"FirstRequiredItem", "PAPER"}, {"FirstItemAmount", "5"},
-                            {"SecondRequiredItem", "MONEY"}, {"SecondItemAmount", "20"},
-                            {"Boni", "Communist;Worker;Calm"}, {"Mali", "Academic"},
-                            {"ItemSuccessChance", "RESOURCE_50"}}),
-                       Row({{"ActionName", "HAVE_A_PARTY"}, {"MissionType", "Recreational"}, {"ProducedResource", "NONE"}})}));
+        world.PutDataTable("actiondata_ch1", TableText({Row({{"ActionName", "PRINT_FLYER"},
+                                                             {"FirstRequiredItem", "PAPER"},
+                                                             {"FirstItemAmount", "5"},
+                                                             {"SecondRequiredItem", "MONEY"},
+                                                             {"SecondItemAmount", "20"},
+                                                             {"Boni", "Communist;Worker;Calm"},
+                                                             {"Mali", "Academic"},
+                                                             {"ItemSuccessChance", "RESOURCE_50"}}),
+                                                        Row({{"ActionName", "HAVE_A_PARTY"},
+                                                             {"MissionType", "Recreational"},
+                                                             {"ProducedResource", "NONE"}})}));
         Start();
         for (int id = 1; id <= 4; ++id) {
             auto person = std::make_shared<MemberData>();
@@ -36,8 +41,10 @@ protected:
             people.push_back(person);
         }
         controller->allMemberData = people;
-        controller->ChangeSpecificItemData(Item::MONEY, 500, false, false, DataController::supporterChangeReason::NONE);
-        controller->ChangeSpecificItemData(Item::PAPER, 30, false, false, DataController::supporterChangeReason::NONE);
+        controller->ChangeSpecificItemData(Item::MONEY, 500, false, false,
+                                           DataController::supporterChangeReason::NONE);
+        controller->ChangeSpecificItemData(Item::PAPER, 30, false, false,
+                                           DataController::supporterChangeReason::NONE);
         log.Clear();
     }
 
@@ -49,9 +56,11 @@ protected:
 
     // Moves items from the group into the action, as the action screen does.
     void Pack(ActionObject& action, Item item, int amount) {
-        int taken = -controller->ChangeSpecificItemData(item, -amount, false, false, DataController::supporterChangeReason::NONE);
+        int taken = -controller->ChangeSpecificItemData(
+            item, -amount, false, false, DataController::supporterChangeReason::NONE);
         int packed = action.ChangeSpecificItemData(item, taken);
-        controller->ChangeSpecificItemData(item, taken - packed, false, false, DataController::supporterChangeReason::NONE);
+        controller->ChangeSpecificItemData(item, taken - packed, false, false,
+                                           DataController::supporterChangeReason::NONE);
     }
 
     int Total(Item item, ActionObject* action) const {
@@ -102,8 +111,9 @@ TEST_F(ActionObjectTest, MembersJoinOnceByIdAndMoveBetweenActions) {
     EXPECT_EQ(people[2]->currentActionKey, Key::NONE);
     EXPECT_EQ(people[2]->weeksBusy, 0);
     people[2]->RemoveMemberFromAction();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "Tried to remove member Person 3 from action, but member has no action set."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "Tried to remove member Person 3 from action, but member has no action set."));
 }
 
 TEST_F(ActionObjectTest, EachBonusIsMarkedByTheFirstMatchingMemberInJoiningOrder) {
@@ -116,7 +126,8 @@ TEST_F(ActionObjectTest, EachBonusIsMarkedByTheFirstMatchingMemberInJoiningOrder
     ActionObject* action = Plan(Key::PRINT_FLYER);
     people[0]->AddMemberToAction(*action);
     people[1]->AddMemberToAction(*action);
-    EXPECT_EQ(action->activeBoni, (std::vector<Gender>{Gender::female, Gender::female, Gender::none}));
+    EXPECT_EQ(action->activeBoni,
+              (std::vector<Gender>{Gender::female, Gender::female, Gender::none}));
     EXPECT_EQ(action->activeMali, (std::vector<Gender>{Gender::male}));
     people[0]->RemoveMemberFromAction();
     EXPECT_EQ(action->activeBoni, (std::vector<Gender>{Gender::male, Gender::none, Gender::none}));
@@ -159,7 +170,8 @@ TEST_F(ActionObjectTest, ConfirmingPaysExactlyTheCostsThatArePacked) {
     Pack(*action, Item::PAPER, 3);
     Pack(*action, Item::MONEY, 50);
     action->SubstractMissionCosts();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PRINT_FLYER object tried to reduce PAPER below zero"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "PRINT_FLYER object tried to reduce PAPER below zero"));
     EXPECT_EQ(Total(Item::PAPER, action), paper) << "5 paper were required but only 3 packed";
     EXPECT_EQ(Total(Item::MONEY, action), money - 20);
 
@@ -182,9 +194,11 @@ TEST_F(ActionObjectTest, ForceEndingAfterTheFirstWeekReleasesMembersLastFirstAnd
     EXPECT_EQ(people[1]->currentActionKey, Key::NONE);
     std::vector<std::string> released;
     for (const auto& entry : log.Entries())
-        if (entry.text.starts_with("Force End Action(PRINT_FLYER)removed: ")) released.push_back(entry.text);
-    EXPECT_EQ(released, (std::vector<std::string>{"Force End Action(PRINT_FLYER)removed: Person 2",
-                                                  "Force End Action(PRINT_FLYER)removed: Person 1"}));
+        if (entry.text.starts_with("Force End Action(PRINT_FLYER)removed: "))
+            released.push_back(entry.text);
+    EXPECT_EQ(released,
+              (std::vector<std::string>{"Force End Action(PRINT_FLYER)removed: Person 2",
+                                        "Force End Action(PRINT_FLYER)removed: Person 1"}));
 }
 
 TEST_F(ActionObjectTest, TheProducedItemAndAFullInventoryArePackedAsNothing) {
@@ -245,7 +259,8 @@ TEST_F(ActionObjectTest, TheRiskIsTheRowsPlusTheDistrictsThreat) {
     auto* districts = engine::GameObject::Create("Districts")->AddComponent<DistrictController>();
     controller->districtController = districts;
     for (auto& record : districts->districtDatas)
-        if (record.districtKey == DistrictData::DistrictKey::KREUZBERG) record.currentThreatLevel = 2;
+        if (record.districtKey == DistrictData::DistrictKey::KREUZBERG)
+            record.currentThreatLevel = 2;
     ActionObject* action = Plan(Key::PRINT_FLYER);
     action->m_districtKey = DistrictData::DistrictKey::KREUZBERG;
     EXPECT_EQ(action->UpdateMissionRisk(), 4);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include "base/CSVHelper.h"
 #include "base/actions/ActionCategoryData.h"
 #include "base/actions/ActionTextData.h"
 #include "base/actions/BoniMaliHelper.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -44,9 +44,13 @@ TEST_F(BoniMaliTest, NamesThatAreNoTraitAreLeftOutAndReported) {
         int length;
     };
     const Case cases[] = {
-        {"Communist;;Nazi", false, 1},  {"communist", false, 0},   {"none", false, 0},
-        {"NONE", false, 0},             {"ChristianConservative", false, 0},
-        {"", true, 0},                  {"You;Academic;Monarchist", true, 3},
+        {"Communist;;Nazi", false, 1},
+        {"communist", false, 0},
+        {"none", false, 0},
+        {"NONE", false, 0},
+        {"ChristianConservative", false, 0},
+        {"", true, 0},
+        {"You;Academic;Monarchist", true, 3},
     };
     for (const Case& c : cases) {
         BoniMaliHelper::BoniMaliCollection collection;
@@ -54,7 +58,8 @@ TEST_F(BoniMaliTest, NamesThatAreNoTraitAreLeftOutAndReported) {
         EXPECT_EQ(collection.Length(), c.length) << c.cell;
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Boni/Mali\tUnknown Entry: 'Nazi'"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Boni/Mali\tentries resulted in unexpected Cathegory NONE"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Boni/Mali\tentries resulted in unexpected Cathegory NONE"));
 }
 
 TEST_F(BoniMaliTest, APersonWithoutQuirkNeverMatchesAQuirkEntry) {
@@ -76,11 +81,15 @@ TEST_F(BoniMaliTest, CategoriesGiveSkillsAndTraitsAndUnknownKeysReadAsNone) {
     categories.UpdateFromTable(table, "ActionCategoryData.csv");
     EXPECT_EQ(categories[Category::RECRUIT].skill_1, MemberData::Ability::empathy);
     EXPECT_EQ(categories[Category::RECRUIT].skill_2, MemberData::Ability::none);
-    EXPECT_EQ(categories[Category::RECRUIT].boni.quirks, (std::vector<Quirk>{Quirk::Leader, Quirk::Speaker}));
+    EXPECT_EQ(categories[Category::RECRUIT].boni.quirks,
+              (std::vector<Quirk>{Quirk::Leader, Quirk::Speaker}));
     EXPECT_EQ(categories[Category::WRITE].skill_2, MemberData::Ability::none);
-    EXPECT_EQ(categories[Category::WRITE].skill_1, MemberData::Ability::literacy) << "the first row stays";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Data\tWRITE: Unknown Skill/Ability '' inActionCategoryData.csv"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Data\t Unknown CategoryKey 'SHOUTING' inActionCategoryData.csv"));
+    EXPECT_EQ(categories[Category::WRITE].skill_1, MemberData::Ability::literacy)
+        << "the first row stays";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Data\tWRITE: Unknown Skill/Ability '' inActionCategoryData.csv"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Data\t Unknown CategoryKey 'SHOUTING' inActionCategoryData.csv"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "WRITE is listed twice"));
     EXPECT_EQ(categories[Category::SUPPLY].skill_1, MemberData::Ability::none);
     EXPECT_EQ(categories[Category::SUPPLY].boni.Length(), 0);
@@ -110,7 +119,8 @@ TEST_F(BoniMaliTest, ActionTextsAreCleanedAndEmptyOnesShowTheirKey) {
 
     ActionTextData unknown;
     unknown.SerializeFromCSV(table[1]);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Data\tUnknown ActionTextID 'NOT_A_TEXT'\n"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Data\tUnknown ActionTextID 'NOT_A_TEXT'\n"));
     EXPECT_EQ(unknown.friendlyName, "(NONE name)");
     EXPECT_EQ(unknown.description, "");
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/TableCells.h"
 #include "base/actions/ActionDataEnums.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionTextID.h"
 #include "base/actions/ActionType.h"
 #include "base/actions/CategoryKey.h"
-#include "base/TableCells.h"
 #include "base/actions/HeatLevel.h"
 #include "base/actions/Month.h"
 #include "base/actions/QuirkKey.h"

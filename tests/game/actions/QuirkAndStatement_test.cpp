@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include "base/CSVHelper.h"
 #include "base/actions/QuirkData.h"
 #include "base/actions/StatementData.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ protected:
 }  // namespace
 
 TEST_F(QuirkTableTest, RowsMarkedNotForMemberAreKnownButNeverFree) {
-    auto table = CSVHelper::CreateFromString("ID\tNotForMember\tEnglish\nLeader\t\tLeader\nYou\tx\tYou\nCalm\t\tCalm\n", "\t");
+    auto table = CSVHelper::CreateFromString(
+        "ID\tNotForMember\tEnglish\nLeader\t\tLeader\nYou\tx\tYou\nCalm\t\tCalm\n", "\t");
     QuirkData::LoadTable(table, allQuirks, available);
     ASSERT_EQ(allQuirks.size(), 3u);
     EXPECT_FALSE(allQuirks[1].forMembers);
@@ -38,7 +39,8 @@ TEST_F(QuirkTableTest, ARepeatedLoadLeavesOneCopyOfEveryRow) {
 
 TEST_F(QuirkTableTest, AnUnknownQuirkNameWarnsAndReadsAsNone) {
     EXPECT_EQ(QuirkData::QuirkKeyFromString("leader"), Quirk::none);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Quirk\tNo Quirk found for quirk name leader\n"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Quirk\tNo Quirk found for quirk name leader\n"));
     EXPECT_EQ(QuirkData::QuirkKeyFromString("Party_hack"), Quirk::Party_hack);
 }
 
@@ -73,7 +75,8 @@ TEST_F(StatementTest, CellsAreReadWithSpacesRemovedFromTheView) {
     EXPECT_EQ(rows[3].politicalView, "Communist;SocialDemocrat");
     EXPECT_EQ(rows[2].heat, HeatLevel::low);
     EXPECT_EQ(rows[5].heat, HeatLevel::any);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown Heatlevel scorching in StatementData."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Unknown Heatlevel scorching in StatementData."));
 }
 
 TEST_F(StatementTest, AllFiveConditionsMustMatch) {
@@ -97,13 +100,16 @@ TEST_F(StatementTest, AllFiveConditionsMustMatch) {
         {false, -1, HeatLevel::any, "Okay", "NONE", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StatementData::Select(rows, c.isDefault, c.week, c.heat, c.skill, c.view), c.expected)
+        EXPECT_EQ(StatementData::Select(rows, c.isDefault, c.week, c.heat, c.skill, c.view),
+                  c.expected)
             << c.skill << " " << c.view;
 }
 
 TEST_F(StatementTest, NoMatchWarnsWithTheRequest) {
     log.Clear();
-    EXPECT_TRUE(StatementData::Select(rows, true, 3, HeatLevel::high, "good", "Monarchist").empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "no statements to return on parameters True, 3, high, good, Monarchist"));
+    EXPECT_TRUE(
+        StatementData::Select(rows, true, 3, HeatLevel::high, "good", "Monarchist").empty());
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "no statements to return on parameters True, 3, high, good, Monarchist"));
 }

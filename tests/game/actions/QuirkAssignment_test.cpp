@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "support/TestWorld.h"
 #include "engine/core/Random.h"
 #include "game/DataController.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 using Quirk = keys::QuirkKey;
 using View = MemberData::PoliticalView;
 
-bool Has(const std::vector<Quirk>& list, Quirk quirk) { return std::find(list.begin(), list.end(), quirk) != list.end(); }
+bool Has(const std::vector<Quirk>& list, Quirk quirk) {
+    return std::find(list.begin(), list.end(), quirk) != list.end();
+}
 
 class QuirkAssignmentTest : public ::testing::Test {
 protected:
@@ -22,7 +24,9 @@ protected:
     void SetUp() override {
         std::string table = "ID\tNotForMember\tEnglish(m)\n";
         for (Quirk quirk : engine::Enum<Quirk>::Values())
-            if (quirk != Quirk::none) table += engine::Enum<Quirk>::Name(quirk) + (quirk == Quirk::You ? "\tx\tx\n" : "\t\tx\n");
+            if (quirk != Quirk::none)
+                table += engine::Enum<Quirk>::Name(quirk) +
+                         (quirk == Quirk::You ? "\tx\tx\n" : "\t\tx\n");
         world.PutDataTable("quirkdata", table);
         world.AddLoader();
         controller = world.AddController();
@@ -72,8 +76,8 @@ TEST_F(QuirkAssignmentTest, PoliticalViewsLoseOnlyTheirOwnQuirks) {
     };
     for (const Case& c : cases) {
         // A 40-year-old man with empathy 5 passes every rule but the political ones.
-        auto fitting = DataController::FindFittingQuirksForMember(Person(40, MemberData::Gender::male, 5, c.view),
-                                                                  controller->availableQuirkKeys);
+        auto fitting = DataController::FindFittingQuirksForMember(
+            Person(40, MemberData::Gender::male, 5, c.view), controller->availableQuirkKeys);
         EXPECT_EQ(fitting.size(), 35u - c.lost.size()) << engine::Enum<View>::Name(c.view);
         for (Quirk quirk : c.lost) EXPECT_FALSE(Has(fitting, quirk));
     }

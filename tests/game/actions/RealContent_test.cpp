@@ -7,10 +7,10 @@
 #include <set>
 #include <sstream>
 
-#include "support/TestWorld.h"
 #include "base/VOVER_File.h"
 #include "game/DataController.h"
 #include "resolution/MissionResultCalculator.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ protected:
 
     void SetUp() override {
         for (const auto& file : std::filesystem::directory_iterator(ContentDir() / "datatables"))
-            world.PutDataTable(VOVER_File::RemovePathAndEnding(file.path().filename().string()), ReadFile(file.path()));
+            world.PutDataTable(VOVER_File::RemovePathAndEnding(file.path().filename().string()),
+                               ReadFile(file.path()));
         world.AddLoader();
         controller = world.AddController();
         world.driver.Step(3);
@@ -47,7 +48,8 @@ protected:
     std::vector<std::string> Complaints() const {
         std::vector<std::string> found;
         for (const auto& entry : log.Entries())
-            if (entry.level != engine::LogLevel::Info && !entry.text.starts_with("Progress\t")) found.push_back(entry.text);
+            if (entry.level != engine::LogLevel::Info && !entry.text.starts_with("Progress\t"))
+                found.push_back(entry.text);
         return found;
     }
 };
@@ -57,14 +59,20 @@ protected:
 TEST_F(RealContentTest, EveryTableReadsWithoutAWarning) {
     ASSERT_TRUE(controller->fullyLoaded);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
-    const size_t sizes[] = {controller->allActionData.size(), controller->actionPics.size(),
-                            controller->allWeekData.size(), controller->allQuirks.size(),
-                            controller->availableQuirkKeys.size(), controller->allStatementData.size(),
+    const size_t sizes[] = {controller->allActionData.size(),
+                            controller->actionPics.size(),
+                            controller->allWeekData.size(),
+                            controller->allQuirks.size(),
+                            controller->availableQuirkKeys.size(),
+                            controller->allStatementData.size(),
                             DataController::actionCategories.categories.size()};
     controller->LoadData();
-    const size_t again[] = {controller->allActionData.size(), controller->actionPics.size(),
-                            controller->allWeekData.size(), controller->allQuirks.size(),
-                            controller->availableQuirkKeys.size(), controller->allStatementData.size(),
+    const size_t again[] = {controller->allActionData.size(),
+                            controller->actionPics.size(),
+                            controller->allWeekData.size(),
+                            controller->allQuirks.size(),
+                            controller->availableQuirkKeys.size(),
+                            controller->allStatementData.size(),
                             DataController::actionCategories.categories.size()};
     EXPECT_TRUE(std::equal(std::begin(sizes), std::end(sizes), std::begin(again)));
     EXPECT_EQ(DataController::actionCategories.categories.size(), 32u);
@@ -90,15 +98,17 @@ TEST_F(RealContentTest, EachChapterHasItsActionsWeeksAndLeaderMission) {
         if (chapter == 3) {
             EXPECT_FALSE(controller->allWeekData.back().historicInkEvent.empty());
         }
-        for (const WeekData& week : controller->allWeekData) EXPECT_NE(week.date.month, VOVER::Month::NONE);
+        for (const WeekData& week : controller->allWeekData)
+            EXPECT_NE(week.date.month, VOVER::Month::NONE);
     }
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 TEST_F(RealContentTest, EveryRequirementKindAppearsAndEveryTokenCanBeEarned) {
-    bool items = false, derivedAmount = false, secondItem = false, tokens = false, useUp = false, support = false,
-         weeks = false, window = false, building = false, oneShot = false, recreational = false, disruptions = false,
-         ownBoni = false, effectivity = false, members = false;
+    bool items = false, derivedAmount = false, secondItem = false, tokens = false, useUp = false,
+         support = false, weeks = false, window = false, building = false, oneShot = false,
+         recreational = false, disruptions = false, ownBoni = false, effectivity = false,
+         members = false;
     std::set<Key> produced;
     for (const auto& row : controller->allActionData)
         for (Key token : row->producedTokenChapter) produced.insert(token);
@@ -115,7 +125,8 @@ TEST_F(RealContentTest, EveryRequirementKindAppearsAndEveryTokenCanBeEarned) {
         recreational |= row->missionType == keys::MissionType::Recreational;
         disruptions |= !row->additionalDisruptions.empty();
         ownBoni |= row->boni.Length() > 0;
-        effectivity |= row->Effectivity(ItemData::ItemKey::BICYCLE, MissionResultCalculator::ItemModifier::SUCCESS) > 0;
+        effectivity |= row->Effectivity(ItemData::ItemKey::BICYCLE,
+                                        MissionResultCalculator::ItemModifier::SUCCESS) > 0;
         members |= row->minMember > 1;
         for (Key token : row->requiredTokenChapter) {
             const std::string name = engine::Enum<Key>::Name(token);
@@ -126,12 +137,14 @@ TEST_F(RealContentTest, EveryRequirementKindAppearsAndEveryTokenCanBeEarned) {
     }
     for (const auto& row : controller->allActionData)
         derivedAmount |= row->actionKey == Key::BUY_PAPER && !row->requiredItems.empty();
-    EXPECT_TRUE(items && derivedAmount && secondItem && tokens && useUp && support && weeks && window && building &&
-                oneShot && recreational && disruptions && ownBoni && effectivity && members);
+    EXPECT_TRUE(items && derivedAmount && secondItem && tokens && useUp && support && weeks &&
+                window && building && oneShot && recreational && disruptions && ownBoni &&
+                effectivity && members);
 }
 
 TEST_F(RealContentTest, EveryTextIdHasItsTextsAndPicture) {
-    auto texts = CSVHelper::CreateFromString(ReadFile(ContentDir() / "localisation/en/ActionText/ActionText_en.tsv"), "\t");
+    auto texts = CSVHelper::CreateFromString(
+        ReadFile(ContentDir() / "localisation/en/ActionText/ActionText_en.tsv"), "\t");
     std::set<keys::ActionTextID> written;
     for (CSVHelper::Line line : texts) {
         ActionTextData text;
@@ -143,7 +156,8 @@ TEST_F(RealContentTest, EveryTextIdHasItsTextsAndPicture) {
     for (const auto& row : controller->allActionData)
         for (keys::ActionTextID id : row->usedActionTexts) {
             EXPECT_TRUE(written.contains(id)) << engine::Enum<keys::ActionTextID>::Name(id);
-            EXPECT_TRUE(controller->actionPics.contains(id)) << engine::Enum<keys::ActionTextID>::Name(id);
+            EXPECT_TRUE(controller->actionPics.contains(id))
+                << engine::Enum<keys::ActionTextID>::Name(id);
         }
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
@@ -152,9 +166,17 @@ TEST_F(RealContentTest, QuirksAndStatementsCoverWhatTheMemberCardsAsk) {
     EXPECT_EQ(controller->allQuirks.size(), engine::Enum<keys::QuirkKey>::Count() - 1);
     EXPECT_EQ(controller->availableQuirkKeys.size(), engine::Enum<keys::QuirkKey>::Count() - 2);
     for (std::string rating : {"poor", "okay", "good", "very_good", "excellent"})
-        EXPECT_EQ(controller->GetListOfStatements(false, -1, HeatLevel::any, rating, MemberData::PoliticalView::NONE).size(), 1u);
-    for (HeatLevel heat : {HeatLevel::very_low, HeatLevel::low, HeatLevel::medium, HeatLevel::high, HeatLevel::very_high})
-        EXPECT_EQ(controller->GetListOfStatements(false, -1, heat, "any", MemberData::PoliticalView::NONE).size(), 1u);
+        EXPECT_EQ(controller
+                      ->GetListOfStatements(false, -1, HeatLevel::any, rating,
+                                            MemberData::PoliticalView::NONE)
+                      .size(),
+                  1u);
+    for (HeatLevel heat : {HeatLevel::very_low, HeatLevel::low, HeatLevel::medium, HeatLevel::high,
+                           HeatLevel::very_high})
+        EXPECT_EQ(
+            controller->GetListOfStatements(false, -1, heat, "any", MemberData::PoliticalView::NONE)
+                .size(),
+            1u);
     for (MemberData::PoliticalView view : engine::Enum<MemberData::PoliticalView>::Values())
         EXPECT_FALSE(controller->GetListOfStatements(true, -1, HeatLevel::any, "any", view).empty())
             << engine::Enum<MemberData::PoliticalView>::Name(view);

@@ -19,11 +19,16 @@ protected:
         Start();
     }
 
-    static std::map<std::string, std::string> Chain(const std::string& key, const std::string& required,
-                                                    const std::string& produced, const std::string& show = "False",
+    static std::map<std::string, std::string> Chain(const std::string& key,
+                                                    const std::string& required,
+                                                    const std::string& produced,
+                                                    const std::string& show = "False",
                                                     const std::string& type = "PRINT_FLYER") {
-        return Row({{"ActionName", key}, {"ActionType", type}, {"RequiredToken", required},
-                    {"ProducedToken", produced}, {"ShowWithoutTokenOrSupport", show}});
+        return Row({{"ActionName", key},
+                    {"ActionType", type},
+                    {"RequiredToken", required},
+                    {"ProducedToken", produced},
+                    {"ShowWithoutTokenOrSupport", show}});
     }
 
     std::vector<Key> Keys(const std::vector<ActionData::Ref>& rows) {
@@ -36,8 +41,10 @@ protected:
 }  // namespace
 
 TEST_F(TokenChainTest, AContactMakesEveryActionItsTokensLeadToVisible) {
-    LoadRows({Chain("CONTACT_SUPPORTER_TEMPELHOF_1", "NONE", "CONTACT_SUPPORTER_TEMPELHOF_1", "False", "MAKE_CONTACT"),
-              Chain("SPREAD_LEAFLETS_TEMPELHOF_1", "CONTACT_SUPPORTER_TEMPELHOF_1", "SPREAD_LEAFLETS_TEMPELHOF_1"),
+    LoadRows({Chain("CONTACT_SUPPORTER_TEMPELHOF_1", "NONE", "CONTACT_SUPPORTER_TEMPELHOF_1",
+                    "False", "MAKE_CONTACT"),
+              Chain("SPREAD_LEAFLETS_TEMPELHOF_1", "CONTACT_SUPPORTER_TEMPELHOF_1",
+                    "SPREAD_LEAFLETS_TEMPELHOF_1"),
               Chain("OPEN_A_HIDEOUT_TEMPELHOF_1", "CONTACT_SUPPORTER_TEMPELHOF_1", "NONE", "True"),
               Chain("OBSERVE_SA_ACTIVITIES_TEMPELHOF_1", "SPREAD_LEAFLETS_TEMPELHOF_1", "NONE"),
               Chain("BUY_PAPER", "NONE", "NONE")});
@@ -46,14 +53,16 @@ TEST_F(TokenChainTest, AContactMakesEveryActionItsTokensLeadToVisible) {
 
     std::vector<ActionData::Ref> affected;
     ActionData::AllInChain_Data(Key::CONTACT_SUPPORTER_TEMPELHOF_1, affected);
-    EXPECT_EQ(Keys(affected), (std::vector<Key>{Key::SPREAD_LEAFLETS_TEMPELHOF_1, Key::OPEN_A_HIDEOUT_TEMPELHOF_1,
-                                                Key::OBSERVE_SA_ACTIVITIES_TEMPELHOF_1}));
+    EXPECT_EQ(Keys(affected),
+              (std::vector<Key>{Key::SPREAD_LEAFLETS_TEMPELHOF_1, Key::OPEN_A_HIDEOUT_TEMPELHOF_1,
+                                Key::OBSERVE_SA_ACTIVITIES_TEMPELHOF_1}));
 
     EXPECT_FALSE(DataController::VisibleInChapter(Key::OBSERVE_SA_ACTIVITIES_TEMPELHOF_1));
     contact->Fullfill_Special();
     EXPECT_TRUE(DataController::VisibleInChapter(Key::SPREAD_LEAFLETS_TEMPELHOF_1));
     EXPECT_TRUE(DataController::VisibleInChapter(Key::OBSERVE_SA_ACTIVITIES_TEMPELHOF_1));
-    EXPECT_FALSE(DataController::VisibleInChapter(Key::OPEN_A_HIDEOUT_TEMPELHOF_1)) << "shown anyway, not listed";
+    EXPECT_FALSE(DataController::VisibleInChapter(Key::OPEN_A_HIDEOUT_TEMPELHOF_1))
+        << "shown anyway, not listed";
     EXPECT_FALSE(DataController::VisibleInChapter(Key::BUY_PAPER));
 
     // Only contacts reveal anything.
@@ -63,8 +72,9 @@ TEST_F(TokenChainTest, AContactMakesEveryActionItsTokensLeadToVisible) {
 }
 
 TEST_F(TokenChainTest, TheWalkEndsOnCyclesAndOnRowsWithoutTokens) {
-    LoadRows({Chain("JOIN_PROTEST", "BUY_PAINT", "BUY_PAPER"), Chain("BUY_PAPER", "BUY_PAPER", "BUY_PAINT"),
-              Chain("BUY_PAINT", "", ""), Chain("GO_DANCING", "", "")});
+    LoadRows({Chain("JOIN_PROTEST", "BUY_PAINT", "BUY_PAPER"),
+              Chain("BUY_PAPER", "BUY_PAPER", "BUY_PAINT"), Chain("BUY_PAINT", "", ""),
+              Chain("GO_DANCING", "", "")});
     std::vector<ActionData::Ref> affected;
     ActionData::AllInChain_Data(Key::BUY_PAPER, affected);
     EXPECT_EQ(Keys(affected), (std::vector<Key>{Key::BUY_PAPER, Key::JOIN_PROTEST}));
@@ -88,10 +98,17 @@ TEST_F(TokenChainTest, RequiredTokensArePresentWhenAnyIsHeld) {
 }
 
 TEST_F(TokenChainTest, FulfillingWithoutPlayingAddsTokensOnceAndUsesUpTheRequiredOnes) {
-    auto row = Row({{"ActionName", "FREE_PRISONER"}, {"RequiredToken", "BRIBE_PRISON_GUARD"},
-                    {"ProducedToken", "FREE_PRISONER"}, {"UseUpRequiredToken", "True"}, {"ProducedResource", "MONEY"},
-                    {"ProducedAmountMax", "7"}, {"MoraleInfluence", "5"}, {"OneShotEvent", "YES_NOT_FIRED"}});
-    auto keep = Row({{"ActionName", "BUY_PAPER"}, {"RequiredToken", "BUY_PAINT"}, {"ProducedToken", "FREE_PRISONER"}});
+    auto row = Row({{"ActionName", "FREE_PRISONER"},
+                    {"RequiredToken", "BRIBE_PRISON_GUARD"},
+                    {"ProducedToken", "FREE_PRISONER"},
+                    {"UseUpRequiredToken", "True"},
+                    {"ProducedResource", "MONEY"},
+                    {"ProducedAmountMax", "7"},
+                    {"MoraleInfluence", "5"},
+                    {"OneShotEvent", "YES_NOT_FIRED"}});
+    auto keep = Row({{"ActionName", "BUY_PAPER"},
+                     {"RequiredToken", "BUY_PAINT"},
+                     {"ProducedToken", "FREE_PRISONER"}});
     LoadRows({row, keep});
     controller->actionTokens = {Key::BUY_PAINT, Key::BRIBE_PRISON_GUARD, Key::FREE_PRISONER};
     const int moneyBefore = DataController::GroupOwned(ItemData::ItemKey::MONEY);
@@ -109,10 +126,15 @@ TEST_F(TokenChainTest, FulfillingWithoutPlayingAddsTokensOnceAndUsesUpTheRequire
 }
 
 TEST_F(TokenChainTest, TheAvailabilityWindowStartsOnceAndSurvivesTheChapterReset) {
-    LoadRows({Row({{"ActionName", "JOIN_PROTEST"}, {"AvailableForWeeks", "3"}, {"OneShotEvent", "YES_NOT_FIRED"},
-                   {"ProducedToken", "JOIN_PROTEST"}, {"SupportToUnlock", "12"}}),
-              Row({{"ActionName", "BUY_PAPER"}, {"AvailableForWeeks", "2"}, {"Unlocked", "True"}})});
-    EXPECT_EQ(controller->FindActionData(Key::BUY_PAPER)->weekToDisappear, 3) << "unlocked by the table at load";
+    LoadRows(
+        {Row({{"ActionName", "JOIN_PROTEST"},
+              {"AvailableForWeeks", "3"},
+              {"OneShotEvent", "YES_NOT_FIRED"},
+              {"ProducedToken", "JOIN_PROTEST"},
+              {"SupportToUnlock", "12"}}),
+         Row({{"ActionName", "BUY_PAPER"}, {"AvailableForWeeks", "2"}, {"Unlocked", "True"}})});
+    EXPECT_EQ(controller->FindActionData(Key::BUY_PAPER)->weekToDisappear, 3)
+        << "unlocked by the table at load";
 
     controller->week = 5;
     ActionData::Ref protest = controller->FindActionData(Key::JOIN_PROTEST);
@@ -139,8 +161,10 @@ TEST_F(TokenChainTest, TheAvailabilityWindowStartsOnceAndSurvivesTheChapterReset
 }
 
 TEST_F(TokenChainTest, TheContactFigureIsFixedOnFirstRead) {
-    LoadRows({Row({{"ActionName", "OPEN_A_WORKSHOP_IN_KREUZBERG"}}), Row({{"ActionName", "STEAL_SA_UNIFORM_KREUZBERG"}})});
-    EXPECT_EQ(controller->FindActionData(Key::OPEN_A_WORKSHOP_IN_KREUZBERG)->Supporter(), MemberData::Gender::male);
+    LoadRows({Row({{"ActionName", "OPEN_A_WORKSHOP_IN_KREUZBERG"}}),
+              Row({{"ActionName", "STEAL_SA_UNIFORM_KREUZBERG"}})});
+    EXPECT_EQ(controller->FindActionData(Key::OPEN_A_WORKSHOP_IN_KREUZBERG)->Supporter(),
+              MemberData::Gender::male);
     ActionData::Ref odd = controller->FindActionData(Key::STEAL_SA_UNIFORM_KREUZBERG);
     EXPECT_EQ(odd->Supporter(), MemberData::Gender::female);
     odd->SetSupporter(MemberData::Gender::male);
@@ -148,10 +172,12 @@ TEST_F(TokenChainTest, TheContactFigureIsFixedOnFirstRead) {
 }
 
 TEST_F(TokenChainTest, TheTextInUseTurnsWithTheWeek) {
-    LoadRows({Row({{"UsedTextID", "BUY_PAPER;BUY_PAINT;PRINT_LEAFLETS"}}), Row({{"ActionName", "BUY_PAPER"}, {"UsedTextID", "BUY_PAPER;BUY_PAINT"}})});
+    LoadRows({Row({{"UsedTextID", "BUY_PAPER;BUY_PAINT;PRINT_LEAFLETS"}}),
+              Row({{"ActionName", "BUY_PAPER"}, {"UsedTextID", "BUY_PAPER;BUY_PAINT"}})});
     ActionData::Ref three = controller->FindActionData(Key::PRINT_FLYER);
     using Text = keys::ActionTextID;
-    const std::pair<int, Text> weeks[] = {{3, Text::BUY_PAPER}, {1, Text::BUY_PAINT}, {8, Text::PRINT_LEAFLETS}};
+    const std::pair<int, Text> weeks[] = {
+        {3, Text::BUY_PAPER}, {1, Text::BUY_PAINT}, {8, Text::PRINT_LEAFLETS}};
     for (auto [week, text] : weeks) {
         controller->week = week;
         EXPECT_EQ(three->currentActionTextID(), text) << week;
@@ -168,5 +194,6 @@ TEST_F(TokenChainTest, ReadingTheTablesAgainLeavesOneRowPerLine) {
     EXPECT_EQ(controller->allActionData[2]->actionKey, Key::HE_TOM_FOX);
     EXPECT_EQ(DataController::actionCategories.categories.size(), 3u);
     EXPECT_EQ(controller->FindActionData(Key::GO_DANCING), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Unknown ActionData requested: GO_DANCING"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Unknown ActionData requested: GO_DANCING"));
 }

@@ -1,7 +1,8 @@
+#include "base/actions/WeekData.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "base/actions/WeekData.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ protected:
 }  // namespace
 
 TEST_F(WeekDataTest, EveryAcceptedDateFormGivesTheSameDate) {
-    for (const char* cell : {"30 January 1933", "30-1-1933", "30 January 33", "30-January-1933", "30 1 1933",
-                             " 30  January 1933 "}) {
+    for (const char* cell : {"30 January 1933", "30-1-1933", "30 January 33", "30-January-1933",
+                             "30 1 1933", " 30  January 1933 "}) {
         WeekData::Date date;
         WeekData::ParseDateCell(cell, date);
         EXPECT_EQ(date.day, 30) << cell;
@@ -36,7 +37,8 @@ TEST_F(WeekDataTest, ADateWithTooFewPartsIsLoggedAndLeftUnset) {
 TEST_F(WeekDataTest, AnUnknownMonthIsLoggedButDayAndYearAreKept) {
     WeekData::Date date;
     WeekData::ParseDateCell("3 Brumaire 1934", date);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown Month in Date entry: 3 Brumaire 1934"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Unknown Month in Date entry: 3 Brumaire 1934"));
     EXPECT_EQ(date.day, 3);
     EXPECT_EQ(date.month, VOVER::Month::NONE);
     EXPECT_EQ(date.year, 1934);
@@ -50,7 +52,8 @@ TEST_F(WeekDataTest, NewsCellsSplitIntoHeadlineAndText) {
     const std::string check = "[check 'News_1' entry, tableNames and order]";
     const std::string longText = "Workers stop the presses in the north of the city";
     const Case cases[] = {
-        {{"Strike@Workers stop; the city is quiet"}, {{"Strike", "Workers stop, the city is quiet"}}},
+        {{"Strike@Workers stop; the city is quiet"},
+         {{"Strike", "Workers stop, the city is quiet"}}},
         {{"@"}, {{"(NewsID 7)", "(NewsID 7)"}}},
         {{"Short headline"}, {{"Short headline", "(NewsID 7)"}}},
         {{longText + "\\nagain"}, {{"(NewsID 7)", longText + "\nagain"}}},

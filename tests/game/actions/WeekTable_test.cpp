@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
-#include "game/actions/WeeklySummaryNumbers.h"
 #include "game/DataController.h"
+#include "game/actions/WeeklySummaryNumbers.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ TEST_F(WeekTableTest, RowsAreReadOnceEvenWhenTheTableIsReadAgain) {
     ASSERT_EQ(controller->allWeekData.size(), 20u);
     EXPECT_EQ(controller->allWeekData[19].turn, 20);
     EXPECT_EQ(controller->allWeekData[19].historicInkEvent, "HE_Test");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Data\tAdded historic event HE_Test in week 20\n"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "Data\tAdded historic event HE_Test in week 20\n"));
 }
 
 TEST_F(WeekTableTest, AnIndexPastEitherEndIsClampedWithAWarning) {
@@ -79,8 +80,10 @@ TEST_F(WeekTableTest, TheSummaryShowsSignedTotalsAndResetsTheCounters) {
     WeeklySummaryNumbers numbers = WeeklySummaryNumbers::TakeFrom(*controller);
     EXPECT_EQ(numbers.moraleTotal, -4);
     EXPECT_EQ(numbers.supporterTotal, 12);
-    EXPECT_EQ(WeeklySummaryNumbers::Format(numbers.supporterTotal), (WeeklySummaryNumbers::Shown{"+12", false}));
-    EXPECT_EQ(WeeklySummaryNumbers::Format(numbers.moraleWeeklyDecline), (WeeklySummaryNumbers::Shown{"-10", true}));
+    EXPECT_EQ(WeeklySummaryNumbers::Format(numbers.supporterTotal),
+              (WeeklySummaryNumbers::Shown{"+12", false}));
+    EXPECT_EQ(WeeklySummaryNumbers::Format(numbers.moraleWeeklyDecline),
+              (WeeklySummaryNumbers::Shown{"-10", true}));
     EXPECT_EQ(WeeklySummaryNumbers::Format(0), (WeeklySummaryNumbers::Shown{"0", false}));
     EXPECT_EQ(controller->moraleChange_WeeklyDecline, 0);
     EXPECT_EQ(controller->supporterChange_Mission, 0);

@@ -1,7 +1,7 @@
 #include "WeekFixture.h"
 #include "game/ChapterStartSets.h"
-#include "game/QuestSystemManager.h"
 #include "game/DataController.h"
+#include "game/QuestSystemManager.h"
 #include "narrative/New_EpilogueController.h"
 
 namespace {

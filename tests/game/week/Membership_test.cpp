@@ -1,9 +1,9 @@
 #include "WeekFixture.h"
-#include "game/ChapterStartSets.h"
 #include "base/GlobalEvent.h"
 #include "base/actions/ActionObject.h"
-#include "members/CharacterGeneratorSVG.h"
+#include "game/ChapterStartSets.h"
 #include "game/DataController.h"
+#include "members/CharacterGeneratorSVG.h"
 
 namespace {
 
@@ -50,9 +50,13 @@ TEST_F(MembershipTest, SpousesOfMembersAreRefusedUnlessTheCheckIsWaivedAndNeverL
     married->spouse = wife;
     controller->namedSupporters.push_back(wife);
     controller->AddCandidate(married, false);
-    EXPECT_EQ(std::count(controller->namedSupporters.begin(), controller->namedSupporters.end(), wife), 1);
+    EXPECT_EQ(
+        std::count(controller->namedSupporters.begin(), controller->namedSupporters.end(), wife),
+        1);
     ASSERT_TRUE(controller->HireNewMember(0));
-    EXPECT_EQ(std::count(controller->namedSupporters.begin(), controller->namedSupporters.end(), wife), 1);
+    EXPECT_EQ(
+        std::count(controller->namedSupporters.begin(), controller->namedSupporters.end(), wife),
+        1);
 }
 
 TEST_F(MembershipTest, HiringIntoAFullGroupKeepsEveryCandidate) {
@@ -159,7 +163,8 @@ TEST_F(GeneratedCandidatesTest, FillingTheGroupStopsWhenAHireIsRefused) {
 }
 
 TEST_F(MembershipTest, NamedSupportersFillTheCandidatesAtARandomOffsetWithoutGenerating) {
-    for (int i = 0; i < 5; ++i) controller->namedSupporters.push_back(Person("S" + std::to_string(i), "Lange", 30 + i));
+    for (int i = 0; i < 5; ++i)
+        controller->namedSupporters.push_back(Person("S" + std::to_string(i), "Lange", 30 + i));
     controller->AddCandidate(2);
     ASSERT_EQ(controller->memberCandidates.size(), 2u);
     int first = controller->memberCandidates[1]->charID;
@@ -169,7 +174,8 @@ TEST_F(MembershipTest, NamedSupportersFillTheCandidatesAtARandomOffsetWithoutGen
 
 TEST_F(MembershipTest, MemberTokensAreReplacedOnlyForTheGivenMembers) {
     std::string text = DataController::ReplaceMemberTextTokens(
-        "{memberOnes_full_name} and {memberTwos_full_name}\\n", std::vector<std::shared_ptr<MemberData>>{player});
+        "{memberOnes_full_name} and {memberTwos_full_name}\\n",
+        std::vector<std::shared_ptr<MemberData>>{player});
     EXPECT_EQ(text, "Paula Brandt and {memberTwos_full_name}\n");
 }
 

@@ -17,7 +17,8 @@ struct DecisionCase {
 
 void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
 
-class WeekEndDecisionTest : public WeekFixture, public ::testing::WithParamInterface<DecisionCase> {};
+class WeekEndDecisionTest : public WeekFixture,
+                            public ::testing::WithParamInterface<DecisionCase> {};
 
 TEST_P(WeekEndDecisionTest, RoutesTheWeekEnd) {
     const DecisionCase& c = GetParam();
@@ -29,9 +30,11 @@ TEST_P(WeekEndDecisionTest, RoutesTheWeekEnd) {
 }
 
 const DecisionCase kCases[] = {
-    {"NothingPendingStartsTheNextWeekThroughTheSummary", [](DataController&, MemberData&) {}, "WeekEndResults", 3},
-    {"HistoricSceneOfTheComingWeek", [](DataController& d, MemberData&) { d.historicalEventHappening = true; },
-     "HE_ReichstagFire", 2},
+    {"NothingPendingStartsTheNextWeekThroughTheSummary", [](DataController&, MemberData&) {},
+     "WeekEndResults", 3},
+    {"HistoricSceneOfTheComingWeek",
+     [](DataController& d, MemberData&) { d.historicalEventHappening = true; }, "HE_ReichstagFire",
+     2},
     {"HistoricSceneComesBeforeTheChapterEndAndHeat",
      [](DataController& d, MemberData& p) {
          d.historicalEventHappening = true;
@@ -51,11 +54,12 @@ const DecisionCase kCases[] = {
          p.individualHeat = 90;
      },
      "EpilogueScene", 5},
-    {"HeatAtTheThresholdRaisesNoEvent", [](DataController&, MemberData& p) { p.individualHeat = 50; },
-     "WeekEndResults", 3},
-    {"HeatOnePointAboveRaisesTheHeatEvent", [](DataController&, MemberData& p) { p.individualHeat = 51; },
+    {"HeatAtTheThresholdRaisesNoEvent",
+     [](DataController&, MemberData& p) { p.individualHeat = 50; }, "WeekEndResults", 3},
+    {"HeatOnePointAboveRaisesTheHeatEvent",
+     [](DataController&, MemberData& p) { p.individualHeat = 51; }, "HeatEventScreen", 2},
+    {"GroupHeatAboveItsThreshold", [](DataController& d, MemberData&) { d.groupHeat = 101; },
      "HeatEventScreen", 2},
-    {"GroupHeatAboveItsThreshold", [](DataController& d, MemberData&) { d.groupHeat = 101; }, "HeatEventScreen", 2},
     {"HeatComesBeforePrison",
      [](DataController& d, MemberData& p) {
          d.groupHeat = 101;
@@ -75,14 +79,16 @@ const DecisionCase kCases[] = {
          d.gameSystemData.morale = 0;
      },
      "EpilogueScene", 2},
-    {"LowMorale", [](DataController& d, MemberData&) { d.gameSystemData.morale = 19; }, "LowMoraleEventScreen", 2},
+    {"LowMorale", [](DataController& d, MemberData&) { d.gameSystemData.morale = 19; },
+     "LowMoraleEventScreen", 2},
     {"LowMoraleAlreadyShownThisWeekGoesOn",
      [](DataController& d, MemberData&) {
          d.gameSystemData.morale = 19;
          d.hasHadLowMoraleEventsThisTurn = true;
      },
      "WeekEndResults", 3},
-    {"WeekOneLoadsTheChapterSceneDirectly", [](DataController& d, MemberData&) { d.week = 0; }, "Game_Ch01", 1},
+    {"WeekOneLoadsTheChapterSceneDirectly", [](DataController& d, MemberData&) { d.week = 0; },
+     "Game_Ch01", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeekEndDecisionTest, ::testing::ValuesIn(kCases),

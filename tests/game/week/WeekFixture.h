@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "support/TestWorld.h"
-#include "engine/core/SceneManager.h"
 #include "base/VOVER_Scene.h"
-#include "scenes/GameScenes.h"
+#include "engine/core/SceneManager.h"
 #include "game/DataController.h"
+#include "scenes/GameScenes.h"
+#include "support/TestWorld.h"
 
 // A controller with a five-week date table (a historic scene after week 2) and the game's
 // scene builders, so every route of the week's end lands in a real scene.
@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         world.PutDataTable("itemdata", kItemTable);
         world.PutDataTable("datedata_ch1",
-                           "ID\tDate\tHistoricInkEvent\n1\t30-1-1933\t\n2\t6-2-1933\t\n3\t13-2-1933\tHE_ReichstagFire\n"
+                           "ID\tDate\tHistoricInkEvent\n1\t30-1-1933\t\n2\t6-2-1933\t\n3\t13-2-"
+                           "1933\tHE_ReichstagFire\n"
                            "4\t20-2-1933\t\n5\t27-2-1933\t\n");
         RegisterGameScenes();
         world.AddLoader();
@@ -44,7 +45,8 @@ protected:
         controller->allMemberData = {player, Person("Emil", "Hahn", 2)};
     }
 
-    static std::shared_ptr<MemberData> Person(const std::string& first, const std::string& last, int id) {
+    static std::shared_ptr<MemberData> Person(const std::string& first, const std::string& last,
+                                              int id) {
         auto person = std::make_shared<MemberData>();
         person->surName = first;
         person->lastName = last;

@@ -1,9 +1,9 @@
 #include "LocaFixture.h"
-#include "localisation/LocalisationUI.h"
-#include "resolution/MissionDisruptionData.h"
-#include "resolution/MissionDisruptionChoice.h"
-#include "resolution/MissionDisruption.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "resolution/MissionDisruption.h"
+#include "resolution/MissionDisruptionChoice.h"
+#include "resolution/MissionDisruptionData.h"
 
 namespace {
 
@@ -55,11 +55,15 @@ TEST_F(InterfaceTextsTest, RowsFillTheirAreasAndGapsShowTheirIds) {
     EXPECT_EQ(ui.Choice(MissionDisruptionChoice::Type::BRIBE), "(BRIBE)");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Undefined Choice Localisation: BRIBE"));
     for (const char* id : {"Calendar_13", "Calendar_0", "Nonsense_Yes", "Base"})
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("Loca\tUnknown UI Element '") + id + "'\n")) << id;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                 std::string("Loca\tUnknown UI Element '") + id + "'\n"))
+            << id;
 }
 
 TEST_F(InterfaceTextsTest, TheDisruptionHeadingIsARowOfItsOwn) {
-    world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nMissionResult_Disruption\tTrouble\nMissionResult_Disruption_SA\tStorm troopers\n");
+    world.PutLanguageTable("en", "UI_en",
+                           "ID\tEnglish\nMissionResult_Disruption\tTrouble\nMissionResult_"
+                           "Disruption_SA\tStorm troopers\n");
     Open(Language::English);
     UI& ui = Localisation::ui();
     ui.UpdateUIDictionaries(Language::English);
@@ -69,7 +73,9 @@ TEST_F(InterfaceTextsTest, TheDisruptionHeadingIsARowOfItsOwn) {
 }
 
 TEST_F(InterfaceTextsTest, GetTextByRowId) {
-    world.PutLanguageTable("en", "UI_en", "ID\tEnglish\nCalendar_3\tMarch\nBase_Yes\tYes\nMissionResult_WeekResults\tThe week\n");
+    world.PutLanguageTable(
+        "en", "UI_en",
+        "ID\tEnglish\nCalendar_3\tMarch\nBase_Yes\tYes\nMissionResult_WeekResults\tThe week\n");
     Open(Language::English);
     UI& ui = Localisation::ui();
     ui.UpdateUIDictionaries(Language::English);

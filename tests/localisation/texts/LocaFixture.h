@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "support/TestWorld.h"
+#include "game/AssetBundleManager.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "localisation/TooltipTexts.h"
-#include "game/AssetBundleManager.h"
+#include "support/TestWorld.h"
 
 // A world whose language bundles a test fills with a few lines, and a loader that has opened
 // one of them, with no localisation manager running unless the test adds one.

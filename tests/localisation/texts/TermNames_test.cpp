@@ -1,9 +1,9 @@
 #include "LocaFixture.h"
-#include "localisation/LocalisationUI.h"
-#include "game/DataController.h"
-#include "citymap/DistrictData.h"
-#include "localisation/Localisation.h"
 #include "base/GlobalEvent.h"
+#include "citymap/DistrictData.h"
+#include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 
 namespace {
 
@@ -14,16 +14,22 @@ protected:
     void SetUp() override {
         LocaFixture::SetUp();
         world.PutLanguageTable("en", "Tooltips_en",
-                               "ID\tEnglish_Title\tEnglish\nItem_MONEY\tMoney\tCash; coins\nDistrict_MITTE\tMitte\tThe centre\\nof power\n"
+                               "ID\tEnglish_Title\tEnglish\nItem_MONEY\tMoney\tCash; "
+                               "coins\nDistrict_MITTE\tMitte\tThe centre\\nof power\n"
                                "Ability_empathy\tEmpathy\t\n");
         world.PutLanguageTable("en", "GenderedTitles_en",
-                               "ID,English(m),English(f)\njob_Teacher,teacher,\nPoliticalView_Communist,communist,communist woman\n");
+                               "ID,English(m),English(f)\njob_Teacher,teacher,\nPoliticalView_"
+                               "Communist,communist,communist woman\n");
         world.PutLanguageTable("en", "Quirks_en",
-                               "ID\tEnglish(m)\tEnglish(f)\tDescription\nLeader\t Leader \t\tLeads.\nParty_hack\t\tParty hack\t\nNot_A_Quirk\tx\tx\tx\n");
-        world.PutLanguageTable("en", "GenderTextTokens_en", "ID\tEnglish(m)\tEnglish(f)\n{his1}\this\ther\n");
-        world.PutLanguageTable("fr", "GenderedTitles_fr",
-                               "ID,French(m),English(m),English(f)\njob_Teacher,instituteur,teacher,female teacher\n");
-        world.PutLanguageTable("ja", "Quirks_ja", "ID\tJapanese(m)\tDescription\nLeader\t指導者\t導く\n");
+                               "ID\tEnglish(m)\tEnglish(f)\tDescription\nLeader\t Leader "
+                               "\t\tLeads.\nParty_hack\t\tParty hack\t\nNot_A_Quirk\tx\tx\tx\n");
+        world.PutLanguageTable("en", "GenderTextTokens_en",
+                               "ID\tEnglish(m)\tEnglish(f)\n{his1}\this\ther\n");
+        world.PutLanguageTable(
+            "fr", "GenderedTitles_fr",
+            "ID,French(m),English(m),English(f)\njob_Teacher,instituteur,teacher,female teacher\n");
+        world.PutLanguageTable("ja", "Quirks_ja",
+                               "ID\tJapanese(m)\tDescription\nLeader\t指導者\t導く\n");
         world.PutLanguageTable("ja", "FixedCharacters_ja", "ID\tGerman\nanna\tAnna\n");
     }
 
@@ -41,8 +47,10 @@ TEST_F(TermNamesTest, GenderedTitlesAndTheirGaps) {
     EXPECT_EQ(vars.Occupation(MemberData::Occupation::Teacher, G::male), "teacher");
     EXPECT_EQ(vars.Occupation(MemberData::Occupation::Teacher, G::female), "(job_Teacher_f)");
     EXPECT_EQ(vars.PoliticalView(MemberData::PoliticalView::Communist, G::none), "communist");
-    EXPECT_EQ(vars.PoliticalView(MemberData::PoliticalView::Communist, G::female), "communist woman");
-    EXPECT_EQ(vars.OccupationCathegory(MemberData::OccupationCategory::Worker, G::female), "(OccupationCategory_Worker_f)");
+    EXPECT_EQ(vars.PoliticalView(MemberData::PoliticalView::Communist, G::female),
+              "communist woman");
+    EXPECT_EQ(vars.OccupationCathegory(MemberData::OccupationCategory::Worker, G::female),
+              "(OccupationCategory_Worker_f)");
     EXPECT_EQ(vars.genderedTitles.count("OccupationCategory_Worker"), 1u);
 
     LocalisationVariables& french = Vars(Language::French);
@@ -84,18 +92,21 @@ TEST_F(TermNamesTest, ItemsSkillsDistrictsAndFixedCharacters) {
     EXPECT_EQ(LocalisationVariables::District(DistrictData::DistrictKey::MITTE), "Mitte");
     EXPECT_EQ(TooltipTexts::Description("Item_MONEY"), "Cash, coins");
     EXPECT_EQ(TooltipTexts::Description(DistrictData::DistrictKey::MITTE), "The centre\nof power");
-    EXPECT_EQ(TooltipTexts::Description(DistrictData::DistrictKey::WEDDING), "(WEDDING description)");
+    EXPECT_EQ(TooltipTexts::Description(DistrictData::DistrictKey::WEDDING),
+              "(WEDDING description)");
 
     EXPECT_EQ(vars.FixedCharacterName("anna"), "(character_anna)");
     EXPECT_EQ(vars.names_fixedCharacter.size(), 1u);
     LocalisationVariables& japanese = Vars(Language::Japanese);
-    EXPECT_EQ(japanese.FixedCharacterName("anna"), "(character_anna)") << "neither Japanese nor English: not read";
+    EXPECT_EQ(japanese.FixedCharacterName("anna"), "(character_anna)")
+        << "neither Japanese nor English: not read";
 }
 
 TEST_F(TermNamesTest, ActionNamesTakeTheDistrictThenTheGender) {
-    world.PutLanguageTable("en", "ActionText_en",
-                           "ID\tFriendlyName\tDescription\tFinale\tSuccessText\tGroupStory\tUnlockStory\n"
-                           "BUY_PAPER\tRaid in {district} with {his1} friends\t\t\t\t\t\n");
+    world.PutLanguageTable(
+        "en", "ActionText_en",
+        "ID\tFriendlyName\tDescription\tFinale\tSuccessText\tGroupStory\tUnlockStory\n"
+        "BUY_PAPER\tRaid in {district} with {his1} friends\t\t\t\t\t\n");
     Open(Language::English);
     TooltipTexts::LoadTooltips(Language::English);
     DataController* controller = world.AddController();
@@ -108,10 +119,12 @@ TEST_F(TermNamesTest, ActionNamesTakeTheDistrictThenTheGender) {
     Localisation::vars().Initialise(Language::English);
     LocalisationVariables& vars = Localisation::vars();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Tried to add "));
-    EXPECT_EQ(vars.ActionName(keys::ActionKey::NONE, DistrictData::DistrictKey::MITTE, Gender::female),
-              "Raid in Mitte with her friends");
-    EXPECT_EQ(vars.ActionName(keys::ActionKey::NONE, DistrictData::DistrictKey::MITTE, Gender::none),
-              "Raid in Mitte with {his1} friends");
+    EXPECT_EQ(
+        vars.ActionName(keys::ActionKey::NONE, DistrictData::DistrictKey::MITTE, Gender::female),
+        "Raid in Mitte with her friends");
+    EXPECT_EQ(
+        vars.ActionName(keys::ActionKey::NONE, DistrictData::DistrictKey::MITTE, Gender::none),
+        "Raid in Mitte with {his1} friends");
 }
 
 TEST_F(TermNamesTest, ALanguageSwitchRefreshesEveryStore) {
@@ -119,9 +132,12 @@ TEST_F(TermNamesTest, ALanguageSwitchRefreshesEveryStore) {
     world.PutLanguageTable("en", "ShortText_en", "ID\tEnglish\nDanger\tDanger\n");
     world.PutLanguageTable("de", "UI_de", "ID\tGerman\nBase_Yes\tJa\n");
     world.PutLanguageTable("de", "ShortText_de", "ID\tGerman\nDanger\tGefahr\n");
-    world.PutLanguageTable("de", "Tooltips_de", "ID\tGerman_Title\tGerman\nItem_MONEY\tGeld\tBargeld\n");
-    world.PutLanguageTable("de", "GenderTextTokens_de", "ID\tGerman(m)\tGerman(f)\n{his1}\tsein\tihr\n");
-    world.PutLanguageTable("de", "GenderedTitles_de", "ID,German(m),German(f)\njob_Teacher,Lehrer,Lehrerin\n");
+    world.PutLanguageTable("de", "Tooltips_de",
+                           "ID\tGerman_Title\tGerman\nItem_MONEY\tGeld\tBargeld\n");
+    world.PutLanguageTable("de", "GenderTextTokens_de",
+                           "ID\tGerman(m)\tGerman(f)\n{his1}\tsein\tihr\n");
+    world.PutLanguageTable("de", "GenderedTitles_de",
+                           "ID,German(m),German(f)\njob_Teacher,Lehrer,Lehrerin\n");
     GameIO::SetString("Option_Language", "English");
     loader = world.AddLoader();
     AddManager();
@@ -132,14 +148,16 @@ TEST_F(TermNamesTest, ALanguageSwitchRefreshesEveryStore) {
     int updates = 0;
     GlobalEvent::Change_UpdateLanguage.Subscribe([&] {
         ++updates;
-        EXPECT_EQ(Localisation::ui().BaseText(LocalisationUI::Base::Yes), "Ja") << "stores refill before the event";
+        EXPECT_EQ(Localisation::ui().BaseText(LocalisationUI::Base::Yes), "Ja")
+            << "stores refill before the event";
     });
     Localisation::ChangeLanguage(Language::German);
     world.driver.Step(3);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Localisation::texts().ShortUItext(VOVER::ShortUItext::Danger), "Gefahr");
     EXPECT_EQ(Localisation::vars().Item(ItemData::ItemKey::MONEY), "Geld");
-    EXPECT_EQ(Localisation::vars().Occupation(MemberData::Occupation::Teacher, Gender::female), "Lehrerin");
+    EXPECT_EQ(Localisation::vars().Occupation(MemberData::Occupation::Teacher, Gender::female),
+              "Lehrerin");
     EXPECT_EQ(Localisation::vars().initialisedLanguage(), Language::German);
     EXPECT_EQ(Localisation::ReplaceGenderTextToken("{his1}", Gender::female, 0), "ihr");
 }

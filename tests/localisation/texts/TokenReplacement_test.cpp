@@ -18,7 +18,8 @@ protected:
                                "{involved_they2}\thim\ther\n"
                                "{involved_self}\thimself\therself\n");
         world.PutLanguageTable("en", "FixedCharacters_en",
-                               "ID\tEnglish\nanna\tAnna Roth\nloop\t{character_loop}\nechoes\tEcho {character_anna}\n");
+                               "ID\tEnglish\nanna\tAnna Roth\nloop\t{character_loop}\nechoes\tEcho "
+                               "{character_anna}\n");
         Open(Language::English);
         Localisation::vars().Initialise(Language::English);
     }
@@ -46,7 +47,8 @@ TEST_F(TokenReplacementTest, GenderTokensOfEachPersonAndBothGenders) {
         {"{unknown1} stays", Gender::male, 0, "{unknown1} stays"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Localisation::ReplaceGenderTextToken(c.text, c.gender, c.slot), c.expected) << c.text;
+        EXPECT_EQ(Localisation::ReplaceGenderTextToken(c.text, c.gender, c.slot), c.expected)
+            << c.text;
 }
 
 TEST_F(TokenReplacementTest, SlotsFollowTheDigitRuleAndTheFirstRowOfAnIdWins) {
@@ -63,22 +65,28 @@ TEST_F(TokenReplacementTest, SlotsFollowTheDigitRuleAndTheFirstRowOfAnIdWins) {
 }
 
 TEST_F(TokenReplacementTest, ATextWithoutBracesLoadsNothing) {
-    EXPECT_EQ(Localisation::ReplaceGenderTextToken("plain words", Gender::female, 1), "plain words");
+    EXPECT_EQ(Localisation::ReplaceGenderTextToken("plain words", Gender::female, 1),
+              "plain words");
     EXPECT_TRUE(Localisation::genderToken[1].empty());
 }
 
 TEST_F(TokenReplacementTest, OddGendersAndSlotsAreReported) {
     EXPECT_EQ(Localisation::ReplaceGenderTextToken("{he1}", Gender::undefined, 0), "he");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Text\tUndefined Gender undefined, using male as fallback"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Text\tUndefined Gender undefined, using male as fallback"));
     EXPECT_EQ(Localisation::ReplaceGenderTextToken("{he1}", Gender::male, 3), "{he1}");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Index\tWrong index? 3 extends over table length"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Index\tWrong index? 3 extends over table length"));
 }
 
 TEST_F(TokenReplacementTest, MemberOneNamesThenGender) {
     auto rosa = Person("Rosa", "Brandt", Gender::female);
-    const std::string text = "{memberOnes_sur_name} {memberOnes_last_name}\\n{memberOnes_full_name}: {he1} nods.";
-    EXPECT_EQ(Localisation::ReplaceMemberOne(text, rosa.get()), "Rosa Brandt\nRosa Brandt: she nods.");
-    EXPECT_EQ(Localisation::ReplaceMemberOne("{memberOnes_sur_name} waits\\n", nullptr), "{memberOnes_sur_name} waits\n");
+    const std::string text =
+        "{memberOnes_sur_name} {memberOnes_last_name}\\n{memberOnes_full_name}: {he1} nods.";
+    EXPECT_EQ(Localisation::ReplaceMemberOne(text, rosa.get()),
+              "Rosa Brandt\nRosa Brandt: she nods.");
+    EXPECT_EQ(Localisation::ReplaceMemberOne("{memberOnes_sur_name} waits\\n", nullptr),
+              "{memberOnes_sur_name} waits\n");
 }
 
 TEST_F(TokenReplacementTest, InvolvedPersonsByNumber) {
@@ -89,18 +97,23 @@ TEST_F(TokenReplacementTest, InvolvedPersonsByNumber) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{involved_name1}, {involved_name2}, {involved_name3}", "Karl Weiss, Ida Lenz, {involved_name3}"},
-        {"{involved_full_name2} / {involved_sur_name2} / {involved_last_name1}", "Ida Lenz / Ida / Weiss"},
+        {"{involved_name1}, {involved_name2}, {involved_name3}",
+         "Karl Weiss, Ida Lenz, {involved_name3}"},
+        {"{involved_full_name2} / {involved_sur_name2} / {involved_last_name1}",
+         "Ida Lenz / Ida / Weiss"},
         {"{involved_he1} and {involved_he2}", "he and she"},
         {"{involved_his2} bag", "HER bag"},
         {"{involved_they2} and {involved_self}", "her and himself"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Localisation::ReplaceInvolved(c.text, involved), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Localisation::ReplaceInvolved(c.text, involved), c.expected) << c.text;
 
-    std::vector<std::shared_ptr<MemberData>> withGap{nullptr, Person("Ida", "Lenz", Gender::female)};
+    std::vector<std::shared_ptr<MemberData>> withGap{nullptr,
+                                                     Person("Ida", "Lenz", Gender::female)};
     EXPECT_EQ(Localisation::ReplaceInvolved("{involved_name1} and {involved_name2}", withGap),
               "{involved_name1} and Ida Lenz");
-    EXPECT_EQ(Localisation::ReplaceInvolved("{involved_name1}", involved[0].get(), 4), "{involved_name1}");
+    EXPECT_EQ(Localisation::ReplaceInvolved("{involved_name1}", involved[0].get(), 4),
+              "{involved_name1}");
 }
 
 TEST_F(TokenReplacementTest, FixedCharacters) {
@@ -114,7 +127,8 @@ TEST_F(TokenReplacementTest, FixedCharacters) {
         {"{character_anna", "{character_anna"},
         {"no one", "no one"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Localisation::ReplaceFixCharacters(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Localisation::ReplaceFixCharacters(c.text), c.expected) << c.text;
 }
 
 // Names are inserted as written: a name holding a token (its own or another's) is never
@@ -125,17 +139,20 @@ TEST_F(TokenReplacementTest, NamesThatHoldTokensDoNotLoop) {
     EXPECT_EQ(Localisation::ReplaceFixCharacters("{character_echoes}!"), "Echo {character_anna}!");
 
     auto odd = Person("{memberOnes_sur_name}", "{memberOnes_full_name}", Gender::male);
-    EXPECT_EQ(Localisation::ReplaceMemberOne("{memberOnes_sur_name}/{memberOnes_full_name}", odd.get()),
-              "{memberOnes_sur_name}/{memberOnes_sur_name} {memberOnes_full_name}");
+    EXPECT_EQ(
+        Localisation::ReplaceMemberOne("{memberOnes_sur_name}/{memberOnes_full_name}", odd.get()),
+        "{memberOnes_sur_name}/{memberOnes_sur_name} {memberOnes_full_name}");
 
-    std::vector<std::shared_ptr<MemberData>> involved{Person("{involved_name1}", "X", Gender::female)};
+    std::vector<std::shared_ptr<MemberData>> involved{
+        Person("{involved_name1}", "X", Gender::female)};
     EXPECT_EQ(Localisation::ReplaceInvolved("{involved_name1}", involved), "{involved_name1} X");
 }
 
 TEST_F(TokenReplacementTest, NoTokenTableKeepsTheTokens) {
     world.bundles->bundles[TestWorld::LanguageBundlePath("en")].erase("GenderTextTokens_en");
     Open(Language::English);
-    EXPECT_EQ(Localisation::ReplaceGenderTextToken("{he1} waits", Gender::female, 0), "{he1} waits");
+    EXPECT_EQ(Localisation::ReplaceGenderTextToken("{he1} waits", Gender::female, 0),
+              "{he1} waits");
 }
 
 }  // namespace

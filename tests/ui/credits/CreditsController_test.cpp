@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/VOVER_Scene.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/backend/headless/TestDriver.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/ui/Text.h"
-#include "base/VOVER_Scene.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "base/VOVER_Scene.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/ui/RectTransform.h"
-#include "base/VOVER_Scene.h"
 #include "localisation/Localisation.h"
 #include "scenes/CreditsScene.h"
 #include "ui/CreditsController.h"

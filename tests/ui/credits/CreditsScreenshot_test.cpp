@@ -62,7 +62,8 @@ TEST_P(CreditsScreenshotTest, theCreditsAtTheirStartMiddleAndEndFitInEveryLangua
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, CreditsScreenshotTest,
-                         ::testing::Values(ScreenSize{1920, 1080, "Desktop"}, ScreenSize{1560, 720, "Phone"}),
+                         ::testing::Values(ScreenSize{1920, 1080, "Desktop"},
+                                           ScreenSize{1560, 720, "Phone"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

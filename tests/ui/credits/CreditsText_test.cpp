@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "support/ContentSource.h"
-#include "support/TestWorld.h"
-#include "scenes/CreditsScene.h"
-#include "ui/CreditsController.h"
 #include "game/AssetBundleManager.h"
 #include "localisation/Localisation.h"
+#include "scenes/CreditsScene.h"
+#include "support/ContentSource.h"
+#include "support/TestWorld.h"
+#include "ui/CreditsController.h"
 
 namespace {
 

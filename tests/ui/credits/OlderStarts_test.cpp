@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "MenuFixture.h"
-#include "members/ProgressTracker.h"
 #include "game/DataController.h"
+#include "members/ProgressTracker.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include <string>
+
 #include "KeyboardPlayer.h"
 #include "PauseFixture.h"
-
-#include <string>
 
 namespace {
 

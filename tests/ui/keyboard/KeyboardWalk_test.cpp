@@ -1,10 +1,9 @@
-#include "KeyboardPlayer.h"
-#include "MenuFixture.h"
-#include "OlderSaves.h"
-
 #include <string>
 #include <vector>
 
+#include "KeyboardPlayer.h"
+#include "MenuFixture.h"
+#include "OlderSaves.h"
 #include "audio/SoundManager.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
@@ -13,9 +12,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "ui/SavegameSlot.h"
-#include "game/DataController.h"
 
 namespace {
 
@@ -30,16 +29,20 @@ protected:
     void Key(KeyCode key) { keys.Key(key); }
     bool TabTo(const std::string& path) { return keys.TabTo(path); }
     bool Use(const std::string& path) { return keys.Use(path); }
-    std::string Main(const std::string& button) const { return std::string(kMain) + "Buttons/" + button; }
+    std::string Main(const std::string& button) const {
+        return std::string(kMain) + "Buttons/" + button;
+    }
     std::string Option(const std::string& control) const { return std::string(kOptions) + control; }
     std::vector<std::string> MainLabels() const {
         std::vector<std::string> labels;
-        for (const char* b : {"LoadSaveButton", "OptionsButton", "CreditsButton", "LanguageButton", "QuitButton"})
+        for (const char* b :
+             {"LoadSaveButton", "OptionsButton", "CreditsButton", "LanguageButton", "QuitButton"})
             labels.push_back(Label(Main(b)));
         labels.push_back(Label(std::string(kMain) + "BigButton"));
         return labels;
     }
-    static void ExpectAllChanged(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    static void ExpectAllChanged(const std::vector<std::string>& before,
+                                 const std::vector<std::string>& after) {
         ASSERT_EQ(before.size(), after.size());
         for (size_t i = 0; i < before.size(); ++i) EXPECT_NE(before[i], after[i]) << before[i];
     }
@@ -58,12 +61,14 @@ TEST_F(KeyboardWalkTest, theModeChoiceIsReachedLeftWithEscapeAndACardChosenWithR
     ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
     driver.Step(2);
     Key(KeyCode::Tab);
-    EXPECT_EQ(Selected(), "GameModeMenuCanvas/Card_Resistance/ChooseButton") << "the first card comes first";
+    EXPECT_EQ(Selected(), "GameModeMenuCanvas/Card_Resistance/ChooseButton")
+        << "the first card comes first";
     Key(KeyCode::RightArrow);
     Key(KeyCode::RightArrow);
     ASSERT_EQ(Selected(), "GameModeMenuCanvas/Card_Story/ChooseButton");
     Key(KeyCode::Return);
-    ASSERT_TRUE(Until([] { return engine::SceneManager::GetSceneByName("CharacterCreationMenu").IsLoaded(); }));
+    ASSERT_TRUE(Until(
+        [] { return engine::SceneManager::GetSceneByName("CharacterCreationMenu").IsLoaded(); }));
     EXPECT_EQ(DataController::instance->gameSystemData.gameMode, GameSystemData::GameMode::Story);
 }
 
@@ -89,8 +94,10 @@ TEST_F(KeyboardWalkTest, theOptionsAreSetFromTheKeysAndTheLanguageButtonChangesT
     Key(KeyCode::LeftArrow);
     Key(KeyCode::LeftArrow);
     EXPECT_NEAR(music->Value(), before - 0.2f, 1e-4f);
-    EXPECT_NEAR(SoundManager::GetVolumeUser(SoundManager::AudioMixerChannel::Music), music->Value(), 0.01f);
-    EXPECT_EQ(Selected(), Option("Volume_Music")) << "the arrows along a slider move its value, not the selection";
+    EXPECT_NEAR(SoundManager::GetVolumeUser(SoundManager::AudioMixerChannel::Music), music->Value(),
+                0.01f);
+    EXPECT_EQ(Selected(), Option("Volume_Music"))
+        << "the arrows along a slider move its value, not the selection";
 
     const std::string title = Label(Option("Title"));
     const std::vector<std::string> mainBefore = MainLabels();
@@ -101,9 +108,11 @@ TEST_F(KeyboardWalkTest, theOptionsAreSetFromTheKeysAndTheLanguageButtonChangesT
     ExpectAllChanged(mainBefore, MainLabels());
 
     ASSERT_TRUE(Use(Option("CloseButton")));
-    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
+    ASSERT_TRUE(
+        Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
     Key(KeyCode::Tab);
-    EXPECT_EQ(Selected().rfind(kMain, 0), 0u) << "the main menu takes the keys again: " << Selected();
+    EXPECT_EQ(Selected().rfind(kMain, 0), 0u)
+        << "the main menu takes the keys again: " << Selected();
 }
 
 TEST_F(KeyboardWalkTest, theMainMenusLanguageListIsWalkedWithTheArrows) {
@@ -133,7 +142,8 @@ TEST_F(KeyboardWalkTest, aSavedGroupIsLoadedFromTheLoadMenuWithTheQuestionAnswer
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Use(kYes));
     ASSERT_TRUE(Until([] {
-        return DataController::instance && DataController::instance->gameSystemData.groupName == "Weiße Tauben";
+        return DataController::instance &&
+               DataController::instance->gameSystemData.groupName == "Weiße Tauben";
     }));
 }
 
@@ -152,7 +162,8 @@ TEST_F(KeyboardWalkTest, aGroupsOlderSavesAreFoldedOutAndLoadedByKeys) {
     ASSERT_TRUE(Use(older));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Use(kYes));
-    ASSERT_TRUE(Until([] { return DataController::instance && DataController::instance->week < 3; }));
+    ASSERT_TRUE(
+        Until([] { return DataController::instance && DataController::instance->week < 3; }));
 }
 
 TEST_F(KeyboardWalkTest, tabWalksAnUnfoldedGroupDownToItsSixthSaveBelowTheViewAndReturnLoadsIt) {
@@ -164,7 +175,8 @@ TEST_F(KeyboardWalkTest, tabWalksAnUnfoldedGroupDownToItsSixthSaveBelowTheViewAn
     const std::string sixth = std::string(kLoad) + "Slot0/Row/Children/ChildSlot4/LoadButton";
     auto* button = driver.FindComponent<engine::Selectable>(sixth);
     ASSERT_NE(button, nullptr);
-    ASSERT_FALSE(engine::KeyboardNavigation::IsReachable(*button)) << "the sixth save starts below the view";
+    ASSERT_FALSE(engine::KeyboardNavigation::IsReachable(*button))
+        << "the sixth save starts below the view";
     DataController::instance->week = 99;
     ASSERT_TRUE(Use(sixth)) << "stopped at " << Selected();
     ASSERT_TRUE(ConfirmWindow::IsVisible());
@@ -177,7 +189,9 @@ TEST_F(KeyboardWalkTest, tabWalksAnUnfoldedGroupDownToItsSixthSaveBelowTheViewAn
 
 TEST_F(KeyboardWalkTest, aSaveIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
     const std::string file = SaveRun("Weiße Tauben");
-    auto fileThere = [&] { return engine::Files::Exists(SaveGameSerialiser::SlotFolderPath(0) + file); };
+    auto fileThere = [&] {
+        return engine::Files::Exists(SaveGameSerialiser::SlotFolderPath(0) + file);
+    };
     ASSERT_TRUE(Use(Main("LoadSaveButton")));
     ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
     driver.Step(2);

@@ -1,7 +1,6 @@
 #include "MenuFixture.h"
-
-#include "engine/input/KeyCode.h"
 #include "engine/input/Cursor.h"
+#include "engine/input/KeyCode.h"
 #include "ui/QuitMenue.h"
 #include "ui/UserInput.h"
 
@@ -27,12 +26,14 @@ TEST_F(BackKeyTest, onTheMainMenuItAsksToQuitAndASecondPressAnswersNo) {
 TEST_F(BackKeyTest, closesTheTopmostSubMenuOfTheMainMenuInsteadOfAskingToQuit) {
     OpenOptions();
     Back();
-    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
+    ASSERT_TRUE(
+        Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
     EXPECT_FALSE(ConfirmWindow::IsVisible());
 
     OpenLoadMenu();
     Back();
-    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("LoadingMenu").IsValid(); }));
+    ASSERT_TRUE(
+        Until([] { return !engine::SceneManager::GetSceneByName("LoadingMenu").IsValid(); }));
     EXPECT_FALSE(ConfirmWindow::IsVisible());
 
     MenuScreenController& menu = *MenuScreenController::instance.Get();
@@ -74,8 +75,9 @@ TEST_F(BackKeyTest, thePauseMenuStaysShutOverTheMainMenuAndOptions) {
 
 TEST_F(BackKeyTest, aControllerNeverShowsTheCursorButEveryTypeHidesIt) {
     UserInput& input = *UserInput::instance.Get();
-    for (auto [type, shown] : {std::pair{UserInput::Type::Mouse, true}, std::pair{UserInput::Type::Touch, true},
-                               std::pair{UserInput::Type::Controller, false}}) {
+    for (auto [type, shown] :
+         {std::pair{UserInput::Type::Mouse, true}, std::pair{UserInput::Type::Touch, true},
+          std::pair{UserInput::Type::Controller, false}}) {
         input.type = type;
         UserInput::CursorVisible(false);
         EXPECT_FALSE(engine::Cursor::Visible());

@@ -1,20 +1,22 @@
 #include "MenuFixture.h"
 #include "OlderSaves.h"
-
 #include "engine/io/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "ui/SavegameSlot.h"
 #include "game/DataController.h"
+#include "ui/SavegameSlot.h"
 
 namespace {
 
 class LoadMenuTest : public MenuFixture {
 protected:
-    static constexpr const char* kNo = "ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/NoButton";
+    static constexpr const char* kNo =
+        "ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/NoButton";
 
-    SavegameSlot* Slot(int i) { return driver.FindComponent<SavegameSlot>(kLoad + ("Slot" + std::to_string(i))); }
+    SavegameSlot* Slot(int i) {
+        return driver.FindComponent<SavegameSlot>(kLoad + ("Slot" + std::to_string(i)));
+    }
     static std::string Child(int k, const std::string& part) {
         return std::string(kLoad) + "Slot0/Row/Children/ChildSlot" + std::to_string(k) + "/" + part;
     }
@@ -27,14 +29,17 @@ protected:
         EXPECT_NE(rect, nullptr) << path;
         if (!rect) return {};
         const engine::Canvas* canvas = rect->GetComponentInParent<engine::Canvas>(true);
-        return engine::RectTransformUtility::ScreenRect(*rect, canvas ? canvas->EventCamera() : nullptr);
+        return engine::RectTransformUtility::ScreenRect(*rect,
+                                                        canvas ? canvas->EventCamera() : nullptr);
     }
     engine::Rect View() const { return OnScreen("LoadingMenuCanvas/LoadingMenu/Card/Slots"); }
     bool Shows(const std::string& path) const {
         const engine::Rect r = OnScreen(path), v = View();
         return r.yMin() >= v.yMin() && r.yMax() <= v.yMax();
     }
-    bool CentreShows(const std::string& path) const { return View().Contains(OnScreen(path).center()); }
+    bool CentreShows(const std::string& path) const {
+        return View().Contains(OnScreen(path).center());
+    }
     // Turns the wheel over the list, towards the control, until it shows whole.
     bool WheelTo(const std::string& path) {
         driver.MoveMouse(View().center());
@@ -44,7 +49,9 @@ protected:
     }
     LoadMenuController& Menu() { return *LoadMenuController::Instance.Get(); }
     bool Loaded(const std::string& file) {
-        return Until([&] { return DataController::instance && DataController::instance->LastSaveGame() == file; });
+        return Until([&] {
+            return DataController::instance && DataController::instance->LastSaveGame() == file;
+        });
     }
 };
 
@@ -63,7 +70,10 @@ TEST_F(LoadMenuTest, aSaveIsListedWithItsDatesAndLoadsAfterTheQuestion) {
     ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/LoadButton"));
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Click(kYes));
-    ASSERT_TRUE(Until([] { return DataController::instance && DataController::instance->gameSystemData.groupName == "Weiße Tauben"; }));
+    ASSERT_TRUE(Until([] {
+        return DataController::instance &&
+               DataController::instance->gameSystemData.groupName == "Weiße Tauben";
+    }));
     EXPECT_EQ(LoadMenuController::Instance.Get(), nullptr);
 }
 
@@ -87,7 +97,8 @@ TEST_F(LoadMenuTest, aGroupWithOlderSavesFoldsThemOutAndIsDeletedWhole) {
     OpenLoadMenu();
     SavegameSlot& top = *Slot(0);
     // The group's saves as the keeper kept them after pruning.
-    const std::vector<std::string> kept = SaveGameSerialiser::instance->SaveGames().at(0).saveGameName;
+    const std::vector<std::string> kept =
+        SaveGameSerialiser::instance->SaveGames().at(0).saveGameName;
     ASSERT_GE(kept.size(), 2u);
     ASSERT_EQ(top.childSavegames.size(), kept.size() - 1);
     ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
@@ -111,7 +122,8 @@ TEST_F(LoadMenuTest, everyOlderSaveOfASixSaveGroupIsScrolledToAndLoadedByAClick)
     ASSERT_EQ(top.childSavegames.size(), 5u);
     ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
     EXPECT_FLOAT_EQ(Menu().scroolRect->Value(), 0.99f);
-    EXPECT_LT(Menu().scroolRect->Size(), 0.8f) << "the bar's handle tells how much of the group shows";
+    EXPECT_LT(Menu().scroolRect->Size(), 0.8f)
+        << "the bar's handle tells how much of the group shows";
     ASSERT_FALSE(CentreShows(Child(4, "LoadButton"))) << "the oldest save starts below the view";
     DataController::instance->week = 99;
     for (int k = 0; k < 5; ++k) {
@@ -120,12 +132,14 @@ TEST_F(LoadMenuTest, everyOlderSaveOfASixSaveGroupIsScrolledToAndLoadedByAClick)
         EXPECT_EQ(child.SlotFileName(), files[static_cast<size_t>(k) + 1]);
         if (!CentreShows(button)) {
             ASSERT_TRUE(Click(button));
-            EXPECT_FALSE(ConfirmWindow::IsVisible()) << "masked out, " << button << " takes no click";
+            EXPECT_FALSE(ConfirmWindow::IsVisible())
+                << "masked out, " << button << " takes no click";
         }
         ASSERT_TRUE(WheelTo(button)) << button;
         ASSERT_TRUE(Click(button));
         ASSERT_TRUE(ConfirmWindow::IsVisible()) << button;
-        EXPECT_EQ(child.attached_type, ConfirmWindow::Type::LoadSaveGame) << "the question is the clicked slot's";
+        EXPECT_EQ(child.attached_type, ConfirmWindow::Type::LoadSaveGame)
+            << "the question is the clicked slot's";
         if (k < 4) {
             ASSERT_TRUE(Click(kNo));
             continue;
@@ -142,7 +156,9 @@ TEST_F(LoadMenuTest, deletingAnOlderSaveOfAnOpenGroupLeavesNoHoleAndTheLastOneFo
     SavegameSlot& top = *Slot(0);
     ASSERT_EQ(top.childSavegames.size(), 3u);
     ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
-    auto place = [](SavegameSlot& slot) { return slot.gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(); };
+    auto place = [](SavegameSlot& slot) {
+        return slot.gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition();
+    };
     const engine::Vector2 second = place(*top.childSavegames[1]);
     SavegameSlot* third = top.childSavegames[2].Get();
 
@@ -164,7 +180,8 @@ TEST_F(LoadMenuTest, deletingAnOlderSaveOfAnOpenGroupLeavesNoHoleAndTheLastOneFo
         driver.Step(2);
     }
     EXPECT_TRUE(top.childSavegames.empty());
-    EXPECT_FLOAT_EQ(top.layoutElement->MinHeight(), 175) << "with only its newest save the group folds";
+    EXPECT_FLOAT_EQ(top.layoutElement->MinHeight(), 175)
+        << "with only its newest save the group folds";
     EXPECT_TRUE(Slot(1)->gameObject().ActiveSelf());
     EXPECT_FALSE(top.expandButton->gameObject().ActiveSelf());
     EXPECT_TRUE(FileThere(files[0]));
@@ -186,7 +203,8 @@ TEST_F(LoadMenuTest, theMenuOpensAtTheTopAndAGroupFoldedAgainLeavesTheListWhereI
     const engine::Rect back = OnScreen(row);
     EXPECT_NEAR(back.y, folded.y, 0.5f);
     EXPECT_NEAR(back.height, folded.height, 0.5f);
-    for (int i = 1; i < 4; ++i) EXPECT_TRUE(Shows(std::string(kLoad) + "Slot" + std::to_string(i) + "/Row")) << i;
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(Shows(std::string(kLoad) + "Slot" + std::to_string(i) + "/Row")) << i;
     EXPECT_FLOAT_EQ(Menu().scroolRect->Size(), 1);
     EXPECT_FALSE(Slot(0)->childSavegames[4]->gameObject().ActiveInHierarchy());
 }
@@ -248,7 +266,8 @@ TEST_F(LoadMenuTest, theOlderListingReadsJsonSavesAndEntersThemIntoTheIndexOnce)
     const std::string folder = SaveGameSerialiser::SlotFolderPath(0);
     const std::string json = "autosave_19330301_2512171830.json";
     ASSERT_TRUE(engine::Files::WriteText(folder + json, *engine::Files::ReadText(folder + yaml)));
-    ASSERT_TRUE(engine::Files::WriteText(folder + "autosave_19330302_2512171831.json", "{not: [a save"));
+    ASSERT_TRUE(
+        engine::Files::WriteText(folder + "autosave_19330302_2512171831.json", "{not: [a save"));
     SaveGameSerialiser& saves = *SaveGameSerialiser::instance.Get();
     saves.SaveGames().clear();
     OpenLoadMenu();

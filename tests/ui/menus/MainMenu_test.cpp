@@ -1,13 +1,12 @@
-#include "MenuFixture.h"
-
 #include <set>
 #include <string>
 
+#include "MenuFixture.h"
+#include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
-#include "game/DataController.h"
 
 namespace {
 
@@ -40,18 +39,22 @@ TEST_F(MainMenuTest, choosingAModeSetsItForTheRunAndMovesOnToCharacterCreation) 
     ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
     driver.Step(2);
     ASSERT_TRUE(Click("GameModeMenuCanvas/Card_Story/ChooseButton"));
-    ASSERT_TRUE(Until([] { return engine::SceneManager::GetSceneByName("CharacterCreationMenu").IsLoaded(); }));
+    ASSERT_TRUE(Until(
+        [] { return engine::SceneManager::GetSceneByName("CharacterCreationMenu").IsLoaded(); }));
     EXPECT_EQ(DataController::instance->gameSystemData.gameMode, GameSystemData::GameMode::Story);
 }
 
 TEST_F(MainMenuTest, withTheLastSaveThereTheBigButtonContinuesItAndANewGameHasItsOwnButton) {
     SaveRun("Rote Kapelle Nord");
     Restart();
-    EXPECT_EQ(Label(std::string(kMain) + "BigButton"), Localisation::ui().StartText(Start::LoadGame));
+    EXPECT_EQ(Label(std::string(kMain) + "BigButton"),
+              Localisation::ui().StartText(Start::LoadGame));
     EXPECT_TRUE(driver.Find(std::string(kMain) + "Buttons/NewGameButton")->ActiveSelf());
     ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
-    EXPECT_TRUE(MenuScreenController::instance == nullptr || MenuScreenController::instance->usableSavegame);
-    ASSERT_TRUE(Until([] { return DataController::instance->gameSystemData.groupName == "Rote Kapelle Nord"; }));
+    EXPECT_TRUE(MenuScreenController::instance == nullptr ||
+                MenuScreenController::instance->usableSavegame);
+    ASSERT_TRUE(Until(
+        [] { return DataController::instance->gameSystemData.groupName == "Rote Kapelle Nord"; }));
 }
 
 TEST_F(MainMenuTest, threeSavedGroupsStillLeaveRoomForANewGame) {
@@ -75,8 +78,12 @@ TEST_F(MainMenuTest, fourSavedGroupsRefuseANewGameAndTheRefusalGivesTheMenuBack)
 }
 
 TEST_F(MainMenuTest, theLanguageMenuChangesEveryButtonLabelAndIgnoresTheGapsOfTheList) {
-    const std::vector<std::string> buttons = {"BigButton", "Buttons/LoadSaveButton", "Buttons/OptionsButton",
-                                              "Buttons/CreditsButton", "Buttons/LanguageButton", "Buttons/QuitButton"};
+    const std::vector<std::string> buttons = {"BigButton",
+                                              "Buttons/LoadSaveButton",
+                                              "Buttons/OptionsButton",
+                                              "Buttons/CreditsButton",
+                                              "Buttons/LanguageButton",
+                                              "Buttons/QuitButton"};
     std::vector<std::string> english;
     for (const std::string& b : buttons) english.push_back(Label(std::string(kMain) + b));
 
@@ -94,7 +101,8 @@ TEST_F(MainMenuTest, theLanguageMenuChangesEveryButtonLabelAndIgnoresTheGapsOfTh
     EXPECT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
     for (size_t i = 0; i < buttons.size(); ++i)
         EXPECT_NE(Label(std::string(kMain) + buttons[i]), english[i]) << buttons[i];
-    EXPECT_EQ(Label(std::string(kMain) + "Buttons/QuitButton"), Localisation::ui().StartText(Start::Quit));
+    EXPECT_EQ(Label(std::string(kMain) + "Buttons/QuitButton"),
+              Localisation::ui().StartText(Start::Quit));
     EXPECT_EQ(GameIO::GetString("Option_Language"), "German");
 }
 
@@ -102,7 +110,8 @@ TEST_F(MainMenuTest, theSlotsFullRefusalSpeaksTheCurrentLanguage) {
     for (const char* group : {"Gruppe A", "Gruppe B", "Gruppe C", "Gruppe D"}) SaveRun(group);
     using Language = Localisation::Language;
     std::set<std::string> refusals;
-    for (Language language : {Language::English, Language::German, Language::Russian, Language::Japanese}) {
+    for (Language language :
+         {Language::English, Language::German, Language::Russian, Language::Japanese}) {
         Localisation::ChangeLanguage(language);
         driver.Step(3);
         MenuScreenController::instance->Button_NewGame();
@@ -110,13 +119,16 @@ TEST_F(MainMenuTest, theSlotsFullRefusalSpeaksTheCurrentLanguage) {
         ASSERT_TRUE(ConfirmWindow::IsVisible());
         const std::string shown = ConfirmWindow::instance->proposition->GetText();
         EXPECT_EQ(shown, VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_SLOTS_FULL));
-        EXPECT_EQ(shown.find("[missing Makro]"), std::string::npos) << engine::Enum<Language>::Name(language);
+        EXPECT_EQ(shown.find("[missing Makro]"), std::string::npos)
+            << engine::Enum<Language>::Name(language);
         refusals.insert(shown);
         ASSERT_TRUE(Click(kYes));
         EXPECT_FALSE(GameModeMenu::IsActive);
     }
     EXPECT_EQ(refusals.size(), 4u) << "a language showed another language's refusal";
-    EXPECT_NE(refusals.count("All four save slots are taken. Delete a group's saves in the load menu to start a new game."), 0u);
+    EXPECT_NE(refusals.count("All four save slots are taken. Delete a group's saves in the load "
+                             "menu to start a new game."),
+              0u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ContentSource.h"
+#include "base/GameIO.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +19,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
-#include "base/GameIO.h"
 #include "save/SaveGameSerialiser.h"
 #include "scenes/GameScenes.h"
+#include "support/ContentSource.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/GameModeMenu.h"
 #include "ui/LoadMenuController.h"
@@ -32,7 +32,8 @@
 // restart that keeps only the files and the stored settings.
 class MenuFixture : public ::testing::Test {
 protected:
-    static constexpr const char* kYes = "ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/YesButton";
+    static constexpr const char* kYes =
+        "ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/YesButton";
     static constexpr const char* kMain = "MenuScreenCanvas/";
     static constexpr const char* kOptions = "OptionsMenueCanvas/OptionsMenue/OptionsPanel/";
     static constexpr const char* kLoad = "LoadingMenuCanvas/LoadingMenu/Card/Slots/Content/";
@@ -40,7 +41,8 @@ protected:
     MenuFixture() {
         engine::Log::SetEcho(false);
         // Stored settings and saves in the temporary folder, pictures and sounds from the content.
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", ContentSource::SourceDir() + "/content");
+        engine::Paths::SetOverrides(paths.Root() + "/persistent",
+                                    ContentSource::SourceDir() + "/content");
         BundleSource::Install(std::make_shared<ContentSource>());
         GameIO::DeleteAll();
         GameIO::SetString("Option_Language", "English");
@@ -73,10 +75,13 @@ protected:
         Start();
     }
     bool OnMainMenu() {
-        return driver.RunUntil([] {
-            MenuScreenController* menu = MenuScreenController::instance.Get();
-            return menu && engine::SceneManager::GetSceneByName("MenuScreen").IsLoaded();
-        }, 300) && (driver.Step(3), true);
+        return driver.RunUntil(
+                   [] {
+                       MenuScreenController* menu = MenuScreenController::instance.Get();
+                       return menu && engine::SceneManager::GetSceneByName("MenuScreen").IsLoaded();
+                   },
+                   300) &&
+               (driver.Step(3), true);
     }
     bool Until(const std::function<bool()>& condition) { return driver.RunUntil(condition, 300); }
     std::string Label(const std::string& path) const {
@@ -104,7 +109,8 @@ protected:
         DataController& c = *DataController::instance.Get();
         c.gameSystemData.groupName = group;
         c.gameSystemData.gameMode = GameSystemData::GameMode::History;
-        EXPECT_TRUE(SaveGameSerialiser::instance->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+        EXPECT_TRUE(
+            SaveGameSerialiser::instance->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
         return c.LastSaveGame();
     }
 

@@ -40,7 +40,8 @@ protected:
             for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false)) {
                 auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
                 if (!rect || text->GetText().empty()) continue;
-                // A missing table row shows its id in brackets; that is the table's fault, not the box's.
+                // A missing table row shows its id in brackets; that is the table's fault, not the
+                // box's.
                 if (text->GetText().front() == '(' && text->GetText().back() == ')') continue;
                 const engine::Rect box = rect->GetRect();
                 EXPECT_LE(text->PreferredHeight(), box.height + 1)
@@ -55,7 +56,8 @@ protected:
     static engine::Rect WorldRect(const engine::GameObject& object) {
         engine::Vector3 corners[4];
         object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                corners[2].y - corners[0].y};
     }
 
     // The boxes of `names` lie inside their card and clear of every other box on it, whatever
@@ -68,15 +70,15 @@ protected:
             engine::GameObject* object = driver.Find(card + "/" + name);
             ASSERT_NE(object, nullptr) << name;
             const engine::Rect box = WorldRect(*object);
-            EXPECT_TRUE(box.xMin() >= bounds.xMin() && box.xMax() <= bounds.xMax() && box.yMin() >= bounds.yMin() &&
-                        box.yMax() <= bounds.yMax())
+            EXPECT_TRUE(box.xMin() >= bounds.xMin() && box.xMax() <= bounds.xMax() &&
+                        box.yMin() >= bounds.yMin() && box.yMax() <= bounds.yMax())
                 << name << " leaves the card";
             for (int i = 0; i < panel->transform().ChildCount(); ++i) {
                 const engine::GameObject& other = panel->transform().GetChild(i)->gameObject();
                 if (&other == object || !other.ActiveSelf()) continue;
                 const engine::Rect o = WorldRect(other);
-                const bool apart = box.xMax() <= o.xMin() || o.xMax() <= box.xMin() || box.yMax() <= o.yMin() ||
-                                   o.yMax() <= box.yMin();
+                const bool apart = box.xMax() <= o.xMin() || o.xMax() <= box.xMin() ||
+                                   box.yMax() <= o.yMin() || o.yMax() <= box.yMin();
                 EXPECT_TRUE(apart) << name << " overlaps " << other.Name();
             }
         }
@@ -105,8 +107,9 @@ TEST_P(MenuScreenshotTest, theGameModeChoice) {
 TEST_P(MenuScreenshotTest, theOptions) {
     OpenOptions();
     Shoot("options");
-    ExpectInsideAndClear("OptionsMenueCanvas/OptionsMenue/OptionsPanel",
-                         {"LegalButton", "PrivacyButton", "ResolutionButton", "Version", "CloseButton"});
+    ExpectInsideAndClear(
+        "OptionsMenueCanvas/OptionsMenue/OptionsPanel",
+        {"LegalButton", "PrivacyButton", "ResolutionButton", "Version", "CloseButton"});
     ExpectTextsFit("OptionsMenueCanvas");
 }
 
@@ -115,7 +118,8 @@ TEST_P(MenuScreenshotTest, theLegalPanel) {
     ASSERT_TRUE(Click(std::string(kOptions) + "LegalButton"));
     ASSERT_TRUE(VOVER_OptionsMenue::internalInstance->legalPanel->ActiveSelf());
     Shoot("legal");
-    ExpectInsideAndClear("OptionsMenueCanvas/OptionsMenue/LegalPanel", {"Title", "Body", "BackButton"});
+    ExpectInsideAndClear("OptionsMenueCanvas/OptionsMenue/LegalPanel",
+                         {"Title", "Body", "BackButton"});
     ExpectTextsFit("OptionsMenueCanvas/OptionsMenue/LegalPanel");
 }
 
@@ -144,7 +148,8 @@ TEST_P(MenuScreenshotTest, thePauseMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, MenuScreenshotTest,
-                         ::testing::Values(ScreenSize{1920, 1080, "Desktop"}, ScreenSize{1560, 720, "Phone"}),
+                         ::testing::Values(ScreenSize{1920, 1080, "Desktop"},
+                                           ScreenSize{1560, 720, "Phone"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

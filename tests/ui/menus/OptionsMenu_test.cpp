@@ -1,13 +1,12 @@
 #include "MenuFixture.h"
-
 #include "audio/SoundManager.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "localisation/Localisation.h"
 #include "localisation/LegalNotice.h"
+#include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
-#include "engine/input/KeyCode.h"
 #include "ui/Tooltip.h"
 
 namespace {
@@ -16,8 +15,12 @@ using Channel = SoundManager::AudioMixerChannel;
 
 class OptionsMenuTest : public MenuFixture {
 protected:
-    engine::Toggle* ToggleAt(const std::string& name) { return driver.FindComponent<engine::Toggle>(kOptions + name); }
-    engine::Slider* SliderAt(const std::string& name) { return driver.FindComponent<engine::Slider>(kOptions + name); }
+    engine::Toggle* ToggleAt(const std::string& name) {
+        return driver.FindComponent<engine::Toggle>(kOptions + name);
+    }
+    engine::Slider* SliderAt(const std::string& name) {
+        return driver.FindComponent<engine::Slider>(kOptions + name);
+    }
 };
 
 TEST_F(OptionsMenuTest, changedOptionsAreStoredAndShownAgainAfterTheGameRestarts) {
@@ -39,7 +42,8 @@ TEST_F(OptionsMenuTest, changedOptionsAreStoredAndShownAgainAfterTheGameRestarts
     EXPECT_FALSE(ToggleAt("GermanVoiceOver")->Interactable());
 
     ASSERT_TRUE(Click(std::string(kOptions) + "CloseButton"));
-    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
+    ASSERT_TRUE(
+        Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
     EXPECT_TRUE(MenuScreenController::instance->optionsButton->Interactable());
 
     Restart();
@@ -96,13 +100,15 @@ TEST_F(OptionsMenuTest, theLanguageButtonChangesEveryTextOfTheOptionsAndTheMainM
     }
     driver.Step(2);
     EXPECT_EQ(GameIO::GetString("Option_Language"), "Japanese");
-    for (auto& [text, old] : before) EXPECT_NE(text->GetText(), old) << text->gameObject().Parent()->Name();
+    for (auto& [text, old] : before)
+        EXPECT_NE(text->GetText(), old) << text->gameObject().Parent()->Name();
 }
 
 TEST_F(OptionsMenuTest, theLegalButtonShowsTheNoticeAndTheBackKeyClosesThePanelBeforeTheMenu) {
     OpenOptions();
     VOVER_OptionsMenue& menu = *VOVER_OptionsMenue::internalInstance.Get();
-    EXPECT_EQ(Label(std::string(kOptions) + "LegalButton"), VexaLocalisation::TextOf(LocalisationVexa::T_Legal_Notice));
+    EXPECT_EQ(Label(std::string(kOptions) + "LegalButton"),
+              VexaLocalisation::TextOf(LocalisationVexa::T_Legal_Notice));
     EXPECT_EQ(Label(std::string(kOptions) + "LegalButton"), "Legal notice");
     ASSERT_TRUE(Click(std::string(kOptions) + "LegalButton"));
     EXPECT_TRUE(menu.legalPanel->ActiveSelf());
@@ -119,7 +125,8 @@ TEST_F(OptionsMenuTest, theLegalButtonShowsTheNoticeAndTheBackKeyClosesThePanelB
     EXPECT_TRUE(menu.optionsPanel->ActiveSelf());
     driver.PressKey(engine::KeyCode::Escape);
     driver.Step(3);
-    ASSERT_TRUE(Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
+    ASSERT_TRUE(
+        Until([] { return !engine::SceneManager::GetSceneByName("OptionsMenue").IsValid(); }));
 }
 
 TEST_F(OptionsMenuTest, theLegalPanelFollowsTheLanguage) {
@@ -140,7 +147,8 @@ TEST_F(OptionsMenuTest, thePrivacyButtonOpensThePolicyAddressAndLeavesTheMenuAsI
     engine::headless::HeadlessPlatform& platform = driver.Platform();
     EXPECT_EQ(Label(std::string(kOptions) + "PrivacyButton"), "Privacy policy");
     ASSERT_TRUE(Click(std::string(kOptions) + "PrivacyButton"));
-    EXPECT_EQ(platform.OpenedUrls(), std::vector<std::string>{std::string(VOVER_OptionsMenue::kPrivacyPolicyUrl)});
+    EXPECT_EQ(platform.OpenedUrls(),
+              std::vector<std::string>{std::string(VOVER_OptionsMenue::kPrivacyPolicyUrl)});
     EXPECT_TRUE(VOVER_OptionsMenue::IsActive);
     EXPECT_TRUE(VOVER_OptionsMenue::internalInstance->optionsPanel->ActiveSelf());
 }

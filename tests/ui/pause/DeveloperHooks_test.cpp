@@ -3,13 +3,13 @@
 
 #include "PauseFixture.h"
 #include "base/GameIO.h"
+#include "base/VOVER_Option_Const.h"
+#include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/GameMessageLog.h"
 #include "ui/GameRestarter.h"
 #include "ui/UserInput.h"
-#include "base/VOVER_Option_Const.h"
-#include "game/DataController.h"
 
 namespace {
 
@@ -31,7 +31,9 @@ protected:
             if (text == message && type == LogMessageType::Default) return true;
         return false;
     }
-    static std::string Text(const engine::Ref<engine::Text>& label) { return label ? label->GetText() : "(none)"; }
+    static std::string Text(const engine::Ref<engine::Text>& label) {
+        return label ? label->GetText() : "(none)";
+    }
 };
 
 TEST_F(DeveloperHooksTest, aCreatedSaveIsListedAndAnnouncedAndDeletingTakesEverySave) {
@@ -43,7 +45,9 @@ TEST_F(DeveloperHooksTest, aCreatedSaveIsListedAndAnnouncedAndDeletingTakesEvery
         controller.gameSystemData.groupName = group;
         Pause().Button_CreateSave();
         files.push_back(controller.LastSaveGame());
-        ASSERT_TRUE(SaveGameSerialiser::SaveExists(SaveGameSerialiser::CurrentProfile(), files.back())) << group;
+        ASSERT_TRUE(
+            SaveGameSerialiser::SaveExists(SaveGameSerialiser::CurrentProfile(), files.back()))
+            << group;
     }
     EXPECT_TRUE(Logged("Save created"));
     ASSERT_EQ(serialiser.SaveGames().size(), 2u);
@@ -52,7 +56,8 @@ TEST_F(DeveloperHooksTest, aCreatedSaveIsListedAndAnnouncedAndDeletingTakesEvery
     Pause().DeleteSaveGames();
     EXPECT_TRUE(serialiser.SaveGames().empty());
     for (const std::string& file : files)
-        EXPECT_FALSE(SaveGameSerialiser::SaveExists(SaveGameSerialiser::CurrentProfile(), file)) << file;
+        EXPECT_FALSE(SaveGameSerialiser::SaveExists(SaveGameSerialiser::CurrentProfile(), file))
+            << file;
 }
 
 TEST_F(DeveloperHooksTest, skippingASongShowsTheNextClipsTitle) {
@@ -65,8 +70,8 @@ TEST_F(DeveloperHooksTest, skippingASongShowsTheNextClipsTitle) {
         const char* clip;
         const char* shown;
     };
-    for (Case c : {Case{"Marrowvale_RainOnTheCanal.ogg", "RainOnTheCanal"}, Case{"Marrowvale_Dawn.v2.ogg", "Dawn"},
-                   Case{"Lullaby", "Lullaby"}}) {
+    for (Case c : {Case{"Marrowvale_RainOnTheCanal.ogg", "RainOnTheCanal"},
+                   Case{"Marrowvale_Dawn.v2.ogg", "Dawn"}, Case{"Lullaby", "Lullaby"}}) {
         int started = 0;
         QuitMenue::chooseNextSong = [&] {
             ++started;
@@ -108,7 +113,8 @@ TEST_F(DeveloperHooksTest, theOptionLabelsNameWhatTheirButtonsWouldSwitchTo) {
         if (c.tutorialSetting >= 0) GameIO::SetInt(VOVER_Option_Const::Tutorial, c.tutorialSetting);
         menu.autorestartButtonText->SetText("unchanged");
         if (c.restarter >= 0) {
-            auto* restarter = engine::GameObject::Create("GameRestarter")->AddComponent<GameRestarter>();
+            auto* restarter =
+                engine::GameObject::Create("GameRestarter")->AddComponent<GameRestarter>();
             restarter->active = c.restarter == 1;
             GameRestarter::instance = engine::Ref<GameRestarter>(restarter);
         }
@@ -118,7 +124,8 @@ TEST_F(DeveloperHooksTest, theOptionLabelsNameWhatTheirButtonsWouldSwitchTo) {
         EXPECT_EQ(Text(menu.tutorialButtonText), c.tutorialLabel);
         EXPECT_EQ(Text(menu.autorestartButtonText), c.restartLabel);
         EXPECT_EQ(Text(menu.swastikaOptionText), "Swastikas On");
-        if (GameRestarter* restarter = GameRestarter::instance.Get()) engine::DestroyImmediate(&restarter->gameObject());
+        if (GameRestarter* restarter = GameRestarter::instance.Get())
+            engine::DestroyImmediate(&restarter->gameObject());
     }
 }
 
@@ -159,7 +166,9 @@ TEST_F(DeveloperHooksTest, theBackKeyReachesTheTutorialScreensWhileThePauseMenuI
         Pause().SetQuitMenuAllowed(false);
         std::vector<std::string> asked;
         UserInput::hooks.tutorialMenuBack = [&] { return asked.push_back("menu"), c.menuCloses; };
-        UserInput::hooks.tutorialScreenBack = [&] { return asked.push_back("screen"), c.screenCloses; };
+        UserInput::hooks.tutorialScreenBack = [&] {
+            return asked.push_back("screen"), c.screenCloses;
+        };
         EXPECT_EQ(input.HandleBackKey(), c.stops);
         EXPECT_EQ(asked, c.asked);
         EXPECT_FALSE(Pause().IsVisible());

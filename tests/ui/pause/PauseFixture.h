@@ -25,7 +25,9 @@ protected:
     }
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().Name(); }
-    static bool Loaded(const char* name) { return engine::SceneManager::GetSceneByName(name).IsValid(); }
+    static bool Loaded(const char* name) {
+        return engine::SceneManager::GetSceneByName(name).IsValid();
+    }
     static QuitMenue& Pause() { return *QuitMenue::instance.Get(); }
     static IngameSettingsButton& Gear() { return *IngameSettingsButton::Instance.Get(); }
     // Drawn at all, whatever its fade.

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "PauseFixture.h"
+#include "game/DataController.h"
 #include "ui/GameRestarter.h"
 #include "ui/UI_Management.h"
-#include "game/DataController.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ TEST_F(PauseMenuTest, aDemoRestarterTakesTheRestartOverAndMayRefuseIt) {
     for (bool active : {true, false}) {
         SCOPED_TRACE(active ? "active" : "switched off");
         EnterChapter();
-        auto* restarter = engine::GameObject::Create("GameRestarter")->AddComponent<GameRestarter>();
+        auto* restarter =
+            engine::GameObject::Create("GameRestarter")->AddComponent<GameRestarter>();
         restarter->active = active;
         restarter->elapsedTime = 42;
         GameRestarter::instance = engine::Ref<GameRestarter>(restarter);

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "PauseFixture.h"
+#include "base/VOVER_Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/DataController.h"
 #include "game/LoadingScreenTexts.h"
 #include "game/PrologueSceneController.h"
-#include "base/VOVER_Scene.h"
-#include "game/DataController.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ TEST_F(SettingsButtonTest, inAChapterItShowsAndItsClickOpensThePauseMenu) {
 
     EnterChapter();
     PollOnce();
-    EXPECT_EQ(IngameSettingsButton::Instance.Get(), built) << "the button outlives the scene change";
+    EXPECT_EQ(IngameSettingsButton::Instance.Get(), built)
+        << "the button outlives the scene change";
     EXPECT_TRUE(Gear().IsVisible());
     EXPECT_TRUE(QuitMenue::SettingsButtonVisible());
 
@@ -42,9 +43,11 @@ TEST_F(SettingsButtonTest, theScreensOpenedFromThePauseMenuReopenItOnlyWhileTheB
         bool gearHidden;
     };
     const Case cases[] = {
-        {"OptionsButton", "OptionsMenue", "OptionsMenueCanvas/OptionsMenue/OptionsPanel/CloseButton", false},
+        {"OptionsButton", "OptionsMenue",
+         "OptionsMenueCanvas/OptionsMenue/OptionsPanel/CloseButton", false},
         {"LoadButton", "LoadingMenu", "LoadingMenuCanvas/LoadingMenu/Card/CloseButton", false},
-        {"OptionsButton", "OptionsMenue", "OptionsMenueCanvas/OptionsMenue/OptionsPanel/CloseButton", true},
+        {"OptionsButton", "OptionsMenue",
+         "OptionsMenueCanvas/OptionsMenue/OptionsPanel/CloseButton", true},
         {"LoadButton", "LoadingMenu", "LoadingMenuCanvas/LoadingMenu/Card/CloseButton", true},
     };
     EnterChapter();
@@ -71,7 +74,8 @@ TEST_F(SettingsButtonTest, theScreensOpenedFromThePauseMenuReopenItOnlyWhileTheB
     }
 }
 
-TEST_F(SettingsButtonTest, aPermissionChangeDuringTheLoadingScreenAppliesOnlyAfterItWithTheLastValue) {
+TEST_F(SettingsButtonTest,
+       aPermissionChangeDuringTheLoadingScreenAppliesOnlyAfterItWithTheLastValue) {
     const std::vector<std::vector<bool>> cases = {{false}, {false, true}, {false, true, false}};
     EnterChapter();
     for (const std::vector<bool>& changes : cases) {
@@ -99,11 +103,13 @@ TEST_F(SettingsButtonTest, aNewChapterKeepsItOffItsLoadingScreenAndShowsItInTheC
     controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
     ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::ChapterScreen_CurrentChapter()));
     bool sawLoadingScreen = false, drawnOverIt = false;
-    ASSERT_TRUE(driver.RunUntil([&] {
-        sawLoadingScreen |= LoadingScreenTexts::IsEnabled;
-        drawnOverIt |= LoadingScreenTexts::IsEnabled && GearDrawn();
-        return ActiveScene() == "PrologueScene";
-    }, 6000));
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            sawLoadingScreen |= LoadingScreenTexts::IsEnabled;
+            drawnOverIt |= LoadingScreenTexts::IsEnabled && GearDrawn();
+            return ActiveScene() == "PrologueScene";
+        },
+        6000));
     EXPECT_TRUE(sawLoadingScreen);
     EXPECT_FALSE(drawnOverIt);
     EXPECT_FALSE(GearDrawn()) << "the prologue offers no settings button";
@@ -160,7 +166,8 @@ TEST_F(SettingsButtonTest, theTutorialMenuAndTutorialsHideItAndGiveItBack) {
     Unload("TutorialMenue");
     EXPECT_TRUE(GearDrawn());
     PollOnce();
-    EXPECT_FALSE(Gear().IsVisible()) << "the menu is still forbidden, so the button stays faded out";
+    EXPECT_FALSE(Gear().IsVisible())
+        << "the menu is still forbidden, so the button stays faded out";
     Pause().SetQuitMenuAllowed(true);
     PollOnce();
     EXPECT_TRUE(Gear().IsVisible());

@@ -75,7 +75,8 @@ GameObject* TestDriver::Find(std::string_view path) const {
     std::string_view p = path.front() == '/' ? path.substr(1) : path;
     size_t slash = p.find('/');
     std::string_view rootName = p.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1);
     auto search = [&](SceneData& scene) -> GameObject* {
         for (auto& root : scene.roots) {
             if (root->Name() != rootName) continue;

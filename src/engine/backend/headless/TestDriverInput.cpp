@@ -25,7 +25,8 @@ std::optional<Vector2> TestDriver::ScreenPointOf(std::string_view path) const {
     }
     if (auto* c = o->GetComponent<Collider2D>(); c && Camera::Main())
         return Vector2(Camera::Main()->WorldToScreenPoint(c->GetBounds().center));
-    Log::Error("TestDriver: " + std::string(path) + " is neither an interface element nor a world collider");
+    Log::Error("TestDriver: " + std::string(path) +
+               " is neither an interface element nor a world collider");
     return std::nullopt;
 }
 
@@ -61,7 +62,8 @@ void TestDriver::DragBetween(Vector2 from, Vector2 to, int moveFrames) {
     MoveMouse(from);
     MouseButton(0, true);
     moveFrames = moveFrames < 1 ? 1 : moveFrames;
-    for (int i = 1; i <= moveFrames; ++i) MoveMouse(from + (to - from) * (static_cast<float>(i) / moveFrames));
+    for (int i = 1; i <= moveFrames; ++i)
+        MoveMouse(from + (to - from) * (static_cast<float>(i) / moveFrames));
     MouseButton(0, false);
 }
 
@@ -74,9 +76,11 @@ bool TestDriver::Drag(std::string_view fromPath, std::string_view toPath, int mo
 }
 
 void TestDriver::TapAt(Vector2 screen, int fingerId) {
-    platform_.InjectInput([screen, fingerId] { Input::ReportTouch(fingerId, TouchPhase::Began, screen); });
+    platform_.InjectInput(
+        [screen, fingerId] { Input::ReportTouch(fingerId, TouchPhase::Began, screen); });
     Step();
-    platform_.InjectInput([screen, fingerId] { Input::ReportTouch(fingerId, TouchPhase::Ended, screen); });
+    platform_.InjectInput(
+        [screen, fingerId] { Input::ReportTouch(fingerId, TouchPhase::Ended, screen); });
     Step();
     Step();
 }
@@ -89,7 +93,9 @@ bool TestDriver::Tap(std::string_view path) {
 }
 
 void TestDriver::Pinch(Vector2 center, float startDistance, float endDistance, int moveFrames) {
-    auto fingers = [center](float d) { return std::pair{center - Vector2{d / 2, 0}, center + Vector2{d / 2, 0}}; };
+    auto fingers = [center](float d) {
+        return std::pair{center - Vector2{d / 2, 0}, center + Vector2{d / 2, 0}};
+    };
     auto [a0, b0] = fingers(startDistance);
     platform_.InjectInput([a0, b0] {
         Input::ReportTouch(0, TouchPhase::Began, a0);
@@ -98,7 +104,8 @@ void TestDriver::Pinch(Vector2 center, float startDistance, float endDistance, i
     Step();
     moveFrames = moveFrames < 1 ? 1 : moveFrames;
     for (int i = 1; i <= moveFrames; ++i) {
-        auto [a, b] = fingers(startDistance + (endDistance - startDistance) * (static_cast<float>(i) / moveFrames));
+        auto [a, b] = fingers(startDistance +
+                              (endDistance - startDistance) * (static_cast<float>(i) / moveFrames));
         platform_.InjectInput([a, b] {
             Input::ReportTouch(0, TouchPhase::Moved, a);
             Input::ReportTouch(1, TouchPhase::Moved, b);

@@ -25,14 +25,16 @@ TTF_Font* GlyphCache::Open(const FontFile& file, int pixelSize, GlyphStyle style
     return font;
 }
 
-const GlyphCache::Glyph* GlyphCache::Get(const FontFile& file, int pixelSize, GlyphStyle style, char32_t codepoint) {
+const GlyphCache::Glyph* GlyphCache::Get(const FontFile& file, int pixelSize, GlyphStyle style,
+                                         char32_t codepoint) {
     TTF_Font* font = Open(file, pixelSize, style);
     if (!font) return nullptr;
     auto key = std::make_tuple(static_cast<const TTF_Font*>(font), codepoint);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second.texture ? &it->second : nullptr;
     Glyph g;
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codepoint),
+                                               SDL_Color{255, 255, 255, 255});
     if (s) {
         g.texture = SDL_CreateTextureFromSurface(renderer_, s);
         g.width = s->w;

@@ -47,15 +47,17 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
     IMG_Init(IMG_INIT_PNG);
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     p->offscreen_ = options.offscreen;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!p->window_) {
         Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
     if (!options.software && !options.offscreen)
-        p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        p->renderer_ = SDL_CreateRenderer(p->window_, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!p->renderer_) {
         Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -74,7 +76,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
     });
     Cursor::SetApplyHook([] {
         SDL_ShowCursor(Cursor::Visible() ? SDL_ENABLE : SDL_DISABLE);
-        SDL_SetRelativeMouseMode(Cursor::LockState() == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+        SDL_SetRelativeMouseMode(Cursor::LockState() == CursorLockMode::Locked ? SDL_TRUE
+                                                                               : SDL_FALSE);
     });
     SDL_StartTextInput();
     return p;
@@ -90,7 +93,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 double SdlPlatform::Now() {
-    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::OpenURL(std::string_view url) {
@@ -110,12 +114,15 @@ void SdlPlatform::PollInput() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
+    float sx = ww > 0 ? static_cast<float>(w) / ww : 1,
+          sy = wh > 0 ? static_cast<float>(h) / wh : 1;
     auto toScreen = [&](float x, float y) { return Vector2{x * sx, h - y * sy}; };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportSize(renderer_);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
@@ -123,19 +130,26 @@ void SdlPlatform::PollInput() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::ReportKey(k, e.type == SDL_KEYDOWN);
+                if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None)
+                    Input::ReportKey(k, e.type == SDL_KEYDOWN);
                 break;
-            case SDL_TEXTINPUT: Input::ReportText(e.text.text); break;
+            case SDL_TEXTINPUT:
+                Input::ReportText(e.text.text);
+                break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::ReportMousePosition(toScreen(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::ReportMousePosition(toScreen(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 Input::ReportMousePosition(toScreen(e.button.x, e.button.y));
-                if (int b = MouseButtonIndex(e.button.button); b >= 0) Input::ReportMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                if (int b = MouseButtonIndex(e.button.button); b >= 0)
+                    Input::ReportMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
-            case SDL_MOUSEWHEEL: Input::ReportScroll({e.wheel.preciseX, e.wheel.preciseY}); break;
+            case SDL_MOUSEWHEEL:
+                Input::ReportScroll({e.wheel.preciseX, e.wheel.preciseY});
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -147,7 +161,8 @@ void SdlPlatform::PollInput() {
                                    {e.tfinger.x * w, h - e.tfinger.y * h});
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -168,7 +183,8 @@ void SdlPlatform::Render() {
 bool SdlPlatform::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     rgba.assign(static_cast<size_t>(width) * height * 4, 0);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                width * 4) == 0;
 }
 
 bool SdlPlatform::SavePng(const std::string& path) {
@@ -176,7 +192,8 @@ bool SdlPlatform::SavePng(const std::string& path) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels,
+                                   s->pitch) == 0 &&
               IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) Log::Error("Screenshot: cannot write " + path + " (" + SDL_GetError() + ")");
     SDL_FreeSurface(s);

@@ -15,7 +15,8 @@ SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; 
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), glyphs_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), glyphs_(renderer) {}
 
 void SdlRenderer::ApplyClip() {
     if (clips_.empty()) {
@@ -37,15 +38,22 @@ void SdlRenderer::Draw(const DrawList& list) {
                 SDL_Color col = ToSdl(c.color);
                 SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, 255);
                 SDL_Rect r{static_cast<int>(c.rect.x), static_cast<int>(height_ - c.rect.yMax()),
-                           static_cast<int>(std::ceil(c.rect.width)), static_cast<int>(std::ceil(c.rect.height))};
+                           static_cast<int>(std::ceil(c.rect.width)),
+                           static_cast<int>(std::ceil(c.rect.height))};
                 SDL_RenderFillRect(renderer_, &r);
                 break;
             }
-            case DrawCommand::Type::Mesh: DrawMesh(list, c); break;
-            case DrawCommand::Type::Glyph: DrawGlyph(c); break;
+            case DrawCommand::Type::Mesh:
+                DrawMesh(list, c);
+                break;
+            case DrawCommand::Type::Glyph:
+                DrawGlyph(c);
+                break;
             case DrawCommand::Type::PushClip: {
-                SDL_Rect r{static_cast<int>(std::floor(c.rect.x)), static_cast<int>(std::floor(height_ - c.rect.yMax())),
-                           static_cast<int>(std::ceil(c.rect.width)), static_cast<int>(std::ceil(c.rect.height))};
+                SDL_Rect r{static_cast<int>(std::floor(c.rect.x)),
+                           static_cast<int>(std::floor(height_ - c.rect.yMax())),
+                           static_cast<int>(std::ceil(c.rect.width)),
+                           static_cast<int>(std::ceil(c.rect.height))};
                 if (!clips_.empty()) {
                     SDL_Rect both;
                     if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {0, 0, 0, 0};
@@ -72,7 +80,8 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c) {
     if (c.axisAligned) {
         const DrawVertex& bl = v[c.firstVertex];
         const DrawVertex& tr = v[c.firstVertex + 2];
-        SDL_FRect dst{bl.position.x, height_ - tr.position.y, tr.position.x - bl.position.x, tr.position.y - bl.position.y};
+        SDL_FRect dst{bl.position.x, height_ - tr.position.y, tr.position.x - bl.position.x,
+                      tr.position.y - bl.position.y};
         SDL_Color col = ToSdl(c.color);
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -97,23 +106,28 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c) {
                      std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
         SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(texture, col.a);
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        else SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         return;
     }
     vertices_.clear();
     for (int i = 0; i < c.vertexCount; ++i) {
         const DrawVertex& d = v[c.firstVertex + i];
-        vertices_.push_back({{d.position.x, height_ - d.position.y}, ToSdl(d.color), {d.uv.x, d.uv.y}});
+        vertices_.push_back(
+            {{d.position.x, height_ - d.position.y}, ToSdl(d.color), {d.uv.x, d.uv.y}});
     }
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    std::vector<int> indices(list.Indices().begin() + c.firstIndex, list.Indices().begin() + c.firstIndex + c.indexCount);
+    std::vector<int> indices(list.Indices().begin() + c.firstIndex,
+                             list.Indices().begin() + c.firstIndex + c.indexCount);
     for (int& i : indices) i -= c.firstVertex;
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::DrawGlyph(const DrawCommand& c) {
@@ -123,8 +137,8 @@ void SdlRenderer::DrawGlyph(const DrawCommand& c) {
     SDL_Color col = ToSdl(c.color);
     SDL_SetTextureColorMod(g->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(g->texture, col.a);
-    SDL_FRect dst{std::round(c.position.x), std::round(height_ - c.position.y), static_cast<float>(g->width),
-                  static_cast<float>(g->height)};
+    SDL_FRect dst{std::round(c.position.x), std::round(height_ - c.position.y),
+                  static_cast<float>(g->width), static_cast<float>(g->height)};
     SDL_RenderCopyF(renderer_, g->texture, nullptr, &dst);
 }
 

@@ -49,8 +49,8 @@ SDL_Texture* TextureCache::Get(const Picture& picture, Vector2 drawnSize) {
         const RenderTexture& rt = *picture.Texture();
         if (it == entries_.end()) {
             Entry e;
-            e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, rt.Width(),
-                                          rt.Height());
+            e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                          SDL_TEXTUREACCESS_STREAMING, rt.Width(), rt.Height());
             e.version = ~0ull;
             it = entries_.emplace(key, e).first;
         }
@@ -63,7 +63,9 @@ SDL_Texture* TextureCache::Get(const Picture& picture, Vector2 drawnSize) {
     if (it != entries_.end()) return it->second.texture;
     const std::string& bytes = picture.Bytes();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = picture.GetKind() == Picture::Kind::Vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+    SDL_Surface* surface = picture.GetKind() == Picture::Kind::Vector
+                               ? IMG_LoadSizedSVG_RW(rw, w, h)
+                               : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     SDL_Texture* texture = FromSurface(surface);
     if (!texture) {

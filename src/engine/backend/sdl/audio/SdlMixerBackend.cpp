@@ -37,13 +37,15 @@ bool SdlMixerBackend::Open() {
     if (open_) return true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "), playing silently");
+            Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() +
+                         "), playing silently");
             return false;
         }
         startedAudio_ = true;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("Audio: cannot open the mixer (") + Mix_GetError() + "), playing silently");
+        Log::Warning(std::string("Audio: cannot open the mixer (") + Mix_GetError() +
+                     "), playing silently");
         if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         startedAudio_ = false;
         return false;
@@ -102,7 +104,8 @@ void SdlMixerBackend::Start(VoiceId voice, const AudioClip& clip, const VoiceSet
         return;
     }
     playback->loops = settings.loop ? -1 : 0;
-    playback->volume = static_cast<int>(std::lround(std::clamp(settings.gain, 0.f, 1.f) * MIX_MAX_VOLUME));
+    playback->volume =
+        static_cast<int>(std::lround(std::clamp(settings.gain, 0.f, 1.f) * MIX_MAX_VOLUME));
     {
         std::lock_guard lock(mutex_);
         voices_[voice] = playback;

@@ -63,8 +63,9 @@ void Resample(AudioDecoding& d, std::string& pcm) {
     size_t at = pcm.size();
     pcm.resize(at + static_cast<size_t>(outSamples) * kChannels * 2);
     uint8_t* out = reinterpret_cast<uint8_t*>(pcm.data() + at);
-    int made = swr_convert(d.resampler, &out, outSamples, const_cast<const uint8_t**>(d.frame->extended_data),
-                           d.frame->nb_samples);
+    int made =
+        swr_convert(d.resampler, &out, outSamples,
+                    const_cast<const uint8_t**>(d.frame->extended_data), d.frame->nb_samples);
     pcm.resize(at + static_cast<size_t>(std::max(made, 0)) * kChannels * 2);
 }
 
@@ -79,7 +80,8 @@ std::shared_ptr<const AudioClip> DecodeAudioTrack(const std::string& path) {
     int index = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (index < 0 || !codec) return nullptr;
     d.decoder = avcodec_alloc_context3(codec);
-    if (!d.decoder || avcodec_parameters_to_context(d.decoder, d.format->streams[index]->codecpar) < 0 ||
+    if (!d.decoder ||
+        avcodec_parameters_to_context(d.decoder, d.format->streams[index]->codecpar) < 0 ||
         avcodec_open2(d.decoder, codec, nullptr) < 0)
         return nullptr;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
@@ -109,7 +111,8 @@ std::shared_ptr<const AudioClip> DecodeAudioTrack(const std::string& path) {
     }
     if (pcm.empty()) return nullptr;
     std::string name = path.substr(path.find_last_of('/') + 1);
-    return AudioClip::FromMemory(name, WavHeader(rate, static_cast<std::uint32_t>(pcm.size())) + pcm);
+    return AudioClip::FromMemory(name,
+                                 WavHeader(rate, static_cast<std::uint32_t>(pcm.size())) + pcm);
 }
 
 }  // namespace engine::sdl

@@ -21,8 +21,10 @@ std::string ErrorText(int code) {
 
 }  // namespace
 
-std::unique_ptr<FfmpegVideoStream> FfmpegVideoStream::Open(const std::string& path, std::string& error) {
-    // The player logs its own line for a file it cannot open; FFmpeg's chatter would only repeat it.
+std::unique_ptr<FfmpegVideoStream> FfmpegVideoStream::Open(const std::string& path,
+                                                           std::string& error) {
+    // The player logs its own line for a file it cannot open; FFmpeg's chatter would only repeat
+    // it.
     static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
     (void)quiet;
     std::unique_ptr<FfmpegVideoStream> s(new FfmpegVideoStream());
@@ -52,7 +54,8 @@ std::unique_ptr<FfmpegVideoStream> FfmpegVideoStream::Open(const std::string& pa
     } else if (s->format_->duration != AV_NOPTS_VALUE) {
         info.length = static_cast<double>(s->format_->duration) / AV_TIME_BASE;
     }
-    info.frameCount = stream->nb_frames > 0 ? stream->nb_frames : std::llround(info.length * info.frameRate);
+    info.frameCount =
+        stream->nb_frames > 0 ? stream->nb_frames : std::llround(info.length * info.frameRate);
     // The length the player runs is whole frames, as the picture count says.
     if (info.frameCount > 0 && info.frameRate > 0) info.length = info.frameCount / info.frameRate;
     return s;
@@ -93,7 +96,8 @@ long long FfmpegVideoStream::FrameIndexOf(const AVFrame& frame) const {
 bool FfmpegVideoStream::Seek(long long frame) {
     AVStream* stream = format_->streams[videoStream_];
     int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-    int64_t target = start + static_cast<int64_t>(frame / info_.frameRate / av_q2d(stream->time_base));
+    int64_t target =
+        start + static_cast<int64_t>(frame / info_.frameRate / av_q2d(stream->time_base));
     if (av_seek_frame(format_, videoStream_, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
     avcodec_flush_buffers(decoder_);
     lastFrame_ = -1;
@@ -102,9 +106,9 @@ bool FfmpegVideoStream::Seek(long long frame) {
 }
 
 bool FfmpegVideoStream::Convert(const AVFrame& frame, std::vector<std::uint8_t>& rgba) {
-    scaler_ = sws_getCachedContext(scaler_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                   info_.width, info_.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                   nullptr);
+    scaler_ = sws_getCachedContext(
+        scaler_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), info_.width,
+        info_.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return false;
     rgba.resize(static_cast<size_t>(info_.width) * info_.height * 4);
     uint8_t* planes[4] = {rgba.data(), nullptr, nullptr, nullptr};
