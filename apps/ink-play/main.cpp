@@ -38,13 +38,16 @@ int main(int argc, char** argv) {
     auto story = engine::ink::Story::FromJson(buffer.str());
 
     std::ostream& out = std::cout;
-    for (int round = 0; round < kMaxRounds && (story->CanContinue() || !story->CurrentChoices().empty()); ++round) {
+    for (int round = 0;
+         round < kMaxRounds && (story->CanContinue() || !story->CurrentChoices().empty());
+         ++round) {
         const auto& choices = story->CurrentChoices();
         if (!choices.empty()) {
             std::string line;
             if (!std::getline(std::cin, line)) break;
             out << "\n";
-            for (const auto& choice : choices) out << choice.index + 1 << ": " << choice.text << "\n";
+            for (const auto& choice : choices)
+                out << choice.index + 1 << ": " << choice.text << "\n";
             out << "?> ";
             int pick = std::atoi(line.c_str());
             if (pick < 1 || static_cast<size_t>(pick) > choices.size()) pick = 1;

@@ -12,7 +12,9 @@ namespace {
 // Deeper than any compiled story gets; bounds memory and the recursion of path building.
 constexpr size_t kMaxNesting = 400;
 
-int32_t ClampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+int32_t ClampToInt32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ bool ContentBuilder::Fail(std::string message) {
     return false;
 }
 
-bool ContentBuilder::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+bool ContentBuilder::parse_error(std::size_t, const std::string&,
+                                 const nlohmann::detail::exception& ex) {
     return Fail(std::string("Malformed story JSON: ") + ex.what());
 }
 
@@ -48,7 +51,8 @@ bool ContentBuilder::AddFromString(Frame& container, std::string& s) {
     const int32_t parent = container.container;
     if (!s.empty() && s[0] == '^') {
         s.erase(0, 1);
-        return AddElement(container, factory_.AddConstant(Value::MakeString(SharedString(std::move(s))), parent));
+        return AddElement(
+            container, factory_.AddConstant(Value::MakeString(SharedString(std::move(s))), parent));
     }
     if (s == "\n") {
         if (newline_.IsNull()) newline_ = SharedString(std::string("\n"));
@@ -93,20 +97,28 @@ bool ContentBuilder::OnScalar(JsonScalar value) {
                 return true;
             }
             if (auto* s = std::get_if<std::string>(&value)) return AddFromString(f, *s);
-            if (auto* b = std::get_if<bool>(&value)) return AddElement(f, factory_.AddConstant(Value::MakeBool(*b), f.container));
+            if (auto* b = std::get_if<bool>(&value))
+                return AddElement(f, factory_.AddConstant(Value::MakeBool(*b), f.container));
             if (auto* i = std::get_if<int64_t>(&value)) {
-                return AddElement(f, factory_.AddConstant(Value::MakeInt(ClampToInt32(*i)), f.container));
+                return AddElement(
+                    f, factory_.AddConstant(Value::MakeInt(ClampToInt32(*i)), f.container));
             }
-            return AddElement(f, factory_.AddConstant(Value::MakeFloat(std::get<double>(value)), f.container));
+            return AddElement(
+                f, factory_.AddConstant(Value::MakeFloat(std::get<double>(value)), f.container));
         }
-        case Kind::Object: f.fields.emplace_back(f.key, std::move(value)); return true;
+        case Kind::Object:
+            f.fields.emplace_back(f.key, std::move(value));
+            return true;
         case Kind::Top:
             if (f.key == "inkVersion") {
                 const auto* i = std::get_if<int64_t>(&value);
-                if (!i) return Fail("ink version number not found. Are you sure it's a valid .ink.json file?");
+                if (!i)
+                    return Fail(
+                        "ink version number not found. Are you sure it's a valid .ink.json file?");
                 sawVersion_ = true;
                 if (*i != kSupportedInkVersion) {
-                    return Fail("Unsupported ink version " + std::to_string(*i) + " (this runtime reads version " +
+                    return Fail("Unsupported ink version " + std::to_string(*i) +
+                                " (this runtime reads version " +
                                 std::to_string(kSupportedInkVersion) + ")");
                 }
             }
@@ -121,19 +133,25 @@ bool ContentBuilder::OnScalar(JsonScalar value) {
             if (auto* s = std::get_if<std::string>(&value)) f.origins.push_back(std::move(*s));
             return true;
         case Kind::ListItems:
-        case Kind::Skip: return true;
-        case Kind::ListDefs: return Fail("List definition is not an object");
+        case Kind::Skip:
+            return true;
+        case Kind::ListDefs:
+            return Fail("List definition is not an object");
     }
     return true;
 }
 
 bool ContentBuilder::null() { return OnScalar(std::monostate{}); }
 bool ContentBuilder::boolean(bool value) { return OnScalar(value); }
-bool ContentBuilder::number_integer(number_integer_t value) { return OnScalar(static_cast<int64_t>(value)); }
+bool ContentBuilder::number_integer(number_integer_t value) {
+    return OnScalar(static_cast<int64_t>(value));
+}
 bool ContentBuilder::number_unsigned(number_unsigned_t value) {
     return OnScalar(static_cast<int64_t>(std::min<uint64_t>(value, INT64_MAX)));
 }
-bool ContentBuilder::number_float(number_float_t value, const string_t&) { return OnScalar(static_cast<double>(value)); }
+bool ContentBuilder::number_float(number_float_t value, const string_t&) {
+    return OnScalar(static_cast<double>(value));
+}
 bool ContentBuilder::string(string_t& value) { return OnScalar(std::move(value)); }
 
 bool ContentBuilder::key(string_t& value) {
@@ -162,7 +180,8 @@ bool ContentBuilder::start_object(std::size_t) {
             container = f.container;
             break;
         case Kind::Object:
-            if (f.key != "list") return Fail("Unexpected object inside '" + f.key + "' in story content");
+            if (f.key != "list")
+                return Fail("Unexpected object inside '" + f.key + "' in story content");
             kind = Kind::ListItems;
             f.hasList = true;
             break;
@@ -177,8 +196,11 @@ bool ContentBuilder::start_object(std::size_t) {
             PushFrame(Kind::ListOrigin).ownName = std::move(name);
             return true;
         }
-        case Kind::Skip: ++f.skipDepth; return true;
-        default: return Fail("Unexpected object in story JSON");
+        case Kind::Skip:
+            ++f.skipDepth;
+            return true;
+        default:
+            return Fail("Unexpected object in story JSON");
     }
     PushFrame(kind).container = container;
     return true;
@@ -192,10 +214,16 @@ bool ContentBuilder::end_object() {
     }
     --depth_;
     switch (done.kind) {
-        case Kind::Object: return FinishObject(done);
-        case Kind::ListOrigin: c_.lists.AddOrigin(std::move(done.ownName), std::move(done.items)); return true;
-        case Kind::ListDefs: c_.lists.Finalise(); return true;
-        default: return true;
+        case Kind::Object:
+            return FinishObject(done);
+        case Kind::ListOrigin:
+            c_.lists.AddOrigin(std::move(done.ownName), std::move(done.items));
+            return true;
+        case Kind::ListDefs:
+            c_.lists.Finalise();
+            return true;
+        default:
+            return true;
     }
 }
 
@@ -207,7 +235,8 @@ bool ContentBuilder::start_array(std::size_t) {
     switch (f.kind) {
         case Kind::Container:
             if (f.closed) return Fail("Content after the end of a container");
-            container = NewContainer(f.container, static_cast<int32_t>(f.content.size()), std::string());
+            container =
+                NewContainer(f.container, static_cast<int32_t>(f.content.size()), std::string());
             break;
         case Kind::Object:
             if (f.key == "origins") {
@@ -226,8 +255,11 @@ bool ContentBuilder::start_array(std::size_t) {
             container = NewContainer(-1, -1, std::string());
             c_.root = container;
             break;
-        case Kind::Skip: ++f.skipDepth; return true;
-        default: return Fail("Unexpected array in story JSON");
+        case Kind::Skip:
+            ++f.skipDepth;
+            return true;
+        default:
+            return Fail("Unexpected array in story JSON");
     }
     PushFrame(Kind::Container).container = container;
     return true;
@@ -250,7 +282,8 @@ bool ContentBuilder::end_array() {
     Frame& parent = Top();
     if (parent.kind == Kind::Container) return AddElement(parent, ContainerRef(done.container));
     if (parent.kind == Kind::Object) {
-        parent.named.emplace_back(c_.containers[static_cast<size_t>(done.container)].name, done.container);
+        parent.named.emplace_back(c_.containers[static_cast<size_t>(done.container)].name,
+                                  done.container);
     }
     return true;
 }
@@ -282,8 +315,9 @@ bool ContentBuilder::FinishObject(Frame& object) {
     }
     if (!isTerminator) {
         std::string error;
-        const ObjRef ref = factory_.FromObject(object.fields, object.hasList, std::move(object.listItems),
-                                               std::move(object.origins), object.container, error);
+        const ObjRef ref =
+            factory_.FromObject(object.fields, object.hasList, std::move(object.listItems),
+                                std::move(object.origins), object.container, error);
         if (ref == kNoObject) return Fail(error);
         return AddElement(container, ref);
     }
@@ -307,8 +341,10 @@ bool ContentBuilder::FinishObject(Frame& object) {
 }
 
 std::string ContentBuilder::Finish() {
-    if (!sawVersion_) return "ink version number not found. Are you sure it's a valid .ink.json file?";
-    if (c_.root < 0) return "Root node for ink not found. Are you sure it's a valid .ink.json file?";
+    if (!sawVersion_)
+        return "ink version number not found. Are you sure it's a valid .ink.json file?";
+    if (c_.root < 0)
+        return "Root node for ink not found. Are you sure it's a valid .ink.json file?";
     if (!sawLists_) c_.lists.Finalise();
     for (auto& pending : factory_.pendingLists) {
         InkList list;
@@ -333,7 +369,9 @@ std::string ContentBuilder::Finish() {
             in.b = target.index;
         } else {
             const auto found = c_.ResolveFrom(instrId, path);
-            in.a = (!found.approximate && found.obj != kNoObject && IsContainer(found.obj)) ? ContainerId(found.obj) : -1;
+            in.a = (!found.approximate && found.obj != kNoObject && IsContainer(found.obj))
+                       ? ContainerId(found.obj)
+                       : -1;
         }
     }
     for (auto& target : c_.divertTargets) {
@@ -341,7 +379,8 @@ std::string ContentBuilder::Finish() {
         target.pointer = c_.PointerAtPath(path);
         target.container = c_.ContainerAtPath(path);
     }
-    for (size_t i = 0; i < c_.names.size(); ++i) c_.listItemForName[i] = c_.lists.FindItem(c_.names[i]);
+    for (size_t i = 0; i < c_.names.size(); ++i)
+        c_.listItemForName[i] = c_.lists.FindItem(c_.names[i]);
     c_.globalDecl = c_.FindNamed(c_.root, "global decl");
     return std::string();
 }

@@ -149,7 +149,8 @@ std::vector<std::string> Story::TagsForContentAtPath(std::string_view path) cons
 void Story::ObserveVariable(std::string_view name, VariableObserver observer) {
     const int32_t id = runner_->Content().FindName(name);
     if (id < 0) {
-        AddWarning("Cannot observe variable '" + std::string(name) + "': the story does not declare it");
+        AddWarning("Cannot observe variable '" + std::string(name) +
+                   "': the story does not declare it");
         return;
     }
     runner_->GameBindings().Observe(id, std::move(observer));
@@ -159,7 +160,9 @@ void Story::BindExternalFunction(std::string name, ExternalFunction fn, bool loo
     runner_->GameBindings().Bind(std::move(name), std::move(fn), lookaheadSafe);
 }
 
-void Story::SetAllowExternalFunctionFallbacks(bool allow) { runner_->GameBindings().SetAllowFallbacks(allow); }
+void Story::SetAllowExternalFunctionFallbacks(bool allow) {
+    runner_->GameBindings().SetAllowFallbacks(allow);
+}
 
 void Story::SetRandomSeed(int seed) {
     auto& flow = runner_->State().flow;

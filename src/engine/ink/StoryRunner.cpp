@@ -100,23 +100,31 @@ void StoryRunner::ContinueOne() {
         do {
             endsInNewline = ContinueSingleStep();
             if (endsInNewline) break;
-            if (--stepsLeft == 0) throw StoryError{"The story ran too long without producing a line"};
+            if (--stepsLeft == 0)
+                throw StoryError{"The story ran too long without producing a line"};
         } while (CanContinue());
         if (endsInNewline || !CanContinue()) {
             if (state_.HasSnapshot()) state_.RestoreSnapshot();
             if (!CanContinue() && !hasError_) {
                 auto& cs = state_.flow.callStack;
                 if (cs.CanPopThread()) {
-                    throw StoryError{"Thread available to pop, threads should always be flat by the end of evaluation?"};
+                    throw StoryError{
+                        "Thread available to pop, threads should always be flat by the end of "
+                        "evaluation?"};
                 }
                 if (state_.flow.choices.empty() && !state_.flow.didSafeExit) {
                     if (cs.CanPop(PushPopType::Tunnel)) {
-                        throw StoryError{"unexpectedly reached end of content. Do you need a '->->' to return from a tunnel?"};
+                        throw StoryError{
+                            "unexpectedly reached end of content. Do you need a '->->' to return "
+                            "from a tunnel?"};
                     }
                     if (cs.CanPop(PushPopType::Function)) {
-                        throw StoryError{"unexpectedly reached end of content. Do you need a '~ return'?"};
+                        throw StoryError{
+                            "unexpectedly reached end of content. Do you need a '~ return'?"};
                     }
-                    if (!cs.CanPop()) throw StoryError{"ran out of content. Do you need a '-> DONE' or '-> END'?"};
+                    if (!cs.CanPop())
+                        throw StoryError{
+                            "ran out of content. Do you need a '-> DONE' or '-> END'?"};
                     throw StoryError{"unexpectedly reached end of content for unknown reason."};
                 }
             }
@@ -138,8 +146,8 @@ bool StoryRunner::ContinueSingleStep() {
     if (!output.InStringEvaluation()) {
         if (state_.HasSnapshot()) {
             FlowState& snap = state_.Snapshot();
-            const OutputChange change =
-                CompareAfterNewline(snap.output.Text(), output.Text(), snap.output.TagCount(), output.TagCount());
+            const OutputChange change = CompareAfterNewline(
+                snap.output.Text(), output.Text(), snap.output.TagCount(), output.TagCount());
             if (change == OutputChange::ExtendedBeyondNewline || sawLookaheadUnsafeFunction_) {
                 state_.RestoreSnapshot();
                 return true;
@@ -202,11 +210,13 @@ void StoryRunner::Step() {
                 }
             }
         }
-        startsThread = in.op == Op::Command && static_cast<Command>(in.code) == Command::StartThread;
+        startsThread =
+            in.op == Op::Command && static_cast<Command>(in.code) == Command::StartThread;
     }
     NextContent();
     if (startsThread) {
-        if (state_.flow.callStack.ThreadCount() >= kMaxThreads) throw StoryError{"Too many threads"};
+        if (state_.flow.callStack.ThreadCount() >= kMaxThreads)
+            throw StoryError{"Too many threads"};
         state_.flow.callStack.PushThread();
     }
 }
@@ -245,7 +255,8 @@ bool StoryRunner::IncrementContentPointer() {
     Pointer p = CurrentPointer();
     ++p.index;
     bool success = true;
-    while (static_cast<size_t>(p.index) >= content_.containers[static_cast<size_t>(p.container)].content.size()) {
+    while (static_cast<size_t>(p.index) >=
+           content_.containers[static_cast<size_t>(p.container)].content.size()) {
         success = false;
         const Container& c = content_.containers[static_cast<size_t>(p.container)];
         if (c.parent < 0 || c.indexInParent < 0) break;
@@ -271,7 +282,8 @@ void StoryRunner::VisitChangedContainersDueToDivert() {
     prevContainers_.clear();
     if (!previous.IsNull()) {
         const ObjRef prevObj = content_.Resolve(previous);
-        int32_t ancestor = (prevObj != kNoObject && IsContainer(prevObj)) ? ContainerId(prevObj) : previous.container;
+        int32_t ancestor = (prevObj != kNoObject && IsContainer(prevObj)) ? ContainerId(prevObj)
+                                                                          : previous.container;
         while (ancestor >= 0) {
             prevContainers_.push_back(ancestor);
             ancestor = content_.containers[static_cast<size_t>(ancestor)].parent;
@@ -283,9 +295,11 @@ void StoryRunner::VisitChangedContainersDueToDivert() {
     bool allChildrenEnteredAtStart = true;
     while (ancestor >= 0) {
         const Container& c = content_.containers[static_cast<size_t>(ancestor)];
-        const bool seen = std::find(prevContainers_.begin(), prevContainers_.end(), ancestor) != prevContainers_.end();
+        const bool seen = std::find(prevContainers_.begin(), prevContainers_.end(), ancestor) !=
+                          prevContainers_.end();
         if (seen && !(c.flags & kCountStartOnly)) break;
-        const bool enteringAtStart = !c.content.empty() && c.content[0] == child && allChildrenEnteredAtStart;
+        const bool enteringAtStart =
+            !c.content.empty() && c.content[0] == child && allChildrenEnteredAtStart;
         if (!enteringAtStart) allChildrenEnteredAtStart = false;
         VisitContainer(ancestor, enteringAtStart);
         child = ContainerRef(ancestor);
@@ -297,19 +311,25 @@ bool StoryRunner::PerformLogicAndFlowControl(ObjRef obj) {
     if (IsContainer(obj)) return false;
     const Instruction& in = content_.instructions[static_cast<size_t>(obj)];
     switch (in.op) {
-        case Op::Divert: return PerformDivert(in);
-        case Op::Command: ControlCommands::Execute(*this, static_cast<Command>(in.code)); return true;
+        case Op::Divert:
+            return PerformDivert(in);
+        case Op::Command:
+            ControlCommands::Execute(*this, static_cast<Command>(in.code));
+            return true;
         case Op::Assign: {
             Value v = PopEval();
-            variables_.Assign(in.a, (in.flags & kAssignGlobal) != 0, (in.flags & kAssignReassign) != 0, std::move(v));
+            variables_.Assign(in.a, (in.flags & kAssignGlobal) != 0,
+                              (in.flags & kAssignReassign) != 0, std::move(v));
             return true;
         }
         case Op::VariableReference: {
             Value v = variables_.Get(in.a);
             if (v.IsNull()) {
                 Warn("Variable not found: '" + content_.names[static_cast<size_t>(in.a)] +
-                     "'. Using default value of 0 (false). This can happen with temporary variables if the "
-                     "declaration hasn't yet been hit. Globals are always given a default value on load if a "
+                     "'. Using default value of 0 (false). This can happen with temporary "
+                     "variables if the "
+                     "declaration hasn't yet been hit. Globals are always given a default value on "
+                     "load if a "
                      "value doesn't exist in the save state.");
                 v = Value::MakeInt(0);
             }
@@ -325,13 +345,16 @@ bool StoryRunner::PerformLogicAndFlowControl(ObjRef obj) {
             const auto op = static_cast<NativeOp>(in.code);
             const auto arity = static_cast<size_t>(NativeFunctions::Arity(op));
             auto& stack = state_.flow.evaluationStack;
-            if (stack.size() < arity) throw StoryError{"Tried to pop from an empty evaluation stack"};
-            Value result = NativeFunctions::Call(op, std::span<const Value>(stack.data() + stack.size() - arity, arity), content_);
+            if (stack.size() < arity)
+                throw StoryError{"Tried to pop from an empty evaluation stack"};
+            Value result = NativeFunctions::Call(
+                op, std::span<const Value>(stack.data() + stack.size() - arity, arity), content_);
             stack.resize(stack.size() - arity);
             PushEval(std::move(result));
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -349,11 +372,14 @@ bool StoryRunner::PerformDivert(const Instruction& in) {
         const std::string& name = content_.names[static_cast<size_t>(in.a)];
         const Value target = variables_.Get(in.a);
         if (target.IsNull()) {
-            throw StoryError{"Tried to divert using a target from a variable that could not be found (" + name + ")"};
+            throw StoryError{
+                "Tried to divert using a target from a variable that could not be found (" + name +
+                ")"};
         }
         if (target.type != ValueType::DivertTarget) {
-            std::string message = "Tried to divert to a target from a variable, but the variable (" + name +
-                                  ") didn't contain a divert target, it ";
+            std::string message =
+                "Tried to divert to a target from a variable, but the variable (" + name +
+                ") didn't contain a divert target, it ";
             if (target.type == ValueType::Int && target.i == 0) {
                 message += "was empty/null (the value 0).";
             } else {
@@ -405,7 +431,8 @@ void StoryRunner::ProcessChoice(const Instruction& in) {
 
 std::string StoryRunner::PopChoiceStringAndTags(std::vector<std::string>& tags) {
     const Value text = PopEval();
-    if (text.type != ValueType::String) throw StoryError{"Expected choice text on the evaluation stack"};
+    if (text.type != ValueType::String)
+        throw StoryError{"Expected choice text on the evaluation stack"};
     auto& stack = state_.flow.evaluationStack;
     while (!stack.empty() && stack.back().type == ValueType::Tag) {
         tags.insert(tags.begin(), stack.back().str.Str());
@@ -474,14 +501,16 @@ void StoryRunner::ForceEnd() {
 void StoryRunner::PopCallstack() {
     auto& flow = state_.flow;
     const CallFrame& frame = flow.callStack.Current();
-    if (frame.type == PushPopType::Function) flow.output.TrimWhitespaceFromFunctionEnd(frame.functionStartInOutputStream);
+    if (frame.type == PushPopType::Function)
+        flow.output.TrimWhitespaceFromFunctionEnd(frame.functionStartInOutputStream);
     flow.callStack.Pop();
 }
 
 int32_t StoryRunner::VisitCountFor(int32_t container) {
     const Container& c = content_.containers[static_cast<size_t>(container)];
     if (!(c.flags & kCountVisits)) {
-        throw StoryError{"Read count for target (" + content_.ContainerPath(container) + ") unknown."};
+        throw StoryError{"Read count for target (" + content_.ContainerPath(container) +
+                         ") unknown."};
     }
     return state_.VisitCount(container);
 }
@@ -489,7 +518,8 @@ int32_t StoryRunner::VisitCountFor(int32_t container) {
 int32_t StoryRunner::TurnsSinceFor(int32_t container) {
     const Container& c = content_.containers[static_cast<size_t>(container)];
     if (!(c.flags & kCountTurns)) {
-        throw StoryError{"TURNS_SINCE() for target (" + content_.ContainerPath(container) + ") unknown."};
+        throw StoryError{"TURNS_SINCE() for target (" + content_.ContainerPath(container) +
+                         ") unknown."};
     }
     const int32_t index = state_.TurnIndex(container);
     return index == StoryState::kNeverVisited ? -1 : state_.flow.currentTurnIndex - index;

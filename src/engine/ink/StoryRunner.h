@@ -74,7 +74,9 @@ private:
     Value PopEval();
     int32_t VisitCountFor(int32_t container);
     int32_t TurnsSinceFor(int32_t container);
-    const std::string& Text(int32_t index) const { return content_.texts[static_cast<size_t>(index)]; }
+    const std::string& Text(int32_t index) const {
+        return content_.texts[static_cast<size_t>(index)];
+    }
     void Warn(const std::string& message);
 
     StoryContent content_;

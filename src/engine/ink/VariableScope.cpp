@@ -49,7 +49,8 @@ Value VariableScope::ResolvePointer(const Value& pointer) const {
 }
 
 Value VariableScope::RetainListOrigins(const Value* old, Value value) const {
-    if (old && old->type == ValueType::List && value.type == ValueType::List && value.List().Empty()) {
+    if (old && old->type == ValueType::List && value.type == ValueType::List &&
+        value.List().Empty()) {
         InkList copy = value.List();
         copy.emptyOrigins = ListOrigins(old->List(), content_);
         return Value::MakeList(std::move(copy));

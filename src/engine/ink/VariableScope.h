@@ -13,7 +13,8 @@ namespace engine::ink {
 // the temporaries of the frame a context index names; variable pointers are followed.
 class VariableScope {
 public:
-    VariableScope(const StoryContent& content, StoryState& state) : content_(content), state_(state) {}
+    VariableScope(const StoryContent& content, StoryState& state)
+        : content_(content), state_(state) {}
 
     // A Null value when nothing by that name is visible.
     Value Get(int32_t nameId, int32_t contextIndex = -1) const;

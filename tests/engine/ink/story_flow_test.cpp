@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +35,8 @@ std::unique_ptr<Story> Load(const char* json) {
 // VAR weather = "rain"
 // == function rain
 // ~ return "softly"
-constexpr const char* kTags = R"ink({"inkVersion":21,"root":[["#","^scene: harbour","/#","^Gulls overhead. ","#","^sfx_gulls ","/#","#","^cam_wide","/#","\n","^The boat rocks.","\n","#","^anim_sway","/#","^Rain begins ","ev",{"f()":"rain"},"out","/ev","^ now. ","#","^sfx_","ev",{"VAR?":"weather"},"out","/ev","/#","\n","end",["done",{"#n":"g-0"}],null],"done",{"rain":["ev","str","^softly","/str","/ev","~ret",null],"global decl":["ev","str","^rain","/str",{"VAR=":"weather"},"/ev","end",null]}],"listDefs":{}})ink";
+constexpr const char* kTags =
+    R"ink({"inkVersion":21,"root":[["#","^scene: harbour","/#","^Gulls overhead. ","#","^sfx_gulls ","/#","#","^cam_wide","/#","\n","^The boat rocks.","\n","#","^anim_sway","/#","^Rain begins ","ev",{"f()":"rain"},"out","/ev","^ now. ","#","^sfx_","ev",{"VAR?":"weather"},"out","/ev","/#","\n","end",["done",{"#n":"g-0"}],null],"done",{"rain":["ev","str","^softly","/str","/ev","~ret",null],"global decl":["ev","str","^rain","/str",{"VAR=":"weather"},"/ev","end",null]}],"listDefs":{}})ink";
 
 TEST(InkStoryTagsTest, EachLineCarriesExactlyItsOwnTagsInOrder) {
     auto story = Load(kTags);
@@ -50,9 +51,11 @@ TEST(InkStoryTagsTest, EachLineCarriesExactlyItsOwnTagsInOrder) {
 
 TEST(InkStoryTagsTest, StaticTagsOfTheStoryAndOfAKnotAreReadWithoutPlaying) {
     // # chapter: one / Start. / -> END / == office / # location: office / # time: night / ...
-    auto story = Load(R"ink({"inkVersion":21,"root":[["#","^chapter: one","/#","^Start.","\n","end",["done",{"#n":"g-0"}],null],"done",{"office":["#","^location: office","/#","#","^time: night","/#","^The office is dark.","\n","end",null]}],"listDefs":{}})ink");
+    auto story = Load(
+        R"ink({"inkVersion":21,"root":[["#","^chapter: one","/#","^Start.","\n","end",["done",{"#n":"g-0"}],null],"done",{"office":["#","^location: office","/#","#","^time: night","/#","^The office is dark.","\n","end",null]}],"listDefs":{}})ink");
     EXPECT_THAT(story->GlobalTags(), ElementsAre("chapter: one"));
-    EXPECT_THAT(story->TagsForContentAtPath("office"), ElementsAre("location: office", "time: night"));
+    EXPECT_THAT(story->TagsForContentAtPath("office"),
+                ElementsAre("location: office", "time: night"));
     EXPECT_THAT(story->TagsForContentAtPath("nowhere"), IsEmpty());
     ASSERT_TRUE(story->ChoosePathString("office"));
     EXPECT_EQ(story->Continue(), "The office is dark.\n");
@@ -67,7 +70,8 @@ TEST(InkStoryTagsTest, StaticTagsOfTheStoryAndOfAKnotAreReadWithoutPlaying) {
 // * Talk[] to him.
 //   You talk.
 // - -> END
-constexpr const char* kChoices = R"ink({"inkVersion":21,"root":[["^The guard waits.","\n","ev","str","^Bribe him ","#","^cost_gold","/#","/str","/ev",{"*":"0.c-0","flg":20},["ev",{"^->":"0.11.$r1"},{"temp=":"$r"},"str",{"->":".^.s"},[{"#n":"$r1"}],"/str","/ev",{"*":"0.c-1","flg":18},{"s":["^Talk",{"->":"$r","var":true},null]}],{"c-0":["\n","^You pay.","\n",{"->":"0.g-0"},{"#f":5}],"c-1":["ev",{"^->":"0.c-1.$r2"},"/ev",{"temp=":"$r"},{"->":"0.11.s"},[{"#n":"$r2"}],"^ to him.","\n","^You talk.","\n",{"->":"0.g-0"},{"#f":5}],"g-0":["end",["done",{"#n":"g-1"}],null]}],"done",null],"listDefs":{}})ink";
+constexpr const char* kChoices =
+    R"ink({"inkVersion":21,"root":[["^The guard waits.","\n","ev","str","^Bribe him ","#","^cost_gold","/#","/str","/ev",{"*":"0.c-0","flg":20},["ev",{"^->":"0.11.$r1"},{"temp=":"$r"},"str",{"->":".^.s"},[{"#n":"$r1"}],"/str","/ev",{"*":"0.c-1","flg":18},{"s":["^Talk",{"->":"$r","var":true},null]}],{"c-0":["\n","^You pay.","\n",{"->":"0.g-0"},{"#f":5}],"c-1":["ev",{"^->":"0.c-1.$r2"},"/ev",{"temp=":"$r"},{"->":"0.11.s"},[{"#n":"$r2"}],"^ to him.","\n","^You talk.","\n",{"->":"0.g-0"},{"#f":5}],"g-0":["end",["done",{"#n":"g-1"}],null]}],"done",null],"listDefs":{}})ink";
 
 TEST(InkStoryChoicesTest, ListsChoicesWithIndexAndTags) {
     auto story = Load(kChoices);
@@ -137,11 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, InkStoryEndingTest,
     ::testing::Values(
         // Start / -> dead / == dead / Nothing here.   (no DONE: a loose end)
-        Ending{"LooseEndInAKnot", R"ink({"inkVersion":21,"root":[["^Start","\n",{"->":"dead"},["done",{"#n":"g-0"}],null],"done",{"dead":["^Nothing here.","\n",null]}],"listDefs":{}})ink", "Start\nNothing here.\n", true},
-        Ending{"Done", R"ink({"inkVersion":21,"root":[["^Start","\n","done",null],"done",null],"listDefs":{}})ink", "Start\n", false},
-        Ending{"End", R"ink({"inkVersion":21,"root":[["^Start","\n","end",null],"done",null],"listDefs":{}})ink", "Start\n", false},
+        Ending{
+            "LooseEndInAKnot",
+            R"ink({"inkVersion":21,"root":[["^Start","\n",{"->":"dead"},["done",{"#n":"g-0"}],null],"done",{"dead":["^Nothing here.","\n",null]}],"listDefs":{}})ink",
+            "Start\nNothing here.\n", true},
+        Ending{
+            "Done",
+            R"ink({"inkVersion":21,"root":[["^Start","\n","done",null],"done",null],"listDefs":{}})ink",
+            "Start\n", false},
+        Ending{
+            "End",
+            R"ink({"inkVersion":21,"root":[["^Start","\n","end",null],"done",null],"listDefs":{}})ink",
+            "Start\n", false},
         // VAR open = false / Start / * {open} [Enter] -> DONE
-        Ending{"EveryChoiceClosed", R"ink({"inkVersion":21,"root":[["^Start","\n","ev","str","^Enter","/str",{"VAR?":"open"},"/ev",{"*":"0.c-0","flg":21},{"c-0":["^ ","done","\n",{"->":"0.g-0"},{"#f":5}],"g-0":["done",null]}],"done",{"global decl":["ev",false,{"VAR=":"open"},"/ev","end",null]}],"listDefs":{}})ink", "Start\n", false}),
+        Ending{
+            "EveryChoiceClosed",
+            R"ink({"inkVersion":21,"root":[["^Start","\n","ev","str","^Enter","/str",{"VAR?":"open"},"/ev",{"*":"0.c-0","flg":21},{"c-0":["^ ","done","\n",{"->":"0.g-0"},{"#f":5}],"g-0":["done",null]}],"done",{"global decl":["ev",false,{"VAR=":"open"},"/ev","end",null]}],"listDefs":{}})ink",
+            "Start\n", false}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 // EXTERNAL roll(sides)
@@ -152,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ~ return sides
 // == function mood
 // ~ return "calm"
-constexpr const char* kExternal = R"ink({"inkVersion":21,"root":[["^You roll ","ev",6,{"x()":"roll","exArgs":1},"out","/ev","^ and feel ","ev",{"x()":"mood"},"out","/ev","^.","\n","end",["done",{"#n":"g-0"}],null],"done",{"roll":[{"temp=":"sides"},"ev",{"VAR?":"sides"},"/ev","~ret",null],"mood":["ev","str","^calm","/str","/ev","~ret",null]}],"listDefs":{}})ink";
+constexpr const char* kExternal =
+    R"ink({"inkVersion":21,"root":[["^You roll ","ev",6,{"x()":"roll","exArgs":1},"out","/ev","^ and feel ","ev",{"x()":"mood"},"out","/ev","^.","\n","end",["done",{"#n":"g-0"}],null],"done",{"roll":[{"temp=":"sides"},"ev",{"VAR?":"sides"},"/ev","~ret",null],"mood":["ev","str","^calm","/str","/ev","~ret",null]}],"listDefs":{}})ink";
 
 TEST(InkStoryExternalFunctionTest, BoundFunctionsRunInPlaceOfTheirInkFallbacks) {
     auto story = Load(kExternal);
@@ -169,14 +186,17 @@ TEST(InkStoryExternalFunctionTest, BoundFunctionsRunInPlaceOfTheirInkFallbacks) 
 TEST(InkStoryExternalFunctionTest, UnboundFunctionsFailWhenFallbacksAreOff) {
     auto story = Load(kExternal);
     story->SetAllowExternalFunctionFallbacks(false);
-    story->BindExternalFunction("roll", [](std::span<const VariableValue>) { return std::optional<VariableValue>(1); });
+    story->BindExternalFunction(
+        "roll", [](std::span<const VariableValue>) { return std::optional<VariableValue>(1); });
     story->ContinueMaximally();
     ASSERT_TRUE(story->HasError());
     EXPECT_NE(story->Errors()[0].find("'mood'"), std::string::npos) << story->Errors()[0];
 }
 
-// VAR n = 0 / -> loop / == loop / ~ n++ / {shuffle: A|B|C|D|E} {RANDOM(1, 100)} / {n < 8: -> loop} / -> END
-constexpr const char* kShuffle = R"ink({"inkVersion":21,"root":[[{"->":"loop"},["done",{"#n":"g-0"}],null],"done",{"loop":["ev",{"VAR?":"n"},1,"+",{"VAR=":"n","re":true},"/ev",["ev","visit",5,"seq","/ev","ev","du",0,"==","/ev",{"->":".^.s0","c":true},"ev","du",1,"==","/ev",{"->":".^.s1","c":true},"ev","du",2,"==","/ev",{"->":".^.s2","c":true},"ev","du",3,"==","/ev",{"->":".^.s3","c":true},"ev","du",4,"==","/ev",{"->":".^.s4","c":true},"nop",{"s0":["pop","^ A",{"->":".^.^.35"},null],"s1":["pop","^B",{"->":".^.^.35"},null],"s2":["pop","^C",{"->":".^.^.35"},null],"s3":["pop","^D",{"->":".^.^.35"},null],"s4":["pop","^E",{"->":".^.^.35"},null],"#f":5}],"^ ","ev",1,100,"rnd","out","/ev","\n","ev",{"VAR?":"n"},8,"<","/ev",[{"->":".^.b","c":true},{"b":["^ ",{"->":"loop"},{"->":"loop.21"},null]}],"nop","\n","end",null],"global decl":["ev",0,{"VAR=":"n"},"/ev","end",null]}],"listDefs":{}})ink";
+// VAR n = 0 / -> loop / == loop / ~ n++ / {shuffle: A|B|C|D|E} {RANDOM(1, 100)} / {n < 8: -> loop}
+// / -> END
+constexpr const char* kShuffle =
+    R"ink({"inkVersion":21,"root":[[{"->":"loop"},["done",{"#n":"g-0"}],null],"done",{"loop":["ev",{"VAR?":"n"},1,"+",{"VAR=":"n","re":true},"/ev",["ev","visit",5,"seq","/ev","ev","du",0,"==","/ev",{"->":".^.s0","c":true},"ev","du",1,"==","/ev",{"->":".^.s1","c":true},"ev","du",2,"==","/ev",{"->":".^.s2","c":true},"ev","du",3,"==","/ev",{"->":".^.s3","c":true},"ev","du",4,"==","/ev",{"->":".^.s4","c":true},"nop",{"s0":["pop","^ A",{"->":".^.^.35"},null],"s1":["pop","^B",{"->":".^.^.35"},null],"s2":["pop","^C",{"->":".^.^.35"},null],"s3":["pop","^D",{"->":".^.^.35"},null],"s4":["pop","^E",{"->":".^.^.35"},null],"#f":5}],"^ ","ev",1,100,"rnd","out","/ev","\n","ev",{"VAR?":"n"},8,"<","/ev",[{"->":".^.b","c":true},{"b":["^ ",{"->":"loop"},{"->":"loop.21"},null]}],"nop","\n","end",null],"global decl":["ev",0,{"VAR=":"n"},"/ev","end",null]}],"listDefs":{}})ink";
 
 TEST(InkStoryRandomTest, TheSameSeedReplaysShufflesAndRandomNumbers) {
     auto PlayWithSeed = [](int seed) {
@@ -190,7 +210,8 @@ TEST(InkStoryRandomTest, TheSameSeedReplaysShufflesAndRandomNumbers) {
     // Eight passes through a five-way shuffle: each letter appears in the first five.
     std::string letters;
     for (size_t i = 0; i < first.size(); ++i) {
-        if (first[i] >= 'A' && first[i] <= 'E' && (i == 0 || first[i - 1] == '\n')) letters += first[i];
+        if (first[i] >= 'A' && first[i] <= 'E' && (i == 0 || first[i - 1] == '\n'))
+            letters += first[i];
     }
     ASSERT_EQ(letters.size(), 8u) << first;
     std::string firstFive = letters.substr(0, 5);

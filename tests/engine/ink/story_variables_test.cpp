@@ -23,7 +23,8 @@ using engine::ink::VariableValue;
 // * [Go on]
 // - Gold {gold}, ratio {ratio}, {title}, brave {brave}.
 // -> END
-constexpr const char* kVariables = R"ink({"inkVersion":21,"root":[["^Gold ","ev",{"VAR?":"gold"},"out","/ev","^, ratio ","ev",{"VAR?":"ratio"},"out","/ev","^, ","ev",{"VAR?":"title"},"out","/ev","^, brave ","ev",{"VAR?":"brave"},"out","/ev","^.","\n","ev","str","^Go on","/str","/ev",{"*":"0.c-0","flg":20},{"c-0":["\n",{"->":"0.g-0"},{"#f":5}],"g-0":["^Gold ","ev",{"VAR?":"gold"},"out","/ev","^, ratio ","ev",{"VAR?":"ratio"},"out","/ev","^, ","ev",{"VAR?":"title"},"out","/ev","^, brave ","ev",{"VAR?":"brave"},"out","/ev","^.","\n","end",["done",{"#n":"g-1"}],null]}],"done",{"global decl":["ev",5,{"VAR=":"gold"},0.5,{"VAR=":"ratio"},"str","^Ada","/str",{"VAR=":"title"},true,{"VAR=":"brave"},"/ev","end",null]}],"listDefs":{}})ink";
+constexpr const char* kVariables =
+    R"ink({"inkVersion":21,"root":[["^Gold ","ev",{"VAR?":"gold"},"out","/ev","^, ratio ","ev",{"VAR?":"ratio"},"out","/ev","^, ","ev",{"VAR?":"title"},"out","/ev","^, brave ","ev",{"VAR?":"brave"},"out","/ev","^.","\n","ev","str","^Go on","/str","/ev",{"*":"0.c-0","flg":20},{"c-0":["\n",{"->":"0.g-0"},{"#f":5}],"g-0":["^Gold ","ev",{"VAR?":"gold"},"out","/ev","^, ratio ","ev",{"VAR?":"ratio"},"out","/ev","^, ","ev",{"VAR?":"title"},"out","/ev","^, brave ","ev",{"VAR?":"brave"},"out","/ev","^.","\n","end",["done",{"#n":"g-1"}],null]}],"done",{"global decl":["ev",5,{"VAR=":"gold"},0.5,{"VAR=":"ratio"},"str","^Ada","/str",{"VAR=":"title"},true,{"VAR=":"brave"},"/ev","end",null]}],"listDefs":{}})ink";
 
 class InkStoryVariablesTest : public ::testing::Test {
 protected:
@@ -89,13 +90,16 @@ TEST_F(InkStoryVariablesTest, SettingAnotherTypeReplacesTheValue) {
 // ~ heat = 3
 // Line two.
 // -> END
-constexpr const char* kObserved = R"ink({"inkVersion":21,"root":[["ev",1,"/ev",{"VAR=":"heat","re":true},"^Line one.","\n","ev",2,"/ev",{"VAR=":"heat","re":true},"ev",3,"/ev",{"VAR=":"heat","re":true},"^Line two.","\n","end",["done",{"#n":"g-0"}],null],"done",{"global decl":["ev",0,{"VAR=":"heat"},"/ev","end",null]}],"listDefs":{}})ink";
+constexpr const char* kObserved =
+    R"ink({"inkVersion":21,"root":[["ev",1,"/ev",{"VAR=":"heat","re":true},"^Line one.","\n","ev",2,"/ev",{"VAR=":"heat","re":true},"ev",3,"/ev",{"VAR=":"heat","re":true},"^Line two.","\n","end",["done",{"#n":"g-0"}],null],"done",{"global decl":["ev",0,{"VAR=":"heat"},"/ev","end",null]}],"listDefs":{}})ink";
 
 TEST(InkStoryVariableObserverTest, ReportsEachChangedVariableOncePerContinueWithItsFinalValue) {
     engine::Log::SetEcho(false);
     auto story = Story::FromJson(kObserved);
     std::vector<std::pair<std::string, VariableValue>> seen;
-    story->ObserveVariable("heat", [&seen](const std::string& name, const VariableValue& v) { seen.emplace_back(name, v); });
+    story->ObserveVariable("heat", [&seen](const std::string& name, const VariableValue& v) {
+        seen.emplace_back(name, v);
+    });
     story->Continue();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], std::make_pair(std::string("heat"), VariableValue(1)));
