@@ -28,6 +28,12 @@ std::unique_ptr<Story> Story::FromJson(std::string_view json) {
     Story* self = story.get();
     runner.onError = [self](const std::string& m) { self->AddError("RUNTIME ERROR: " + m); };
     runner.onWarning = [self](const std::string& m) { self->AddWarning("RUNTIME WARNING: " + m); };
+    if (const int32_t version = runner.Content().inkVersion; version < kCurrentInkVersion) {
+        story->AddWarning(
+            "Story compiled for ink version " + std::to_string(version) +
+            ", older than this runtime's " + std::to_string(kCurrentInkVersion) +
+            "; it plays, but recompiling it with the current compiler is recommended");
+    }
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     runner.State().flow.storySeed = static_cast<int32_t>(now % 100);
     runner.RunGlobalDeclarations();

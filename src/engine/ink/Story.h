@@ -14,14 +14,14 @@ namespace engine::ink {
 
 class StoryRunner;
 
-// A compiled ink story (JSON format version 21) being played.
+// A compiled ink story (JSON format versions 18 to 21) being played.
 //
 // Story::FromJson always returns a story. When the text cannot be loaded (malformed JSON, an
 // unsupported version) the story has an entry in Errors() and CanContinue() is false. Errors
 // while playing (a divert to a missing path, a bad operation) are added to Errors(), logged
 // with engine::Log::Error, and stop the story; nothing is thrown to the caller. Warnings
-// (a variable read before it was declared) are collected and logged likewise, without
-// stopping it.
+// (a variable read before it was declared, a file from an older compiler) are collected and
+// logged likewise, without stopping it.
 class Story {
 public:
     static std::unique_ptr<Story> FromJson(std::string_view json);
