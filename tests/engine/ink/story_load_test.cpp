@@ -185,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStory{
             "EndlessLoopWithoutText",
             R"ink({"inkVersion":21,"root":[["^Hi","\n",{"->":"loop"},null],"done",{"loop":[{"->":"loop"},null]}],"listDefs":{}})ink",
-            "Hi\n", "ran too long"}),
+            "Hi\n", "ran too long"},
+        // Two temporaries pointing at each other, which no compiler writes.
+        BrokenStory{
+            "VariablePointersInACycle",
+            R"ink({"inkVersion":21,"root":[["^Hi","\n","ev",0,"/ev",{"temp=":"a"},"ev",{"^var":"a","ci":1},"/ev",{"temp=":"b"},"ev",{"^var":"b","ci":1},"/ev",{"temp=":"a","re":true},"ev",{"VAR?":"a"},"out","/ev","\n","done",null],"done",null],"listDefs":{}})ink",
+            "Hi\n", "Variable pointers form a loop"}),
     [](const ::testing::TestParamInfo<BrokenStory>& info) { return std::string(info.param.name); });
 
 }  // namespace
