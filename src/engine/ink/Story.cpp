@@ -63,7 +63,11 @@ std::string Story::Continue() {
 
 std::string Story::ContinueMaximally() {
     std::string text;
-    while (CanContinue()) text += Continue();
+    const uint64_t firstStep = runner_->StepsTaken();
+    while (CanContinue()) {
+        text += Continue();
+        runner_->StopIfRunaway(runner_->StepsTaken() - firstStep, text.size());
+    }
     return text;
 }
 
@@ -177,5 +181,9 @@ void Story::SetRandomSeed(int seed) {
 }
 
 void Story::SetStepLimit(uint64_t steps) { runner_->SetStepLimit(steps == 0 ? 1 : steps); }
+
+void Story::SetContinueMaximallyLimits(uint64_t steps, size_t textBytes) {
+    runner_->SetContinueMaximallyLimits(steps, textBytes);
+}
 
 }  // namespace engine::ink

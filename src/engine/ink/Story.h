@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,6 +60,11 @@ public:
     void SetRandomSeed(int seed);
     // A story that takes this many steps without finishing a line stops with an error.
     void SetStepLimit(uint64_t steps);
+    // ContinueMaximally stops the story with an error once it has taken this many steps or
+    // written this much text without reaching a choice or an end: a knot that prints a line and
+    // diverts back to itself would run for ever. The defaults are some ten thousand times what
+    // the longest of our stories needs between two choices.
+    void SetContinueMaximallyLimits(uint64_t steps, size_t textBytes);
 
     const std::vector<std::string>& Errors() const { return errors_; }
     const std::vector<std::string>& Warnings() const { return warnings_; }
