@@ -42,7 +42,7 @@ if (rest[0] === '--transcript') {
   const dir = rest[1];
   const story = new ink.Story(json);
   let out = '', used = [], turn = 0, rounds = 0;
-  // ink-play stops after 200 rounds, as the corpus driver does.
+  // Stops after 200 rounds, as the corpus driver does; compare-with-inkjs plays ours the same.
   while ((story.canContinue || story.currentChoices.length > 0) && rounds++ < 200) {
     const choices = story.currentChoices;
     if (choices.length > 0) {

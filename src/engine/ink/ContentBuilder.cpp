@@ -116,11 +116,13 @@ bool ContentBuilder::OnScalar(JsonScalar value) {
                     return Fail(
                         "ink version number not found. Are you sure it's a valid .ink.json file?");
                 sawVersion_ = true;
-                if (*i != kSupportedInkVersion) {
+                if (*i < kOldestInkVersion || *i > kCurrentInkVersion) {
                     return Fail("Unsupported ink version " + std::to_string(*i) +
-                                " (this runtime reads version " +
-                                std::to_string(kSupportedInkVersion) + ")");
+                                " (this runtime reads versions " +
+                                std::to_string(kOldestInkVersion) + " to " +
+                                std::to_string(kCurrentInkVersion) + ")");
                 }
+                c_.inkVersion = static_cast<int32_t>(*i);
             }
             return true;
         case Kind::ListOrigin: {

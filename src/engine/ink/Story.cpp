@@ -28,6 +28,12 @@ std::unique_ptr<Story> Story::FromJson(std::string_view json) {
     Story* self = story.get();
     runner.onError = [self](const std::string& m) { self->AddError("RUNTIME ERROR: " + m); };
     runner.onWarning = [self](const std::string& m) { self->AddWarning("RUNTIME WARNING: " + m); };
+    if (const int32_t version = runner.Content().inkVersion; version < kCurrentInkVersion) {
+        story->AddWarning(
+            "Story compiled for ink version " + std::to_string(version) +
+            ", older than this runtime's " + std::to_string(kCurrentInkVersion) +
+            "; it plays, but recompiling it with the current compiler is recommended");
+    }
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     runner.State().flow.storySeed = static_cast<int32_t>(now % 100);
     runner.RunGlobalDeclarations();
@@ -57,7 +63,11 @@ std::string Story::Continue() {
 
 std::string Story::ContinueMaximally() {
     std::string text;
-    while (CanContinue()) text += Continue();
+    const uint64_t firstStep = runner_->StepsTaken();
+    while (CanContinue()) {
+        text += Continue();
+        runner_->StopIfRunaway(runner_->StepsTaken() - firstStep, text.size());
+    }
     return text;
 }
 
@@ -171,5 +181,9 @@ void Story::SetRandomSeed(int seed) {
 }
 
 void Story::SetStepLimit(uint64_t steps) { runner_->SetStepLimit(steps == 0 ? 1 : steps); }
+
+void Story::SetContinueMaximallyLimits(uint64_t steps, size_t textBytes) {
+    runner_->SetContinueMaximallyLimits(steps, textBytes);
+}
 
 }  // namespace engine::ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,14 +15,14 @@ namespace engine::ink {
 
 class StoryRunner;
 
-// A compiled ink story (JSON format version 21) being played.
+// A compiled ink story (JSON format versions 18 to 21) being played.
 //
 // Story::FromJson always returns a story. When the text cannot be loaded (malformed JSON, an
 // unsupported version) the story has an entry in Errors() and CanContinue() is false. Errors
 // while playing (a divert to a missing path, a bad operation) are added to Errors(), logged
 // with engine::Log::Error, and stop the story; nothing is thrown to the caller. Warnings
-// (a variable read before it was declared) are collected and logged likewise, without
-// stopping it.
+// (a variable read before it was declared, a file from an older compiler) are collected and
+// logged likewise, without stopping it.
 class Story {
 public:
     static std::unique_ptr<Story> FromJson(std::string_view json);
@@ -59,6 +60,11 @@ public:
     void SetRandomSeed(int seed);
     // A story that takes this many steps without finishing a line stops with an error.
     void SetStepLimit(uint64_t steps);
+    // ContinueMaximally stops the story with an error once it has taken this many steps or
+    // written this much text without reaching a choice or an end: a knot that prints a line and
+    // diverts back to itself would run for ever. The defaults are some ten thousand times what
+    // the longest of our stories needs between two choices.
+    void SetContinueMaximallyLimits(uint64_t steps, size_t textBytes);
 
     const std::vector<std::string>& Errors() const { return errors_; }
     const std::vector<std::string>& Warnings() const { return warnings_; }

@@ -71,6 +71,7 @@ public:
     std::vector<DivertTargetInfo> divertTargets;
     int32_t root = -1;
     int32_t globalDecl = -1;
+    int32_t inkVersion = 0;
 
     int32_t InternName(std::string_view name);
     int32_t FindName(std::string_view name) const;

@@ -99,6 +99,7 @@ void StoryRunner::ContinueOne() {
         bool endsInNewline = false;
         do {
             endsInNewline = ContinueSingleStep();
+            ++stepsTaken_;
             if (endsInNewline) break;
             if (--stepsLeft == 0)
                 throw StoryError{"The story ran too long without producing a line"};
@@ -137,6 +138,21 @@ void StoryRunner::ContinueOne() {
         RaiseError(where.empty() ? e.message : "(" + where + "): " + e.message);
     }
     bindings_.EndBatch(*this);
+}
+
+void StoryRunner::StopIfRunaway(uint64_t steps, size_t textBytes) {
+    std::string what;
+    if (steps > maxStepsToChoice_) {
+        what = "took more than " + std::to_string(maxStepsToChoice_) + " steps";
+    } else if (textBytes > maxTextToChoice_) {
+        what = "wrote more than " + std::to_string(maxTextToChoice_) + " bytes of text";
+    } else {
+        return;
+    }
+    const std::string where = content_.PointerPath(CurrentPointer());
+    const std::string message =
+        "The story " + what + " without reaching a choice or an end; it seems to loop for ever";
+    RaiseError(where.empty() ? message : "(" + where + "): " + message);
 }
 
 bool StoryRunner::ContinueSingleStep() {

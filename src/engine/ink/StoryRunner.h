@@ -36,6 +36,15 @@ public:
 
     Bindings& GameBindings() { return bindings_; }
     void SetStepLimit(uint64_t steps) { stepLimit_ = steps; }
+    void SetContinueMaximallyLimits(uint64_t steps, size_t textBytes) {
+        maxStepsToChoice_ = steps;
+        maxTextToChoice_ = textBytes;
+    }
+    // Every step taken since the story was loaded.
+    uint64_t StepsTaken() const { return stepsTaken_; }
+    // A story that diverts back to a line it already printed never reaches a choice or an end,
+    // however short each line is; this stops a ContinueMaximally that has gone past its bounds.
+    void StopIfRunaway(uint64_t steps, size_t textBytes);
 
     // Leaves the story unable to continue; the public layer logs and records the message.
     std::function<void(const std::string&)> onError;
@@ -86,6 +95,9 @@ private:
     std::vector<Choice> visibleChoices_;
     std::vector<int32_t> prevContainers_;
     uint64_t stepLimit_ = 20'000'000;
+    uint64_t maxStepsToChoice_ = 50'000'000;
+    size_t maxTextToChoice_ = 4u << 20;
+    uint64_t stepsTaken_ = 0;
     bool visibleChoicesDirty_ = true;
     bool sawLookaheadUnsafeFunction_ = false;
     bool hasError_ = false;

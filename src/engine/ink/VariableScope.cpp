@@ -62,7 +62,18 @@ void VariableScope::Assign(int32_t nameId, bool global, bool reassign, Value val
     int32_t contextIndex = -1;
     bool setGlobal = reassign ? GlobalExists(nameId) : global;
     if (!reassign) {
-        if (value.type == ValueType::VariablePointer) value = ResolvePointer(value);
+        if (value.type == ValueType::VariablePointer) {
+            value = ResolvePointer(value);
+            // A divert enters a knot in the caller's frame, so a ref parameter named like the
+            // caller's temporary it was given is that temporary already: declaring it again
+            // would leave the variable pointing at itself.
+            auto& callStack = state_.flow.callStack;
+            const auto frame = static_cast<int32_t>(callStack.Depth());
+            if (!global && value.i == nameId && value.context == frame &&
+                callStack.GetTemporary(nameId, frame)) {
+                return;
+            }
+        }
     } else {
         for (int hops = 0;; ++hops) {
             if (hops == kMaxPointerHops) throw StoryError{"Variable pointers form a loop"};

@@ -2,7 +2,7 @@
 get_filename_component(out_dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${out_dir}")
 execute_process(
-  COMMAND "${PLAY}" "${CASE}/story.json"
+  COMMAND "${PLAY}" --max-rounds "${MAX_ROUNDS}" "${CASE}/story.json"
   INPUT_FILE "${CASE}/input.txt"
   OUTPUT_FILE "${OUT}"
   ERROR_VARIABLE play_errors

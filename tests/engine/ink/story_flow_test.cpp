@@ -219,4 +219,63 @@ TEST(InkStoryRandomTest, TheSameSeedReplaysShufflesAndRandomNumbers) {
     EXPECT_EQ(firstFive, "ABCDE");
 }
 
+struct Runaway {
+    const char* name;
+    const char* json;
+    uint64_t maxSteps;
+    size_t maxText;
+    const char* line;
+    const char* errorFragment;
+};
+
+void PrintTo(const Runaway& value, std::ostream* os) { *os << value.name; }
+
+class InkRunawayStoryTest : public ::testing::TestWithParam<Runaway> {};
+
+// Each line is finished quickly, so only the bounds of the whole ContinueMaximally stop these.
+// The story stops on a line boundary: what was returned, the current line and the variables
+// agree, and the story stays readable for the game's error handling.
+TEST_P(InkRunawayStoryTest, StopsWithAnErrorNamingTheLoopAndStaysReadable) {
+    auto story = Load(GetParam().json);
+    story->SetContinueMaximallyLimits(GetParam().maxSteps, GetParam().maxText);
+    LogCapture cap;
+    const std::string text = story->ContinueMaximally();
+    ASSERT_EQ(story->Errors().size(), 1u);
+    EXPECT_THAT(story->Errors()[0], ::testing::HasSubstr("(loop"));
+    EXPECT_THAT(story->Errors()[0], ::testing::HasSubstr(GetParam().errorFragment));
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, GetParam().errorFragment));
+    EXPECT_FALSE(story->CanContinue());
+    EXPECT_THAT(story->CurrentChoices(), IsEmpty());
+    const std::string line = GetParam().line;
+    const auto lines = static_cast<int>(text.size() / line.size());
+    ASSERT_GT(lines, 0);
+    EXPECT_LE(text.size(), GetParam().maxText + line.size());
+    std::string expected;
+    for (int i = 0; i < lines; ++i) expected += line;
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(story->CurrentText(), line);
+    EXPECT_EQ(story->VariablesState().GetInt("lines"), lines);
+    EXPECT_EQ(story->ContinueMaximally(), "");
+    EXPECT_EQ(story->Continue(), "");
+    EXPECT_EQ(story->Errors().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stories, InkRunawayStoryTest,
+    ::testing::Values(
+        // VAR lines = 0 / -> loop / == loop / ~ lines++ / spam / -> loop
+        Runaway{
+            "ShortLineAfterShortLine",
+            R"ink({"inkVersion":21,"root":[[{"->":"loop"},["done",{"#n":"g-0"}],null],"done",{"loop":["ev",{"VAR?":"lines"},1,"+",{"VAR=":"lines","re":true},"/ev","^spam","\n",{"->":".^"},null],"global decl":["ev",0,{"VAR=":"lines"},"/ev","end",null]}],"listDefs":{}})ink",
+            1'000'000, 100, "spam\n",
+            "wrote more than 100 bytes of text without reaching a choice or an end"},
+        // VAR lines = 0 / -> loop / == loop / ~ temp i = 0 / - (count) / ~ i++ /
+        // {i < 1000:-> count} / ~ lines++ / busy / -> loop
+        Runaway{
+            "BusyLineAfterBusyLine",
+            R"ink({"inkVersion":21,"root":[[{"->":"loop"},["done",{"#n":"g-0"}],null],"done",{"loop":[["ev",0,"/ev",{"temp=":"i"},["ev",{"VAR?":"i"},1,"+",{"temp=":"i","re":true},"/ev","ev",{"VAR?":"i"},1000,"<","/ev",[{"->":".^.b","c":true},{"b":[{"->":".^.^.^"},{"->":".^.^.^.12"},null]}],"nop","\n","ev",{"VAR?":"lines"},1,"+",{"VAR=":"lines","re":true},"/ev","^busy","\n",{"->":"loop"},{"#n":"count"}],null],null],"global decl":["ev",0,{"VAR=":"lines"},"/ev","end",null]}],"listDefs":{}})ink",
+            20'000, 1u << 20, "busy\n",
+            "took more than 20000 steps without reaching a choice or an end"}),
+    [](const ::testing::TestParamInfo<Runaway>& info) { return std::string(info.param.name); });
+
 }  // namespace

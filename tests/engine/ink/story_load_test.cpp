@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/ink/Story.h"
@@ -43,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"TruncatedJson", R"({"inkVersion":21,"root":[["^Hi")", "Malformed story JSON"},
         BadFile{"NotJsonAtAll", "once upon a time", "Malformed story JSON"},
-        BadFile{"OlderVersion", R"({"inkVersion":20,"root":[["^Hi","\n",null],"done",null]})",
-                "Unsupported ink version 20"},
+        BadFile{"OlderVersion", R"({"inkVersion":17,"root":[["^Hi","\n",null],"done",null]})",
+                "Unsupported ink version 17"},
         BadFile{"NewerVersion", R"({"inkVersion":22,"root":[["^Hi","\n",null],"done",null]})",
                 "Unsupported ink version 22"},
         BadFile{"NoVersion", R"({"root":[["^Hi","\n",null],"done",null]})",
@@ -62,6 +63,74 @@ INSTANTIATE_TEST_SUITE_P(
             "{\"inkVersion\":21,\"root\":" + std::string(5000, '[') + std::string(5000, ']') + "}",
             "nested too deeply"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+struct FormatVersion {
+    int version;
+    const char* json;
+    const char* textBeforeChoice;
+    bool warnsToRecompile;
+};
+
+void PrintTo(const FormatVersion& value, std::ostream* os) { *os << "V" << value.version; }
+
+class InkFormatVersionTest : public ::testing::TestWithParam<FormatVersion> {};
+
+// VAR flag = true
+// Hello. #greeting
+// {7 / 2} {7 / 2.0} {"a" + "b"} {"x" == "x"}
+// {1 + 2.5} {"n" + 3} {flag + 1} {flag} {flag: yes}
+// * [Go on]
+//   Gone.
+//   -> END
+// as each compiler wrote it: before 21 a tag is one {"#": ...} object, before 20 true is 1, the
+// older C# compilers keep 2.0 a float (the current one writes 2, so 21 divides by 2.5), and
+// version 18 and 19 point the choice at its content relatively. The conditional returns to a
+// "nop".
+TEST_P(InkFormatVersionTest, PlaysTextChoicesEvaluationAndCoercions) {
+    engine::Log::SetEcho(false);
+    LogCapture cap;
+    auto story = Story::FromJson(GetParam().json);
+    ASSERT_TRUE(story->Errors().empty()) << story->Errors()[0];
+    EXPECT_EQ(story->Continue(), "Hello.\n");
+    EXPECT_EQ(story->CurrentTags(), std::vector<std::string>{"greeting"});
+    EXPECT_EQ("Hello.\n" + story->ContinueMaximally(), GetParam().textBeforeChoice);
+    ASSERT_EQ(story->CurrentChoices().size(), 1u);
+    EXPECT_EQ(story->CurrentChoices()[0].text, "Go on");
+    ASSERT_TRUE(story->ChooseChoiceIndex(0));
+    EXPECT_EQ(story->ContinueMaximally(), "Gone.\n");
+    EXPECT_FALSE(story->CanContinue());
+    EXPECT_TRUE(story->Errors().empty());
+    const std::string version = "ink version " + std::to_string(GetParam().version);
+    if (GetParam().warnsToRecompile) {
+        ASSERT_EQ(story->Warnings().size(), 1u);
+        EXPECT_NE(story->Warnings()[0].find(version), std::string::npos) << story->Warnings()[0];
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, version));
+    } else {
+        EXPECT_TRUE(story->Warnings().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, InkFormatVersionTest,
+    ::testing::Values(
+        FormatVersion{
+            18,
+            R"ink({"inkVersion":18,"root":[["^Hello. ",{"#":"greeting"},"\n","ev",7,2,"/","out","/ev","^ ","ev",7,2.0,"/","out","/ev","^ ","ev","str","^a","/str","str","^b","/str","+","out","/ev","^ ","ev","str","^x","/str","str","^x","/str","==","out","/ev","\n","ev",1,2.5,"+","out","/ev","^ ","ev","str","^n","/str",3,"+","out","/ev","^ ","ev",{"VAR?":"flag"},1,"+","out","/ev","^ ","ev",{"VAR?":"flag"},"out","/ev","^ ","ev",{"VAR?":"flag"},"/ev",[{"->":".^.b","c":true},{"b":["^ yes",{"->":"0.71"},null]}],"nop","\n","ev","str","^Go on","/str","/ev",{"*":".^.c-0","flg":20},{"c-0":["\n","^Gone.","\n","end",{"->":"0.g-0"},{"#f":5}],"g-0":["done",null]}],"done",{"global decl":["ev",1,{"VAR=":"flag"},"/ev","end",null]}],"listDefs":{}})ink",
+            "Hello.\n3 3.5 ab true\n3.5 n3 2 1 yes\n", true},
+        FormatVersion{
+            19,
+            R"ink({"inkVersion":19,"root":[["^Hello. ",{"#":"greeting"},"\n","ev",7,2,"/","out","/ev","^ ","ev",7,2.0,"/","out","/ev","^ ","ev","str","^a","/str","str","^b","/str","+","out","/ev","^ ","ev","str","^x","/str","str","^x","/str","==","out","/ev","\n","ev",1,2.5,"+","out","/ev","^ ","ev","str","^n","/str",3,"+","out","/ev","^ ","ev",{"VAR?":"flag"},1,"+","out","/ev","^ ","ev",{"VAR?":"flag"},"out","/ev","^ ","ev",{"VAR?":"flag"},"/ev",[{"->":".^.b","c":true},{"b":["^ yes",{"->":"0.71"},null]}],"nop","\n","ev","str","^Go on","/str","/ev",{"*":".^.c-0","flg":20},{"c-0":["\n","^Gone.","\n","end",{"->":"0.g-0"},{"#f":5}],"g-0":["done",null]}],"done",{"global decl":["ev",1,{"VAR=":"flag"},"/ev","end",null]}],"listDefs":{}})ink",
+            "Hello.\n3 3.5 ab true\n3.5 n3 2 1 yes\n", true},
+        FormatVersion{
+            20,
+            R"ink({"inkVersion":20,"root":[["^Hello. ",{"#":"greeting"},"\n","ev",7,2,"/","out","/ev","^ ","ev",7,2.0,"/","out","/ev","^ ","ev","str","^a","/str","str","^b","/str","+","out","/ev","^ ","ev","str","^x","/str","str","^x","/str","==","out","/ev","\n","ev",1,2.5,"+","out","/ev","^ ","ev","str","^n","/str",3,"+","out","/ev","^ ","ev",{"VAR?":"flag"},1,"+","out","/ev","^ ","ev",{"VAR?":"flag"},"out","/ev","^ ","ev",{"VAR?":"flag"},"/ev",[{"->":".^.b","c":true},{"b":["^ yes",{"->":"0.71"},null]}],"nop","\n","ev","str","^Go on","/str","/ev",{"*":"0.c-0","flg":20},{"c-0":["\n","^Gone.","\n","end",{"->":"0.g-0"},{"#f":5}],"g-0":["done",null]}],"done",{"global decl":["ev",true,{"VAR=":"flag"},"/ev","end",null]}],"listDefs":{}})ink",
+            "Hello.\n3 3.5 ab true\n3.5 n3 2 true yes\n", true},
+        FormatVersion{21,
+                      R"ink({"inkVersion":21,"root":[["^Hello. ","#","^greeting","/#","\n","ev",7,2,"/","out","/ev","^ ","ev",7,2.5,"/","out","/ev","^ ","ev","str","^a","/str","str","^b","/str","+","out","/ev","^ ","ev","str","^x","/str","str","^x","/str","==","out","/ev","\n","ev",1,2.5,"+","out","/ev","^ ","ev","str","^n","/str",3,"+","out","/ev","^ ","ev",{"VAR?":"flag"},1,"+","out","/ev","^ ","ev",{"VAR?":"flag"},"out","/ev","^ ","ev",{"VAR?":"flag"},"/ev",[{"->":".^.b","c":true},{"b":["^ yes",{"->":"0.73"},null]}],"nop","\n","ev","str","^Go on","/str","/ev",{"*":"0.c-0","flg":20},{"c-0":["\n","^Gone.","\n","end",{"->":"0.g-0"},{"#f":5}],"g-0":["done",null]}],"done",{"global decl":["ev",true,{"VAR=":"flag"},"/ev","end",null]}],"listDefs":{}})ink",
+                      "Hello.\n3 2.8 ab true\n3.5 n3 2 true yes\n", false}),
+    [](const ::testing::TestParamInfo<FormatVersion>& info) {
+        return "V" + std::to_string(info.param.version);
+    });
 
 struct BrokenStory {
     const char* name;
@@ -116,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStory{
             "EndlessLoopWithoutText",
             R"ink({"inkVersion":21,"root":[["^Hi","\n",{"->":"loop"},null],"done",{"loop":[{"->":"loop"},null]}],"listDefs":{}})ink",
-            "Hi\n", "ran too long"}),
+            "Hi\n", "ran too long"},
+        // Two temporaries pointing at each other, which no compiler writes.
+        BrokenStory{
+            "VariablePointersInACycle",
+            R"ink({"inkVersion":21,"root":[["^Hi","\n","ev",0,"/ev",{"temp=":"a"},"ev",{"^var":"a","ci":1},"/ev",{"temp=":"b"},"ev",{"^var":"b","ci":1},"/ev",{"temp=":"a","re":true},"ev",{"VAR?":"a"},"out","/ev","\n","done",null],"done",null],"listDefs":{}})ink",
+            "Hi\n", "Variable pointers form a loop"}),
     [](const ::testing::TestParamInfo<BrokenStory>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,5 +111,57 @@ TEST(InkStoryVariableObserverTest, ReportsEachChangedVariableOncePerContinueWith
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[2].second, VariableValue(9));
 }
+
+struct RefCase {
+    const char* name;
+    const char* json;
+    const char* text;
+};
+
+void PrintTo(const RefCase& value, std::ostream* os) { *os << value.name; }
+
+class InkReferenceParameterTest : public ::testing::TestWithParam<RefCase> {};
+
+// A pointer resolves to the variable in the frame it was taken in, however often it is handed
+// on, and whatever the parameters it passes through are called.
+TEST_P(InkReferenceParameterTest, ChangesReachTheCallersVariable) {
+    engine::Log::SetEcho(false);
+    auto story = Story::FromJson(GetParam().json);
+    ASSERT_TRUE(story->Errors().empty());
+    EXPECT_EQ(story->ContinueMaximally(), GetParam().text);
+    EXPECT_TRUE(story->Errors().empty()) << story->Errors()[0];
+    EXPECT_TRUE(story->Warnings().empty()) << story->Warnings()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stories, InkReferenceParameterTest,
+    ::testing::Values(
+        // ~ temp scene = 0 / -> Start(scene) / === Start(ref scene) / ~ scene++ /
+        // Scene {scene}. / -> END
+        RefCase{
+            "TemporaryIntoAKnotParameterOfTheSameName",
+            R"ink({"inkVersion":21,"root":[["ev",0,"/ev",{"temp=":"scene"},"ev",{"^var":"scene","ci":-1},"/ev",{"->":"Start"},["done",{"#n":"g-0"}],null],"done",{"Start":[{"temp=":"scene"},"ev",{"VAR?":"scene"},1,"+",{"temp=":"scene","re":true},"/ev","^Scene ","ev",{"VAR?":"scene"},"out","/ev","^.","\n","end",null],"global decl":["ev","/ev","end",null]}],"listDefs":{}})ink",
+            "Scene 1.\n"},
+        // ~ temp n = 1 / -> first(n) / === first(ref n) / ~ n += 1 / -> second(n) /
+        // === second(ref n) / ~ n = n * 10 / ~ outer(n) / N is {n}. / -> END /
+        // === function outer(ref n) / ~ n += 3 / ~ inner(n) /
+        // === function inner(ref n) / ~ n = n * 2
+        RefCase{
+            "PassedOnThroughTwoKnotsAndTwoFunctions",
+            R"ink({"inkVersion":21,"root":[["ev",1,"/ev",{"temp=":"n"},"ev",{"^var":"n","ci":-1},"/ev",{"->":"first"},["done",{"#n":"g-0"}],null],"done",{"first":[{"temp=":"n"},"ev",{"VAR?":"n"},1,"+",{"temp=":"n","re":true},"/ev","ev",{"^var":"n","ci":-1},"/ev",{"->":"second"},null],"second":[{"temp=":"n"},"ev",{"VAR?":"n"},10,"*","/ev",{"temp=":"n","re":true},"ev",{"^var":"n","ci":-1},{"f()":"outer"},"pop","/ev","\n","^N is ","ev",{"VAR?":"n"},"out","/ev","^.","\n","end",null],"outer":[{"temp=":"n"},"ev",{"VAR?":"n"},3,"+",{"temp=":"n","re":true},"/ev","ev",{"^var":"n","ci":-1},{"f()":"inner"},"pop","/ev","\n",null],"inner":[{"temp=":"n"},"ev",{"VAR?":"n"},2,"*","/ev",{"temp=":"n","re":true},null],"global decl":["ev","/ev","end",null]}],"listDefs":{}})ink",
+            "N is 46.\n"},
+        // ~ temp x = 1 / -> T(x) -> / Back {x}. / -> END / === T(ref x) / ~ x += 1 / -> K(x) /
+        // === K(ref x) / ~ x = x * 5 / In {x}. / ->->
+        RefCase{
+            "FromATunnelIntoAKnot",
+            R"ink({"inkVersion":21,"root":[["ev",1,"/ev",{"temp=":"x"},"ev",{"^var":"x","ci":-1},"/ev",{"->t->":"T"},"^Back ","ev",{"VAR?":"x"},"out","/ev","^.","\n","end",["done",{"#n":"g-0"}],null],"done",{"T":[{"temp=":"x"},"ev",{"VAR?":"x"},1,"+",{"temp=":"x","re":true},"/ev","ev",{"^var":"x","ci":-1},"/ev",{"->":"K"},null],"K":[{"temp=":"x"},"ev",{"VAR?":"x"},5,"*","/ev",{"temp=":"x","re":true},"^In ","ev",{"VAR?":"x"},"out","/ev","^.","\n","ev","void","/ev","->->",null],"global decl":["ev","/ev","end",null]}],"listDefs":{}})ink",
+            "In 10.\nBack 10.\n"},
+        // VAR g = 1 / -> twice(g) / === twice(ref h) / ~ h = h * 2 / ~ bump(h) /
+        // G is {g}, {h}. / -> END / === function bump(ref v) / ~ v += 1
+        RefCase{
+            "GlobalIntoAKnotAndOnIntoAFunction",
+            R"ink({"inkVersion":21,"root":[["ev",{"^var":"g","ci":-1},"/ev",{"->":"twice"},["done",{"#n":"g-0"}],null],"done",{"twice":[{"temp=":"h"},"ev",{"VAR?":"h"},2,"*","/ev",{"temp=":"h","re":true},"ev",{"^var":"h","ci":-1},{"f()":"bump"},"pop","/ev","\n","^G is ","ev",{"VAR?":"g"},"out","/ev","^, ","ev",{"VAR?":"h"},"out","/ev","^.","\n","end",null],"bump":[{"temp=":"v"},"ev",{"VAR?":"v"},1,"+",{"temp=":"v","re":true},"/ev",null],"global decl":["ev",1,{"VAR=":"g"},"/ev","end",null]}],"listDefs":{}})ink",
+            "G is 3, 3.\n"}),
+    [](const ::testing::TestParamInfo<RefCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
