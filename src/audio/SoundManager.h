@@ -16,16 +16,22 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+// clang-format off
 #define SOUND_MANAGER_UI_VALUES(X)                                                                 \
     X(Calendar_Click, 0)                                                                           \
     X(Calendar_Hover, 1) X(Character_Drop, 2) X(Character_Grab, 3) X(Failure, 4) X(HasBeenSeen, 5) \
         X(MouseClick, 6) X(NewMissionUnlock, 7) X(Notification_In, 8) X(Notification_Out, 9)       \
             X(ReadNews, 10) X(Success, 11) X(Character_Hover, 12) X(DENIED, 13)
+// clang-format on
+// clang-format off
 #define SOUND_MANAGER_SFX_VALUES(X) \
     X(KnockDoor, 0)                 \
     X(Phone, 1) X(RataPlan, 2) X(TypeWriter, 3) X(Arrested, 4) X(MoraleDown, 5) X(NewRound, 6)
+// clang-format on
+// clang-format off
 #define SOUND_MANAGER_CHANNEL_VALUES(X) \
     X(NONE, 0) X(Ambient, 1) X(Master, 2) X(Music, 3) X(SFX, 4) X(UI, 5)
+// clang-format on
 
 // The long-lived player of interface sounds, effects, counter ticks and action sounds, and the
 // owner of the user volumes: each channel is an exposed mixer parameter in dB and a stored

@@ -6,11 +6,14 @@
 #include "base/CSVHelper.h"
 #include "engine/core/Enum.h"
 
+// clang-format off
 #define ITEM_TYPE_VALUES(X)                                                            \
     X(NONE, 0)                                                                         \
     X(BRIBE, 1) X(PROPAGANDA, 2) X(VEHICLE, 3) X(WEAPON, 4) X(FOOD, 5) X(DECEPTION, 6) \
         X(DOCUMENTATION, 7) X(RESOURCE, 8) X(MISSION, 9) X(MORALE, 10)
+// clang-format on
 
+// clang-format off
 #define ITEM_KEY_VALUES(X)                                                                         \
     X(NONE, 0)                                                                                     \
     X(MONEY, 1) X(PAPER, 2) X(LEAFLETS, 3) X(BOOKS, 4) X(INTEL, 5) X(PAINT, 6) X(EXPLOSIVES, 7) X( \
@@ -27,6 +30,7 @@
                                             X(DRESSING_MATERIAL, 46) X(TESTIMONY, 47)              \
                                                 X(PIECE_OF_ART, 48) X(SWING_RECORD, 49)            \
                                                     X(PEOPLE_FREED, 50)
+// clang-format on
 
 // One row of the item table, and one stack in an inventory slot.
 class ItemData {

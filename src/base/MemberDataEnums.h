@@ -1,24 +1,35 @@
 #pragma once
 
 // The person record's enumerations; member names are keys of the data and text tables.
+// clang-format off
 #define MEMBER_ABILITY_VALUES(X) \
     X(none, 0) X(conspiracy, 1) X(empathy, 2) X(propaganda, 3) X(strength, 4) X(literacy, 5)
+// clang-format on
 #define MEMBER_GENDER_VALUES(X) X(none, 0) X(male, 1) X(female, 2) X(undefined, 3)
 #define MEMBER_SEXUAL_ORIENTATION_VALUES(X) X(none, 0) X(hetero, 1) X(homosexual, 2) X(bisexual, 3)
+// clang-format off
 #define MEMBER_MARITAL_STATUS_VALUES(X) \
     X(none, 0) X(single, 1) X(engaged, 2) X(married, 3) X(widowed, 4) X(divorced, 5)
+// clang-format on
 #define MEMBER_SKINTONE_VALUES(X) X(human, 0) X(white, 1) X(black, 2)
+// clang-format off
 #define MEMBER_STATUS_VALUES(X)                                                                    \
     X(none, 0)                                                                                     \
     X(active, 1) X(arrested, 2) X(dead, 3) X(injured, 4) X(fleeing, 5) X(distress, 6) X(hungry, 7) \
         X(illness, 8) X(died_in_prison, 9)
+// clang-format on
+// clang-format off
 #define MEMBER_OCCUPATION_CATEGORY_VALUES(X) \
     X(NONE, 0) X(Freelancer, 1) X(Official, 2) X(WhiteCollar, 3) X(Worker, 4) X(Academic, 5)
+// clang-format on
+// clang-format off
 #define MEMBER_POLITICAL_VIEW_VALUES(X)                                               \
     X(NONE, 0)                                                                        \
     X(Anarchist, 1) X(Communist, 2) X(SocialDemocrat, 3) X(ModerateLiberal, 4)        \
         X(ChristianLiberal, 5) X(ChristianConservative, 6) X(CatholicConservative, 7) \
             X(Monarchist, 8) X(NationalConservative, 9) X(Nazi, 10)
+// clang-format on
+// clang-format off
 #define MEMBER_OCCUPATION_VALUES(X)                                                                \
     X(NONE, 0)                                                                                     \
     X(Berufsverbot, 1) X(Unemployed, 2) X(Pensioner, 3) X(Housewife, 4) X(Wife, 5) X(Widow, 6) X(  \
@@ -38,3 +49,4 @@
                                                         X(Economist, 61) X(Storeman, 62)           \
                                                             X(Cobbler, 63) X(Conductor, 64)        \
                                                                 X(Hunter, 65) X(Merchant, 66)
+// clang-format on

@@ -29,13 +29,19 @@ class ActionObject;
 class CharacterGeneratorSVG;
 class PortraitCatalogue;
 
+// clang-format off
 #define DC_MORALE_CHANGE_REASON_VALUES(X) \
     X(NONE, 0)                            \
     X(weeklyDecline, 1) X(inkEvents, 2) X(missions, 3) X(arrests, 4) X(deaths, 5) X(releases, 6)
+// clang-format on
+// clang-format off
 #define DC_SUPPORTER_CHANGE_REASON_VALUES(X) \
     X(NONE, 0) X(inkEvents, 1) X(missions, 2) X(weeklyDecline, 3)
+// clang-format on
+// clang-format off
 #define DC_TEXT_PARTICLE_TYPE_VALUES(X) \
     X(morale, 0) X(resource, 1) X(supporters, 2) X(fame, 3) X(loyalty, 4)
+// clang-format on
 
 // The part of a run's state that the subsystems read and change: the group values, chapter
 // and week, the people, the tables and the few operations they call. The central controller

@@ -9,6 +9,7 @@
 #include "base/keys/Language.h"
 #include "engine/core/Enum.h"
 
+// clang-format off
 #define VOVER_ACTION_DATA_COLUMN_VALUES(X)                                                        \
     X(NONE, 0)                                                                                    \
     X(ID, 1) X(ActionType, 2) X(MissionType, 3) X(Category, 4) X(UsedText, 5) X(Direction, 6)     \
@@ -25,12 +26,17 @@
                                                 X(Boni, 36) X(Mali, 37)                           \
                                                     X(Chapter_RequiredTokens, 38)                 \
                                                         X(Chapter_ProducedTokens, 39)
+// clang-format on
+// clang-format off
 #define VOVER_ACTION_TEXT_COLUMN_VALUES(X) \
     X(Name, 1) X(Description, 2) X(Unlock, 3) X(GroupStory, 4) X(Finale, 6) X(Success, 7)
+// clang-format on
 #define VOVER_FRIENDLY_NAME_DESCRIPTION_VALUES(X) X(Name, 1) X(Description, 2)
 #define VOVER_LOCA_NEWS_COLUMN_VALUES(X) X(News_1, 1) X(News_2, 2) X(News_3, 3)
+// clang-format off
 #define VOVER_INDIVIDUAL_EPILOGUE_VALUES(X) \
     X(Variation_1, 1) X(Variation_2, 2) X(Variation_3, 3) X(Variation_4, 4) X(Variation_5, 5)
+// clang-format on
 
 // Fixed names shared by the tables and their readers: column names, text tokens, tag words,
 // resource names and the stored keys of the volumes.

@@ -7,6 +7,7 @@
 #include "base/keys/Language.h"
 #include "engine/core/Enum.h"
 
+// clang-format off
 #define VOVER_LOCA_ID_VALUES(X)                                                                \
     X(NONE, 0)                                                                                 \
     X(actionTextData_ch1, 1) X(actionTextData_ch2, 2) X(actionTextData_ch3, 3)                 \
@@ -19,6 +20,7 @@
                                 X(UnifiedActionTexts, 30) X(Statement_Ch1, 51) X(News_Ch1, 61) \
                                     X(News_Ch2, 62) X(News_Ch3, 63) X(News_Ch4, 64)            \
                                         X(GroupName, 220)
+// clang-format on
 
 // The names of the game's files and folders, and the rule that turns a table's file name into
 // the name its bundle stores it under.

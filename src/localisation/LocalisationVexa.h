@@ -6,6 +6,7 @@
 // The lists follow the screens that use them, except the appended one: keys added after the
 // tutorials keep their later values whatever screen they serve.
 
+// clang-format off
 #define LOCALISATION_VEXA_CLOUD(X)                                                                \
     X(T_CLOUD_NotAuthenticated, 0)                                                                \
     X(T_CLOUD_NotAuthenticatedAndroid, 1) X(T_CLOUD_AccountRestricted, 2) X(T_CLOUD_Conflict, 3)  \
@@ -15,7 +16,9 @@
                     X(T_CLOUD_ConfirmationDownload, 13) X(T_CLOUD_LocalSlot, 14)                  \
                         X(T_CLOUD_RemoteSlot, 15) X(T_CLOUD_PermissionFailure, 16)                \
                             X(T_CLOUD_NoAccountAndroid, 17)
+// clang-format on
 
+// clang-format off
 #define LOCALISATION_VEXA_ACTION_TYPES(X)                                                                                          \
     X(ATTACK_TITLE, 18)                                                                                                            \
     X(ATTACK_DESCR, 19) X(BRIBE_SOMEONE_TITLE, 20) X(BRIBE_SOMEONE_DESCR, 21) X(                                                   \
@@ -127,7 +130,9 @@
                                                                                               142)                                 \
                                                                                                 X(SPREAD_FLYER_CRITICAL_DESCR,     \
                                                                                                   143)
+// clang-format on
 
+// clang-format off
 #define LOCALISATION_VEXA_TUTORIALS(X)                                                             \
     X(LANGUAGE_SETTING_WARNING, 144)                                                               \
     X(TUTORIAL_01_TITLE, 145) X(TUTORIAL_01_DESCR, 146) X(TUTORIAL_02_TITLE, 147) X(               \
@@ -153,21 +158,28 @@
                                                                 X(TUTORIAL_23_DESCR, 190)          \
                                                                     X(TUTORIAL_24_TITLE, 191)      \
                                                                         X(TUTORIAL_24_DESCR, 192)
+// clang-format on
 
+// clang-format off
 #define LOCALISATION_VEXA_APPENDED(X)                                             \
     X(SAVEGAME_SLOTS_FULL, 193)                                                   \
     X(T_CLOUD_UnknownError, 194) X(T_Privacy_Policy, 195) X(T_Legal_Notice, 196)  \
         X(T_CLOUD_LOCALSLOT, 197) X(T_CLOUD_REMOTESLOT, 198) X(T_CLOUD_SAVE, 199) \
             X(TUTORIAL_25_TITLE, 200) X(TUTORIAL_25_DESCR, 201)
+// clang-format on
 
+// clang-format off
 #define LOCALISATION_VEXA_HEADERS(X)                                         \
     X(T_HEADER_ATTRIBUTES, 202)                                              \
     X(T_HEADER_ITEMS, 203) X(T_HEADER_ACTIONS, 204) X(T_HEADER_GENERAL, 205) \
         X(T_HEADER_MISSION, 206) X(T_HEADER_INFO, 207)
+// clang-format on
 
+// clang-format off
 #define LOCALISATION_VEXA_VALUES(X)                                                                \
     LOCALISATION_VEXA_CLOUD(X)                                                                     \
     LOCALISATION_VEXA_ACTION_TYPES(X) LOCALISATION_VEXA_TUTORIALS(X) LOCALISATION_VEXA_APPENDED(X) \
         LOCALISATION_VEXA_HEADERS(X)
+// clang-format on
 
 ENGINE_ENUM(LocalisationVexa, int, LOCALISATION_VEXA_VALUES)

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // Keys of the short interface texts (dialogs, result lines, week summary rows).
+// clang-format off
 #define VOVER_SHORT_UI_TEXT_VALUES(X)                                                                      \
     X(CharCreation, 0)                                                                                     \
     X(Hiring_Cancel, 1) X(Hiring_Choose, 2) X(Hiring_GroupFull, 3) X(Hiring_NoCandidates, 4) X(            \
@@ -67,6 +68,7 @@
                                                                               74)                          \
                                                                                 X(Confirm_LoadingSaveGame, \
                                                                                   75)
+// clang-format on
 
 namespace VOVER {
 ENGINE_ENUM(ShortUItext, int, VOVER_SHORT_UI_TEXT_VALUES)

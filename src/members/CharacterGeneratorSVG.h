@@ -12,8 +12,10 @@
 #include "engine/core/Object.h"
 
 #define CHARGEN_GENDER_VALUES(X) X(male, 0) X(female, 1)
+// clang-format off
 #define CHARGEN_BODY_PART_VALUES(X) \
     X(dress, 0) X(hair, 1) X(shape, 2) X(eye, 3) X(nose, 4) X(mouth, 5) X(beard, 6) X(accessoire, 7)
+// clang-format on
 
 // Makes the persons of the game. Lives on the central controller's object. Portrait parts are
 // kept as image names; which image a name draws is the renderer's business.

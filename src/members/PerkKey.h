@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 
+// clang-format off
 #define PERK_KEY_VALUES(X)                                                                         \
     X(NONE, 0)                                                                                     \
     X(SupporterUnion, 1) X(HEjewishDoctor, 2) X(ClearRecordNominalMember, 3)                       \
@@ -19,13 +20,18 @@
                                         X(AirMan, 43) X(CityGuide, 44) X(Motivator, 45)            \
                                             X(SupporterJewish, 46) X(AmericanAmbassador, 47)       \
                                                 X(FrenchAmbassador, 48) X(RussianAmbassador, 49)
+// clang-format on
+// clang-format off
 #define PERK_CONDITION_TYPE_VALUES(X) \
     X(NONE, 0) X(ActionSuccess, 1) X(Category, 2) X(GainedItem, 3) X(ActionType, 4)
+// clang-format on
+// clang-format off
 #define PERK_BONUS_TYPE_VALUES(X)                                                                \
     X(NONE, 0)                                                                                   \
     X(Item, 1) X(Action, 2) X(Finish, 3) X(FinishContact, 4) X(ActionGain, 5) X(HeatDistrict, 6) \
         X(HeatWarning, 7) X(HeatClear, 8) X(HideoutUnlock, 9) X(HideoutSupplies, 10)             \
             X(MoraleBoost, 11) X(UnlockCity, 12)
+// clang-format on
 
 // The contacts a group can win; tables, events and saves name them by member name.
 namespace keys {

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // Keys of the player's day-to-day events; the value divided by 1000 is the chapter index.
+// clang-format off
 #define PLAYER_EVENT_KEY_VALUES(X)                                                               \
     X(NONE, 0)                                                                                   \
     X(FEEL_WATCHED, 1) X(ANTISEMITIC_NEIGHBOR, 2) X(ANTICOMMUNIST_NEIGHBOR, 3)                   \
@@ -16,6 +17,7 @@
                                     X(THE_NEIGHBOR, 3001) X(WOCHENSCHAU, 3002) X(SUICIDE, 3003)  \
                                         X(LAST_LINE_OF_DEFENSE, 3004) X(THE_VIOLINIST, 3005)     \
                                             X(RUBBLE, 3006) X(THE_REFUGEE, 3007)
+// clang-format on
 
 // Owner of the player-event scenes; for now only its keys, which the save files name.
 class PlayerEventController {

@@ -8,11 +8,13 @@
 
 class MemberData;
 
+// clang-format off
 #define PERSECUTED_ORIGIN_VALUES(X)                                                               \
     X(NONE, 0)                                                                                    \
     X(BrandedAsocial, 1) X(CriticalVoice, 2) X(ConcentrationCamp, 3) X(Deserter, 4)               \
         X(EugenicallyExcluded, 5) X(ForcedLaborer, 6) X(JewishCitizen, 7) X(PoliticalPrisoner, 8) \
             X(WarPrisoner, 9) X(Homosexual, 10)
+// clang-format on
 #define PERSECUTED_SAFE_HAVEN_VALUES(X) X(NONE, 0) X(ChurchAsylum, 1) X(Exile, 2) X(NewIdentity, 3)
 
 // A point of the run: chapter and week.

@@ -11,10 +11,12 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
+// clang-format off
 #define CONFIRM_WINDOW_TYPE_VALUES(X)                                                  \
     X(NONE, 0)                                                                         \
     X(ResolutionChange, 1) X(DeleteProfile, 2) X(ReturnToMain, 3) X(DeleteSaveGame, 4) \
         X(LoadSaveGame, 5)
+// clang-format on
 
 // The one yes/no card. A caller either names a question kind and listens to QuestionAnswer
 // itself, or hands over a free text with the action its answer goes to.

@@ -9,10 +9,12 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 
+// clang-format off
 #define MAIN_MENUE_BUTTON_VALUES(X)                                                        \
     X(NONE, 0)                                                                             \
     X(Continue, 1) X(LoadSaveGame, 2) X(NewGame, 3) X(Tutorial, 4) X(Intro, 5) X(Outro, 6) \
         X(Videos, 7) X(Options, 8) X(Credits, 9) X(Quit, 10) X(Language, 11)
+// clang-format on
 
 // The main menu: the big button continues the last save or starts a new game; the others lead
 // to the sub-menus, which make these buttons usable again when they close.

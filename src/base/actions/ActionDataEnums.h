@@ -6,6 +6,7 @@
 #define GAME_MISSION_TYPES(X) X(Normal, 0) X(Recreational, 1) X(Leader, 2)
 #define GAME_ACTION_DIRECTIONS(X) X(NONE, 0) X(HELP, 1) X(FIGHT, 2) X(EDUCATE, 3)
 #define GAME_ONE_SHOT_EVENTS(X) X(NO, 0) X(YES_NOT_FIRED, 1) X(YES_FIRED, 2)
+// clang-format off
 #define GAME_ACTION_LOCATIONS(X) \
     X(NONE, 0)                   \
     X(Bar, 1)                    \
@@ -29,6 +30,7 @@
     X(UndergroundWorkshop, 19)   \
     X(Sachsenhausen, 20)         \
     X(OlympicStadium, 21)
+// clang-format on
 
 namespace keys {
 ENGINE_ENUM(MissionType, int, GAME_MISSION_TYPES)

@@ -5,6 +5,7 @@
 // Keys of the action rows and the action tokens. Each chapter owns a block of 1000 values
 // (chapter n uses (n - 1) * 1000 to n * 1000 - 1); the gaps group districts and kinds.
 // Declared outside ActionData so the person record can hold a key without the whole row.
+// clang-format off
 #define GAME_ACTION_KEYS(X)                                      \
     X(NONE, 0)                                                   \
     X(PRINT_FLYER, 1)                                            \
@@ -334,6 +335,7 @@
     X(HE_HE_PETERS_FACTORY, 3201)                                \
     X(HE_SEARCH_FOR_GREGOR_BLAUSTEIN, 3202)                      \
     X(ORDINARY_MEN, 3500)
+// clang-format on
 
 namespace keys {
 ENGINE_ENUM(ActionKey, int, GAME_ACTION_KEYS)

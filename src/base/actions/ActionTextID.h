@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // Keys of the action text rows and the location pictures; several actions may share one.
+// clang-format off
 #define GAME_ACTION_TEXT_IDS(X)                                 \
     X(NONE, 0)                                                  \
     X(HAVE_A_PARTY, 4)                                          \
@@ -198,6 +199,7 @@
     X(HE_HE_PETERS_FACTORY, 4206)                               \
     X(HE_SEARCH_FOR_GREGOR_BLAUSTEIN, 4207)                     \
     X(ORDINARY_MEN, 4500)
+// clang-format on
 
 namespace keys {
 ENGINE_ENUM(ActionTextID, int, GAME_ACTION_TEXT_IDS)

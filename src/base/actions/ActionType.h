@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // What an action does; selects its icon, its sound and any special handling.
+// clang-format off
 #define GAME_ACTION_TYPES(X)         \
     X(NONE, 0)                       \
     X(ATTACK, 1)                     \
@@ -68,6 +69,7 @@
     X(REDUCE_HEAT, 61)               \
     X(HELP_KLAUS, 62)                \
     X(SPREAD_FLYER_CRITICAL, 63)
+// clang-format on
 
 namespace keys {
 ENGINE_ENUM(ActionType, int, GAME_ACTION_TYPES)

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // Action categories: each gives its actions default skills, boni and mali.
+// clang-format off
 #define GAME_ACTION_CATEGORIES(X)     \
     X(NONE, 0)                        \
     X(BUY_FROM_OFFICIALS, 1)          \
@@ -36,6 +37,7 @@
     X(SELL_BOOKS, 29)                 \
     X(SPREAD_BOOKS, 30)               \
     X(SPREAD_PROPAGANDA, 31)
+// clang-format on
 
 namespace keys {
 ENGINE_ENUM(CategoryKey, int, GAME_ACTION_CATEGORIES)

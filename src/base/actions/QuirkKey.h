@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // Character quirks. Declared outside QuirkData so the person record can hold one cheaply.
+// clang-format off
 #define GAME_QUIRK_KEYS(X) \
     X(none, 0)             \
     X(War_invalid, 1)      \
@@ -41,6 +42,7 @@
     X(Pacifist, 34)        \
     X(You, 35)             \
     X(Traumatized, 36)
+// clang-format on
 
 namespace keys {
 ENGINE_ENUM(QuirkKey, int, GAME_QUIRK_KEYS)

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // The districts of the city map; the member names key the district texts ("District_<name>").
+// clang-format off
 #define DISTRICT_KEY_VALUES(X)                                                                     \
     X(WEDDING, 0)                                                                                  \
     X(TIERGARTEN, 1) X(CHARLOTTENBURG, 2) X(KREUZBERG, 3) X(FRIEDRICHSHAIN, 4)                     \
@@ -10,6 +11,7 @@
             X(SPANDAU, 10) X(WILMERSDORF, 11) X(SCHOENEBERG, 12) X(NEUKOELLN, 13)                  \
                 X(ZEHLENDORF, 14) X(STEGLITZ, 15) X(TEMPELHOF, 16) X(TREPTOW, 17) X(KOEPENICK, 18) \
                     X(MITTE, 19)
+// clang-format on
 namespace keys {
 ENGINE_ENUM(DistrictKey, int, DISTRICT_KEY_VALUES)
 }  // namespace keys

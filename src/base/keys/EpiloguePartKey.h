@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // Keys of the parts of a member's individual epilogue.
+// clang-format off
 #define EPILOGUE_PART_KEY_VALUES(X)                  \
     X(NONE, 0)                                       \
     X(STAYS_IN_GERMANY_HEAD_DOWN, 1)                 \
@@ -56,6 +57,7 @@
     X(DIES_IN_HIDEOUT_DURING_BOMBING, 49)            \
     X(IS_IN_CONCENTRATION_CAMP_SACHENHAUSEN, 50)     \
     X(DIES_DURING_MISSION, 51)
+// clang-format on
 namespace keys {
 ENGINE_ENUM(EpiloguePartKey, int, EPILOGUE_PART_KEY_VALUES)
 }  // namespace keys

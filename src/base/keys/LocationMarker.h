@@ -2,8 +2,10 @@
 
 #include "engine/core/Enum.h"
 
+// clang-format off
 #define LOCATION_MARKER_STATUS_VALUES(X) \
     X(Title, 0) X(Description, 1) X(Active, 2) X(Inactive, 3) X(InNeed, 4)
+// clang-format on
 namespace keys {
 ENGINE_ENUM(LocationStatus, int, LOCATION_MARKER_STATUS_VALUES)
 }  // namespace keys

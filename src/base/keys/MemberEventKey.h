@@ -4,6 +4,7 @@
 
 // Keys of the member events; one value also serves as a group narrative outcome and as a
 // personal outcome token. Each chapter numbers its events from its own block of 1000.
+// clang-format off
 #define MEMBER_EVENT_KEY_VALUES(X)                      \
     X(NONE, 0)                                          \
     X(THINKS_THERE_IS_SPY_IN_GROUP, 1)                  \
@@ -259,6 +260,7 @@
     X(DIED_IN_PRISON_PREGNANT, 4001)                    \
     X(DIED_ON_MISSION, 4002)                            \
     X(DIED_ON_MISSION_PREGNANT, 4003)
+// clang-format on
 namespace keys {
 ENGINE_ENUM(MemberEventKey, int, MEMBER_EVENT_KEY_VALUES)
 }  // namespace keys

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 
 // Keys of the group chronicle texts.
+// clang-format off
 #define GROUP_STORY_ID_VALUES(X)                  \
     X(NONE, 0)                                    \
     X(ChapterEnd_ch1, 1)                          \
@@ -46,6 +47,7 @@
     X(GroupSum_NOTHING, 39)                       \
     X(GroupSum_FinalQuote, 40)                    \
     X(GroupSumUp_BROADCAST_WAR_NEWS_OVER_RADIO_TOWER_3, 41)
+// clang-format on
 namespace keys {
 ENGINE_ENUM(StoryID, int, GROUP_STORY_ID_VALUES)
 }  // namespace keys

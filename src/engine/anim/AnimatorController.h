@@ -11,8 +11,10 @@ namespace engine {
 #define ENGINE_ANIMATOR_PARAMETER_TYPES(X) X(Float, 1) X(Int, 3) X(Bool, 4) X(Trigger, 9)
 ENGINE_ENUM(AnimatorParameterType, int, ENGINE_ANIMATOR_PARAMETER_TYPES)
 
+// clang-format off
 #define ENGINE_ANIMATOR_CONDITION_MODES(X) \
     X(If, 1) X(IfNot, 2) X(Greater, 3) X(Less, 4) X(Equals, 6) X(NotEqual, 7)
+// clang-format on
 ENGINE_ENUM(AnimatorConditionMode, int, ENGINE_ANIMATOR_CONDITION_MODES)
 
 struct AnimatorParameter {

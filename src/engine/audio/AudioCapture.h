@@ -8,8 +8,10 @@
 namespace engine {
 
 // End is a clip that finished by itself; the others are calls.
+// clang-format off
 #define ENGINE_AUDIO_RECORD_KINDS(X) \
     X(Play, 0) X(PlayOneShot, 1) X(Stop, 2) X(Pause, 3) X(UnPause, 4) X(End, 5)
+// clang-format on
 ENGINE_ENUM(AudioRecordKind, int, ENGINE_AUDIO_RECORD_KINDS)
 
 struct AudioRecord {

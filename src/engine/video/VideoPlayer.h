@@ -15,13 +15,17 @@
 
 namespace engine {
 
+// clang-format off
 #define ENGINE_VIDEO_RENDER_MODES(X) \
     X(CameraFarPlane, 0) X(CameraNearPlane, 1) X(RenderTexture, 2) X(APIOnly, 4)
+// clang-format on
 ENGINE_ENUM(VideoRenderMode, int, ENGINE_VIDEO_RENDER_MODES)
 
+// clang-format off
 #define ENGINE_VIDEO_ASPECT_RATIOS(X) \
     X(NoScaling, 0)                   \
     X(FitVertically, 1) X(FitHorizontally, 2) X(FitInside, 3) X(FitOutside, 4) X(Stretch, 5)
+// clang-format on
 ENGINE_ENUM(VideoAspectRatio, int, ENGINE_VIDEO_ASPECT_RATIOS)
 
 #define ENGINE_VIDEO_AUDIO_OUTPUT_MODES(X) X(None, 0) X(Direct, 2)
