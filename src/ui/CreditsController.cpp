@@ -3,6 +3,7 @@
 #include "base/VOVER_Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/TextTools.h"
 #include "localisation/LanguageTextAsset.h"
 #include "ui/UserInput.h"
 
@@ -37,6 +38,20 @@ void CreditsController::Leave() {
 }
 
 std::string CreditsController::Text(Localisation::Language language) {
-    return LanguageTextAsset::ReadOrLog(kAssetName, language, "the English credits are shown",
-                                        "the credits stay empty");
+    std::string libraries;
+    for (const Library& library : ThirdPartyLibraries()) {
+        if (!libraries.empty()) libraries += '\n';
+        libraries += std::string(library.name) + " (" + std::string(library.licence) + ")";
+    }
+    return engine::TextTools::ReplaceAll(
+        LanguageTextAsset::ReadOrLog(kAssetName, language, "the English credits are shown",
+                                     "the credits stay empty"),
+        kLibrariesToken, libraries);
+}
+
+const std::vector<CreditsController::Library>& CreditsController::ThirdPartyLibraries() {
+    static const std::vector<Library> libraries = {
+#include "ThirdPartyLibraries.inc"
+    };
+    return libraries;
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,13 @@ class CreditsController : public engine::Behaviour {
 public:
     static constexpr std::string_view kAssetName = "Credits_{language}";
     static constexpr float kDoubleClickSeconds = 1;
+    // The line of the credits that the libraries the game is built with take the place of.
+    static constexpr std::string_view kLibrariesToken = "{third_party_libraries}";
+
+    struct Library {
+        std::string_view name;
+        std::string_view licence;
+    };
 
     static inline bool enteredViaMenue = false;
 
@@ -31,6 +39,8 @@ public:
     // The credits of the language from its bundle; a bundle without them gives the English
     // credits and a warning, none at all an error and the empty text.
     static std::string Text(Localisation::Language language);
+    // The third-party libraries the build links, from the same list the build keeps.
+    static const std::vector<Library>& ThirdPartyLibraries();
 
 protected:
     void OnEnable() override;

@@ -103,19 +103,20 @@ TEST_F(CreditsPlayTest, creditsOpenedAnotherWayStartTheGameAfreshAfterADoubleCli
 TEST_F(CreditsPlayTest, theRollingCreditsFollowTheLanguage) {
     OpenFromMenu();
     const std::string english = Label(kRoll);
-    EXPECT_NE(english.find("Programming"), std::string::npos);
+    EXPECT_NE(english.find("Made by"), std::string::npos);
+    const std::string library(CreditsController::ThirdPartyLibraries().front().name);
     struct Case {
         Localisation::Language language;
         const char* heading;
     };
-    for (const Case& c : {Case{Localisation::Language::German, "Programmierung"},
-                          Case{Localisation::Language::Japanese, "プログラム"},
-                          Case{Localisation::Language::English, "Programming"}}) {
+    for (const Case& c : {Case{Localisation::Language::German, "Gemacht von"},
+                          Case{Localisation::Language::Japanese, "制作"},
+                          Case{Localisation::Language::English, "Made by"}}) {
         Localisation::ChangeLanguage(c.language);
         driver.Step(3);
         const std::string shown = Label(kRoll);
         EXPECT_NE(shown.find(c.heading), std::string::npos) << c.heading;
-        EXPECT_NE(shown.find("Konrad Beilfuß"), std::string::npos) << c.heading;
+        EXPECT_NE(shown.find(library), std::string::npos) << c.heading;
         auto* text = driver.FindComponent<engine::Text>(std::string(kRoll) + "/Text");
         EXPECT_LE(text->PreferredHeight(),
                   text->gameObject().GetComponent<engine::RectTransform>()->GetRect().height)

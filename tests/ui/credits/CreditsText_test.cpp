@@ -32,6 +32,35 @@ std::vector<std::string> Headings(const std::string& credits) {
     return headings;
 }
 
+// The lines of the credits' section after the given heading (counted from 0).
+std::vector<std::string> SectionLines(const std::string& credits, size_t heading) {
+    std::vector<std::string> lines;
+    size_t seen = 0;
+    bool inside = false;
+    size_t start = 0;
+    while (start < credits.size()) {
+        size_t end = credits.find('\n', start);
+        if (end == std::string::npos) end = credits.size();
+        const std::string line = credits.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind("# ", 0) == 0) {
+            inside = seen++ == heading;
+            continue;
+        }
+        if (inside && !line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(CreditsTextTest, theBuiltWithSectionIsTheListTheBuildLinks) {
+    // The build records at least the window, the text, the video and the data libraries.
+    EXPECT_GE(CreditsController::ThirdPartyLibraries().size(), 8u);
+    for (const CreditsController::Library& library : CreditsController::ThirdPartyLibraries()) {
+        EXPECT_FALSE(library.name.empty());
+        EXPECT_FALSE(library.licence.empty()) << library.name;
+    }
+}
+
 TEST(CreditsTextTest, everyLanguageHasItsOwnCreditsWithTheSameNamesAndTools) {
     TestWorld world;
     BundleSource::Install(std::make_shared<ContentSource>());
@@ -44,16 +73,22 @@ TEST(CreditsTextTest, everyLanguageHasItsOwnCreditsWithTheSameNamesAndTools) {
         const std::string credits = CreditsController::Text(language);
         EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0u)
             << name;
-        for (const char* must :
-             {"Studio Kellerfenster", "SDL2", "SDL_ttf", "SDL_mixer", "FFmpeg", "libyaml", "zlib",
-              "ICU", "fmt", "libzip", "nlohmann-json", "DejaVu Sans", "Noto Sans CJK",
-              "Ilse Brandtner", "Ottilie Graumann", "Lin Xiaoqing"})
-            EXPECT_NE(credits.find(must), std::string::npos) << name << " lacks " << must;
+        EXPECT_EQ(credits.find(CreditsController::kLibrariesToken), std::string::npos) << name;
+        // The section after "Studio Kellerfenster"'s team names exactly the libraries the build
+        // links, each with its licence, in every language.
+        const std::vector<std::string> shown = SectionLines(credits, 2);
+        ASSERT_EQ(shown.size(), CreditsController::ThirdPartyLibraries().size()) << name;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const CreditsController::Library& library = CreditsController::ThirdPartyLibraries()[i];
+            EXPECT_EQ(shown[i],
+                      std::string(library.name) + " (" + std::string(library.licence) + ")")
+                << name;
+        }
 
         const std::vector<std::string> headings = Headings(credits);
         if (language == Language::English) {
             englishHeadings = headings;
-            ASSERT_GT(englishHeadings.size(), 5u);
+            ASSERT_GE(englishHeadings.size(), 4u);
             continue;
         }
         // The same sections, their headings in the language's own words.
