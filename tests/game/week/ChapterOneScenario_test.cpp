@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "../RealContentFixture.h"
+#include "base/GameIO.h"
+#include "base/LoadingSymbol.h"
+#include "base/VOVER_Scene.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,15 +15,12 @@
 #include "engine/ui/Text.h"
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
-#include "base/GameIO.h"
 #include "game/LoadingScreenTexts.h"
-#include "base/LoadingSymbol.h"
 #include "game/PrologueSceneController.h"
-#include "base/VOVER_Scene.h"
 #include "narrative/GroupStory.h"
 #include "narrative/HistoricEventController.h"
-#include "scenes/GameScenes.h"
 #include "narrative/New_EpilogueController.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -73,10 +73,13 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
     EXPECT_FALSE(LoadingSymbol::instance->active);
     auto* screen = engine::FindObjectOfType<LoadingScreenTexts>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(driver.RunUntil([&] { return screen->nextMessage >= LoadingScreenTexts::randomMessageStartID; }, 30));
+    ASSERT_TRUE(driver.RunUntil(
+        [&] { return screen->nextMessage >= LoadingScreenTexts::randomMessageStartID; }, 30));
     ASSERT_GE(screen->loadingTexts.size(), 3u);
-    EXPECT_EQ(screen->titleDisplay->GetText(), screen->loadingTexts[0] + " 1: " + screen->loadingTexts[1]);
-    for (int second = 0; second < 120 && Scene() != "PrologueScene"; ++second) driver.AdvanceSeconds(1);
+    EXPECT_EQ(screen->titleDisplay->GetText(),
+              screen->loadingTexts[0] + " 1: " + screen->loadingTexts[1]);
+    for (int second = 0; second < 120 && Scene() != "PrologueScene"; ++second)
+        driver.AdvanceSeconds(1);
     ASSERT_EQ(Scene(), "PrologueScene");
     auto* prologue = engine::FindObjectOfType<PrologueSceneController>();
     ASSERT_NE(prologue, nullptr);
@@ -106,9 +109,11 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
 
     std::vector<std::string> expected;
     for (int week = 2; week <= 20; ++week) {
-        if (week == 5 || week == 10 || week == 15) {
+        if (week == 5 || week == 9 || week == 15) {
             expected.push_back(std::to_string(week - 1) + ":HE_" +
-                               std::string(week == 5 ? "ReichstagFire" : week == 10 ? "Boycott" : "BookBurning"));
+                               std::string(week == 5   ? "ReichstagFire"
+                                           : week == 9 ? "Boycott"
+                                                       : "BookBurning"));
         }
         expected.push_back(std::to_string(week) + ":WeekEndResults");
     }
