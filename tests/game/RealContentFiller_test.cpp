@@ -12,6 +12,8 @@
 #include "base/MemberData.h"
 #include "base/TableReader.h"
 #include "base/VOVER_File.h"
+#include "base/actions/ActionData.h"
+#include "game/DataController.h"
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "platform/AchivementManager.h"
@@ -197,17 +199,43 @@ TEST_F(RealContentFillerTest, EveryTokenOfADescriptiveTextIsFilled) {
     }
 }
 
-// An achievement counts what the rules count, or waits for a historic scene that some week of
-// the four date tables plays.
+// An achievement waits for something some action of the four chapters can bring about, or for
+// a historic scene that some week of the four date tables plays.
 TEST_F(RealContentFillerTest, EveryAchievementWaitsForSomethingTheGameCanDo) {
-    const std::set<std::string> counted = {"DonationsGained",     "SupporterGained",
-                                           "HideFromPersecution", "SaveFromPersecution",
-                                           "FreeFromPrison",      "CommitSabotage"};
-    const std::set<std::string> events = {
-        "m_whereithurts",      "m_thetruth",       "m_thegreatescape",  "m_freedombell",
-        "m_telltheworld",      "m_bordercrossers", "m_frozenlightning", "m_voiceoffreedom",
-        "m_safepassage",       "m_ordanaryman",    "PlayerArrested",    "FinishSmallSeven",
-        "Chapter4WithoutDying"};
+    using Key = ItemData::ItemKey;
+    const std::map<std::string, Key> gains = {{"DonationsGained", Key::MONEY},
+                                              {"SupporterGained", Key::SUPPORTER},
+                                              {"HideFromPersecution", Key::PEOPLE_HIDDEN},
+                                              {"SaveFromPersecution", Key::PEOPLE_RESCUED},
+                                              {"FreeFromPrison", Key::PEOPLE_FREED}};
+    const std::map<std::string, std::string> missions = {
+        {"m_whereithurts", "SABOTAGE_EXHIBITION"},
+        {"m_thetruth", "FLYER_BOMB_BERLIN_DOME"},
+        {"m_thegreatescape", "THE_GREAT_ESCAPE"},
+        {"m_freedombell", "BLOW_UP_OLYMPIC_BELL_TOWER"},
+        {"m_telltheworld", "TV_TRANSMISSION_CHAPTER2"},
+        {"m_bordercrossers", "BRING_FUGITIVES_OVER_BORDER"},
+        {"m_frozenlightning", "FROZEN_LIGHTNING"},
+        {"m_voiceoffreedom", "BROADCAST_WAR_NEWS_OVER_RADIO_TOWER_3"},
+        {"m_safepassage", "SAFE_PASSAGE_3"},
+        {"m_ordanaryman", "ORDINARY_MEN"}};
+    const std::set<std::string> endings = {"PlayerArrested", "FinishSmallSeven",
+                                           "Chapter4WithoutDying"};
+
+    DataController* controller = DataController::instance.Get();
+    ASSERT_NE(controller, nullptr);
+    std::set<std::string> actions;
+    std::set<Key> gained;
+    bool repeatableSabotage = false;
+    for (const ActionData::Ref& row : controller->allActionData) {
+        actions.insert(engine::Enum<ActionData::ActionKey>::Name(row->actionKey));
+        gained.insert(row->gainedItem);
+        // A chapter's count of several acts of sabotage needs one the group can repeat.
+        if (row->actionType == ActionData::ActionType::ATTACK &&
+            row->oneShotEvent == ActionData::OneShotEvent::NO)
+            repeatableSabotage = true;
+    }
+
     std::set<std::string> playedScenes;
     for (auto chapter : engine::Enum<GameSystemData::Chapter>::Values())
         for (const CSVHelper::Line line : TableReader::Data(VOVER_File::Data_Dates(chapter), "\t"))
@@ -224,10 +252,17 @@ TEST_F(RealContentFillerTest, EveryAchievementWaitsForSomethingTheGameCanDo) {
     std::set<std::string> awaitedScenes;
     for (const AchivementManager::Achievement& row : achievements->achievements) {
         const std::string& condition = row.stringValue;
-        if (counted.count(condition)) {
-            EXPECT_GT(row.intValue, 0) << row.id << " " << condition;
-        } else if (!events.count(condition)) {
-            EXPECT_TRUE(playedScenes.count(condition)) << row.id << " waits for " << condition;
+        const std::string what = std::to_string(row.id) + " " + condition;
+        if (auto gain = gains.find(condition); gain != gains.end()) {
+            EXPECT_GT(row.intValue, 0) << what;
+            EXPECT_TRUE(gained.count(gain->second)) << what;
+        } else if (condition == "CommitSabotage") {
+            EXPECT_GT(row.intValue, 0) << what;
+            EXPECT_TRUE(repeatableSabotage) << what;
+        } else if (auto mission = missions.find(condition); mission != missions.end()) {
+            EXPECT_TRUE(actions.count(mission->second)) << what;
+        } else if (!endings.count(condition)) {
+            EXPECT_TRUE(playedScenes.count(condition)) << what;
             awaitedScenes.insert(condition);
         }
     }
