@@ -13,6 +13,8 @@
 #include "base/TableReader.h"
 #include "base/VOVER_File.h"
 #include "base/actions/ActionData.h"
+#include "engine/core/GameObject.h"
+#include "game/ChapterStartSets.h"
 #include "game/DataController.h"
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
@@ -224,11 +226,24 @@ TEST_F(RealContentFillerTest, EveryAchievementWaitsForSomethingTheGameCanDo) {
 
     DataController* controller = DataController::instance.Get();
     ASSERT_NE(controller, nullptr);
-    std::set<std::string> actions;
+    auto* startSets = engine::FindObjectOfType<ChapterStartSets>();
+    ASSERT_NE(startSets, nullptr);
+    // What a chapter can hand to a mission: what it starts with and what its actions gain;
+    // the inventory is emptied between chapters.
+    std::map<int, std::set<Key>> available;
+    int chapter = 0;
+    for (const auto* set :
+         {&startSets->chapter1, &startSets->chapter2, &startSets->chapter3, &startSets->chapter4}) {
+        for (const auto& slot : set->items) available[chapter].insert(slot.item);
+        ++chapter;
+    }
+    auto chapterOf = [](const ActionData& row) { return static_cast<int>(row.actionKey) / 1000; };
+    std::map<std::string, const ActionData*> actions;
     std::set<Key> gained;
     bool repeatableSabotage = false;
     for (const ActionData::Ref& row : controller->allActionData) {
-        actions.insert(engine::Enum<ActionData::ActionKey>::Name(row->actionKey));
+        actions[engine::Enum<ActionData::ActionKey>::Name(row->actionKey)] = row.get();
+        available[chapterOf(*row)].insert(row->gainedItem);
         gained.insert(row->gainedItem);
         // A chapter's count of several acts of sabotage needs one the group can repeat.
         if (row->actionType == ActionData::ActionType::ATTACK &&
@@ -260,7 +275,11 @@ TEST_F(RealContentFillerTest, EveryAchievementWaitsForSomethingTheGameCanDo) {
             EXPECT_GT(row.intValue, 0) << what;
             EXPECT_TRUE(repeatableSabotage) << what;
         } else if (auto mission = missions.find(condition); mission != missions.end()) {
-            EXPECT_TRUE(actions.count(mission->second)) << what;
+            auto action = actions.find(mission->second);
+            ASSERT_NE(action, actions.end()) << what;
+            for (const ActionData::RequiredItem& item : action->second->requiredItems)
+                EXPECT_TRUE(available[chapterOf(*action->second)].count(item.key))
+                    << what << " needs " << engine::Enum<Key>::Name(item.key);
         } else if (!endings.count(condition)) {
             EXPECT_TRUE(playedScenes.count(condition)) << what;
             awaitedScenes.insert(condition);
