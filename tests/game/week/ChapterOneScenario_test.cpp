@@ -109,11 +109,11 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
 
     std::vector<std::string> expected;
     for (int week = 2; week <= 20; ++week) {
-        if (week == 5 || week == 10 || week == 15) {
+        if (week == 5 || week == 9 || week == 15) {
             expected.push_back(std::to_string(week - 1) + ":HE_" +
-                               std::string(week == 5    ? "ReichstagFire"
-                                           : week == 10 ? "Boycott"
-                                                        : "BookBurning"));
+                               std::string(week == 5   ? "ReichstagFire"
+                                           : week == 9 ? "Boycott"
+                                                       : "BookBurning"));
         }
         expected.push_back(std::to_string(week) + ":WeekEndResults");
     }
