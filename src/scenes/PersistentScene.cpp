@@ -1,5 +1,6 @@
 #include "scenes/PersistentScene.h"
 
+#include "base/SceneTuning.h"
 #include "citymap/DistrictController.h"
 #include "engine/core/GameObject.h"
 #include "game/AssetBundleManager.h"
@@ -10,17 +11,18 @@
 #include "localisation/VexaLocalisation.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/ProgressTracker.h"
+#include "narrative/GroupStory.h"
 #include "narrative/MemberEventController.h"
+#include "narrative/PlayerEventManager.h"
 #include "platform/AchivementManager.h"
 #include "platform/PlatformManagerBase.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
+#include "resolution/MissionResultCalculator.h"
 #include "save/SaveGameSerialiser.h"
-#include "narrative/PlayerEventManager.h"
-#include "scenes/PersistentInterface.h"
-#include "narrative/GroupStory.h"
 #include "scenes/PersistentExtras.h"
+#include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
 
 namespace {
@@ -41,13 +43,33 @@ void Tune(DataController& controller) {
     controller.gameSystemData.morale = 60;
 }
 
+// The scene's numbers that balancing changes, read from its tuning file.
+struct PersistentTuning {
+    MissionResultSettings MissionResultCalculator;
+
+    template <class V>
+    void Fields(V& v) {
+        v("MissionResultCalculator", MissionResultCalculator);
+    }
+};
+
+void AddMissionResultCalculator(engine::Scene scene) {
+    PersistentTuning tuning;
+    SceneTuning::Read("Persistent", tuning);
+    auto* calculator = engine::GameObject::Create("MissionResultCalculator", scene)
+                           ->AddComponent<MissionResultCalculator>();
+    calculator->ApplySettings(std::move(tuning.MissionResultCalculator));
+}
+
 }  // namespace
 
 void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject* bundles = engine::GameObject::Create("AssetBundleManager", scene);
     bundles->AddComponent<AssetBundleManager>();
 
-    engine::GameObject::Create("MissionDisruptionData", scene)->AddComponent<MissionDisruptionData>();
+    engine::GameObject::Create("MissionDisruptionData", scene)
+        ->AddComponent<MissionDisruptionData>();
+    AddMissionResultCalculator(scene);
     engine::GameObject::Create("AchivementManager", scene)->AddComponent<AchivementManager>();
     engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
 
@@ -73,7 +95,8 @@ void PersistentScene::Build(engine::Scene scene) {
     data->AddComponent<ProgressTracker>();
     // The run's district threats, persecuted people and hideouts die with the controller, so
     // a return to the main menu starts the next run clean.
-    controller->districtController = engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
+    controller->districtController =
+        engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
     data->AddComponent<ArrestController>();
     data->AddComponent<HideoutController>();
     controller->groupStoryData = engine::Ref<GroupStory>(data->AddComponent<GroupStory>());
