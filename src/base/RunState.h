@@ -30,9 +30,12 @@ class CharacterGeneratorSVG;
 class PortraitCatalogue;
 
 #define DC_MORALE_CHANGE_REASON_VALUES(X) \
-    X(NONE, 0) X(weeklyDecline, 1) X(inkEvents, 2) X(missions, 3) X(arrests, 4) X(deaths, 5) X(releases, 6)
-#define DC_SUPPORTER_CHANGE_REASON_VALUES(X) X(NONE, 0) X(inkEvents, 1) X(missions, 2) X(weeklyDecline, 3)
-#define DC_TEXT_PARTICLE_TYPE_VALUES(X) X(morale, 0) X(resource, 1) X(supporters, 2) X(fame, 3) X(loyalty, 4)
+    X(NONE, 0)                            \
+    X(weeklyDecline, 1) X(inkEvents, 2) X(missions, 3) X(arrests, 4) X(deaths, 5) X(releases, 6)
+#define DC_SUPPORTER_CHANGE_REASON_VALUES(X) \
+    X(NONE, 0) X(inkEvents, 1) X(missions, 2) X(weeklyDecline, 3)
+#define DC_TEXT_PARTICLE_TYPE_VALUES(X) \
+    X(morale, 0) X(resource, 1) X(supporters, 2) X(fame, 3) X(loyalty, 4)
 
 // The part of a run's state that the subsystems read and change: the group values, chapter
 // and week, the people, the tables and the few operations they call. The central controller
@@ -117,10 +120,13 @@ public:
     // The character generator's part lists, which the people's portraits point into.
     virtual const PortraitCatalogue* Portraits() const = 0;
 
-    virtual int ChangeSpecificItemData(ItemData::ItemKey itemKey, int changeByAmount, bool showChange, bool track,
+    virtual int ChangeSpecificItemData(ItemData::ItemKey itemKey, int changeByAmount,
+                                       bool showChange, bool track,
                                        supporterChangeReason reason) = 0;
-    virtual void ChangeSupportValue(int supportChange, bool showChange, bool track, supporterChangeReason reason) = 0;
-    virtual void ChangeMoraleValue(int moraleChange, bool notification, moraleChangeReason changeReason) = 0;
+    virtual void ChangeSupportValue(int supportChange, bool showChange, bool track,
+                                    supporterChangeReason reason) = 0;
+    virtual void ChangeMoraleValue(int moraleChange, bool notification,
+                                   moraleChangeReason changeReason) = 0;
     virtual void ChangeLoyalty(MemberData& member, int loyaltyChange) = 0;
     virtual void ChangeEnergy(MemberData& member, int energyChange) = 0;
     virtual void ApplyRandomQuirkToMember(MemberData& member) = 0;
@@ -133,6 +139,11 @@ public:
     virtual void PrepareChapter(GameSystemData::Chapter newChapter) = 0;
     virtual void LoadData() = 0;
     virtual int DistrictThreatLevel(keys::DistrictKey district) const = 0;
+    // A new person from the run's character generator, at random but for what is given: a
+    // gender or orientation other than none, an age of 0 or more, a Jewish flag of 0 or 1 (-1
+    // leaves it to chance). Not a spouse; may come married. None without a generator.
+    virtual MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
+                                     MemberData::SexualOrientation orientation) = 0;
 
 protected:
     // The controller announces itself once it is the run, and withdraws when it dies.

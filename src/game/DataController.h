@@ -7,26 +7,26 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
-#include "engine/core/Event.h"
-#include "engine/core/Object.h"
-#include "base/RunState.h"
-#include "save/SavedRun.h"
 #include "base/GameSystemData.h"
 #include "base/ItemData.h"
 #include "base/MemberData.h"
-#include "base/actions/ActionKey.h"
+#include "base/RunState.h"
+#include "base/StackInventory.h"
 #include "base/actions/ActionCategoryData.h"
 #include "base/actions/ActionData.h"
+#include "base/actions/ActionKey.h"
 #include "base/actions/ActionTextID.h"
 #include "base/actions/HeatLevel.h"
 #include "base/actions/QuirkData.h"
 #include "base/actions/StatementData.h"
 #include "base/actions/WeekData.h"
-#include "base/StackInventory.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/New_EpilogueController.h"
+#include "save/SavedRun.h"
 
 class ActionObject;
 struct ActionObject_serialised;
@@ -34,13 +34,10 @@ class CharacterGeneratorSVG;
 class DistrictController;
 class GroupStory;
 
-
 // The one holder of a run's state. Lives in "Persistent", survives scene loads, and is reached
 // through `instance`; a second controller destroys its own object.
 class DataController : public engine::Behaviour, public RunState, public SavedRun {
 public:
-
-
     static inline engine::Ref<DataController> instance;
 
     // Values set on the scene.
@@ -98,16 +95,20 @@ public:
     engine::GameObject& RunObject() override { return gameObject(); }
     const PortraitCatalogue* Portraits() const override;
     int DistrictThreatLevel(keys::DistrictKey district) const override;
+    MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
+                             MemberData::SexualOrientation orientation) override;
     void SetFirstAsFounder() override;
 
     // Items and their table.
     static bool Load_ItemData(std::vector<ItemData>& result);
 
     // Group values.
-    int ChangeSpecificItemData(ItemData::ItemKey itemKey, int changeByAmount, bool showChange, bool track,
-                               supporterChangeReason reason) override;
-    void ChangeSupportValue(int supportChange, bool showChange, bool track, supporterChangeReason reason) override;
-    void ChangeMoraleValue(int moraleChange, bool notification, moraleChangeReason changeReason) override;
+    int ChangeSpecificItemData(ItemData::ItemKey itemKey, int changeByAmount, bool showChange,
+                               bool track, supporterChangeReason reason) override;
+    void ChangeSupportValue(int supportChange, bool showChange, bool track,
+                            supporterChangeReason reason) override;
+    void ChangeMoraleValue(int moraleChange, bool notification,
+                           moraleChangeReason changeReason) override;
     void WriteWeeklyChangeSupporters(int change, supporterChangeReason reason);
     void WriteWeeklyChangeMorale(int change, moraleChangeReason reason);
     int GetMoraleChange(moraleChangeReason reason) const;
@@ -130,10 +131,11 @@ public:
     void LoadQuirkData();
     const QuirkData* GetSpecificQuirk(keys::QuirkKey quirkKey) const;
     void ApplyRandomQuirkToMember(MemberData& member) override;
-    static std::vector<keys::QuirkKey> FindFittingQuirksForMember(const MemberData& member,
-                                                                  const std::vector<keys::QuirkKey>& availableQuirks);
+    static std::vector<keys::QuirkKey> FindFittingQuirksForMember(
+        const MemberData& member, const std::vector<keys::QuirkKey>& availableQuirks);
     void LoadStatementData();
-    std::vector<std::string> GetListOfStatements(bool defaultStatement, int week, HeatLevel heat, std::string_view skill,
+    std::vector<std::string> GetListOfStatements(bool defaultStatement, int week, HeatLevel heat,
+                                                 std::string_view skill,
                                                  MemberData::PoliticalView politicalView) const;
 
     // Action tables, categories and pictures (game/actions/DataControllerActions.cpp).
@@ -145,7 +147,8 @@ public:
     // The save record of the run (save/DataControllerSerialise.cpp).
     DataController_serialisation Serialise() override;
     void Deserialise(DataController_serialisation& serialisation) override;
-    void Deserialise_Actions(const std::vector<ActionObject_serialised>& existingActions, keys::ActionKey currentAction);
+    void Deserialise_Actions(const std::vector<ActionObject_serialised>& existingActions,
+                             keys::ActionKey currentAction);
 
     // Week cycle (game/DataControllerWeekCycle.cpp, game/DataControllerWeekValues.cpp).
     void NewWeekPreparation();
@@ -175,7 +178,8 @@ public:
     void PrepareNextChapter();
     void PrepareChapter(GameSystemData::Chapter newChapter) override;
 
-    // Group membership and candidates (game/DataControllerMembers.cpp, DataControllerCandidates.cpp).
+    // Group membership and candidates (game/DataControllerMembers.cpp,
+    // DataControllerCandidates.cpp).
     MemberRef GetSpecificMemberData(int memberIndex) const;
     MemberRef GetSpecificPotentialMemberData(int index) const;
     bool IsFormerMember(const std::string& fullName, MemberRef& formerMember) const;
@@ -193,9 +197,11 @@ public:
     void AddCandidate(int candidateAmount);
     bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck);
     std::vector<std::string> GetWhichSkillsAreNeededForGroup() const;
-    static std::string ReplaceMemberTextTokens(std::string updatedText, const std::vector<MemberRef>& members);
+    static std::string ReplaceMemberTextTokens(std::string updatedText,
+                                               const std::vector<MemberRef>& members);
     static std::string ReplaceMemberTextTokens(std::string updatedText, const MemberData* member1,
-                                               const MemberData* member2, const MemberData* member3);
+                                               const MemberData* member2,
+                                               const MemberData* member3);
     void RemoveMeetingOutcome(const std::string& outcomeToRemove);
 
 protected:

@@ -16,7 +16,8 @@ using MemberRef = DataController::MemberRef;
 constexpr int kDrawsPerCandidate = 50;
 
 bool HasID(const std::vector<MemberRef>& list, int charID) {
-    return std::any_of(list.begin(), list.end(), [&](const MemberRef& m) { return m && m->charID == charID; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const MemberRef& m) { return m && m->charID == charID; });
 }
 
 bool Holds(const std::vector<MemberRef>& list, const MemberRef& person) {
@@ -29,7 +30,9 @@ void DataController::AddSpouseAsNamedSupporter(const MemberData& person) {
     MemberRef spouse = person.spouse.lock();
     if (!spouse) spouse = person.generatedSpouse;
     if (!spouse || HasID(allMemberData, spouse->charID)) return;
-    if (Holds(removedMember, spouse) || Holds(memberCandidates, spouse) || Holds(namedSupporters, spouse)) return;
+    if (Holds(removedMember, spouse) || Holds(memberCandidates, spouse) ||
+        Holds(namedSupporters, spouse))
+        return;
     namedSupporters.push_back(spouse);
 }
 
@@ -74,10 +77,23 @@ void DataController::AddCandidate(int candidateAmount) {
         if (person && !taken.count(person->surName)) pool.push_back(person);
     }
     if (static_cast<int>(pool.size()) < candidateAmount)
-        engine::Log::Warning("Data\tOnly " + std::to_string(pool.size()) + " of " + std::to_string(candidateAmount) +
+        engine::Log::Warning("Data\tOnly " + std::to_string(pool.size()) + " of " +
+                             std::to_string(candidateAmount) +
                              " candidates could be found; the first names ran out.\n");
 
     int count = std::min(candidateAmount, static_cast<int>(pool.size()));
     int start = engine::Random::Range(0, static_cast<int>(pool.size()) - count + 1);
     for (int i = start; i < start + count; ++i) AddCandidate(pool[static_cast<size_t>(i)], false);
+}
+
+DataController::MemberRef DataController::GeneratePerson(
+    MemberData::Gender gender, int age, int jewish, MemberData::SexualOrientation orientation) {
+    CharacterGeneratorSVG* generator = charGen.Get();
+    if (!generator) {
+        engine::Log::Error("Data\tNo character generator to make a person with\n");
+        return nullptr;
+    }
+    return generator->GenerateCharacter(
+        false, false, gender, age < 0 ? -1 : age, orientation, MemberData::MaritalStatus::none,
+        jewish, MemberData::Occupation::NONE, MemberData::PoliticalView::NONE);
 }

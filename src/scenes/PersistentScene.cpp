@@ -24,6 +24,7 @@
 #include "scenes/PersistentExtras.h"
 #include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
+#include "scenes/PersistentTuning.h"
 
 namespace {
 
@@ -43,19 +44,7 @@ void Tune(DataController& controller) {
     controller.gameSystemData.morale = 60;
 }
 
-// The scene's numbers that balancing changes, read from its tuning file.
-struct PersistentTuning {
-    MissionResultSettings MissionResultCalculator;
-
-    template <class V>
-    void Fields(V& v) {
-        v("MissionResultCalculator", MissionResultCalculator);
-    }
-};
-
-void AddMissionResultCalculator(engine::Scene scene) {
-    PersistentTuning tuning;
-    SceneTuning::Read("Persistent", tuning);
+void AddMissionResultCalculator(engine::Scene scene, PersistentTuning& tuning) {
     auto* calculator = engine::GameObject::Create("MissionResultCalculator", scene)
                            ->AddComponent<MissionResultCalculator>();
     calculator->ApplySettings(std::move(tuning.MissionResultCalculator));
@@ -69,7 +58,9 @@ void PersistentScene::Build(engine::Scene scene) {
 
     engine::GameObject::Create("MissionDisruptionData", scene)
         ->AddComponent<MissionDisruptionData>();
-    AddMissionResultCalculator(scene);
+    PersistentTuning tuning;
+    SceneTuning::Read("Persistent", tuning);
+    AddMissionResultCalculator(scene, tuning);
     engine::GameObject::Create("AchivementManager", scene)->AddComponent<AchivementManager>();
     engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
 
@@ -97,8 +88,8 @@ void PersistentScene::Build(engine::Scene scene) {
     // a return to the main menu starts the next run clean.
     controller->districtController =
         engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
-    data->AddComponent<ArrestController>();
-    data->AddComponent<HideoutController>();
+    tuning.ArrestController.ApplyTo(*data->AddComponent<ArrestController>());
+    tuning.HideoutController.ApplyTo(*data->AddComponent<HideoutController>());
     controller->groupStoryData = engine::Ref<GroupStory>(data->AddComponent<GroupStory>());
     FillChapterStartSets(*data->AddComponent<ChapterStartSets>());
 

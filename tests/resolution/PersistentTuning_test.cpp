@@ -1,3 +1,5 @@
+#include "scenes/PersistentTuning.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,14 +12,6 @@
 #include "scenes/GameScenes.h"
 
 namespace {
-
-struct Wrapped {
-    MissionResultSettings MissionResultCalculator;
-    template <class V>
-    void Fields(V& v) {
-        v("MissionResultCalculator", MissionResultCalculator);
-    }
-};
 
 std::string RealTuning() {
     const char* source = std::getenv("GAME_SOURCE_DIR");
@@ -35,7 +29,7 @@ void InstallTuning(const std::string& text) {
 TEST(PersistentTuningTest, TheShippedTuningHoldsSixteenDifficultiesFromEasyToHard) {
     TestWorld world;
     InstallTuning(RealTuning());
-    Wrapped tuning;
+    PersistentTuning tuning;
     tuning.MissionResultCalculator.difficulties.clear();
     ASSERT_TRUE(SceneTuning::Read("Persistent", tuning));
     const auto& records = tuning.MissionResultCalculator.difficulties;
@@ -64,6 +58,11 @@ TEST(PersistentTuningTest, PersistentHoldsOneCalculatorWithItsTunedNumbersAcross
     EXPECT_FLOAT_EQ(calculator->danger100, 18.0f);
     EXPECT_EQ(calculator->difficulties.at(15).handycapSuccess, 160);
     EXPECT_FALSE(cap.Contains("Tuning\t"));
+    ASSERT_NE(ArrestController::instance.Get(), nullptr);
+    EXPECT_EQ(ArrestController::instance.Get()->standardPrisonCh3,
+              keys::DistrictKey::CHARLOTTENBURG);
+    ASSERT_NE(HideoutController::instance.Get(), nullptr);
+    EXPECT_EQ(HideoutController::instance.Get()->hideoutCha4.weeksPerSupplyMission, 3);
     engine::SceneManager::LoadScene("Elsewhere");
     world.driver.Step(3);
     EXPECT_EQ(MissionResultCalculator::instance.Get(), calculator);
@@ -72,7 +71,7 @@ TEST(PersistentTuningTest, PersistentHoldsOneCalculatorWithItsTunedNumbersAcross
 TEST(PersistentTuningTest, ABrokenTuningFileIsReportedAndLeavesTheValuesAlone) {
     TestWorld world;
     InstallTuning("MissionResultCalculator:\n  danger100: lots\n");
-    Wrapped tuning;
+    PersistentTuning tuning;
     engine::LogCapture cap;
     EXPECT_FALSE(SceneTuning::Read("Persistent", tuning));
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "Tuning\t"));
