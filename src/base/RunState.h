@@ -145,6 +145,11 @@ public:
     virtual void PrepareChapter(GameSystemData::Chapter newChapter) = 0;
     virtual void LoadData() = 0;
     virtual int DistrictThreatLevel(keys::DistrictKey district) const = 0;
+    // A new person from the run's character generator, at random but for what is given: a
+    // gender or orientation other than none, an age of 0 or more, a Jewish flag of 0 or 1 (-1
+    // leaves it to chance). Not a spouse; may come married. None without a generator.
+    virtual MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
+                                     MemberData::SexualOrientation orientation) = 0;
 
 protected:
     // The controller announces itself once it is the run, and withdraws when it dies.

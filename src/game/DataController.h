@@ -95,6 +95,8 @@ public:
     engine::GameObject& RunObject() override { return gameObject(); }
     const PortraitCatalogue* Portraits() const override;
     int DistrictThreatLevel(keys::DistrictKey district) const override;
+    MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
+                             MemberData::SexualOrientation orientation) override;
     void SetFirstAsFounder() override;
 
     // Items and their table.

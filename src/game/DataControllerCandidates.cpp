@@ -85,3 +85,15 @@ void DataController::AddCandidate(int candidateAmount) {
     int start = engine::Random::Range(0, static_cast<int>(pool.size()) - count + 1);
     for (int i = start; i < start + count; ++i) AddCandidate(pool[static_cast<size_t>(i)], false);
 }
+
+DataController::MemberRef DataController::GeneratePerson(
+    MemberData::Gender gender, int age, int jewish, MemberData::SexualOrientation orientation) {
+    CharacterGeneratorSVG* generator = charGen.Get();
+    if (!generator) {
+        engine::Log::Error("Data\tNo character generator to make a person with\n");
+        return nullptr;
+    }
+    return generator->GenerateCharacter(
+        false, false, gender, age < 0 ? -1 : age, orientation, MemberData::MaritalStatus::none,
+        jewish, MemberData::Occupation::NONE, MemberData::PoliticalView::NONE);
+}

@@ -4,8 +4,10 @@
 
 #include "base/MemberData.h"
 #include "base/RunState.h"
+#include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 #include "resolution/HideoutController.h"
 
@@ -22,6 +24,11 @@ PersecutedList::iterator FindByID(PersecutedList& list, int charID) {
                         });
 }
 
+bool IsDead(const MemberData& member) {
+    return member.status == MemberData::Status::dead ||
+           member.status == MemberData::Status::died_in_prison;
+}
+
 bool HoldsPartnerMissing(const MemberData& member) {
     const auto& tokens = member.memberEventOutcomeToken;
     return std::find(tokens.begin(), tokens.end(), keys::MemberEventKey::PARTNER_MISSING) !=
@@ -36,6 +43,91 @@ void ArrestController::Awake() {
 }
 
 void ArrestController::OnDestroy() { engine::ReleaseSingleton(instance, this); }
+
+int ArrestController::ArrestMember(MemberData& member, int weeks) {
+    if (IsDead(member)) {
+        engine::Log::Warning("Arrest\t" + member.fullName() + " is dead and cannot be arrested.\n");
+        return 0;
+    }
+    RunState* controller = RunState::Current();
+    member.status = MemberData::Status::arrested;
+    member.SetHowLongMemberIsArrested(weeks);
+    // The player's count grows when his prison scene ends.
+    if (!member.isPlayerCharacter) ++member.timesCharacterGotArrested;
+    member.SetIndividualHeat(controller ? controller->HeatThresholdIndividual / 2 : 0);
+    if (member.GetCurrentActionObject()) member.RemoveMemberFromAction();
+    const int loss = MemberArrestMoralDecrease(member);
+    if (controller)
+        controller->ChangeMoraleValue(-loss, true, RunState::moraleChangeReason::arrests);
+    return loss;
+}
+
+int ArrestController::MemberArrestMoralDecrease(const MemberData& arrested) {
+    RunState* controller = RunState::Current();
+    if (!controller) return kMinArrestMoraleLoss;
+    int sum = 0;
+    for (const auto& other : controller->allMemberData)
+        if (other && other.get() != &arrested) sum += arrested.empathy * other->empathy;
+    const int groupSize = controller->GroupSize();
+    if (groupSize > 2)
+        sum = engine::Mathf::RoundToInt(static_cast<double>(sum) /
+                                        static_cast<double>(groupSize - 1));
+    for (const auto& former : controller->removedMember)
+        if (former && former->status == MemberData::Status::dead)
+            sum += kMoraleLossPerDeadFormerMember;
+    return std::clamp(sum, kMinArrestMoraleLoss, kMaxArrestMoraleLoss);
+}
+
+void ArrestController::ArrestSupporter(MemberData& victim, int weeks) const {
+    if (IsArrestedSupporter(victim)) {
+        victim.SetHowLongMemberIsArrested(weeks);
+        return;
+    }
+    RunState* controller = RunState::Current();
+    victim.status = MemberData::Status::arrested;
+    victim.SetHowLongMemberIsArrested(weeks);
+    ++victim.timesCharacterGotArrested;
+    victim.SetIndividualHeat(controller ? controller->HeatThresholdIndividual / 2 : 0);
+}
+
+bool ArrestController::IsArrestedSupporter(const MemberData& person) const {
+    auto& list = const_cast<PersecutedList&>(imprisonedPersecuted);
+    return FindByID(list, person.charID) != list.end();
+}
+
+std::vector<ArrestController::MemberRef> ArrestController::ArrestedMemberList() {
+    std::vector<MemberRef> arrested;
+    if (RunState* controller = RunState::Current())
+        for (const auto& member : controller->allMemberData)
+            if (member && member->status == MemberData::Status::arrested)
+                arrested.push_back(member);
+    return arrested;
+}
+
+int ArrestController::DecreaseTime(MemberData& inmate) {
+    const int weeks = std::max(inmate.GetHowLongMemberIsArrested() - 1, 0);
+    inmate.SetHowLongMemberIsArrested(weeks);
+    return weeks;
+}
+
+ArrestController::MemberRef ArrestController::IsUsable_FreeArrestedMember(keys::ActionKey action) {
+    size_t index = 0;
+    switch (action) {
+        case keys::ActionKey::FREE_MEMBER_0:
+            index = 0;
+            break;
+        case keys::ActionKey::FREE_MEMBER_1:
+            index = 1;
+            break;
+        case keys::ActionKey::FREE_MEMBER_2:
+            index = 2;
+            break;
+        default:
+            return nullptr;
+    }
+    std::vector<MemberRef> arrested = ArrestedMemberList();
+    return index < arrested.size() ? arrested[index] : nullptr;
+}
 
 void ArrestController::FreeCharacter(MemberData& character, bool officiallyReleased) {
     character.SetHowLongMemberIsArrested(0);
@@ -123,10 +215,29 @@ ArrestController::SavedLists ArrestController::SerialiseLists() {
 }
 
 void ArrestController::DeSerialiseLists(SavedLists lists) {
+    constexpr int kLastDistrict = static_cast<int>(DistrictKey::MITTE);
     for (PersecutedList& list : lists) {
-        // A save edited by hand may hold an empty entry; it carries no one and is dropped.
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-        for (auto& entry : list) entry->Deserialise();
+        PersecutedList kept;
+        for (PersecutedRef& entry : list) {
+            // A save edited by hand may hold an empty entry; it carries no one.
+            if (!entry) continue;
+            entry->Deserialise();
+            std::shared_ptr<MemberData> person = entry->character.lock();
+            if (!person) {
+                engine::Log::Warning(
+                    "Arrest\tNo person #" + std::to_string(entry->charID) +
+                    " for a persecuted entry of the save; the entry is dropped.\n");
+                continue;
+            }
+            if (entry->hideOutDistrictID < -1 || entry->hideOutDistrictID > kLastDistrict) {
+                engine::Log::Warning(
+                    "Arrest\t" + person->fullName() + " was saved in the unknown hideout " +
+                    std::to_string(entry->hideOutDistrictID) + "; no longer hidden.\n");
+                entry->hideOutDistrictID = -1;
+            }
+            kept.push_back(entry);
+        }
+        list = std::move(kept);
     }
     imprisonedPersecuted = std::move(lists[0]);
     recentlyFreed = std::move(lists[1]);

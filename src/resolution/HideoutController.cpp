@@ -1,6 +1,7 @@
 #include "resolution/HideoutController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/MemberData.h"
 #include "base/RunState.h"
@@ -92,9 +93,24 @@ void HideoutController::CloseChapter([[maybe_unused]] GameSystemData::Chapter ch
 
 void HideoutController::DeserialiseHideOuts(std::vector<HideOut> serialisedHideouts,
                                             const std::vector<PersecutedRef>& protectedPersecuted) {
-    hideouts = std::move(serialisedHideouts);
-    // The saved hideouts carry no inhabitants; anything a save brought along is rebuilt below.
-    for (HideOut& hideout : hideouts) hideout.hiddenPersecuted.clear();
+    hideouts.clear();
+    for (HideOut& saved : serialisedHideouts) {
+        if (GetHideOut(saved.district)) {
+            engine::Log::Warning("Hideout\tA second saved hideout in " +
+                                 DistrictName(saved.district) + " is dropped");
+            continue;
+        }
+        if (!std::isfinite(saved.suppliedWeeks) || saved.suppliedWeeks < 0) {
+            engine::Log::Warning("Hideout\tSaved supplies of the hideout in " +
+                                 DistrictName(saved.district) +
+                                 " are no number of weeks; the hideout has none");
+            saved.suppliedWeeks = 0;
+        }
+        if (saved.lostCharacterReminder < 0) saved.lostCharacterReminder = 0;
+        // The saved hideouts carry no inhabitants; anything a save brought along is rebuilt below.
+        saved.hiddenPersecuted.clear();
+        hideouts.push_back(std::move(saved));
+    }
     for (const PersecutedRef& entry : protectedPersecuted) {
         if (!entry || entry->hideOutDistrictID < 0) continue;
         auto district = static_cast<DistrictData::DistrictKey>(entry->hideOutDistrictID);

@@ -1,5 +1,6 @@
 #include "scenes/PersistentScene.h"
 
+#include "base/SceneTuning.h"
 #include "citymap/DistrictController.h"
 #include "engine/core/GameObject.h"
 #include "game/AssetBundleManager.h"
@@ -18,10 +19,12 @@
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
+#include "resolution/MissionResultCalculator.h"
 #include "save/SaveGameSerialiser.h"
 #include "scenes/PersistentExtras.h"
 #include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
+#include "scenes/PersistentTuning.h"
 
 namespace {
 
@@ -41,6 +44,12 @@ void Tune(DataController& controller) {
     controller.gameSystemData.morale = 60;
 }
 
+void AddMissionResultCalculator(engine::Scene scene, PersistentTuning& tuning) {
+    auto* calculator = engine::GameObject::Create("MissionResultCalculator", scene)
+                           ->AddComponent<MissionResultCalculator>();
+    calculator->ApplySettings(std::move(tuning.MissionResultCalculator));
+}
+
 }  // namespace
 
 void PersistentScene::Build(engine::Scene scene) {
@@ -49,6 +58,9 @@ void PersistentScene::Build(engine::Scene scene) {
 
     engine::GameObject::Create("MissionDisruptionData", scene)
         ->AddComponent<MissionDisruptionData>();
+    PersistentTuning tuning;
+    SceneTuning::Read("Persistent", tuning);
+    AddMissionResultCalculator(scene, tuning);
     engine::GameObject::Create("AchivementManager", scene)->AddComponent<AchivementManager>();
     engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
 
@@ -76,8 +88,8 @@ void PersistentScene::Build(engine::Scene scene) {
     // a return to the main menu starts the next run clean.
     controller->districtController =
         engine::Ref<DistrictController>(data->AddComponent<DistrictController>());
-    data->AddComponent<ArrestController>();
-    data->AddComponent<HideoutController>();
+    tuning.ArrestController.ApplyTo(*data->AddComponent<ArrestController>());
+    tuning.HideoutController.ApplyTo(*data->AddComponent<HideoutController>());
     controller->groupStoryData = engine::Ref<GroupStory>(data->AddComponent<GroupStory>());
     FillChapterStartSets(*data->AddComponent<ChapterStartSets>());
 

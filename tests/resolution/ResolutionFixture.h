@@ -8,20 +8,25 @@
 #include "resolution/HideoutController.h"
 #include "support/TestWorld.h"
 
-// A controller with the arrest and hideout keepers on its object, as in "Persistent".
-struct ResolutionFixture {
+// A controller with the arrest and hideout keepers on its object, as in "Persistent". The
+// controller type may be a test double that stands in for one of the run's services.
+template <class Controller>
+struct BasicResolutionFixture {
     TestWorld world;
-    DataController* controller = nullptr;
+    Controller* controller = nullptr;
     ArrestController* arrests = nullptr;
     HideoutController* hideouts = nullptr;
 
-    ResolutionFixture() {
-        controller = world.AddController([](DataController& c) {
-            c.startMember = 0;
-            c.HeatThresholdIndividual = 50;
-        });
-        arrests = controller->gameObject().AddComponent<ArrestController>();
-        hideouts = controller->gameObject().AddComponent<HideoutController>();
+    BasicResolutionFixture() {
+        // Set up asleep, as a scene would set it.
+        engine::GameObject* object = engine::GameObject::Create("DataController");
+        object->SetActive(false);
+        controller = object->AddComponent<Controller>();
+        controller->startMember = 0;
+        controller->HeatThresholdIndividual = 50;
+        object->SetActive(true);
+        arrests = controller->gameObject().template AddComponent<ArrestController>();
+        hideouts = controller->gameObject().template AddComponent<HideoutController>();
     }
 
     std::shared_ptr<MemberData> Person(const std::string& name, bool inGroup = false) {
@@ -43,3 +48,5 @@ struct ResolutionFixture {
         return entry;
     }
 };
+
+using ResolutionFixture = BasicResolutionFixture<DataController>;
