@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Yaml.h"
 #include "platform/PlatformManagerBase.h"
+#include "save/SaveFileCheck.h"
 #include "save/SaveGameSerialiser.h"
 
 namespace {
@@ -52,6 +53,48 @@ std::string SaveGameSerialiser::NewSaveFileName() {
            std::string(templ.substr(dot + 1));
 }
 
+std::string SaveGameSerialiser::UniqueSaveFileName(const SaveGame& save) {
+    const std::string plain = NewSaveFileName();
+    const std::size_t dot = plain.rfind('.');
+    const GameSystemData& run = save.dataControllerSerialisation.gameSystemData;
+    // The run's own file of this minute is replaced, as a second save in the same minute
+    // should; anything else under the name is another run's or cannot be read, and stays.
+    auto free = [&](const std::string& name) {
+        if (!SaveExists(CurrentProfile(), name)) return true;
+        SaveGame there;
+        std::string text;
+        if (!ReadSave(name, there, text)) return false;
+        const GameSystemData& other = there.dataControllerSerialisation.gameSystemData;
+        return other.groupName == run.groupName && other.gameMode == run.gameMode &&
+               other.GameIdentifier == run.GameIdentifier;
+    };
+    if (free(plain)) return plain;
+    for (int n = 2; n < 100; ++n) {
+        std::string name = plain.substr(0, dot) + "_" + std::to_string(n) + plain.substr(dot);
+        if (free(name)) return name;
+    }
+    return {};
+}
+
+std::string SaveGameSerialiser::SortKey(std::string_view path) {
+    const std::size_t lastSep = path.rfind('_');
+    const std::string_view tail = path.substr(lastSep == std::string_view::npos ? 0 : lastSep + 1);
+    // "<stamp>_<n>.yaml": the suffix alone would sort anywhere; stamp and a padded number
+    // put it right after the plain name of the same minute.
+    const std::size_t dot = tail.find('.');
+    const std::string_view number = tail.substr(0, dot);
+    const bool digits =
+        !number.empty() && number.size() <= 4 &&
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || lastSep == std::string_view::npos || lastSep < 10) return std::string(tail);
+    const std::string_view stamp = path.substr(lastSep - 10, 10);
+    if (path[lastSep - 11] != '_' ||
+        !std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::string(tail);
+    return std::string(stamp) + "_" + std::string(4 - number.size(), '0') + std::string(number) +
+           std::string(tail.substr(number.size()));
+}
+
 std::string SaveGameSerialiser::SlotFolderPath(int profileID) {
     return VOVER_File::DIR_SaveGames() + "Slot_" + std::to_string(profileID) + "/";
 }
@@ -68,6 +111,11 @@ std::optional<SaveGameSerialiser::Clock::time_point> SaveGameSerialiser::LastSav
 
 bool SaveGameSerialiser::ReadStreamFromFile(int profileID, std::string_view fileName,
                                             std::string& result) {
+    if (profileID == CurrentProfile() && IsPlainFileName(fileName)) {
+        engine::IoResult read = ReadSaveText(fileName, result);
+        if (!read) engine::Log::Warning(read.error);
+        return static_cast<bool>(read);
+    }
     if (!IsPlainFileName(fileName)) {
         engine::Log::Warning("Save\tRefused to read \"" + std::string(fileName) +
                              "\": not a plain file name.\n");
@@ -103,17 +151,38 @@ bool SaveGameSerialiser::WriteStreamToFile(int profileID, std::string_view fileN
 }
 
 std::optional<SaveGame> SaveGameSerialiser::PreLoad(std::string_view fileName) {
+    if (!SaveExists(CurrentProfile(), fileName)) {
+        std::string text;
+        ReadStreamFromFile(CurrentProfile(), fileName, text);
+        return std::nullopt;
+    }
     std::string text;
-    if (!ReadStreamFromFile(CurrentProfile(), fileName, text)) return std::nullopt;
     SaveGame save;
-    if (!engine::Yaml::Read(text, save)) {
+    if (engine::IoResult read = ReadSave(fileName, save, text); !read) {
         engine::Log::Warning("Converting of " + std::string(fileName) + " failed.");
+        engine::Log::Warning("Save\t" + read.error + "\n");
         if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
             platform->DeleteCloudSave(fileName);
         return std::nullopt;
     }
     if (SaveGameSerialiser* serialiser = instance.Get()) serialiser->stream = std::move(text);
     return save;
+}
+
+std::string SaveGameSerialiser::ContinueFileName() {
+    RunState* controller = RunState::Current();
+    const std::string last = controller ? controller->LastSaveGame() : std::string();
+    if (SaveExists(CurrentProfile(), last)) return last;
+    for (const SaveGameHeader& entry : SaveGames()) {
+        for (const std::string& name : entry.saveGameName) {
+            if (name == last || !SaveExists(CurrentProfile(), name)) continue;
+            SaveGame save;
+            std::string text;
+            if (ReadSave(name, save, text)) return name;
+        }
+        break;
+    }
+    return {};
 }
 
 void SaveGameSerialiser::DeleteSave(std::string_view fileName) {

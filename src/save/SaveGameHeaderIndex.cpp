@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Yaml.h"
+#include "save/SaveFileCheck.h"
 #include "save/SaveGameSerialiser.h"
 
 namespace {
@@ -28,8 +29,7 @@ void SaveGameSerialiser::GetSaveGames(std::vector<std::string>& fileNames,
     for (const std::string& path : engine::Files::ListFiles(folder, std::string(extension))) {
         std::string name = path.substr(path.rfind('/') + 1);
         if (!IsPlainFileName(name)) continue;
-        std::string key =
-            path.substr(path.rfind('_') == std::string::npos ? 0 : path.rfind('_') + 1);
+        std::string key = SortKey(path);
         while (byKey.contains(key)) key += "+";
         byKey.emplace(std::move(key), std::move(name));
     }
@@ -41,7 +41,12 @@ void SaveGameSerialiser::ReadHeaderFile() {
     if (engine::Files::DirectoryExists(VOVER_File::DIR_SaveGames()) &&
         engine::Files::Exists(path)) {
         SaveGameHeaders read;
-        std::optional<std::string> text = engine::Files::ReadText(path);
+        std::optional<std::string> text;
+        if (engine::Files::Size(path).value_or(0) > kMaxHeaderBytes)
+            engine::Log::Warning("Save\t" + std::string(VOVER_File::Save_Header) +
+                                 " is larger than an index can be; it is rebuilt.");
+        else
+            text = engine::Files::ReadText(path);
         if (text) {
             if (engine::IoResult parsed = engine::Yaml::Read(*text, read); !parsed) {
                 engine::Log::Warning("Save\t" + std::string(VOVER_File::Save_Header) +
@@ -56,7 +61,6 @@ void SaveGameSerialiser::ReadHeaderFile() {
             return;
         }
         engine::Log::Warning("Save Game header is empty, reread save game header");
-        SaveGames().clear();
     }
     GetSaveGamesData();
     CheckSaveGameIdentifier();
@@ -64,8 +68,11 @@ void SaveGameSerialiser::ReadHeaderFile() {
 
 void SaveGameSerialiser::SaveHeaderFile() {
     if (!engine::Files::DirectoryExists(VOVER_File::DIR_SaveGames())) return;
+    // Damaged groups stay listed, so the next start still knows whose files they were.
+    SaveGameHeaders written = innerSaveGame;
+    written.entries.insert(written.entries.end(), unusableSaves.begin(), unusableSaves.end());
     std::string text;
-    if (!engine::Yaml::Write(innerSaveGame, text) || text.empty()) return;
+    if (!engine::Yaml::Write(written, text) || text.empty()) return;
     engine::Files::WriteAtomic(HeaderPath(), text);
 }
 
@@ -126,10 +133,36 @@ void SaveGameSerialiser::GetSaveGamesData() {
     if (!engine::Files::DirectoryExists(VOVER_File::DIR_SaveGames())) return;
     std::vector<std::string> files;
     GetSaveGames(files);
+    const std::vector<SaveGameHeader> before = std::move(SaveGames());
     SaveGames().clear();
+    unusableSaves.clear();
     hasIndex_ = true;
-    for (const std::string& name : files)
-        if (std::optional<SaveGame> save = PreLoad(name)) AddSaveGameToList(&*save, name, false);
+    for (const std::string& name : files) {
+        if (std::optional<SaveGame> save = PreLoad(name)) {
+            AddSaveGameToList(&*save, name, false);
+            continue;
+        }
+        SaveGameHeader owner;
+        for (const SaveGameHeader& entry : before)
+            if (std::find(entry.saveGameName.begin(), entry.saveGameName.end(), name) !=
+                entry.saveGameName.end()) {
+                owner = entry;
+                break;
+            }
+        auto known = std::find_if(unusableSaves.begin(), unusableSaves.end(), [&](const auto& e) {
+            return e.GroupName == owner.GroupName && e.GameMode == owner.GameMode;
+        });
+        if (known == unusableSaves.end()) {
+            owner.saveGameName.clear();
+            known = unusableSaves.insert(unusableSaves.end(), owner);
+        }
+        known->saveGameName.push_back(name);
+    }
+    std::erase_if(unusableSaves, [&](const SaveGameHeader& damaged) {
+        return std::any_of(SaveGames().begin(), SaveGames().end(), [&](const SaveGameHeader& e) {
+            return e.GroupName == damaged.GroupName && e.GameMode == damaged.GameMode;
+        });
+    });
 }
 
 void SaveGameSerialiser::CheckSaveGameIdentifier() {
@@ -148,7 +181,9 @@ void SaveGameSerialiser::CheckSaveGameIdentifier() {
             if (!save) continue;
             save->dataControllerSerialisation.gameSystemData.GameIdentifier = identifier;
             std::string text;
-            if (engine::Yaml::Write(*save, text)) WriteStreamToFile(CurrentProfile(), name, text);
+            if (!engine::Yaml::Write(*save, text)) continue;
+            SaveFileCheck::Seal(text);
+            WriteStreamToFile(CurrentProfile(), name, text);
         }
         entry.saveIdentifier = identifier;
     }

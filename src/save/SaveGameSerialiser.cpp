@@ -1,6 +1,7 @@
 #include "save/SaveGameSerialiser.h"
 
 #include "base/GameIO.h"
+#include "base/LoadingSymbol.h"
 #include "base/RunState.h"
 #include "base/VOVER_Scene.h"
 #include "engine/core/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/io/Yaml.h"
 #include "platform/PlatformManagerBase.h"
+#include "save/SaveFileCheck.h"
 
 namespace {
 
@@ -24,9 +26,6 @@ void SaveGameSerialiser::Awake() {
     if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
         return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
-    // The stored settings, which name the last save, are written here and not with every save:
-    // each durable write costs a disk flush, and a lost name only points "continue" at an
-    // older save; the new file itself is already safe.
     quitting_ = engine::Application::quitting.Subscribe(this, [this] {
         SaveHeaderFile();
         GameIO::Save();
@@ -58,18 +57,30 @@ bool SaveGameSerialiser::Save(SavePoint savepoint) {
         engine::Log::Error("Save\tThe save could not be written: " + written.error + "\n");
         return false;
     }
-    const std::string name = NewSaveFileName();
+    SaveFileCheck::Seal(text);
+    const std::string name = UniqueSaveFileName(record);
+    if (name.empty()) {
+        engine::Log::Error(
+            "Save\tNo free name for a save of this minute; the older saves are kept.\n");
+        SaveFailed.Raise();
+        return false;
+    }
     if (!WriteStreamToFile(controller->ProfileID(), name, text)) {
         engine::Log::Error("Save\t" + name + " could not be written; the older saves are kept.\n");
+        SaveFailed.Raise();
         return false;
     }
     gameSave = std::move(record);
     stream = std::move(text);
     DeleteLastSave(name);
+    // Stored at once: after a crash the retention rule may already have deleted the save the
+    // settings named before.
     controller->SetLastSaveGame(name);
+    GameIO::Save();
     engine::Log::Info("Save\tGame saved as " + name + "\n");
     Prune(name);
     AddSaveGameToList(&gameSave, name, true);
+    Saved.Raise();
     return true;
 }
 
@@ -92,12 +103,12 @@ void SaveGameSerialiser::Prune(const std::string& newName) {
         if (entry.GroupName != game.groupName || entry.GameMode != game.gameMode) continue;
         for (const std::string& name : entry.saveGameName) {
             if (name == newName || !IsPlainFileName(name)) continue;
-            if (!datePart.empty() && name.find(datePart) != std::string::npos) {
-                marked.push_back(name);
-                continue;
-            }
+            // A file that cannot be read is kept, whatever its name says.
             std::optional<SaveGame> older = PreLoad(name);
-            if (older && older->dataControllerSerialisation.week != 1) marked.push_back(name);
+            if (!older) continue;
+            if ((!datePart.empty() && name.find(datePart) != std::string::npos) ||
+                older->dataControllerSerialisation.week != 1)
+                marked.push_back(name);
         }
         break;
     }
@@ -129,20 +140,11 @@ void SaveGameSerialiser::DeleteLastSave(std::string_view justWritten) {
 }
 
 bool SaveGameSerialiser::Load(std::string_view fileName) {
-    if (!IsPlainFileName(fileName)) {
-        LoadFailed(fileName, "\"" + std::string(fileName) +
-                                 "\" is not the name of a file in the save folder");
-        return false;
-    }
+    LoadingSymbol::Show(true);
     std::string text;
-    if (!ReadStreamFromFile(CurrentProfile(), fileName, text)) {
-        LoadFailed(fileName, "Couldn't find " + SlotFolderPath(CurrentProfile()) +
-                                 std::string(fileName) + ".");
-        return false;
-    }
     SaveGame loaded;
-    if (engine::IoResult read = engine::Yaml::Read(text, loaded); !read) {
-        LoadFailed(fileName, std::string(fileName) + ": " + read.error);
+    if (engine::IoResult read = ReadSave(fileName, loaded, text); !read) {
+        LoadFailed(fileName, read.error);
         return false;
     }
     RunState* controller = RunState::Current();
@@ -167,6 +169,7 @@ bool SaveGameSerialiser::Load(std::string_view fileName) {
     }
     lonelySouls.clear();
     loadingState = gameSave.savePoint;
+    if (loadingState == SavePoint::Done) LoadingSymbol::Show(false);
     Resume();
     controller->SetLastSaveGame(std::string(fileName));
     return true;
@@ -187,6 +190,7 @@ void SaveGameSerialiser::Resume() {
 }
 
 void SaveGameSerialiser::LoadFailed(std::string_view fileName, std::string_view error) {
+    LoadingSymbol::Show(false);
     engine::Log::Error(error);
     engine::Log::Warning("Save\tSavegame couldn't be loaded!\n\t" + std::string(error));
     engine::Log::Warning(kUnusable);
@@ -201,6 +205,7 @@ void SaveGameSerialiser::LoadFailed(std::string_view fileName, std::string_view 
             GameIO::SetString("LastSaveGame", "NONE");
         GameIO::Save();
     }
+    Refused.Raise(fileName);
     // What was applied so far dies with this controller; "Persistent" brings a fresh one.
     if (controller) engine::Destroy(&controller->RunObject());
     if (engine::SceneManager::IsRegistered("Persistent"))

@@ -27,11 +27,20 @@ public:
 
     static constexpr int SAVE_SLOT_COUNT = 4;
     static constexpr std::string_view kUnusable = "Savegame unusable";
+    // Far above any real save or index; a larger file is not ours and is not read at all.
+    static constexpr std::size_t kMaxSaveBytes = 8u << 20;
+    static constexpr std::size_t kMaxHeaderBytes = 4u << 20;
+    static constexpr std::size_t kMaxGroupNameBytes = 1024;
 
     static inline SavePoint loadingState = SavePoint::Done;
     static inline engine::Ref<SaveGameSerialiser> instance;
     // A loaded save is about to resume play; the message log shows again.
     static inline engine::StaticEvent<> Resuming;
+    // What the player hears of: a save written, a save that could not be written, a save
+    // refused on loading (its file name). The message log and the menus listen.
+    static inline engine::StaticEvent<> Saved;
+    static inline engine::StaticEvent<> SaveFailed;
+    static inline engine::StaticEvent<std::string_view> Refused;
     // Persons of the save being applied whose spouse is still to be linked.
     static inline std::vector<std::shared_ptr<MemberData>> lonelySouls;
 
@@ -44,6 +53,9 @@ public:
     static inline std::function<void()> startNextChapter;
 
     SaveGameHeaders innerSaveGame;
+    // Groups none of whose files can be read, as the last rebuild found them: the load menu
+    // shows them as damaged so they can be deleted. Named by the index before the rebuild.
+    std::vector<SaveGameHeader> unusableSaves;
     bool SaveGamesAdded = false;
     SaveGame gameSave;
     std::string stream;
@@ -60,6 +72,15 @@ public:
     bool SaveAfterWeekOpeningEvents();
     bool Load(std::string_view fileName);
     static std::optional<SaveGame> PreLoad(std::string_view fileName);
+    // Reads and checks a save of the current profile whole (size, check line, YAML, that an
+    // older file without the line is complete, person ids); the error says why it was refused.
+    // A refused file is left where it is.
+    static engine::IoResult ReadSave(std::string_view fileName, SaveGame& save, std::string& text);
+    static engine::IoResult ParseSave(std::string_view fileName, std::string_view text,
+                                      SaveGame& save);
+    // Continue's save: the stored last save, or when that file is gone, the newest readable save
+    // of the most recently saved group in the index; empty when there is none.
+    std::string ContinueFileName();
 
     static bool ReadStreamFromFile(int profileID, std::string_view fileName, std::string& result);
     static bool WriteStreamToFile(int profileID, std::string_view fileName, std::string_view bytes);
@@ -78,6 +99,11 @@ public:
     static int CurrentProfile();
     // "autosave_<yyyymmdd>_<yyMMddHHmm>.yaml" for the current week and the device's time.
     static std::string NewSaveFileName();
+    // NewSaveFileName, or when another run's (or an unreadable) file has that name, the first
+    // free "autosave_<yyyymmdd>_<yyMMddHHmm>_<n>.yaml"; empty when none is free.
+    static std::string UniqueSaveFileName(const SaveGame& save);
+    // Orders save files by creation stamp; a suffixed name comes right after its plain one.
+    static std::string SortKey(std::string_view path);
 
     // The save index (SaveGameHeaderIndex.cpp).
     void ReadHeaderFile();
@@ -97,6 +123,7 @@ protected:
 
 private:
     static void DeleteLastSave(std::string_view justWritten);
+    static engine::IoResult ReadSaveText(std::string_view fileName, std::string& text);
     void LoadFailed(std::string_view fileName, std::string_view error);
     void Prune(const std::string& newName);
     void Resume();

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/TemporaryPaths.h"
 #include "engine/io/Yaml.h"
 #include "game/DataController.h"
@@ -87,10 +88,11 @@ public:
         serialiser = SaveGameSerialiser::instance.Get();
     }
 
-    // A quit and a fresh start: the index is written on quitting, memory is gone. Without
-    // `quit` it is a crash: nothing is written.
+    // A quit and a fresh start: the index and the stored settings are written on quitting,
+    // memory is gone. Without `quit` it is a crash: nothing is written.
     void Restart(bool quit = true) {
         if (quit) engine::Application::NotifyQuitting();
+        engine::PlayerPrefs::ResetForTests();
         engine::World::Reset();
         engine::Application::ResetForTests();
         SaveGameSerialiser::loadingState = SavePoint::Done;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <ostream>
 
 #include "SaveFixture.h"
+#include "engine/io/FileSizeLimit.h"
 #include "game/DataController.h"
 #include "game/StartKessarGame.h"
 #include "platform/PlatformManagerBase.h"
@@ -39,8 +39,11 @@ TEST(SaveSafety, aFailingWriteKeepsThePreviousSaveLoadableAndPrunesNothing) {
     game.Run("Gruppe A", Mode::History, 3);
     game.SetClock(2025, 12, 17, 19, 0);
     engine::LogCapture log;
+    int told = 0;
+    SaveGameSerialiser::SaveFailed.Subscribe([&] { ++told; });
     EXPECT_FALSE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be written"));
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(game.controller->LastSaveGame(), previous);
     EXPECT_EQ(engine::Yaml::ToText(game.serialiser->innerSaveGame), indexBefore);
     EXPECT_EQ(game.Files(), std::vector<std::string>{previous});
@@ -52,22 +55,23 @@ TEST(SaveSafety, aFailingWriteKeepsThePreviousSaveLoadableAndPrunesNothing) {
     EXPECT_EQ(game.controller->week, 2);
 }
 
+using engine::FileSizeLimit;
+
 TEST(SaveSafety, theRealAtomicWriteFailingLeavesTheOldFileWhole) {
     SaveFixture game;
-    game.Run("Gruppe A", Mode::History, 5);
+    game.FillLateChapterRun(6);
     const std::string name = SaveGameSerialiser::NewSaveFileName();
     ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
     const std::string before = *engine::Files::ReadText(game.Folder() + name);
-    // A folder where the temporary file should go makes the write fail for real.
-    std::filesystem::permissions(
-        game.Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool writable = ::access(game.Folder().c_str(), W_OK) == 0;
     game.controller->gameSystemData.morale = 3;
-    const bool saved = game.serialiser->Save(SavePoint::AfterWeekOpeningEvents);
-    std::filesystem::permissions(game.Folder(), std::filesystem::perms::owner_all);
-    if (writable) GTEST_SKIP() << "running with rights that ignore folder permissions";
+    bool saved = true;
+    {
+        FileSizeLimit limit(before.size() / 2);
+        saved = game.serialiser->Save(SavePoint::AfterWeekOpeningEvents);
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(*engine::Files::ReadText(game.Folder() + name), before);
+    EXPECT_EQ(game.Files(), std::vector<std::string>{name});
 }
 
 struct UnusableCase {

@@ -209,4 +209,12 @@ std::optional<std::chrono::system_clock::time_point> Files::LastWriteTime(const 
     return std::chrono::file_clock::to_sys(time);
 }
 
+std::optional<std::uintmax_t> Files::Size(const Path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return size;
+}
+
 }  // namespace engine

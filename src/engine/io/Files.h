@@ -40,6 +40,8 @@ public:
     static std::vector<std::string> ListFiles(const Path& folder, std::string_view suffix = {},
                                               bool recursive = false);
     static std::optional<std::chrono::system_clock::time_point> LastWriteTime(const Path& path);
+    // Bytes of a regular file; nothing for a missing one or a folder.
+    static std::optional<std::uintmax_t> Size(const Path& path);
 };
 
 }  // namespace engine

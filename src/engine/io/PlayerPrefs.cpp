@@ -1,5 +1,7 @@
 #include "engine/io/PlayerPrefs.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <variant>
@@ -8,6 +10,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Yaml.h"
+#include "engine/io/YamlParser.h"
+#include "engine/io/YamlScalar.h"
 
 namespace engine {
 namespace {
@@ -32,25 +36,99 @@ std::optional<Store>& Loaded() {
     return store;
 }
 
+using EventType = YamlEvent::Type;
+
+// Steps over one node and all that it holds; false when the text breaks off inside it.
+bool SkipNode(YamlParser& parser) {
+    int depth = 0;
+    do {
+        const EventType type = parser.Current().type;
+        if (type == EventType::MappingStart || type == EventType::SequenceStart) ++depth;
+        if (type == EventType::MappingEnd || type == EventType::SequenceEnd) --depth;
+        if (!parser.Next()) return false;
+    } while (depth > 0);
+    return true;
+}
+
+std::optional<Value> ScalarValue(std::string_view section, const YamlEvent& e) {
+    const bool null = e.plain && (e.tag.empty() && YamlScalar::IsNullWord(e.value));
+    if (section == "strings") return Value(null ? std::string() : std::string(e.value));
+    if (!e.plain) return std::nullopt;
+    if (section == "ints") {
+        auto parsed = YamlScalar::ParseSigned(e.value);
+        if (!parsed || *parsed < std::numeric_limits<int>::min() ||
+            *parsed > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return Value(static_cast<int>(*parsed));
+    }
+    auto parsed = YamlScalar::ParseFloat(e.value);
+    if (!parsed || !std::isfinite(*parsed)) return std::nullopt;
+    return Value(*parsed);
+}
+
+// Reads the file value by value: a value that does not fit its section is left out alone, and
+// a file that breaks off keeps what came before the break. False (with the reason) when the
+// text is not a whole settings file.
+bool ReadValues(std::string_view text, Store& store, std::string& damage) {
+    YamlParser parser(text);
+    auto fail = [&](std::string why) {
+        damage = parser.Error().empty() ? std::move(why) : parser.Error();
+        return false;
+    };
+    if (!parser.Next() || parser.Current().type != EventType::StreamStart) return fail("no YAML");
+    if (!parser.Next()) return fail("no YAML");
+    if (parser.Current().type == EventType::StreamEnd) return true;
+    if (parser.Current().type != EventType::DocumentStart || !parser.Next())
+        return fail("no YAML document");
+    if (parser.Current().type != EventType::MappingStart) return fail("not a mapping of sections");
+    if (!parser.Next()) return fail("cut off");
+    while (parser.Current().type != EventType::MappingEnd) {
+        if (parser.Current().type != EventType::Scalar) return fail("a section without a name");
+        const std::string section(parser.Current().value);
+        if (!parser.Next()) return fail("cut off");
+        const bool known = section == "ints" || section == "floats" || section == "strings";
+        if (!known || parser.Current().type != EventType::MappingStart) {
+            if (!(known && parser.Current().type == EventType::Scalar))
+                Log::Warning("PlayerPrefs: the section '" + section +
+                             "' is not one of ours and is left out");
+            if (!SkipNode(parser)) return fail("cut off");
+            continue;
+        }
+        if (!parser.Next()) return fail("cut off");
+        while (parser.Current().type != EventType::MappingEnd) {
+            if (parser.Current().type != EventType::Scalar) return fail("a key that is no name");
+            const std::string key(parser.Current().value);
+            if (!parser.Next()) return fail("cut off");
+            std::optional<Value> value;
+            if (parser.Current().type == EventType::Scalar)
+                value = ScalarValue(section, parser.Current());
+            if (!value) {
+                Log::Warning("PlayerPrefs: the stored value of '" + key + "' in " + section +
+                             " is unreadable; it falls back to its default");
+                if (!SkipNode(parser)) return fail("cut off");
+                continue;
+            }
+            if (!parser.Next()) return fail("cut off");
+            store.insert_or_assign(key, std::move(*value));
+        }
+        if (!parser.Next()) return fail("cut off");
+    }
+    return true;
+}
+
 Store ReadStore() {
     Store store;
     const std::string path = PlayerPrefs::FilePath();
     if (!Files::Exists(path)) return store;
     auto text = Files::ReadText(path);
-    PrefsFile file;
-    IoResult result = text ? Yaml::Read(*text, file) : IoResult::Failure("cannot read the file");
-    if (!result) {
-        // Kept for a look later, and out of the way so the next save starts clean.
-        const std::string aside = path + ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        Log::Error("PlayerPrefs: damaged settings file, kept as " + aside +
-                   ", using defaults: " + result.error);
-        return store;
-    }
-    for (auto& [key, value] : file.ints) store.insert_or_assign(key, value);
-    for (auto& [key, value] : file.floats) store.insert_or_assign(key, value);
-    for (auto& [key, value] : file.strings) store.insert_or_assign(key, std::move(value));
+    std::string damage = "cannot read the file";
+    if (text && ReadValues(*text, store, damage)) return store;
+    // Kept for a look later, and out of the way so the next save starts clean.
+    const std::string aside = path + ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    Log::Error("PlayerPrefs: damaged settings file, kept as " + aside + ", keeping the " +
+               std::to_string(store.size()) + " settings read before the damage: " + damage);
     return store;
 }
 

@@ -6,8 +6,9 @@
 namespace engine {
 
 // Stored settings by key, kept in one file in the persistent folder ("prefs.yaml"), read on
-// first use and written atomically by Save(). A damaged file is logged, kept aside as
-// "prefs.yaml.damaged", and the game goes on with defaults. Setting a key with another type
+// first use and written atomically by Save(). Values are read one by one: an unreadable one
+// falls back to its default alone; a file that breaks off is kept aside as
+// "prefs.yaml.damaged" and what was read before the break is kept. Setting a key with another type
 // replaces it; a getter of the wrong type gives its default.
 class PlayerPrefs {
 public:

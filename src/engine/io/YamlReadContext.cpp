@@ -21,6 +21,14 @@ bool YamlReadContext::BeginDocument() {
     return Next();
 }
 
+bool YamlReadContext::EndDocument() {
+    if (Event().type != YamlEvent::Type::DocumentEnd) return Fail("the document does not end here");
+    if (!Next()) return false;
+    if (Event().type != YamlEvent::Type::StreamEnd)
+        return Fail("a second YAML document follows the first");
+    return true;
+}
+
 bool YamlReadContext::IsNull() const {
     const YamlEvent& e = Event();
     if (e.type != YamlEvent::Type::Scalar) return false;

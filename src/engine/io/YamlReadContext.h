@@ -31,6 +31,8 @@ public:
     bool Next();
     // Past the stream and document start; false for an empty text.
     bool BeginDocument();
+    // Past the document's end; false when another document follows.
+    bool EndDocument();
     bool IsNull() const;
 
     bool Fail(std::string_view what);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/io/IoResult.h"
 #include "engine/io/YamlReadContext.h"
@@ -41,6 +42,8 @@ bool ReadRecord(YamlReadContext& c, T& record) {
     const std::size_t end = c.slots.size();
     // Files list keys in field order, so the next slot is almost always the one.
     std::size_t hint = base;
+    // A key given twice would let a later value silently replace the first.
+    std::vector<bool> seen(end - base, false);
     if (!c.Next()) return false;
     while (c.Event().type != EventType::MappingEnd) {
         if (c.Event().type != EventType::Scalar) return c.Fail("a mapping key must be a name");
@@ -56,6 +59,8 @@ bool ReadRecord(YamlReadContext& c, T& record) {
                 }
         }
         if (found == end) return c.UnknownKey(key);
+        if (seen[found - base]) return c.Fail("duplicate key '" + std::string(key) + "'");
+        seen[found - base] = true;
         hint = found + 1;
         const YamlReadContext::Slot slot = c.slots[found];
         c.keys.push_back(slot.name);
@@ -180,7 +185,9 @@ bool ReadValue(YamlReadContext& c, T& value) {
         if (!c.Next()) return false;
         while (c.Event().type != EventType::MappingEnd) {
             typename T::key_type key{};
+            const std::string keyText(c.Event().value);
             if (!ReadMapKey(c, key)) return false;
+            if (value.contains(key)) return c.Fail("duplicate key '" + keyText + "'");
             if (!ReadValue<typename T::mapped_type>(c, value[key])) return false;
         }
         return c.Next();
@@ -237,12 +244,12 @@ public:
         YamlReadContext c(text);
         if constexpr (std::is_copy_constructible_v<T>) {
             T fresh = value;
-            if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh))
+            if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh) || !c.EndDocument())
                 return IoResult::Failure(c.Error());
             value = std::move(fresh);
         } else {
             T fresh{};
-            if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh))
+            if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh) || !c.EndDocument())
                 return IoResult::Failure(c.Error());
             value = std::move(fresh);
         }

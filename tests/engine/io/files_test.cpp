@@ -1,13 +1,12 @@
 #include "engine/io/Files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileSizeLimit.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
 
@@ -22,26 +21,7 @@ protected:
     engine::TemporaryPaths paths;
 };
 
-// Lowers the largest file this process may write, so the kernel itself makes writes fail part
-// way; restored on the way out.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
+using engine::FileSizeLimit;
 
 TEST_F(FilesTest, TextRoundTripsWithoutByteOrderMarkAndSkipsOneOnInput) {
     const std::string path = In("deep/folder/a.txt");

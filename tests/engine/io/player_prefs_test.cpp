@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
@@ -52,23 +54,58 @@ TEST_F(PlayerPrefsTest, SavedSettingsSurviveARestartExactly) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Unsaved"));
 }
 
-TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndTheGameStartsWithDefaults) {
+struct DamagedPrefs {
+    const char* name;
+    const char* text;
+    int a;           // what "a" reads as afterwards (5 is its default)
+    float b;         // what "b" reads as afterwards (0.5 is its default)
+    bool keptAside;  // the file broke off or was no settings file at all
+};
+
+void PrintTo(const DamagedPrefs& c, std::ostream* os) { *os << c.name; }
+
+class DamagedPrefsFile : public PlayerPrefsTest,
+                         public ::testing::WithParamInterface<DamagedPrefs> {};
+
+TEST_P(DamagedPrefsFile, keepsEveryReadableValueAndLogsTheRest) {
+    const DamagedPrefs& c = GetParam();
     const std::string file = PlayerPrefs::FilePath();
-    const char* damaged[] = {"ints: {a: 1\n", "ints:\n  a: lots\n", "colour: blue\n",
-                             "\x01\x02\x03"};
-    for (const char* text : damaged) {
-        ASSERT_TRUE(engine::Files::WriteText(file, text));
-        PlayerPrefs::ResetForTests();
-        engine::LogCapture log;
-        EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 5) << text;
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "damaged settings file")) << text;
-        EXPECT_FALSE(engine::Files::Exists(file)) << text;
-        EXPECT_EQ(engine::Files::ReadText(file + ".damaged"), text);
-        PlayerPrefs::SetInt("a", 2);
-        ASSERT_TRUE(PlayerPrefs::Save());
-        PlayerPrefs::ResetForTests();
-        EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    ASSERT_TRUE(engine::Files::WriteText(file, c.text));
+    PlayerPrefs::ResetForTests();
+    engine::LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("a", 5), c.a);
+    EXPECT_EQ(PlayerPrefs::GetFloat("b", 0.5f), c.b);
+    EXPECT_EQ(PlayerPrefs::GetString("s", "-"), std::string(c.name) == "binary" ? "-" : "kept");
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "damaged settings file"), c.keptAside);
+    if (c.keptAside) {
+        EXPECT_FALSE(engine::Files::Exists(file));
+        EXPECT_EQ(engine::Files::ReadText(file + ".damaged"), c.text);
+    } else {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerPrefs: the")) << "logged";
     }
+    PlayerPrefs::SetInt("a", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::ResetForTests();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("b", 0.5f), c.b);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachDamage, DamagedPrefsFile,
+    ::testing::Values(
+        DamagedPrefs{"floatOutOfRange", "strings: {s: kept}\nints: {a: 3}\nfloats: {b: 1e309}\n", 3,
+                     0.5f, false},
+        DamagedPrefs{"intOutOfRange",
+                     "strings: {s: kept}\nints: {a: 99999999999}\nfloats: {b: 2.5}\n", 5, 2.5f,
+                     false},
+        DamagedPrefs{"wordForAnInt", "strings:\n  s: kept\nints:\n  a: lots\nfloats:\n  b: 2.5\n",
+                     5, 2.5f, false},
+        DamagedPrefs{"nestedValue", "strings: {s: kept}\nints: {a: [1, 2]}\nfloats: {b: 2.5}\n", 5,
+                     2.5f, false},
+        DamagedPrefs{"foreignSection", "colour: blue\nstrings: {s: kept}\nints: {a: 3}\n", 3, 0.5f,
+                     false},
+        DamagedPrefs{"cutShort", "strings:\n  s: kept\nints:\n  a: 3\nfloats: {b: ", 3, 0.5f, true},
+        DamagedPrefs{"binary", "\x01\x02\x03", 5, 0.5f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
