@@ -11,11 +11,7 @@ namespace {
 using Language = Localisation::Language;
 
 std::string EnglishText(const std::string& asset) {
-    BundleSource::Result english =
-        BundleSource::Current()->Open(BundleTexts::LanguageBundlePath(Language::English));
-    if (!english.ok) return {};
-    auto it = english.texts.find(asset);
-    return it == english.texts.end() ? std::string() : LocaTable::Trim(it->second);
+    return LocaTable::Trim(LocaTable::EnglishContent(asset));
 }
 
 }  // namespace

@@ -1,9 +1,35 @@
 #include "localisation/LocaTable.h"
 
+#include "base/BundleSource.h"
 #include "base/BundleTexts.h"
+#include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 
 namespace LocaTable {
+
+namespace {
+
+// One warning per language the player chose, not one per table or label.
+void WarnEnglishStandsIn(Localisation::Language language, const std::string& asset) {
+    static Localisation::Language warned = Localisation::Language::NONE;
+    if (warned == language) return;
+    warned = language;
+    engine::Log::Warning("Loca\tThe " + engine::Enum<Localisation::Language>::Name(language) +
+                         " texts are missing or unreadable (first " + asset +
+                         "); English stands in for them.\n");
+}
+
+}  // namespace
+
+std::string EnglishContent(const std::string& assetName) {
+    std::shared_ptr<BundleSource> source = BundleSource::Current();
+    if (!source) return {};
+    BundleSource::Result english =
+        source->Open(BundleTexts::LanguageBundlePath(Localisation::Language::English));
+    if (!english.ok) return {};
+    auto it = english.texts.find(assetName);
+    return it == english.texts.end() ? std::string() : it->second;
+}
 
 std::string AssetName(std::string_view fileName, Localisation::Language language) {
     return VOVER_File::RemovePathAndEnding(VOVER_File::WithLanguage(fileName, language));
@@ -13,8 +39,20 @@ CSVHelper Read(std::string_view fileName, Localisation::Language language,
                std::string_view separator) {
     BundleTexts* loader = BundleTexts::Current();
     if (!loader) return CSVHelper::CreateFromString("", separator);
-    return CSVHelper::CreateFromString(loader->GetContentOfFile_Loca(AssetName(fileName, language)),
-                                       separator);
+    const std::string asset = AssetName(fileName, language);
+    CSVHelper table = CSVHelper::CreateFromString(loader->GetContentOfFile_Loca(asset), separator);
+    if (table.Length() > 0 || language == Localisation::Language::English) return table;
+    std::string english = EnglishContent(AssetName(fileName, Localisation::Language::English));
+    if (english.empty()) return table;
+    WarnEnglishStandsIn(language, asset);
+    return CSVHelper::CreateFromString(english, separator);
+}
+
+CSVHelper ReadEnglish(VOVER_File::LocaID id, std::string_view separator) {
+    return CSVHelper::CreateFromString(
+        EnglishContent(AssetName(VOVER_File::TextIDtoFile(id, Localisation::Language::NONE),
+                                 Localisation::Language::English)),
+        separator);
 }
 
 CSVHelper Read(VOVER_File::LocaID id, Localisation::Language language, std::string_view separator) {

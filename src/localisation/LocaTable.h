@@ -8,7 +8,9 @@
 #include "localisation/Localisation.h"
 
 // Reading a language's tables out of its bundle and the small cell clean-ups they share. A
-// table the bundle lacks, or any read with no bundle loader, is the empty table.
+// table the bundle lacks or cannot give (a missing or damaged bundle) is read from the English
+// bundle instead, table by table, so the player reads English rather than raw keys; only with
+// neither, or with no bundle loader, is it the empty table.
 namespace LocaTable {
 
 CSVHelper Read(std::string_view fileName, Localisation::Language language,
@@ -16,6 +18,10 @@ CSVHelper Read(std::string_view fileName, Localisation::Language language,
 CSVHelper Read(VOVER_File::LocaID id, Localisation::Language language,
                std::string_view separator = "\t");
 std::string AssetName(std::string_view fileName, Localisation::Language language);
+// An asset of the English bundle, read straight from it whatever language is loaded.
+std::string EnglishContent(const std::string& assetName);
+// The English table itself, for tables whose rows a language may leave to English one by one.
+CSVHelper ReadEnglish(VOVER_File::LocaID id, std::string_view separator = "\t");
 
 // A gendered column "<Language>(m|f)"; a table without it gives `fallback`.
 std::string GenderedColumn(const CSVHelper& table, Localisation::Language language, bool female,

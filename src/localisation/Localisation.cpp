@@ -66,6 +66,27 @@ Localisation::Language Localisation::CurrentLanguage() {
     return manager ? manager->usedLanguage : Language::English;
 }
 
+std::string Localisation::FormatDate(int day, int month, int year) {
+    const std::string d = std::to_string(day);
+    const std::string m = ui().Month(month);
+    const std::string y = std::to_string(year);
+    switch (CurrentLanguage()) {
+        case Language::German:
+            return d + ". " + m + " " + y;
+        case Language::French:
+            return (day == 1 ? std::string("1er") : d) + " " + m + " " + y;
+        case Language::Spanish:
+            return d + " de " + m + " de " + y;
+        case Language::Russian:
+            return d + " " + m + " " + y + " г.";
+        case Language::Japanese:
+        case Language::SimplifiedChinese:
+            return y + "年" + m + d + "日";
+        default:
+            return d + " " + m + " " + y;
+    }
+}
+
 void Localisation::UpdateChapterSpecific(GameSystemData::Chapter chapter) {
     texts().UpdateNewsTexts(CurrentLanguage(), chapter);
 }

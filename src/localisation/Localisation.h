@@ -60,6 +60,8 @@ public:
     // The manager's language, or English while none runs.
     static Language CurrentLanguage();
     static void UpdateChapterSpecific(GameSystemData::Chapter chapter);
+    // A calendar date as the current language writes it, with its own month names.
+    static std::string FormatDate(int day, int month, int year);
 
     static const TokenSlots& UpdateGenderTextToken(Language language, TokenSlots& target,
                                                    bool separateInvolved);

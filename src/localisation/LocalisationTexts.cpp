@@ -48,12 +48,25 @@ void LocalisationTexts::UpdateShortUITexts(Localisation::Language language) {
     const std::string assetName = LocaTable::AssetName(
         VOVER_File::TextIDtoFile(VOVER_File::LocaID::ShortText, Localisation::Language::NONE),
         language);
-    CSVHelper table = LocaTable::Read(VOVER_File::LocaID::ShortText, language);
+    // A language may translate only the short texts its menus show; the rest stay English row
+    // by row, the first table read winning.
+    std::vector<CSVHelper> tables;
+    tables.push_back(LocaTable::Read(VOVER_File::LocaID::ShortText, language));
+    if (language != Localisation::Language::English)
+        tables.push_back(LocaTable::ReadEnglish(VOVER_File::LocaID::ShortText));
+    for (size_t i = 0; i < tables.size(); ++i)
+        ReadShortTexts(tables[i], language, assetName, i > 0);
+}
+
+void LocalisationTexts::ReadShortTexts(const CSVHelper& table, Localisation::Language language,
+                                       const std::string& assetName, bool fillingGaps) {
     if (table.Length() == 0) return;
     const std::string column = LanguageColumn::For(table, language);
+    const bool speechGiven = !charcreationSpeech.empty();
     for (const CSVHelper::Line line : table) {
         std::string_view id = line[VOVER_Const::TABLE_EntryID];
         std::string text = ShortTextCell(line[column]);
+        if (text.empty() && language != Localisation::Language::English && !fillingGaps) continue;
         if (text.empty()) text = "(" + std::string(id) + ")";
         auto unreadable = [&] {
             engine::Log::Error("Loca\tUnreadable Key '" + std::string(id) + "' in given\n\t" +
@@ -72,10 +85,11 @@ void LocalisationTexts::UpdateShortUITexts(Localisation::Language language) {
                 unreadable();
                 continue;
             }
-            (*locationMessages)[static_cast<size_t>(*type) - 1][static_cast<size_t>(*status)] =
-                std::move(text);
+            std::string& message =
+                (*locationMessages)[static_cast<size_t>(*type) - 1][static_cast<size_t>(*status)];
+            if (!fillingGaps || message.empty()) message = std::move(text);
         } else if (id.find(VOVER_Const::SHORTTEXT_CharCreation_Speech) != std::string_view::npos) {
-            charcreationSpeech.push_back(std::move(text));
+            if (!fillingGaps || !speechGiven) charcreationSpeech.push_back(std::move(text));
         } else if (shortKey) {
             shortUItexts.try_emplace(*shortKey, std::move(text));
         } else {

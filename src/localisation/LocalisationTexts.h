@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CSVHelper.h"
 #include "base/GameSystemData.h"
 #include "base/GameTexts.h"
 #include "base/actions/ActionKey.h"
@@ -71,4 +72,10 @@ public:
     std::vector<NewsData> GetNewsText(int turn) const;
     std::optional<NewsData> ActionHeadline(keys::ActionKey action) const;
     std::vector<std::string> IndividualEpilogues(keys::EpiloguePartKey key) const;
+
+private:
+    // `fillingGaps`: the English table after the language's own, which only adds what the
+    // language's table left out.
+    void ReadShortTexts(const CSVHelper& table, Localisation::Language language,
+                        const std::string& assetName, bool fillingGaps);
 };

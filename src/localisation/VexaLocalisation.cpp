@@ -51,8 +51,11 @@ void VexaLocalisation::UpdateTexts(Localisation::Language newLanguage) {
     currentTexts.clear();
     BundleTexts* loader = BundleTexts::Current();
     const std::string assetName = VOVER_File::WithLanguage(VOVER_File::Loca_Vexa, newLanguage);
-    const CSVHelper table = CSVHelper::CreateFromString(
-        loader ? loader->GetContentOfFile_Loca(assetName) : std::string(), "\t");
+    std::string content = loader ? loader->GetContentOfFile_Loca(assetName) : std::string();
+    if (content.empty() && loader && newLanguage != Localisation::Language::English)
+        content = LocaTable::EnglishContent(
+            VOVER_File::WithLanguage(VOVER_File::Loca_Vexa, Localisation::Language::English));
+    const CSVHelper table = CSVHelper::CreateFromString(content, "\t");
     for (const CSVHelper::Line line : table) {
         const std::string_view key = line[0];
         std::optional<LocalisationVexa> makro = ParseName(key, false);

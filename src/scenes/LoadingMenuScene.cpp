@@ -78,28 +78,31 @@ SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, boo
     MenuWidgets::Fill(rowRect, child ? engine::Color{0.86f, 0.83f, 0.76f, 1} : ShellLook::kPaper);
     const auto left = engine::TextAnchor::MiddleLeft;
     slot->groupName = engine::Ref<engine::Text>(
-        SlotText(row, "GroupName", {0, 0.5f}, {330, 35}, {440, 60}, 34, left));
+        SlotText(row, "GroupName", {0, 0.5f}, {295, 35}, {370, 60}, 34, left));
     slot->gameMode = engine::Ref<engine::Text>(
-        SlotText(row, "GameMode", {0, 0.5f}, {330, -35}, {440, 50}, 26, left));
+        SlotText(row, "GameMode", {0, 0.5f}, {295, -35}, {370, 50}, 26, left));
     slot->ingameDate = engine::Ref<engine::Text>(
-        SlotText(row, "IngameDate", {0.5f, 0.5f}, {60, 35}, {360, 50}, 26, left));
+        SlotText(row, "IngameDate", {0.5f, 0.5f}, {-30, 35}, {300, 50}, 24, left));
     slot->fileCreationDate = engine::Ref<engine::Text>(
-        SlotText(row, "FileCreationDate", {0.5f, 0.5f}, {90, -38}, {440, 70}, 20, left));
+        SlotText(row, "FileCreationDate", {0.5f, 0.5f}, {-30, -38}, {300, 70}, 20, left));
     if (!child) {
         slot->empty = engine::Ref<engine::Text>(SlotText(
             row, "Empty", {0.5f, 0.5f}, {0, 0}, {600, 70}, 34, engine::TextAnchor::MiddleCenter));
-        slot->empty->SetText(Localisation::ui().StartText(LocalisationUI::Start::NewGame));
+        // The slot's own button offers the new game; the mark only says the place is free.
+        slot->empty->SetText("—");
     }
     engine::Ref<SavegameSlot> self(slot);
-    engine::Button* load = MenuWidgets::TextButton(row, "LoadButton", {1, 0.5f}, {-330, 0},
-                                                   {200, 70}, ShellLook::kAccent);
-    MenuWidgets::FirstText(&load->gameObject())
-        ->SetText(Localisation::ui().StartText(LocalisationUI::Start::LoadGame));
+    engine::Button* load = MenuWidgets::TextButton(row, "LoadButton", {1, 0.5f}, {-370, 0},
+                                                   {280, 70}, ShellLook::kAccent);
+    slot->loadButton = engine::Ref<engine::Button>(load);
+    // A size smaller than the menus' buttons, so the longest of the languages' words fit.
+    MenuWidgets::FirstText(&load->gameObject())->SetFontSize(24);
     load->onClick.AddListener([self] {
         if (self) self->Button_LoadSaveGame();
     });
     engine::Button* remove = MenuWidgets::TextButton(row, "DeleteButton", {1, 0.5f}, {-115, 0},
                                                      {190, 70}, ShellLook::kMuted);
+    slot->deleteButton = engine::Ref<engine::Button>(remove);
     MenuWidgets::FirstText(&remove->gameObject())
         ->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Delete));
     remove->onClick.AddListener([self] {

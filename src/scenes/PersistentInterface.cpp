@@ -11,8 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "localisation/Localisation.h"
-#include "localisation/LocalisationUI.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/DarkeningPanel.h"
 #include "ui/GameLogMessageTemplate.h"
@@ -65,7 +63,7 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, float f
 }
 
 engine::GameObject& CardButton(engine::GameObject& card, const std::string& name, float centreX,
-                               engine::Color fill, const std::string& label) {
+                               engine::Color fill) {
     auto* rect = engine::RectTransform::CreateObject(name, &card);
     rect->SetAnchors({centreX, 0}, {centreX, 0});
     rect->SetPivot({0.5f, 0});
@@ -73,7 +71,7 @@ engine::GameObject& CardButton(engine::GameObject& card, const std::string& name
     rect->SetSizeDelta({300, 96});
     Panel(rect, fill);
     rect->gameObject().AddComponent<engine::Button>();
-    Label(rect->gameObject(), "Label", ShellLook::kBodyFontSize, ShellLook::kPaper)->SetText(label);
+    Label(rect->gameObject(), "Label", ShellLook::kBodyFontSize, ShellLook::kPaper);
     return rect->gameObject();
 }
 
@@ -101,16 +99,17 @@ ConfirmWindow& CreateConfirmWindow(engine::Scene scene) {
     engine::Text* proposition = Label(card->gameObject(), "Proposition", ShellLook::kBodyFontSize,
                                       ShellLook::kInk, {48, 160}, {-48, -40});
 
-    LocalisationUI& ui = Localisation::ui();
-    engine::GameObject& yes = CardButton(card->gameObject(), "YesButton", 0.72f, ShellLook::kAccent,
-                                         ui.BaseText(LocalisationUI::Base::Yes));
-    engine::GameObject& no = CardButton(card->gameObject(), "NoButton", 0.28f, ShellLook::kMuted,
-                                        ui.BaseText(LocalisationUI::Base::No));
+    engine::GameObject& yes =
+        CardButton(card->gameObject(), "YesButton", 0.72f, ShellLook::kAccent);
+    engine::GameObject& no = CardButton(card->gameObject(), "NoButton", 0.28f, ShellLook::kMuted);
 
     auto* window = holder->AddComponent<ConfirmWindow>();
     window->confirmCard = engine::Ref<engine::GameObject>(&cardRoot->gameObject());
     window->noButton = engine::Ref<engine::GameObject>(&no);
     window->proposition = engine::Ref<engine::Text>(proposition);
+    window->yesLabel = engine::Ref<engine::Text>(yes.GetComponentInChildren<engine::Text>(true));
+    window->noLabel = engine::Ref<engine::Text>(no.GetComponentInChildren<engine::Text>(true));
+    window->UpdateButtonLabels();
     engine::Ref<ConfirmWindow> self(window);
     yes.GetComponent<engine::Button>()->onClick.AddListener([self] {
         if (self) self->Button_Confirm();

@@ -18,6 +18,16 @@ void ConfirmWindow::Awake() {
     engine::GameObject* keep = &gameObject();
     while (keep->Parent()) keep = keep->Parent();
     engine::DontDestroyOnLoad(keep);
+    LocalisationUI::UpdatedUILanguage.Subscribe(this, [self = engine::Ref<ConfirmWindow>(this)] {
+        if (self) self->UpdateButtonLabels();
+    });
+    UpdateButtonLabels();
+}
+
+void ConfirmWindow::UpdateButtonLabels() {
+    const LocalisationUI& ui = Localisation::ui();
+    if (yesLabel) yesLabel->SetText(ui.BaseText(LocalisationUI::Base::Yes));
+    if (noLabel) noLabel->SetText(ui.BaseText(LocalisationUI::Base::No));
 }
 
 void ConfirmWindow::OnDestroy() {
@@ -49,6 +59,7 @@ std::string ConfirmWindow::QuestionText(Type confirmType) {
 }
 
 void ConfirmWindow::ShowCard(std::string text, bool withNoOption) {
+    UpdateButtonLabels();
     if (proposition) proposition->SetText(std::move(text));
     if (auto* canvas = GetComponentInParent<engine::Canvas>(true); canvas && !canvas->WorldCamera())
         canvas->SetWorldCamera(engine::Camera::Main());

@@ -42,6 +42,11 @@ public:
     engine::Ref<engine::GameObject> confirmCard;
     engine::Ref<engine::GameObject> noButton;
     engine::Ref<engine::Text> proposition;
+    // The answer buttons' words, written in the current language whenever the card opens and
+    // whenever the language changes, so no card ever shows the words of the language it was
+    // built in.
+    engine::Ref<engine::Text> yesLabel;
+    engine::Ref<engine::Text> noLabel;
 
     static bool IsVisible();
     static bool Instantiate(Type confirmType, std::string_view title);
@@ -55,6 +60,7 @@ public:
     void Button_Confirm();
     void Button_Cancel();
     void Close();
+    void UpdateButtonLabels();
 
 protected:
     void Awake() override;

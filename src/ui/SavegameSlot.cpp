@@ -54,6 +54,14 @@ void Show(engine::Text* text, const std::string& value) {
 
 void SavegameSlot::OnDestroy() { Attach_Confirm(ConfirmWindow::Type::NONE); }
 
+void SavegameSlot::ShowSaveButtons(bool hasSave) {
+    if (deleteButton) deleteButton->gameObject().SetActive(hasSave);
+    if (!loadButton) return;
+    if (auto* label = loadButton->gameObject().GetComponentInChildren<engine::Text>(true))
+        label->SetText(Localisation::ui().StartText(hasSave ? LocalisationUI::Start::LoadGame
+                                                            : LocalisationUI::Start::NewGame));
+}
+
 void SavegameSlot::InitializeEmpty(int slotIdx) {
     isEmpty_ = true;
     myFileName_.clear();
@@ -61,6 +69,7 @@ void SavegameSlot::InitializeEmpty(int slotIdx) {
     mySaveGameHeader_ = {};
     if (expandButton) expandButton->gameObject().SetActive(false);
     if (expandButtonBackground) expandButtonBackground->SetActive(false);
+    ShowSaveButtons(false);
     for (engine::Text* text :
          {groupName.Get(), ingameDate.Get(), gameMode.Get(), fileCreationDate.Get()})
         Show(text, "");
@@ -77,6 +86,7 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
                               int slotIdx) {
     if (!savegame) return;
     isEmpty_ = false;
+    ShowSaveButtons(true);
     if (empty)
         empty->gameObject().SetActive(false);
     else if (!isChild)
@@ -130,9 +140,9 @@ void SavegameSlot::SetTexts(const std::string& fileName) {
         fileCreationDateText_ = "20" + s.substr(0, 2) + "-" + s.substr(2, 2) + "-" +
                                 s.substr(4, 2) + " " + s.substr(6, 2) + ":" + s.substr(8, 2);
         const long long d = *day;
-        ingameDateText_ = std::to_string(d % 100) + ". " +
-                          Localisation::ui().Month(static_cast<int>((d / 100) % 100)) + " " +
-                          std::to_string(d / 10000);
+        ingameDateText_ =
+            Localisation::FormatDate(static_cast<int>(d % 100), static_cast<int>((d / 100) % 100),
+                                     static_cast<int>(d / 10000));
     } else {
         fileCreationDateText_ = fileName;
         ingameDateText_.clear();

@@ -25,6 +25,9 @@ public:
 
     engine::Ref<engine::Text> groupName, ingameDate, gameMode, fileCreationDate, empty;
     engine::Ref<engine::Button> expandButton;
+    // An empty slot has nothing to load or delete: its load button offers a new game instead
+    // and its delete button is hidden.
+    engine::Ref<engine::Button> loadButton, deleteButton;
     engine::Ref<engine::GameObject> expandButtonBackground;
     // The list reads the slot's height from layoutElement; rectTransform is the part that is
     // lifted within that height while the older saves show (the slot's own rect when unset).
@@ -62,6 +65,7 @@ protected:
 private:
     void SetTexts(const std::string& fileName);
     void SetButtonsInteractable(bool interactable);
+    void ShowSaveButtons(bool hasSave);
     bool Unfolded() const;
     engine::RectTransform* Placed() const;
     void SetUnfoldedLayout(size_t names);

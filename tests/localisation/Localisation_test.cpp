@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "game/AssetBundleManager.h"
 #include "game/DataController.h"
+#include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "support/TestWorld.h"
 
@@ -136,6 +137,51 @@ TEST_F(LocalisationTest, AMissingLanguageBundleLeavesPlaceholders) {
     AddManager();
     EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "(Start_NewGame)");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Loca\tCould not open the language bundle"));
+}
+
+// Regression: a chosen language whose bundle was missing or damaged showed every label as its
+// raw key.
+TEST_F(LocalisationTest,
+       aMissingOrDamagedLanguageBundleFallsBackToEnglishTableByTableWithOneWarning) {
+    world.PutLanguageTable("en", "ShortText_en",
+                           "ID\tEnglish\nQuitGameConfirm\tQuit the game?\n"
+                           "Confirm_DeleteSave\tDelete this saved game?\n");
+    world.PutLanguageTable("ru", "UI_ru", "ID\tRussian\nStart_NewGame\tНовая игра\n");
+    world.PutLanguageTable("ru", "ShortText_ru", "ID\tRussian\nQuitGameConfirm\tВыйти из игры?\n");
+    world.bundles->bundles.erase(TestWorld::LanguageBundlePath("de"));
+    // A bundle that exists but holds nothing readable for the tables.
+    world.PutLanguageTable("sp", "UI_sp", "");
+    struct Case {
+        Language language;
+        const char* newGame;
+        const char* quit;
+        const char* deleteSave;
+        bool warns;
+    };
+    world.AddLoader();
+    AddManager();
+    for (const Case& c :
+         {Case{Language::German, "Start", "Quit the game?", "Delete this saved game?", true},
+          Case{Language::Spanish, "Start", "Quit the game?", "Delete this saved game?", true},
+          Case{Language::Russian, "Новая игра", "Выйти из игры?", "Delete this saved game?",
+               false}}) {
+        log.Clear();
+        Localisation::ChangeLanguage(c.language);
+        world.driver.Step(3);
+        const std::string name = engine::Enum<Language>::Name(c.language);
+        EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), c.newGame) << name;
+        EXPECT_EQ(Localisation::texts().ShortUItext(VOVER::ShortUItext::QuitGameConfirm), c.quit)
+            << name;
+        EXPECT_EQ(Localisation::texts().ShortUItext(VOVER::ShortUItext::Confirm_DeleteSave),
+                  c.deleteSave)
+            << name;
+        int warnings = 0;
+        for (const engine::LogEntry& entry : log.Entries())
+            if (entry.level == engine::LogLevel::Warning &&
+                entry.text.find("English stands in") != std::string::npos)
+                ++warnings;
+        EXPECT_EQ(warnings, c.warns ? 1 : 0) << name;
+    }
 }
 
 TEST_F(LocalisationTest, FontOfTheLanguage) {

@@ -152,7 +152,8 @@ TEST_F(VexaLocalisationTest, TheManagerFillsItAtStartAndRefillsItBeforeTellingTh
     EXPECT_EQ(seen, std::vector<std::string>{"Rechtliche Hinweise"});
     Localisation::ChangeLanguage(Language::French);
     world.driver.Step(3);
-    EXPECT_EQ(VexaLocalisation::TextOf(Vexa::T_Legal_Notice), "[missing Makro] T_Legal_Notice");
+    // French has no table of its own here, so the English one stands in.
+    EXPECT_EQ(VexaLocalisation::TextOf(Vexa::T_Legal_Notice), "Legal notice");
 }
 
 TEST_F(VexaLocalisationTest, TheLegalNoticeFallsBackToEnglishWithAWarning) {

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 #include "ui/SavegameSlot.h"
 
 namespace {
@@ -232,10 +234,43 @@ TEST_F(LoadMenuTest, groupsBeyondTheFourPlacesAreScrolledToAndLoaded) {
     EXPECT_EQ(DataController::instance->gameSystemData.groupName, group);
 }
 
-TEST_F(LoadMenuTest, anEmptySlotStartsANewGame) {
+TEST_F(LoadMenuTest, anEmptySlotOffersOnlyANewGame) {
+    SaveRun("Weiße Tauben");
     OpenLoadMenu();
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot2/Row/LoadButton"));
+    const std::string empty = std::string(kLoad) + "Slot2/Row/";
+    ASSERT_NE(driver.Find(empty + "DeleteButton"), nullptr);
+    EXPECT_FALSE(driver.Find(empty + "DeleteButton")->ActiveInHierarchy())
+        << "an empty slot offers a deletion";
+    EXPECT_EQ(Label(empty + "LoadButton"),
+              Localisation::ui().StartText(LocalisationUI::Start::NewGame));
+    EXPECT_EQ(Label(std::string(kLoad) + "Slot0/Row/LoadButton"),
+              Localisation::ui().StartText(LocalisationUI::Start::LoadGame));
+    EXPECT_TRUE(driver.Find(std::string(kLoad) + "Slot0/Row/DeleteButton")->ActiveInHierarchy());
+    ASSERT_TRUE(Click(empty + "LoadButton"));
     ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+}
+
+// Regression: every language wrote the date in the German form, and with the month of the
+// language the slots had been built in.
+TEST_F(LoadMenuTest, theInGameDateIsWrittenInTheFormOfTheCurrentLanguage) {
+    using Language = Localisation::Language;
+    SaveRun("Weiße Tauben");
+    struct Case {
+        Language language;
+        const char* date;
+    };
+    for (const Case& c :
+         {Case{Language::English, "30 January 1933"}, Case{Language::German, "30. Januar 1933"},
+          Case{Language::French, "30 janvier 1933"}, Case{Language::Spanish, "30 de enero de 1933"},
+          Case{Language::Russian, "30 января 1933 г."},
+          Case{Language::Japanese, "1933年1月30日"}}) {
+        Localisation::ChangeLanguage(c.language);
+        driver.Step(3);
+        OpenLoadMenu();
+        EXPECT_EQ(Slot(0)->IngameDateText(), c.date) << engine::Enum<Language>::Name(c.language);
+        ASSERT_TRUE(Click("LoadingMenuCanvas/LoadingMenu/Card/CloseButton"));
+        driver.Step(3);
+    }
 }
 
 TEST_F(LoadMenuTest, scrollingWaitsForTheLayoutAndCountsFromEitherEnd) {

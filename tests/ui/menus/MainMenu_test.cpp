@@ -131,4 +131,37 @@ TEST_F(MainMenuTest, theSlotsFullRefusalSpeaksTheCurrentLanguage) {
               0u);
 }
 
+// Regression: the answer buttons kept the words of the moment the card was built, which in the
+// game was before any table was read, so every confirmation showed "(Base_Yes)" and "(Base_No)".
+TEST_F(MainMenuTest, theQuitConfirmationAnswersInTheCurrentLanguageBeforeAndAfterAChange) {
+    using Language = Localisation::Language;
+    const std::string no = "ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/NoButton";
+    struct Words {
+        Language language;
+        const char* yes;
+        const char* no;
+    };
+    ASSERT_TRUE(Click(std::string(kMain) + "Buttons/QuitButton"));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    EXPECT_EQ(Label(kYes), "Yes");
+    EXPECT_EQ(Label(no), "No");
+    // The card stays open while the language changes under it, then opens again afresh.
+    for (const Words& words :
+         {Words{Language::German, "Ja", "Nein"}, Words{Language::Russian, "Да", "Нет"},
+          Words{Language::Japanese, "はい", "いいえ"}}) {
+        Localisation::ChangeLanguage(words.language);
+        driver.Step(3);
+        EXPECT_EQ(Label(kYes), words.yes) << engine::Enum<Language>::Name(words.language);
+        EXPECT_EQ(Label(no), words.no) << engine::Enum<Language>::Name(words.language);
+    }
+    ASSERT_TRUE(Click(no));
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
+    Localisation::ChangeLanguage(Language::French);
+    driver.Step(3);
+    ASSERT_TRUE(Click(std::string(kMain) + "Buttons/QuitButton"));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    EXPECT_EQ(Label(kYes), "Oui");
+    EXPECT_EQ(Label(no), "Non");
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "MenuFixture.h"
 #include "OffscreenScreens.h"
 #include "OlderSaves.h"
+#include "ShownTexts.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,19 +32,21 @@ protected:
         EXPECT_TRUE(platform->SavePng("menu_" + screen + "_" + GetParam().name + ".png"));
     }
 
-    // Every visible text of a canvas in every language: none may need more room than its box.
-    void ExpectTextsFit(const std::string& canvas) {
+    // Every visible text of a canvas in every language: none may need more room than its box,
+    // show a placeholder or speak another language. The language is chosen on the main menu,
+    // so a screen opened over it is opened afresh in each (`reopen`).
+    void ExpectTextsFit(const std::string& canvas, const std::function<void()>& reopen = {}) {
         for (Language language : kEveryLanguage) {
             Localisation::ChangeLanguage(language);
             driver.Step(2);
+            if (reopen) reopen();
             engine::GameObject* root = driver.Find(canvas);
             ASSERT_NE(root, nullptr) << canvas;
+            for (const std::string& problem : shownTexts.Problems(*root, language))
+                ADD_FAILURE() << engine::Enum<Language>::Name(language) << ": " << problem;
             for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false)) {
                 auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
                 if (!rect || text->GetText().empty()) continue;
-                // A missing table row shows its id in brackets; that is the table's fault, not the
-                // box's.
-                if (text->GetText().front() == '(' && text->GetText().back() == ')') continue;
                 const engine::Rect box = rect->GetRect();
                 EXPECT_LE(text->PreferredHeight(), box.height + 1)
                     << canvas << " " << text->gameObject().Parent()->Name() << " in "
@@ -51,6 +55,7 @@ protected:
         }
         Localisation::ChangeLanguage(Language::English);
         driver.Step(2);
+        if (reopen) reopen();
     }
 
     static engine::Rect WorldRect(const engine::GameObject& object) {
@@ -84,7 +89,21 @@ protected:
         }
     }
 
+    void ReopenOptions() {
+        ASSERT_TRUE(Click(std::string(kOptions) + "CloseButton"));
+        ASSERT_TRUE(Until([] { return !VOVER_OptionsMenue::IsActive; }));
+        driver.Step(2);
+        OpenOptions();
+    }
+    void ReopenLoadMenu() {
+        ASSERT_TRUE(Click("LoadingMenuCanvas/LoadingMenu/Card/CloseButton"));
+        driver.Step(3);
+        OpenLoadMenu();
+    }
+
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
+    // The language list names each language in its own words.
+    ShownTexts shownTexts{{"MenuScreenCanvas/LanguageMenue/"}};
 };
 
 TEST_P(MenuScreenshotTest, theMainMenuAndItsLanguageMenu) {
@@ -101,7 +120,14 @@ TEST_P(MenuScreenshotTest, theGameModeChoice) {
     ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
     ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
     Shoot("gamemode");
-    ExpectTextsFit("GameModeMenuCanvas");
+    ExpectTextsFit("GameModeMenuCanvas", [&] {
+        ASSERT_TRUE(Click("GameModeMenuCanvas/BackButton"));
+        ASSERT_TRUE(Until([] { return MenuScreenController::instance.Get() != nullptr; }));
+        driver.Step(3);
+        ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+        ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+        driver.Step(2);
+    });
 }
 
 TEST_P(MenuScreenshotTest, theOptions) {
@@ -110,7 +136,7 @@ TEST_P(MenuScreenshotTest, theOptions) {
     ExpectInsideAndClear(
         "OptionsMenueCanvas/OptionsMenue/OptionsPanel",
         {"LegalButton", "PrivacyButton", "ResolutionButton", "Version", "CloseButton"});
-    ExpectTextsFit("OptionsMenueCanvas");
+    ExpectTextsFit("OptionsMenueCanvas", [&] { ReopenOptions(); });
 }
 
 TEST_P(MenuScreenshotTest, theLegalPanel) {
@@ -120,14 +146,18 @@ TEST_P(MenuScreenshotTest, theLegalPanel) {
     Shoot("legal");
     ExpectInsideAndClear("OptionsMenueCanvas/OptionsMenue/LegalPanel",
                          {"Title", "Body", "BackButton"});
-    ExpectTextsFit("OptionsMenueCanvas/OptionsMenue/LegalPanel");
+    ExpectTextsFit("OptionsMenueCanvas/OptionsMenue/LegalPanel", [&] {
+        ASSERT_TRUE(Click("OptionsMenueCanvas/OptionsMenue/LegalPanel/BackButton"));
+        ReopenOptions();
+        ASSERT_TRUE(Click(std::string(kOptions) + "LegalButton"));
+    });
 }
 
 TEST_P(MenuScreenshotTest, theLoadMenuWithASavedGroup) {
     SaveRun("Weiße Tauben");
     OpenLoadMenu();
     Shoot("load");
-    ExpectTextsFit("LoadingMenuCanvas");
+    ExpectTextsFit("LoadingMenuCanvas", [&] { ReopenLoadMenu(); });
 }
 
 TEST_P(MenuScreenshotTest, theLoadMenuWithASixSaveGroupUnfolded) {
@@ -135,7 +165,10 @@ TEST_P(MenuScreenshotTest, theLoadMenuWithASixSaveGroupUnfolded) {
     OpenLoadMenu();
     ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
     Shoot("load_unfolded");
-    ExpectTextsFit("LoadingMenuCanvas");
+    ExpectTextsFit("LoadingMenuCanvas", [&] {
+        ReopenLoadMenu();
+        ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
+    });
 }
 
 TEST_P(MenuScreenshotTest, thePauseMenu) {
@@ -145,6 +178,24 @@ TEST_P(MenuScreenshotTest, thePauseMenu) {
     ASSERT_TRUE(pause.IsVisible());
     Shoot("pause");
     ExpectTextsFit("QuitMenueCanvas");
+}
+
+TEST_P(MenuScreenshotTest, theQuitConfirmation) {
+    ASSERT_TRUE(Click(std::string(kMain) + "Buttons/QuitButton"));
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    Shoot("quit");
+    ExpectTextsFit("ConfirmWindowCanvas", [&] {
+        ASSERT_TRUE(Click("ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/NoButton"));
+        ASSERT_TRUE(Click(std::string(kMain) + "Buttons/QuitButton"));
+    });
+    Localisation::ChangeLanguage(Language::German);
+    ASSERT_TRUE(Click("ConfirmWindowCanvas/ConfirmWindow/ConfirmCard/Card/NoButton"));
+    ASSERT_TRUE(Click(std::string(kMain) + "Buttons/QuitButton"));
+    Shoot("quit_de");
+    for (const std::string& problem :
+         shownTexts.Problems(*driver.Find("ConfirmWindowCanvas"), Language::German))
+        ADD_FAILURE() << problem;
+    Localisation::ChangeLanguage(Language::English);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, MenuScreenshotTest,
