@@ -123,8 +123,10 @@ int StackInventory::Shift(StackInventory& targetInventory, int sourceSlot, int t
     amount = std::min(amount, source.maxStack - target.amount);
     if (amount <= 0) return 0;
     RemoveFromSlot(sourceSlot, amount, key);
-    targetInventory.AddToSlot(targetSlot, amount, key);
-    return amount;
+    int taken = targetInventory.AddToSlot(targetSlot, amount, key);
+    // A target that took less than its free space promised must not lose the rest.
+    if (taken < amount) AddToSlot(sourceSlot, amount - taken, key);
+    return taken;
 }
 
 void StackInventory::SwapSlots(int firstID, int secondID) {

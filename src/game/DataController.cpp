@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/ui/Canvas.h"
 #include "game/AssetBundleManager.h"
 #include "game/DataControllerLoadedTest.h"
 #include "localisation/Localisation.h"
@@ -121,4 +122,13 @@ void DataController::SetFirstAsFounder() {
         gameSystemData.groupName = player->lastName + "-Gruppe";
     else
         gameSystemData.groupName = player->lastName + "-" + allMemberData[1]->lastName + "-Gruppe";
+}
+
+engine::Canvas* DataController::Canvas() {
+    if (!canvas_) {
+        std::vector<engine::Canvas*> canvases =
+            gameObject().GetComponentsInChildren<engine::Canvas>(true);
+        if (!canvases.empty()) canvas_ = engine::Ref<engine::Canvas>(canvases.front());
+    }
+    return canvas_.Get();
 }

@@ -32,6 +32,9 @@ class ActionObject;
 struct ActionObject_serialised;
 class CharacterGeneratorSVG;
 class DistrictController;
+namespace engine {
+class Canvas;
+}
 class GroupStory;
 
 // The one holder of a run's state. Lives in "Persistent", survives scene loads, and is reached
@@ -73,6 +76,9 @@ public:
     bool playerArrested = false;
     std::vector<keys::QuirkKey> availableQuirkKeys;
     engine::Ref<DistrictController> districtController;
+    // The controller's own interface canvas, found among its children on first use; none
+    // when it has no canvas.
+    engine::Canvas* Canvas();
     int supporterLoss = 0;
     int weeklyDonation = 0;
     int groupHeat = 0;
@@ -220,4 +226,5 @@ private:
     void ReadItemTable();
     int* MoraleCounter(moraleChangeReason reason);
     int* SupporterCounter(supporterChangeReason reason);
+    engine::Ref<engine::Canvas> canvas_;
 };

@@ -156,7 +156,7 @@ void DataController::Deserialise(DataController_serialisation& s) {
     allMemberData = s.allMemberData;
     AfterLoad(allMemberData);
     if (DistrictController* districts = FindDistricts(*this))
-        districts->districtDatas = s.districtDatas;
+        districts->TakeLoadedRecords(s.districtDatas);
     hasHadLowMoraleEventsThisTurn = s.hasHadLowMoraleEventsThisTurn;
     spectacularAction = s.spectacularAction;
     removedMember = s.removedMember;

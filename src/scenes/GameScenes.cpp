@@ -5,6 +5,7 @@
 #include "base/VOVER_Scene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/BootScene.h"
+#include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PersistentScene.h"
@@ -44,6 +45,11 @@ void RegisterGameScenes() {
         engine::SceneManager::Register(std::string(name), StandInScene::Build);
     engine::SceneManager::Register(std::string(PersistentScene::kName), PersistentScene::Build);
     RegisterPerChapter(&VOVER_Scene::ChapterScreen, &ChapterScreenScene::Build);
+    RegisterPerChapter(&VOVER_Scene::Game, &ChapterScene::Build);
+    engine::SceneManager::Register(
+        std::string(VOVER_Scene::DEMO_Game_Ch1),
+        [](engine::Scene scene) { ChapterScene::Build(scene, Chapter::Chapter1); });
+    ChapterScene::ConnectServices();
     RegisterPerChapter(&PrologueName, &PrologueScene::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent),
                                    WeekEndScreens::BuildContinueScreen);

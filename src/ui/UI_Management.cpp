@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "citymap/CityMapController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -25,7 +26,8 @@ void UI_Management::Open(MenueBase_VOVER* opened) {
         engine::Log::Error("UI_Management: no manager to open a screen with");
         return;
     }
-    manager->activeMenues.emplace_back(opened);
+    // Listed twice, one close would leave the screen open and show it again.
+    if (!IsOpen(opened)) manager->activeMenues.emplace_back(opened);
     manager->ShowHighestPriority(nullptr);
 }
 
@@ -40,6 +42,7 @@ void UI_Management::Close(MenueBase_VOVER* closed) {
                            [&](const auto& entry) { return closed && entry.Get() == closed; });
     if (it != list.end()) list.erase(it);
     manager->ShowHighestPriority(closed);
+    CityMapController::UpdateMenueVisible();
 }
 
 void UI_Management::CloseAllMenues() {
@@ -51,6 +54,7 @@ void UI_Management::CloseAllMenues() {
         if (MenueBase_VOVER* screen = entry.Get()) screen->SetVisible(false);
     manager->menuesOpen = false;
     manager->activeMenues.clear();
+    CityMapController::UpdateMenueVisible();
 }
 
 int UI_Management::OpenMenuCount() {

@@ -17,7 +17,7 @@ public:
     // Raised at every pass for each shown screen, also for ones that were already shown.
     static inline engine::StaticEvent<MenueBase_VOVER*> Visible;
 
-    // May hold the same screen twice, and destroyed screens until the next pass drops them.
+    // Each screen once; destroyed screens stay until the next pass drops them.
     std::vector<engine::Ref<MenueBase_VOVER>> activeMenues;
     bool menuesOpen = false;
     int currentlyHighest = INT_MIN;

@@ -9,6 +9,7 @@ namespace engine {
 // clang-format off
 #define ENGINE_KEYCODE_VALUES(KEY_)                                                            \
     KEY_(None, 0) KEY_(Backspace, 8) KEY_(Tab, 9) KEY_(Return, 13) KEY_(Escape, 27) KEY_(Space, 32)            \
+    KEY_(Plus, 43) KEY_(Minus, 45) KEY_(Equals, 61) KEY_(KeypadMinus, 269) KEY_(KeypadPlus, 270)         \
     KEY_(Alpha0, 48) KEY_(Alpha1, 49) KEY_(Alpha2, 50) KEY_(Alpha3, 51) KEY_(Alpha4, 52) KEY_(Alpha5, 53)      \
     KEY_(Alpha6, 54) KEY_(Alpha7, 55) KEY_(Alpha8, 56) KEY_(Alpha9, 57)                                  \
     KEY_(A, 97) KEY_(B, 98) KEY_(C, 99) KEY_(D, 100) KEY_(E, 101) KEY_(F, 102) KEY_(G, 103) KEY_(H, 104) KEY_(I, 105)   \

@@ -38,8 +38,11 @@ protected:
     bool ReachScene(std::string_view name, int frames = 30) {
         return driver.RunUntil([&] { return Scene() == name; }, frames);
     }
-    // What the results scene does with a week, minus the missions.
+    // What the results scene does with a week, with missions that just make up for the
+    // morale the city map took at the week's start.
     void CloseWeek(DataController& controller) {
+        controller.ChangeMoraleValue(-controller.gameSystemData.weeklyDeductedMorale, false,
+                                     DataController::moraleChangeReason::missions);
         controller.historicalEventHappening = controller.IsThereHistoricalEvent();
         controller.CalculateRegularSupportLoss();
         controller.CalculateRegularDonations();
@@ -84,9 +87,13 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
     auto* prologue = engine::FindObjectOfType<PrologueSceneController>();
     ASSERT_NE(prologue, nullptr);
     EXPECT_EQ(prologue->typer->GetText().find("(GroupStory"), std::string::npos);
+    const int moraleBefore = controller.GetMoraleValue();
     prologue->LoadGame();
     ASSERT_TRUE(ReachScene("Game_Ch01"));
     EXPECT_EQ(controller.week, 1);
+    driver.Step(2);
+    EXPECT_EQ(controller.GetMoraleValue(),
+              moraleBefore + controller.gameSystemData.weeklyDeductedMorale);
 
     std::vector<std::string> route;
     for (int guard = 0; guard < 40 && Scene() != "EpilogueScene"; ++guard) {

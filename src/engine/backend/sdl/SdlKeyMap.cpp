@@ -23,6 +23,16 @@ KeyCode MapKey(SDL_Keycode key) {
             return KeyCode::Escape;
         case SDLK_SPACE:
             return KeyCode::Space;
+        case SDLK_PLUS:
+            return KeyCode::Plus;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_EQUALS:
+            return KeyCode::Equals;
+        case SDLK_KP_PLUS:
+            return KeyCode::KeypadPlus;
+        case SDLK_KP_MINUS:
+            return KeyCode::KeypadMinus;
         case SDLK_DELETE:
             return KeyCode::Delete;
         case SDLK_UP:

@@ -1,0 +1,150 @@
+#include "scenes/ChapterMap.h"
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "citymap/DistrictData.h"
+#include "citymap/MapCameraController.h"
+#include "citymap/MapChapterSwap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/io/VectorImage.h"
+#include "engine/render/BoxCollider2D.h"
+#include "engine/render/Picture.h"
+#include "engine/render/VectorRenderer.h"
+#include "scenes/ChapterSceneTuning.h"
+
+namespace {
+
+using DistrictKey = DistrictData::DistrictKey;
+
+// The map's pictures share one frame: each names its part of it in its viewBox, so the part
+// is placed where the viewBox puts it. The frame's centre is the world origin of the map.
+constexpr float kFrameWidth = 6000;
+constexpr float kFrameHeight = 3400;
+constexpr engine::Vector2 kMapCentre{0, 4};
+
+constexpr int kDistrictOrder = 0;
+constexpr int kSceneryOrder = 10;
+constexpr int kMarkOrder = 20;
+constexpr float kMarkSpacing = 0.95f;
+
+struct Placed {
+    engine::PicturePtr picture;
+    engine::Vector3 position;
+};
+
+std::optional<Placed> LoadPlaced(const std::string& name) {
+    auto image =
+        engine::Resources::Load<engine::VectorImage>(std::string(ChapterMap::kFolder) + "/" + name);
+    if (!image) {
+        engine::Log::Warning("CityMap\tNo picture " + name +
+                             "; that part of the map is left out\n");
+        return std::nullopt;
+    }
+    float x = 0, y = 0, w = 0, h = 0;
+    const std::string& svg = image->Svg();
+    std::size_t box = svg.find("viewBox=\"");
+    if (box == std::string::npos ||
+        std::sscanf(svg.c_str() + box + 9, "%f %f %f %f", &x, &y, &w, &h) != 4) {
+        engine::Log::Warning("CityMap\tPicture " + name + " has no viewBox; it is centred\n");
+        x = y = 0;
+        w = kFrameWidth;
+        h = kFrameHeight;
+    }
+    // One picture per file for the whole run, so the backend keeps one texture for it.
+    static std::map<std::string, engine::PicturePtr> pictures;
+    engine::PicturePtr& picture = pictures[name];
+    if (!picture) {
+        auto made = engine::Picture::FromSvg(name, svg);
+        made->SetPixelsPerUnit(ChapterMap::kPixelsPerUnit);
+        picture = made;
+    }
+    float cx = (x + w / 2 - kFrameWidth / 2) / ChapterMap::kPixelsPerUnit;
+    float cy = (kFrameHeight / 2 - (y + h / 2)) / ChapterMap::kPixelsPerUnit;
+    return Placed{picture, {kMapCentre.x + cx, kMapCentre.y + cy, 0}};
+}
+
+engine::GameObject* PictureObject(const std::string& objectName, const std::string& pictureName,
+                                  engine::GameObject& parent, int order) {
+    engine::GameObject* object = engine::GameObject::Create(objectName, &parent);
+    std::optional<Placed> placed = LoadPlaced(pictureName);
+    if (!placed) return object;
+    object->transform().SetPosition(placed->position);
+    auto* renderer = object->AddComponent<engine::VectorRenderer>();
+    renderer->SetVectorImage(placed->picture);
+    renderer->SetSortingOrder(order);
+    return object;
+}
+
+void BuildDistrict(engine::GameObject& parent, DistrictKey key) {
+    std::string name = engine::Enum<DistrictKey>::Name(key);
+    // The area is built inactive so its fields are set before it binds to its record.
+    engine::GameObject* area = engine::GameObject::Create("District_" + name, &parent);
+    area->SetActive(false);
+    std::optional<Placed> placed = LoadPlaced("District_" + name);
+    if (placed) {
+        area->transform().SetPosition(placed->position);
+        auto* renderer = area->AddComponent<engine::VectorRenderer>();
+        renderer->SetVectorImage(placed->picture);
+        renderer->SetSortingOrder(kDistrictOrder);
+    }
+    auto* district = area->AddComponent<DistrictData>();
+    district->districtKey = key;
+    district->usedOnMap = true;
+    district->mapObject = engine::Ref<engine::GameObject>(area);
+    std::optional<Placed> mark = LoadPlaced("ThreatMark");
+    for (int level = 1; level <= 3; ++level) {
+        engine::GameObject* indicator =
+            engine::GameObject::Create("Threat_" + std::to_string(level), area);
+        // A row of marks across the middle of the district's area.
+        indicator->transform().SetLocalPosition(
+            {kMarkSpacing * static_cast<float>(level - 2), 0, 0});
+        engine::GameObject* markObject = engine::GameObject::Create("Mark", indicator);
+        if (mark) {
+            auto* renderer = markObject->AddComponent<engine::VectorRenderer>();
+            renderer->SetVectorImage(mark->picture);
+            renderer->SetSortingOrder(kMarkOrder);
+        }
+        district->threatIndicators.emplace_back(indicator);
+    }
+    area->SetActive(true);
+}
+
+}  // namespace
+
+namespace ChapterMap {
+
+void Build(engine::GameObject& root, const ChapterSceneTuning& tuning) {
+    engine::GameObject* map = engine::GameObject::Create("Map", &root);
+    map->SetActive(false);
+    // The whole map takes the pointer, so a press anywhere on it reaches the camera.
+    auto* collider = map->AddComponent<engine::BoxCollider2D>();
+    collider->SetSize({kFrameWidth / kPixelsPerUnit, kFrameHeight / kPixelsPerUnit});
+    map->transform().SetPosition({kMapCentre.x, kMapCentre.y, 0});
+    auto* camera = map->AddComponent<MapCameraController>();
+    camera->moveSpeed = tuning.moveSpeed;
+    camera->doubleTapTime = tuning.doubleTapTime;
+    camera->ZoomMin = tuning.zoomMin;
+    camera->zoomSpeed = tuning.zoomSpeed;
+    camera->mapBoundsMin = {tuning.mapBoundsMinX, tuning.mapBoundsMinY};
+    camera->mapBoundsMax = {tuning.mapBoundsMaxX, tuning.mapBoundsMaxY};
+
+    auto* swap = map->AddComponent<MapChapterSwap>();
+    engine::Ref<engine::GameObject>* sceneries[] = {&swap->mapOne, &swap->mapTwo, &swap->mapThree,
+                                                    &swap->mapFour};
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        std::string name = "Scenery_Ch" + std::to_string(chapter);
+        *sceneries[chapter - 1] =
+            engine::Ref<engine::GameObject>(PictureObject(name, name, *map, kSceneryOrder));
+    }
+
+    engine::GameObject* districts = engine::GameObject::Create("Districts", map);
+    for (DistrictKey key : engine::Enum<DistrictKey>::Values()) BuildDistrict(*districts, key);
+    map->SetActive(true);
+}
+
+}  // namespace ChapterMap

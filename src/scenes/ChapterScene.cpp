@@ -1,0 +1,229 @@
+#include "scenes/ChapterScene.h"
+
+#include <string>
+
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "base/VOVER_Scene.h"
+#include "citymap/CityMapController.h"
+#include "citymap/CityMapServices.h"
+#include "citymap/UI_CityMap.h"
+#include "citymap/VOVER_Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "resolution/MissionDisruptionData.h"
+#include "save/SaveGameSerialiser.h"
+#include "scenes/ChapterMap.h"
+#include "scenes/ChapterSceneTuning.h"
+#include "scenes/PlainScreen.h"
+#include "ui/DarkeningPanel.h"
+#include "ui/TutorialManager.h"
+#include "ui/UI_Management.h"
+
+namespace {
+
+constexpr engine::Color kPaper{0.93f, 0.91f, 0.85f, 1};
+constexpr engine::Color kHeadquarter{0.36f, 0.31f, 0.26f, 1};
+constexpr engine::Color kCountryside{0.78f, 0.80f, 0.70f, 1};
+
+engine::Camera* MakeCamera(engine::Scene scene, const std::string& name, engine::Vector3 position,
+                           bool main) {
+    engine::GameObject* object = engine::GameObject::Create(name, scene);
+    if (main) object->SetTag("MainCamera");
+    object->transform().SetPosition(position);
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(kCountryside);
+    if (!main) object->SetActive(false);
+    return camera;
+}
+
+engine::RectTransform* Panel(engine::RectTransform* canvas, const std::string& name,
+                             const engine::Color* background) {
+    engine::RectTransform* rect = engine::RectTransform::CreateObject(name, &canvas->gameObject());
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    if (background) rect->gameObject().AddComponent<engine::Image>()->SetColor(*background);
+    return rect;
+}
+
+std::string DateLine() {
+    DataController* controller = DataController::instance.Get();
+    return controller ? controller->GetCurrentDate() : std::string();
+}
+
+void Place(engine::GameObject* button, engine::Vector2 min, engine::Vector2 max) {
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    rect->SetAnchors(min, max);
+}
+
+}  // namespace
+
+namespace ChapterScene {
+
+void ConnectServices() {
+    CityMapServices::MenuVisible = [] { return UI_Management::MenuVisible(); };
+    CityMapServices::TutorialShowing = [] { return TutorialManager::Showing(); };
+    CityMapServices::TutorialMenuVisible = [] { return TutorialMenue::visible; };
+    CityMapServices::DarkeningPanelActive = [] { return DarkeningPanel::DarkeningPanelActive(); };
+    CityMapServices::EnteredAfterWeekOpening = [] {
+        return SaveGameSerialiser::loadingState ==
+               SaveGameSerialiser::SavePoint::AfterWeekOpeningEvents;
+    };
+    CityMapServices::PlayNewRound = [] { SoundManager::Play(SoundManager::SFX::NewRound); };
+    CityMapServices::CheckForRadioReportAndPlay = [] {
+        MusicManager::CheckForRadioReportAndPlay();
+    };
+    CityMapServices::SwapFromHQToMap = [](bool towardsMap) {
+        SoundManager::SwapFromHQToMap(towardsMap);
+    };
+    CityMapServices::CheckDisruptionData = [] {
+        if (MissionDisruptionData* table = MissionDisruptionData::instance.Get())
+            table->CheckData();
+    };
+    CityMapServices::RunCanvas = []() -> engine::Canvas* {
+        DataController* controller = DataController::instance.Get();
+        return controller ? controller->Canvas() : nullptr;
+    };
+}
+
+void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
+    ChapterSceneTuning tuning = ChapterSceneTuning::Load();
+    const engine::Vector3 mapPosition{tuning.mapCameraX, tuning.mapCameraY, tuning.mapCameraZ};
+    const engine::Vector3 headquarterPosition{tuning.headquarterCameraX, tuning.headquarterCameraY,
+                                              tuning.headquarterCameraZ};
+    engine::Log::Info("Scene\t" + scene.Name() + " for " +
+                      engine::Enum<GameSystemData::Chapter>::Name(chapter) + "\n");
+
+    engine::Camera* mapCamera = MakeCamera(scene, "CityMapCamera", mapPosition, true);
+    engine::Camera* headquarterCamera =
+        MakeCamera(scene, "HeadquarterCamera", headquarterPosition, false);
+    engine::Camera* meetingCamera =
+        MakeCamera(scene, "MemberEventCamera", headquarterPosition, false);
+
+    engine::GameObject::Create("Palette", scene)->AddComponent<VOVER_Color>();
+
+    // Built active so the districts bind to this week's levels as the scene loads; hidden
+    // until the map view is entered.
+    engine::GameObject* cityMap = engine::GameObject::Create("CityMap", scene);
+    ChapterMap::Build(*cityMap, tuning);
+    cityMap->SetActive(false);
+
+    engine::GameObject* controllerObject = engine::GameObject::Create("CityMapController", scene);
+    auto* controller = controllerObject->AddComponent<CityMapController>();
+    controller->CityMap = engine::Ref<engine::GameObject>(cityMap);
+    controller->citymapCamera = engine::Ref<engine::Camera>(mapCamera);
+    controller->headquarterSceneCamera = engine::Ref<engine::Camera>(headquarterCamera);
+    controller->membereventInkCamera = engine::Ref<engine::Camera>(meetingCamera);
+    controller->cameraPositionMapDefault = mapPosition;
+    controller->cameraSizeSummandMap = tuning.cameraSizeSummandMap;
+    controller->cameraPositionHeadquarterDefault = headquarterPosition;
+    controller->cameraSizeSummandHeadquarter = tuning.cameraSizeSummandHeadquarter;
+    // Tied to the controller, so the subscription goes with this week's scene.
+    engine::Ref<CityMapController> controllerRef(controller);
+    DarkeningPanel::OnDarkeningModeChanged.Subscribe(controller, [controllerRef](bool block) {
+        if (CityMapController* c = controllerRef.Get()) c->OnDarkeningModeChanged(block);
+    });
+
+    const LocalisationUI& texts = Localisation::ui();
+    engine::RectTransform* canvas = PlainScreen::Canvas("ChapterCanvas");
+    canvas->gameObject().AddComponent<UI_CityMap>();
+    auto* views = canvas->gameObject().AddComponent<ChapterViews>();
+    views->controller = controllerRef;
+    engine::Ref<ChapterViews> viewsRef(views);
+
+    engine::RectTransform* newspaper = Panel(canvas, "NewsPaper", &kPaper);
+    PlainScreen::Line(newspaper, "Date", 0.55f, 0.8f, 44)->SetText(DateLine());
+    PlainScreen::Button(newspaper, "Continue", texts.BaseText(LocalisationUI::Base::Continue),
+                        [viewsRef] {
+                            if (ChapterViews* v = viewsRef.Get()) v->ShowHeadquarter();
+                        });
+
+    engine::RectTransform* headquarter = Panel(canvas, "Headquarter", &kHeadquarter);
+    engine::Text* headquarterTitle = PlainScreen::Line(headquarter, "Date", 0.55f, 0.8f, 40);
+    headquarterTitle->SetText(DateLine());
+    headquarterTitle->SetColor(kPaper);
+    PlainScreen::Button(headquarter, "ToCityMap", texts.HQText(LocalisationUI::HQ::TagPlanMissions),
+                        [viewsRef] {
+                            if (ChapterViews* v = viewsRef.Get()) v->ShowCityMap();
+                        });
+    headquarter->gameObject().SetActive(false);
+
+    engine::RectTransform* mapInterface = Panel(canvas, "MapInterface", nullptr);
+    engine::GameObject* back = PlainScreen::Button(
+        mapInterface, "ToHeadquarter", texts.BaseText(LocalisationUI::Base::Back), [viewsRef] {
+            if (ChapterViews* v = viewsRef.Get()) v->ShowHeadquarter();
+        });
+    Place(back, {0.02f, 0.9f}, {0.17f, 0.97f});
+    engine::GameObject* endWeek =
+        PlainScreen::Button(mapInterface, "EndWeek",
+                            texts.CityMapText(LocalisationUI::CityMap::EndPlanning), [viewsRef] {
+                                if (ChapterViews* v = viewsRef.Get()) v->EndWeek();
+                            });
+    Place(endWeek, {0.78f, 0.03f}, {0.98f, 0.11f});
+    mapInterface->gameObject().SetActive(false);
+
+    views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
+    views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
+    views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
+}
+
+}  // namespace ChapterScene
+
+void ChapterViews::Start() { ShowNewspaper(); }
+
+void ChapterViews::ShowNewspaper() {
+    CityMapController* cityMap = controller.Get();
+    if (!cityMap) return;
+    cityMap->newsPaperVisible = true;
+    cityMap->SetCamera(CityMapController::CameraState::NewsPaper);
+    if (auto* o = newspaper.Get()) o->SetActive(true);
+}
+
+void ChapterViews::ShowHeadquarter() {
+    CityMapController* cityMap = controller.Get();
+    if (!cityMap) return;
+    cityMap->newsPaperVisible = false;
+    if (auto* o = newspaper.Get()) o->SetActive(false);
+    if (auto* o = mapInterface.Get()) o->SetActive(false);
+    if (auto* o = cityMap->CityMap.Get()) o->SetActive(false);
+    if (auto* o = headquarter.Get()) o->SetActive(true);
+    cityMap->SetCamera(CityMapController::CameraState::Headquarter);
+    if (cityMap->firstTimeHereToday) {
+        cityMap->firstTimeHereToday = false;
+        RunWeekOpening(*cityMap);
+    } else {
+        SoundManager::SwapFromHQToMap(false);
+    }
+}
+
+void ChapterViews::RunWeekOpening(CityMapController& cityMap) {
+    using SavePoint = SaveGameSerialiser::SavePoint;
+    if (SaveGameSerialiser::loadingState != SavePoint::AfterWeekOpeningEvents)
+        cityMap.CheckForHistoricalEventThreatChanges();
+    if (SaveGameSerialiser* serialiser = SaveGameSerialiser::instance.Get())
+        serialiser->SaveAfterWeekOpeningEvents();
+    else
+        SaveGameSerialiser::loadingState = SavePoint::Done;
+}
+
+void ChapterViews::ShowCityMap() {
+    CityMapController* cityMap = controller.Get();
+    if (!cityMap) return;
+    if (auto* o = headquarter.Get()) o->SetActive(false);
+    if (auto* o = mapInterface.Get()) o->SetActive(true);
+    if (auto* o = cityMap->CityMap.Get()) o->SetActive(true);
+    cityMap->StartCityMap();
+}
+
+void ChapterViews::EndWeek() {
+    CityMapController::SetActionMarker_Interactive(false);
+    UI_Management::CloseAllMenues();
+    VOVER_Scene::Load(VOVER_Scene::Mission_Results);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/GameSystemData.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+class GameObject;
+}
+class CityMapController;
+
+// The chapter scene, loaded anew every week: newspaper, headquarters and city map.
+namespace ChapterScene {
+
+void Build(engine::Scene scene, GameSystemData::Chapter chapter);
+// Connects the city map to the screen manager, tutorials, sounds and save state; once.
+void ConnectServices();
+
+}  // namespace ChapterScene
+
+// Switches the scene's three views. The newspaper and the headquarters are plain stand-ins
+// for their screens: a continue button each, newspaper to headquarters to map and back.
+class ChapterViews : public engine::Behaviour {
+public:
+    engine::Ref<CityMapController> controller;
+    engine::Ref<engine::GameObject> newspaper;
+    engine::Ref<engine::GameObject> headquarter;
+    engine::Ref<engine::GameObject> mapInterface;
+
+    void ShowNewspaper();
+    void ShowHeadquarter();
+    void ShowCityMap();
+    void EndWeek();
+
+protected:
+    void Start() override;
+
+private:
+    // The week's opening, once per scene: the chapter-1 week-5 rise and the save after it,
+    // both skipped when the scene was entered by loading that save.
+    void RunWeekOpening(CityMapController& cityMap);
+};

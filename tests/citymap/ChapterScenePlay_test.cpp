@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OffscreenScreens.h"
+#include "base/GameIO.h"
+#include "base/VOVER_Scene.h"
+#include "citymap/CameraRatioAdjust.h"
+#include "citymap/CityMapController.h"
+#include "citymap/DistrictController.h"
+#include "citymap/MapCameraController.h"
+#include "citymap/VOVER_Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Paths.h"
+#include "engine/io/TemporaryPaths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/VectorRenderer.h"
+#include "game/DataController.h"
+#include "save/SaveGameSerialiser.h"
+#include "support/RealContentFixture.h"
+
+namespace {
+
+using Key = DistrictData::DistrictKey;
+
+// A run in chapter 1 on the real content, played through the real chapter scene.
+class ChapterScenePlayTest : public RealContentFixture {
+protected:
+    // Saves go to a folder of their own; pictures and tuning come from the real content.
+    std::string contentData = engine::Paths::DataPath();
+    engine::TemporaryPaths paths;
+
+    void SetUp() override {
+        RealContentFixture::SetUp();
+        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
+    }
+
+    void TearDown() override {
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "CityMap\t"));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Tuning\t"));
+        if (HasFailure())
+            for (const auto& entry : log.Entries())
+                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
+        RealContentFixture::TearDown();
+        GameIO::DeleteAll();
+    }
+
+    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
+    bool ReachScene(std::string_view name) {
+        return driver.RunUntil([&] { return Scene() == name; }, 60);
+    }
+    DataController& StartRun() {
+        EXPECT_TRUE(StartPersistent());
+        DataController& controller = *DataController::instance.Get();
+        controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
+        controller.SetFirstAsFounder();
+        return controller;
+    }
+    bool EnterChapterScene() {
+        return VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) && ReachScene("Game_Ch01") &&
+               (driver.Step(2), true);
+    }
+    bool ToMap() {
+        return driver.Click("ChapterCanvas/NewsPaper/Continue") &&
+               driver.Click("ChapterCanvas/Headquarter/ToCityMap") && (driver.Step(2), true);
+    }
+    static engine::Camera& MapCamera() { return *engine::Camera::Main(); }
+    static engine::Color TintOf(Key key) {
+        DistrictData* district = DistrictController::Current()->districtsOnMap.at(key).Get();
+        auto* renderer = district->mapObject->GetComponent<engine::VectorRenderer>();
+        return renderer ? renderer->GetColor() : engine::Color::Clear();
+    }
+    static int LitMarks(Key key) {
+        DistrictData* district = DistrictController::Current()->districtsOnMap.at(key).Get();
+        int lit = 0;
+        for (const auto& indicator : district->threatIndicators) lit += indicator->ActiveSelf();
+        return lit;
+    }
+    void ZoomFully(bool in) {
+        const engine::Vector2 centre{engine::Screen::Width() / 2.0f,
+                                     engine::Screen::Height() / 2.0f};
+        driver.MoveMouse(centre);
+        driver.Scroll({0, in ? 1.0f : -1.0f});
+        driver.RunUntil(
+            [] { return MapCameraController::Instance->state == MapCameraController::State::IDLE; },
+            300);
+    }
+};
+
+TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndTintsDecay) {
+    DataController& controller = StartRun();
+    DistrictController& districts = *DistrictController::Current();
+    districts.FindRecord(Key::PANKOW)->currentThreatLevel = 2;
+    const int morale = controller.GetMoraleValue();
+
+    ASSERT_TRUE(EnterChapterScene());
+    EXPECT_EQ(controller.GetMoraleValue(), morale + controller.gameSystemData.weeklyDeductedMorale);
+    ASSERT_TRUE(CityMapController::instance);
+    EXPECT_TRUE(CityMapController::instance->newsPaperVisible);
+    EXPECT_FALSE(CityMapController::MapVisible());
+    ASSERT_TRUE(ToMap());
+    EXPECT_TRUE(CityMapController::MapVisible());
+    EXPECT_FALSE(CityMapController::instance->newsPaperVisible);
+    EXPECT_EQ(districts.districtsOnMap.size(), 20u);
+    EXPECT_EQ(LitMarks(Key::PANKOW), 2);
+    EXPECT_EQ(LitMarks(Key::MITTE), 0);
+    EXPECT_EQ(TintOf(Key::PANKOW), VOVER_Color::instance->DistrictThreatColor(2));
+    EXPECT_EQ(TintOf(Key::MITTE), VOVER_Color::instance->districtThreatMin);
+
+    ZoomFully(true);
+    EXPECT_TRUE(MapCameraController::ShowingDetails);
+    EXPECT_FLOAT_EQ(MapCamera().OrthographicSize(), MapCameraController::Instance->ZoomMin);
+    ZoomFully(false);
+    EXPECT_FALSE(MapCameraController::ShowingDetails);
+    EXPECT_FLOAT_EQ(MapCamera().OrthographicSize(), CameraRatioAdjust::OrthographicSizeMap());
+
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/EndWeek"));
+    ASSERT_TRUE(ReachScene("MapMissionResults"));
+    EXPECT_FALSE(CityMapController::instance);
+    EXPECT_FALSE(MapCameraController::Instance);
+    EXPECT_TRUE(districts.districtsOnMap.empty());
+    controller.NewWeekPreparation();
+    driver.Step(2);
+    ASSERT_EQ(controller.week, 2);
+    if (Scene() != "Game_Ch01") ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(ToMap());
+    EXPECT_EQ(LitMarks(Key::PANKOW), 1);
+    EXPECT_EQ(TintOf(Key::PANKOW), VOVER_Color::instance->DistrictThreatColor(1));
+}
+
+TEST_F(ChapterScenePlayTest, loadingTheSaveAfterTheOpeningTakesNoSecondDecline) {
+    DataController& controller = StartRun();
+    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
+    const int afterOpening = controller.GetMoraleValue();
+    const std::string save = controller.LastSaveGame();
+    ASSERT_FALSE(save.empty());
+    ASSERT_NE(save, "NONE");
+
+    ASSERT_TRUE(SaveGameSerialiser::instance->Load(save));
+    driver.Step(2);
+    ASSERT_TRUE(ReachScene("Game_Ch01"));
+    driver.Step(2);
+    DataController& loaded = *DataController::instance.Get();
+    EXPECT_EQ(loaded.GetMoraleValue(), afterOpening);
+    ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
+    EXPECT_EQ(SaveGameSerialiser::loadingState, SaveGameSerialiser::SavePoint::Done);
+    EXPECT_EQ(loaded.LastSaveGame(), save) << "the week's save is not written a second time";
+}
+
+struct ShotSize {
+    int width, height;
+    const char* name;
+};
+void PrintTo(const ShotSize& c, std::ostream* os) { *os << c.name; }
+
+class ChapterSceneScreenshotTest : public ChapterScenePlayTest,
+                                   public ::testing::WithParamInterface<ShotSize> {};
+
+TEST_P(ChapterSceneScreenshotTest, theMapDrawsItsDistrictsZoomedOutAndIn) {
+    auto platform = OffscreenPlatform(GetParam().width, GetParam().height);
+    ASSERT_TRUE(platform);
+    StartRun();
+    DistrictController::Current()->FindRecord(Key::KREUZBERG)->currentThreatLevel = 3;
+    DistrictController::Current()->FindRecord(Key::PANKOW)->currentThreatLevel = 1;
+    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(ToMap());
+    for (bool in : {false, true}) {
+        if (in) ZoomFully(true);
+        platform->DrawFrame();
+        std::vector<std::uint8_t> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(platform->ReadPixels(pixels, width, height));
+        std::string name = std::string("citymap_") + GetParam().name + (in ? "_in" : "_out");
+        platform->SavePng(paths.Root() + "/" + name + ".png");
+        if (const char* keep = std::getenv("GAME_SCREENSHOT_DIR"))
+            platform->SavePng(std::string(keep) + "/" + name + ".png");
+        // The city fills the middle of the screen: no countryside there.
+        const std::uint8_t* middle =
+            &pixels[(static_cast<size_t>(height / 2) * width + width / 2) * 4];
+        EXPECT_FALSE(std::abs(middle[0] - 199) < 4 && std::abs(middle[1] - 204) < 4)
+            << name << " shows the countryside at its centre";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, ChapterSceneScreenshotTest,
+                         ::testing::Values(ShotSize{1920, 1080, "1920x1080"},
+                                           ShotSize{1560, 720, "1560x720"}),
+                         [](const auto& info) {
+                             return std::string(info.param.name).replace(4, 1, "by");
+                         });
+
+}  // namespace
