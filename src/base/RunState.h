@@ -18,6 +18,7 @@
 #include "base/actions/StatementData.h"
 #include "base/actions/WeekData.h"
 #include "base/keys/DistrictKey.h"
+#include "base/keys/MemberEventKey.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -150,6 +151,15 @@ public:
     // leaves it to chance). Not a spouse; may come married. None without a generator.
     virtual MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
                                      MemberData::SexualOrientation orientation) = 0;
+
+    // What the member events test and change beyond the group values above.
+    virtual std::vector<keys::MemberEventKey>& NarrativeOutcomes() = 0;
+    virtual bool AddMemberToGroup(const MemberRef& newMember) = 0;
+    virtual void AddMemberToBeRemovedThisTurn(const MemberRef& member) = 0;
+    virtual void RemoveAllMemberOnRemovalList() = 0;
+    // A perk by its key's name, so the event catalogue stays below the perk tables.
+    virtual bool IsPerkActive(std::string_view perkName) const = 0;
+    virtual void GenerateSpouse(MemberData& member) = 0;
 
 protected:
     // The controller announces itself once it is the run, and withdraws when it dies.

@@ -170,7 +170,7 @@ public:
     int GetGroupHeat() const { return groupHeat; }
     void SetGroupHeat(int heat);
     void RemoveTimedOutPotentialMember();
-    void RemoveAllMemberOnRemovalList();
+    void RemoveAllMemberOnRemovalList() override;
     void RegularReduceMemberDelinquencyLifeSpan();
     void CalculateRegularSupportLoss();
     void CalculateRegularDonations();
@@ -194,11 +194,14 @@ public:
     bool IsMember(const MemberData& character) const;
     bool IsMember(const std::string& fullName, MemberRef& member) const;
     void ResetMemberAction(MemberData& memberToReset);
-    void AddMemberToBeRemovedThisTurn(const MemberRef& member);
+    void AddMemberToBeRemovedThisTurn(const MemberRef& member) override;
     void RemoveMemberFromGroup(const MemberRef& memberToRemove);
     // False when the hire was refused, so callers filling the group can stop.
     bool HireNewMember(int potentialMemberIndex);
-    bool AddMemberToGroup(const MemberRef& newMember);
+    bool AddMemberToGroup(const MemberRef& newMember) override;
+    std::vector<keys::MemberEventKey>& NarrativeOutcomes() override { return narrativeOutcomes; }
+    bool IsPerkActive(std::string_view perkName) const override;
+    void GenerateSpouse(MemberData& member) override;
     void RemoveCandidate(const MemberRef& candidate);
     void AddCandidate(int candidateAmount);
     bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck);

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 #include "game/DataController.h"
+#include "members/CharacterGeneratorSVG.h"
 #include "members/LeaderSucessionPlan.h"
+#include "members/ProgressTracker.h"
 
 namespace {
 
@@ -178,6 +180,8 @@ bool DataController::AddMemberToGroup(const MemberRef& newMember) {
     newMember->status = MemberData::Status::active;
     newMember->weeksBusy = 0;
     allMemberData.push_back(newMember);
+    // A former member who comes back is a member again, not both at once.
+    std::erase(removedMember, newMember);
     ApplyRandomQuirkToMember(*newMember);
     gameSystemData.mostMembersHad = std::max(gameSystemData.mostMembersHad, GroupSize());
     if (Contains(memberCandidates, newMember)) {
@@ -257,4 +261,22 @@ void DataController::RemoveMeetingOutcome(const std::string& outcomeToRemove) {
         if (!p.empty()) rebuilt += p + "_";
     }
     events->meetingOutcomes = rebuilt;
+}
+
+bool DataController::IsPerkActive(std::string_view perkName) const {
+    auto perk = engine::Enum<keys::PerkKey>::Parse(perkName);
+    if (!perk) {
+        engine::Log::Warning("Unknown perk: " + std::string(perkName));
+        return false;
+    }
+    return ProgressTracker::IsPerkActive(*perk);
+}
+
+void DataController::GenerateSpouse(MemberData& member) {
+    CharacterGeneratorSVG* generator = charGen.Get();
+    if (!generator) {
+        engine::Log::Warning("No character generator to make a spouse for " + member.fullName());
+        return;
+    }
+    generator->GenerateSpouse(member);
 }

@@ -1,0 +1,27 @@
+#include "narrative/LocalisedScript.h"
+
+#include "engine/core/Log.h"
+#include "engine/ink/Story.h"
+#include "engine/io/Resources.h"
+
+std::shared_ptr<engine::TextAsset> LocalisedScript::Find(
+    std::string_view scriptPath, const std::shared_ptr<engine::TextAsset>& defaultScript,
+    const std::optional<std::string>& abbreviation) {
+    if (!abbreviation) return defaultScript;
+    const std::string localised = std::string(scriptPath) + "_" + *abbreviation;
+    if (auto found = engine::Resources::Load<engine::TextAsset>(localised)) return found;
+    engine::Log::Info("LOCA: Couldn't find " + localised + ", using " + std::string(scriptPath) +
+                      " instead.");
+    return defaultScript;
+}
+
+std::unique_ptr<engine::ink::Story> LocalisedScript::BuildStory(
+    std::string_view scriptPath, const std::shared_ptr<engine::TextAsset>& defaultScript,
+    const std::optional<std::string>& abbreviation) {
+    auto script = Find(scriptPath, defaultScript, abbreviation);
+    if (!script) {
+        engine::Log::Error("No script " + std::string(scriptPath) + " to build a story from");
+        return nullptr;
+    }
+    return engine::ink::Story::FromJson(script->Text());
+}

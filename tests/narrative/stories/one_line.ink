@@ -1,0 +1,3 @@
+VAR outcome = 3
+Only this.
+-> END
