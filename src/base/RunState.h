@@ -27,6 +27,7 @@ class GameObject;
 }
 class ActionObject;
 class CharacterGeneratorSVG;
+class DistrictController;
 class PortraitCatalogue;
 
 #define DC_MORALE_CHANGE_REASON_VALUES(X) \
@@ -144,6 +145,14 @@ public:
     // leaves it to chance). Not a spouse; may come married. None without a generator.
     virtual MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
                                      MemberData::SexualOrientation orientation) = 0;
+    // The run's district threats, or none.
+    virtual DistrictController* Districts() const = 0;
+    // Frees the member from his action: no weeks busy, no current action.
+    virtual void ResetMemberAction(MemberData& memberToReset) = 0;
+    // That many new candidates for hiring.
+    virtual void AddCandidate(int candidateAmount) = 0;
+    // Counts a gain for the progress records and the achievements.
+    virtual void TrackGain(ItemData::ItemKey gainedItem, int amount) = 0;
 
 protected:
     // The controller announces itself once it is the run, and withdraws when it dies.

@@ -2,28 +2,30 @@
 
 #include <cctype>
 
+#include "base/GameIO.h"
+#include "base/VOVER_File.h"
+#include "base/VOVER_Scene.h"
+#include "citymap/DistrictController.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "base/GameIO.h"
 #include "game/AssetBundleManager.h"
-#include "citymap/DistrictController.h"
 #include "game/DataControllerLoadedTest.h"
-#include "narrative/HistoricEventController.h"
-#include "base/VOVER_Scene.h"
-#include "members/CharacterGeneratorSVG.h"
-#include "base/VOVER_File.h"
 #include "localisation/Localisation.h"
+#include "members/CharacterGeneratorSVG.h"
+#include "narrative/HistoricEventController.h"
 #include "resolution/MissionDisruptionData.h"
 #include "ui/VOVER_OptionsMenue.h"
 
 DataController::DataController() = default;
 
 void DataController::Awake() {
-    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject)) return;
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
+        return;
     Provide(*this);
-    HistoricEventController::HistoricSceneEnded.Subscribe(this, &DataController::AfterHistoricScene);
+    HistoricEventController::HistoricSceneEnded.Subscribe(this,
+                                                          &DataController::AfterHistoricScene);
     StartCoroutine(LoadingSequence());
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     week = debugMode.startingWeek >= 2 ? debugMode.startingWeek : 1;
@@ -36,7 +38,8 @@ void DataController::Awake() {
 void DataController::OnEnable() { engine::Log::Info("datacontroller has been enabled"); }
 
 void DataController::OnDestroy() {
-    HistoricEventController::HistoricSceneEnded.Unsubscribe(this, &DataController::AfterHistoricScene);
+    HistoricEventController::HistoricSceneEnded.Unsubscribe(this,
+                                                            &DataController::AfterHistoricScene);
     engine::ReleaseSingleton(instance, this);
     Withdraw();
 }
@@ -50,6 +53,8 @@ void DataController::AfterHistoricScene() {
     }
     NewWeekPreparation();
 }
+
+DistrictController* DataController::Districts() const { return districtController.Get(); }
 
 int DataController::DistrictThreatLevel(keys::DistrictKey district) const {
     DistrictController* districts = districtController.Get();
@@ -65,10 +70,12 @@ engine::Routine DataController::LoadingSequence() {
         }
         if (loader && loader->DataTablesFailed()) {
             loadFailed = true;
-            engine::Log::Error("Data\tThe data tables could not be loaded; the game cannot start.\n\t" +
-                               loader->DataTablesError());
-            engine::Application::FailAndQuit("The game's data could not be loaded, so it cannot start.\n" +
-                                             loader->DataTablesError());
+            engine::Log::Error(
+                "Data\tThe data tables could not be loaded; the game cannot start.\n\t" +
+                loader->DataTablesError());
+            engine::Application::FailAndQuit(
+                "The game's data could not be loaded, so it cannot start.\n" +
+                loader->DataTablesError());
             co_return;
         }
         co_await engine::NextFrame();
@@ -85,13 +92,16 @@ void DataController::Thread_LoadingData() {
     MissionDisruptionData::LoadDisruptionData();
     LoadStatementData();
     LoadQuirkData();
-    if (Localisation* localisation = Localisation::instance.Get()) localisation->SetAfterDataLoadFinished();
+    if (Localisation* localisation = Localisation::instance.Get())
+        localisation->SetAfterDataLoadFinished();
     fullyLoaded = true;
 }
 
 void DataController::SetPlayer(MemberRef player) {
-    if (allMemberData.empty()) allMemberData.push_back(std::move(player));
-    else allMemberData[0] = std::move(player);
+    if (allMemberData.empty())
+        allMemberData.push_back(std::move(player));
+    else
+        allMemberData[0] = std::move(player);
 }
 
 std::vector<DataController::MemberRef> DataController::ActiveMember() const {
@@ -109,7 +119,8 @@ void DataController::SetFirstAsFounder() {
     }
     player->isPlayerCharacter = true;
     player->characterQuirk = keys::QuirkKey::You;
-    if (GroupSize() < 2 || !allMemberData[1]) gameSystemData.groupName = player->lastName + "-Gruppe";
-    else gameSystemData.groupName = player->lastName + "-" + allMemberData[1]->lastName + "-Gruppe";
+    if (GroupSize() < 2 || !allMemberData[1])
+        gameSystemData.groupName = player->lastName + "-Gruppe";
+    else
+        gameSystemData.groupName = player->lastName + "-" + allMemberData[1]->lastName + "-Gruppe";
 }
-

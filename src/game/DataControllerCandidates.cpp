@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/DataController.h"
 #include "members/CharacterGeneratorSVG.h"
+#include "members/ProgressTracker.h"
 
 namespace {
 
@@ -96,4 +97,8 @@ DataController::MemberRef DataController::GeneratePerson(
     return generator->GenerateCharacter(
         false, false, gender, age < 0 ? -1 : age, orientation, MemberData::MaritalStatus::none,
         jewish, MemberData::Occupation::NONE, MemberData::PoliticalView::NONE);
+}
+
+void DataController::TrackGain(ItemData::ItemKey gainedItem, int amount) {
+    ProgressTracker::Track(gainedItem, amount);
 }
