@@ -153,6 +153,13 @@ public:
     virtual void AddCandidate(int candidateAmount) = 0;
     // Counts a gain for the progress records and the achievements.
     virtual void TrackGain(ItemData::ItemKey gainedItem, int amount) = 0;
+    // The person tokens of a mission text in the current language: the names of the first
+    // three members, their gender tokens by index, the additional characters' tokens and the
+    // district's name.
+    virtual std::string ReplaceMissionTokens(std::string text,
+                                             const std::vector<MemberRef>& members,
+                                             const std::vector<MemberRef>& additional,
+                                             keys::DistrictKey district) const = 0;
 
 protected:
     // The controller announces itself once it is the run, and withdraws when it dies.

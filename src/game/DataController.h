@@ -99,6 +99,9 @@ public:
                              MemberData::SexualOrientation orientation) override;
     DistrictController* Districts() const override;
     void TrackGain(ItemData::ItemKey gainedItem, int amount) override;
+    std::string ReplaceMissionTokens(std::string text, const std::vector<MemberRef>& members,
+                                     const std::vector<MemberRef>& additional,
+                                     keys::DistrictKey district) const override;
     void SetFirstAsFounder() override;
 
     // Items and their table.

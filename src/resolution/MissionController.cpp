@@ -17,6 +17,25 @@ namespace {
 
 std::string KeyName(keys::ActionKey key) { return engine::Enum<keys::ActionKey>::Name(key); }
 
+void ReplaceAll(std::string& text, const std::string& token, const std::string& value) {
+    for (size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+}
+
+std::string FillTokens(std::string text, const MissionOutcome& outcome,
+                       const ActionObject* action) {
+    if (RunState* run = RunState::Current()) {
+        static const std::vector<std::shared_ptr<MemberData>> kNobody;
+        text = run->ReplaceMissionTokens(std::move(text), action ? action->involvedMember : kNobody,
+                                         action ? action->additionalChars : kNobody,
+                                         action ? action->m_districtKey : keys::DistrictKey::MITTE);
+    }
+    ReplaceAll(text, "{amount}", std::to_string(outcome.amountOfGained));
+    ReplaceAll(text, "{morale}", std::to_string(outcome.amountOfMoraleWon));
+    return text;
+}
+
 }  // namespace
 
 MissionController::OutcomeRef MissionController::CalculateMissionOutcome(ActionObject& action) {
@@ -105,7 +124,20 @@ MissionController::OutcomeRef MissionController::CalculateMissionOutcome(ActionO
         HandleSpecialActions(*data, *outcome);
         outcome->missionDescription += outcome->noInterruptEnd;
     }
+    AdjustMissionDescriptionText(*outcome, action);
     return outcome;
+}
+
+std::string MissionController::AdjustMissionDescriptionText(MissionOutcome& outcome,
+                                                            const ActionObject& action) {
+    outcome.missionDescription =
+        FillTokens(std::move(outcome.missionDescription), outcome, &action);
+    engine::Log::Info("Mission text adjusted");
+    return outcome.missionDescription;
+}
+
+std::string MissionController::AdjustMissionText(std::string text, const MissionOutcome& outcome) {
+    return FillTokens(std::move(text), outcome, outcome.mission.Get());
 }
 
 void MissionController::DeductTimeOfActionInMember(MemberData& memberData,

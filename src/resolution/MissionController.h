@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/keys/DistrictKey.h"
 #include "engine/core/Behaviour.h"
@@ -32,6 +33,10 @@ public:
     static void RemoveRequiredActionToken(const ActionData& actionData);
     static void AddProducedActionToken(const ActionData& actionData);
     static void CleanUp(ActionObject& actionObject);
+    // The outcome's description with its tokens filled in; also stored in the outcome.
+    static std::string AdjustMissionDescriptionText(MissionOutcome& outcome,
+                                                    const ActionObject& action);
+    static std::string AdjustMissionText(std::string text, const MissionOutcome& outcome);
 
 private:
     static void RestockHideout(const ActionObject& action, keys::DistrictKey district);

@@ -307,3 +307,29 @@ TEST_F(MissionControllerTest, ARunningActionIsNotCleanedUpAndAFinishedOneIsDestr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionControllerTest, TheDescriptionNamesTheMembersTheGainAndTheMorale) {
+    row->required_skill_1 = MemberData::Ability::none;
+    row->moralInfluence = 2;
+    ActionTextData texts;
+    texts.finale = "{memberOnes_sur_name} and {memberTwos_sur_name} went to {district}.";
+    texts.success = "They brought {amount} and {morale} morale.";
+    row->SetActionTexts(texts);
+    // Two members of skill average 4 prepare it past the bonus moment: 5 x 1.2 = 6.
+    row->max_amount_produced = 5;
+    Member(4);
+    Member(4);
+    engine::LogCapture cap;
+    auto outcome = missions->CalculateMissionOutcome(*action);
+    EXPECT_TRUE(outcome->missionDescription.starts_with("Member0 and Member1 went to "))
+        << outcome->missionDescription;
+    EXPECT_EQ(outcome->missionDescription.find("{district}"), std::string::npos);
+    EXPECT_TRUE(outcome->missionDescription.ends_with(". They brought 6 and 2 morale."));
+    EXPECT_TRUE(cap.Contains("Mission text adjusted"));
+    EXPECT_EQ(MissionController::AdjustMissionText("{memberTwos_sur_name}: {amount}", *outcome),
+              "Member1: 6");
+}
+
+}  // namespace
