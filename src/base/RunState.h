@@ -28,6 +28,7 @@ class GameObject;
 }
 class ActionObject;
 class CharacterGeneratorSVG;
+class DistrictController;
 class PortraitCatalogue;
 
 // clang-format off
@@ -151,6 +152,21 @@ public:
     // leaves it to chance). Not a spouse; may come married. None without a generator.
     virtual MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
                                      MemberData::SexualOrientation orientation) = 0;
+    // The run's district threats, or none.
+    virtual DistrictController* Districts() const = 0;
+    // Frees the member from his action: no weeks busy, no current action.
+    virtual void ResetMemberAction(MemberData& memberToReset) = 0;
+    // That many new candidates for hiring.
+    virtual void AddCandidate(int candidateAmount) = 0;
+    // Counts a gain for the progress records and the achievements.
+    virtual void TrackGain(ItemData::ItemKey gainedItem, int amount) = 0;
+    // The person tokens of a mission text in the current language: the names of the first
+    // three members, their gender tokens by index, the additional characters' tokens and the
+    // district's name.
+    virtual std::string ReplaceMissionTokens(std::string text,
+                                             const std::vector<MemberRef>& members,
+                                             const std::vector<MemberRef>& additional,
+                                             keys::DistrictKey district) const = 0;
 
     // What the member events test and change beyond the group values above.
     virtual std::vector<keys::MemberEventKey>& NarrativeOutcomes() = 0;

@@ -55,6 +55,8 @@ void DataController::AfterHistoricScene() {
     NewWeekPreparation();
 }
 
+DistrictController* DataController::Districts() const { return districtController.Get(); }
+
 int DataController::DistrictThreatLevel(keys::DistrictKey district) const {
     DistrictController* districts = districtController.Get();
     return districts ? districts->GetDistrictThreatLevel(district) : 0;

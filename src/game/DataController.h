@@ -103,6 +103,11 @@ public:
     int DistrictThreatLevel(keys::DistrictKey district) const override;
     MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
                              MemberData::SexualOrientation orientation) override;
+    DistrictController* Districts() const override;
+    void TrackGain(ItemData::ItemKey gainedItem, int amount) override;
+    std::string ReplaceMissionTokens(std::string text, const std::vector<MemberRef>& members,
+                                     const std::vector<MemberRef>& additional,
+                                     keys::DistrictKey district) const override;
     void SetFirstAsFounder() override;
 
     // Items and their table.
@@ -193,7 +198,7 @@ public:
     MemberRef FindMemberByName(const std::string& fullName) const;
     bool IsMember(const MemberData& character) const;
     bool IsMember(const std::string& fullName, MemberRef& member) const;
-    void ResetMemberAction(MemberData& memberToReset);
+    void ResetMemberAction(MemberData& memberToReset) override;
     void AddMemberToBeRemovedThisTurn(const MemberRef& member) override;
     void RemoveMemberFromGroup(const MemberRef& memberToRemove);
     // False when the hire was refused, so callers filling the group can stop.
@@ -203,7 +208,7 @@ public:
     bool IsPerkActive(std::string_view perkName) const override;
     void GenerateSpouse(MemberData& member) override;
     void RemoveCandidate(const MemberRef& candidate);
-    void AddCandidate(int candidateAmount);
+    void AddCandidate(int candidateAmount) override;
     bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck);
     std::vector<std::string> GetWhichSkillsAreNeededForGroup() const;
     static std::string ReplaceMemberTextTokens(std::string updatedText,

@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationVariables.h"
 #include "members/CharacterGeneratorSVG.h"
+#include "members/ProgressTracker.h"
 
 namespace {
 
@@ -96,4 +99,27 @@ DataController::MemberRef DataController::GeneratePerson(
     return generator->GenerateCharacter(
         false, false, gender, age < 0 ? -1 : age, orientation, MemberData::MaritalStatus::none,
         jewish, MemberData::Occupation::NONE, MemberData::PoliticalView::NONE);
+}
+
+void DataController::TrackGain(ItemData::ItemKey gainedItem, int amount) {
+    ProgressTracker::Track(gainedItem, amount);
+}
+
+std::string DataController::ReplaceMissionTokens(std::string text,
+                                                 const std::vector<MemberRef>& members,
+                                                 const std::vector<MemberRef>& additional,
+                                                 keys::DistrictKey district) const {
+    const auto member = [&](size_t i) { return i < members.size() ? members[i].get() : nullptr; };
+    text = ReplaceMemberTextTokens(std::move(text), member(0), member(1), member(2));
+    for (size_t i = 0; i < members.size() && i < 3; ++i)
+        if (members[i])
+            text = Localisation::ReplaceGenderTextToken(std::move(text), members[i]->gender,
+                                                        static_cast<int>(i));
+    text = Localisation::ReplaceInvolved(std::move(text), additional);
+    const std::string token = "{district}";
+    const std::string name = LocalisationVariables::District(district);
+    for (size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + name.size()))
+        text.replace(at, token.size(), name);
+    return text;
 }

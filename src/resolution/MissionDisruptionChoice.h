@@ -1,10 +1,44 @@
 #pragma once
 
-#include "base/keys/DisruptionChoice.h"
-#include "engine/core/Enum.h"
+#include <optional>
+#include <vector>
 
-// The player's answer to a disruption.
+#include "base/ItemData.h"
+#include "base/keys/DisruptionChoice.h"
+#include "base/keys/DisruptionResult.h"
+
+class ActionObject;
+
+// One reaction to a disruption with the packed item that helps it most.
 class MissionDisruptionChoice {
 public:
     using Type = keys::DisruptionChoice;
+
+    struct HelpfullItem {
+        ItemData item;
+        float itemEffect = 0;
+        int usedAmount = 0;
+    };
+
+    Type type = Type::NONE;
+    float baseSucessChance = 50;
+    float baseReward = 0.5f;
+    std::vector<HelpfullItem> helpfulItems;
+    std::optional<ItemData> item;
+    float itemEffect = 0;
+    int usedAmount = 0;
+    std::vector<ItemData::Type> useful{ItemData::Type::BRIBE, ItemData::Type::WEAPON,
+                                       ItemData::Type::DECEPTION, ItemData::Type::VEHICLE};
+    keys::DisruptionResult result = keys::DisruptionResult::NOPROBLEM;
+
+    // The stacks that help: a saving throw above 0, counted once per useful type they match.
+    std::vector<ItemData> GetRelevant(const ActionObject& mission) const;
+    // Prepares the reaction's items, best first, and answers them in inventory order.
+    std::vector<HelpfullItem> MostHelpfull(const ActionObject& mission);
+    std::vector<ItemData> HelpfulAsList() const;
+    void MatchItem(const ActionObject& mission);
+
+    // Money counts in full; any other item at most once per involved member.
+    static int UsableAmount(const ItemData& stack, const ActionObject& mission);
+    static float SavingThrow(const ItemData& stack);
 };

@@ -42,11 +42,13 @@ struct CalculatorFixture : ResolutionFixture {
     }
     ~CalculatorFixture() { engine::Random::ClearScript(); }
 
-    void AddItem(Item key, ItemData::Type type, ItemData::EffectivityModifier values) {
+    void AddItem(Item key, ItemData::Type type, ItemData::EffectivityModifier values,
+                 int uses = 1) {
         ItemData item;
         item.itemKey = key;
         item.itemType = type;
         item.modifier = values;
+        item.numberOfUses = uses;
         controller->allItemData.push_back(item);
         StackInventory::InitialiseStackSize(item);
     }
