@@ -175,11 +175,20 @@
         X(T_HEADER_MISSION, 206) X(T_HEADER_INFO, 207)
 // clang-format on
 
+// What the player is told about saves that could not be written or read.
+// clang-format off
+#define LOCALISATION_VEXA_SAVES(X) \
+    X(SAVEGAME_UNUSABLE, 208)       \
+    X(SAVEGAME_NOT_SAVED, 209)      \
+    X(SAVEGAME_DAMAGED, 210)        \
+    X(SAVEGAME_CONTINUE_UNUSABLE, 211)
+// clang-format on
+
 // clang-format off
 #define LOCALISATION_VEXA_VALUES(X)                                                                \
     LOCALISATION_VEXA_CLOUD(X)                                                                     \
     LOCALISATION_VEXA_ACTION_TYPES(X) LOCALISATION_VEXA_TUTORIALS(X) LOCALISATION_VEXA_APPENDED(X) \
-        LOCALISATION_VEXA_HEADERS(X)
+        LOCALISATION_VEXA_HEADERS(X) LOCALISATION_VEXA_SAVES(X)
 // clang-format on
 
 ENGINE_ENUM(LocalisationVexa, int, LOCALISATION_VEXA_VALUES)

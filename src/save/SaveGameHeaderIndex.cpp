@@ -114,7 +114,7 @@ void SaveGameSerialiser::AddSaveGameToList(const SaveGame* saveGame, std::string
         entries.insert(entries.begin(), std::move(fresh));
     else
         entries.push_back(std::move(fresh));
-    SaveHeaderFile();
+    if (!rebuilding_) SaveHeaderFile();
 }
 
 bool SaveGameSerialiser::CheckSaveGameHeader() {
@@ -137,9 +137,15 @@ void SaveGameSerialiser::GetSaveGamesData() {
     SaveGames().clear();
     unusableSaves.clear();
     hasIndex_ = true;
+    // One write of the whole index at the end: a write per new group made a rebuild of
+    // thousands of saves take minutes.
+    rebuilding_ = true;
+    bool madeEntries = false;
     for (const std::string& name : files) {
         if (std::optional<SaveGame> save = PreLoad(name)) {
+            const std::size_t entries = SaveGames().size();
             AddSaveGameToList(&*save, name, false);
+            madeEntries = madeEntries || SaveGames().size() != entries;
             continue;
         }
         SaveGameHeader owner;
@@ -158,11 +164,13 @@ void SaveGameSerialiser::GetSaveGamesData() {
         }
         known->saveGameName.push_back(name);
     }
+    rebuilding_ = false;
     std::erase_if(unusableSaves, [&](const SaveGameHeader& damaged) {
         return std::any_of(SaveGames().begin(), SaveGames().end(), [&](const SaveGameHeader& e) {
             return e.GroupName == damaged.GroupName && e.GameMode == damaged.GameMode;
         });
     });
+    if (madeEntries) SaveHeaderFile();
 }
 
 void SaveGameSerialiser::CheckSaveGameIdentifier() {

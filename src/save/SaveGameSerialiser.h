@@ -131,4 +131,5 @@ private:
     engine::SubscriptionId quitting_ = 0;
     // False until the index was read or rebuilt once (there is none before a save folder).
     bool hasIndex_ = false;
+    bool rebuilding_ = false;
 };

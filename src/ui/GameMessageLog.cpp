@@ -14,6 +14,7 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
+#include "localisation/VexaLocalisation.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/GameLogMessageTemplate.h"
 
@@ -29,6 +30,18 @@ void GameMessageLog::Awake() {
     }
     instance = engine::Ref<GameMessageLog>(this);
     SaveGameSerialiser::Resuming.Subscribe(this, [] { Show(true); });
+    SaveGameSerialiser::Saved.Subscribe(this, [] {
+        NewLogEntry(Localisation::ui().LogText(LocalisationUI::Log::GameSaved), 0,
+                    LogMessageType::Default);
+    });
+    SaveGameSerialiser::SaveFailed.Subscribe(this, [] {
+        NewLogEntry(VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_NOT_SAVED), 0,
+                    LogMessageType::Default);
+    });
+    SaveGameSerialiser::Refused.Subscribe(this, [](std::string_view) {
+        NewLogEntry(VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_UNUSABLE), 0,
+                    LogMessageType::Default);
+    });
     engine::GameObject* keep = &gameObject();
     while (keep->Parent()) keep = keep->Parent();
     engine::DontDestroyOnLoad(keep);

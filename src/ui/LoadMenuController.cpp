@@ -17,7 +17,7 @@ void LoadMenuController::Awake() {
     if (!MenuScreenController::instance && cloudButton) cloudButton->SetActive(false);
     CollectSlots();
     SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
-    const size_t entries = saves ? saves->SaveGames().size() : 0;
+    const size_t entries = saves ? saves->SaveGames().size() + saves->unusableSaves.size() : 0;
     if (entries > savegames.size() && topSlotTemplate && !savegames.empty() && savegames.front()) {
         engine::GameObject* parent = savegames.front()->gameObject().Parent();
         while (parent && savegames.size() < entries) {
@@ -117,16 +117,22 @@ void LoadMenuController::SetVisible(bool show) {
 void LoadMenuController::Refresh() {
     SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
     if (saves) saves->GetSaveGamesData();
-    const std::vector<SaveGameHeader> entries =
+    std::vector<SaveGameHeader> entries =
         saves ? saves->SaveGames() : std::vector<SaveGameHeader>{};
+    // Groups whose files are all damaged come last, shown as such, so they can be deleted.
+    const size_t usable = entries.size();
+    if (saves)
+        entries.insert(entries.end(), saves->unusableSaves.begin(), saves->unusableSaves.end());
     size_t entry = 0;
     for (size_t i = 0; i < savegames.size() && entry < entries.size(); ++i) {
         SavegameSlot* slot = savegames[i].Get();
         if (!slot) continue;
+        const bool damaged = entry >= usable;
         const SaveGameHeader& header = entries[entry++];
         slot->Initialise(&header,
                          header.saveGameName.empty() ? std::string() : header.saveGameName.front(),
                          static_cast<int>(i));
+        if (damaged) slot->MarkDamaged();
         slot->indexInArray = static_cast<int>(i);
     }
     for (size_t i = entries.size(); i < savegames.size() && i < SaveGameSerialiser::SAVE_SLOT_COUNT;

@@ -49,6 +49,19 @@ void MenuScreenController::Start() {
     LocalisationUI::InitialiseDefaultIfNecessary();
     Update_BigButton();
     if (languageMenue) languageMenue->SetActive(false);
+    if (continueRefused_) TellContinueRefused();
+}
+
+void MenuScreenController::TellContinueRefused() {
+    continueRefused_ = false;
+    engine::Ref<MenuScreenController> self(this);
+    ConfirmWindow::InstantiateVexa(
+        VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_CONTINUE_UNUSABLE),
+        [self](bool) {
+            if (self) self->ReactivateButtons();
+            if (self && self->bigCentralButton) self->bigCentralButton->SetInteractable(true);
+        },
+        false);
 }
 
 void MenuScreenController::OnEnable() {
@@ -130,8 +143,10 @@ std::string MenuScreenController::GetButtonText(MainMenueButton button) const {
 
 void MenuScreenController::Update_BigButton() {
     RunState* data = RunState::Current();
+    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
     usableSavegame =
-        data && SaveGameSerialiser::SaveExists(data->ProfileID(), data->LastSaveGame());
+        data && (saves ? !saves->ContinueFileName().empty()
+                       : SaveGameSerialiser::SaveExists(data->ProfileID(), data->LastSaveGame()));
     if (bigCentralButton)
         bigButtonType = usableSavegame ? MainMenueButton::Continue : MainMenueButton::NewGame;
     UpdateLanguage();
@@ -183,7 +198,9 @@ void MenuScreenController::Button_BigButton() {
 void MenuScreenController::Button_Continue() {
     RunState* data = RunState::Current();
     SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
-    usableSavegame = data && saves && saves->Load(data->LastSaveGame());
+    const std::string name = saves ? saves->ContinueFileName() : std::string();
+    usableSavegame = data && saves && !name.empty() && saves->Load(name);
+    if (!usableSavegame) continueRefused_ = true;
 }
 
 void MenuScreenController::Button_NewGame() {

@@ -82,6 +82,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Set when Continue's save was refused; the fresh main menu after the failed load says why.
+    static inline bool continueRefused_ = false;
+    void TellContinueRefused();
+
     engine::SubscriptionId languageSubscription_ = 0;
     engine::SubscriptionId quitAnswer_ = 0;
 };

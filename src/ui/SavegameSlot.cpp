@@ -15,6 +15,8 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/VexaLocalisation.h"
+#include "platform/PlatformManagerBase.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/LoadMenuController.h"
 
@@ -64,6 +66,7 @@ void SavegameSlot::ShowSaveButtons(bool hasSave) {
 
 void SavegameSlot::InitializeEmpty(int slotIdx) {
     isEmpty_ = true;
+    damaged_ = false;
     myFileName_.clear();
     hasHeader_ = false;
     mySaveGameHeader_ = {};
@@ -87,6 +90,7 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
     if (!savegame) return;
     isEmpty_ = false;
     ShowSaveButtons(true);
+    damaged_ = false;
     if (empty)
         empty->gameObject().SetActive(false);
     else if (!isChild)
@@ -126,6 +130,13 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
     }
 }
 
+void SavegameSlot::MarkDamaged() {
+    damaged_ = true;
+    Show(gameMode.Get(), VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_DAMAGED));
+    for (auto& child : childSavegames)
+        if (child) child->MarkDamaged();
+}
+
 void SavegameSlot::SetTexts(const std::string& fileName) {
     std::string_view stem = fileName;
     if (stem.size() >= 5 && stem.substr(stem.size() - 5) == ".yaml") stem.remove_suffix(5);
@@ -162,6 +173,7 @@ void SavegameSlot::Button_LoadSaveGame() {
         VOVER_Scene::Load("GameModeMenu");
         return;
     }
+    if (damaged_) return;
     if (ConfirmWindow::Instantiate(
             ConfirmWindow::Type::LoadSaveGame,
             Localisation::ui().StartText(LocalisationUI::Start::LoadSaveGame)))
@@ -174,16 +186,23 @@ void SavegameSlot::LoadSavegame(bool confirmed) {
         SetButtonsInteractable(true);
         return;
     }
-    // The platform's hand-over through "Persistent" during play waits for the platform layer;
-    // until then a save loads directly from any scene.
-    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
     const std::string fileName = myFileName_;
+    // During play the running game is left whole: "Persistent" starts afresh and its start
+    // scene loads the save, so nothing of the abandoned run stays beside the loaded one.
+    PlatformManagerBase* platform = PlatformManagerBase::Instance.Get();
+    if (!engine::SceneManager::GetSceneByName(VOVER_Scene::Menu_Start).IsValid() && platform) {
+        platform->isLoadingSaveGame = true;
+        platform->toBeLoadedSaveGame = fileName;
+        VOVER_Scene::Load_Persistent_DeleteDataController();
+        return;
+    }
+    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
     engine::Ref<LoadMenuController> owner = menu;
     if (saves && saves->Load(fileName)) {
         if (owner) owner->Button_CloseMenu();
         return;
     }
-    Show(gameMode.Get(), "CORRUPTED");
+    Show(gameMode.Get(), VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_DAMAGED));
     fileCreationDateText_ = fileName;
     Show(fileCreationDate.Get(), fileName);
 }
@@ -208,7 +227,7 @@ void SavegameSlot::KillSavegame(bool confirmed) {
     }
     SaveGameSerialiser::DeleteSave(myFileName_);
     if (SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get()) {
-        auto& entries = saves->SaveGames();
+        auto& entries = damaged_ ? saves->unusableSaves : saves->SaveGames();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
             if (entry->GroupName != mySaveGameHeader_.GroupName) continue;
             auto& names = entry->saveGameName;
@@ -243,10 +262,9 @@ void SavegameSlot::KillProfile(bool confirmed) {
     childSavegames.clear();
     SaveGameSerialiser::DeleteSave(myFileName_);
     if (SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get()) {
-        auto& entries = saves->SaveGames();
-        std::erase_if(entries, [&](const SaveGameHeader& e) {
-            return e.GroupName == mySaveGameHeader_.GroupName;
-        });
+        std::erase_if(
+            damaged_ ? saves->unusableSaves : saves->SaveGames(),
+            [&](const SaveGameHeader& e) { return e.GroupName == mySaveGameHeader_.GroupName; });
     }
     if (Unfolded()) ExpandSaveGames(true);
     if (menu) menu->ClearPlace(this);

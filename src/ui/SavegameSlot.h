@@ -51,6 +51,9 @@ public:
 
     void InitializeEmpty(int slotIdx);
     void Initialise(const SaveGameHeader* savegame, const std::string& fileName, int slotIdx);
+    // The slot shows files that cannot be read: it says so, offers deleting and loads nothing.
+    void MarkDamaged();
+    bool IsDamaged() const { return damaged_; }
     void Button_LoadSaveGame();
     void Button_DeleteSaveGame();
     void ExpandSaveGames(bool notKilledSave);
@@ -71,6 +74,7 @@ private:
     void SetUnfoldedLayout(size_t names);
     void CloseUpAfter(const SavegameSlot& gone);
     bool isEmpty_ = true;
+    bool damaged_ = false;
     int slotIdx_ = 0;
     std::string myFileName_;
     SaveGameHeader mySaveGameHeader_;

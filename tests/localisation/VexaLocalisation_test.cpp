@@ -46,8 +46,8 @@ protected:
 
 TEST_F(VexaLocalisationTest, KeysKeepTheirFixedValuesWithoutGaps) {
     const std::vector<Vexa> values = engine::Enum<Vexa>::Values();
-    ASSERT_EQ(values.size(), 208u);
-    for (int i = 0; i < 208; ++i)
+    ASSERT_EQ(values.size(), 212u);
+    for (int i = 0; i < 212; ++i)
         EXPECT_EQ(static_cast<int>(values[i]), i) << "gap or double before " << i;
     const std::pair<const char*, int> named[] = {{"T_CLOUD_NotAuthenticated", 0},
                                                  {"T_CLOUD_NoAccountAndroid", 17},

@@ -1,5 +1,7 @@
 #include "MenuFixture.h"
 #include "OlderSaves.h"
+#include "base/VOVER_Scene.h"
+#include "base/actions/ActionObject.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +9,7 @@
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/VexaLocalisation.h"
 #include "ui/SavegameSlot.h"
 
 namespace {
@@ -317,6 +320,90 @@ TEST_F(LoadMenuTest, theOlderListingReadsJsonSavesAndEntersThemIntoTheIndexOnce)
     const size_t entries = saves.SaveGames().size();
     menu.GetSaveGames(read, names);
     EXPECT_EQ(saves.SaveGames().size(), entries) << "a second listing adds nothing";
+}
+
+size_t LiveActions() {
+    return DataController::instance->gameObject()
+        .GetComponentsInChildren<ActionObject>(true)
+        .size();
+}
+
+void PlanAction(int row) {
+    DataController& c = *DataController::instance.Get();
+    const keys::ActionKey key = c.allActionData.at(static_cast<size_t>(row))->actionKey;
+    ActionObject::Create(key)->Initialise(key);
+}
+
+TEST_F(LoadMenuTest, loadingDuringPlayReplacesTheRunInsteadOfAddingToIt) {
+    // The save: chapter 2, one planned action, two candidates.
+    DataController* c = DataController::instance.Get();
+    c->PrepareChapter(GameSystemData::Chapter::Chapter2);
+    c->LoadData();
+    PlanAction(0);
+    c->memberCandidates = {std::make_shared<MemberData>(), std::make_shared<MemberData>()};
+    const std::string file = SaveRun("Gespeicherte Gruppe");
+    const int savedChapterActions = static_cast<int>(LiveActions());
+    ASSERT_EQ(savedChapterActions, 1);
+
+    // The live run: chapter 1, three planned actions, four candidates, in the game scene.
+    c->PrepareChapter(GameSystemData::Chapter::Chapter1);
+    c->LoadData();
+    for (ActionObject* a : c->gameObject().GetComponentsInChildren<ActionObject>(true))
+        engine::DestroyImmediate(&a->gameObject());
+    for (int row : {1, 2, 3}) PlanAction(row);
+    c->memberCandidates.assign(4, std::make_shared<MemberData>());
+    c->gameSystemData.groupName = "Laufende Gruppe";
+    engine::Ref<DataController> live(c);
+    VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter());
+    ASSERT_TRUE(
+        Until([] { return !engine::SceneManager::GetSceneByName("MenuScreen").IsValid(); }));
+    VOVER_Scene::Load_Additional("LoadingMenu");
+    ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
+    driver.Step(2);
+
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/LoadButton"));
+    ASSERT_TRUE(Click(kYes));
+    // "Persistent" starts afresh and hands the save over a few seconds later.
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            return !live && DataController::instance &&
+                   DataController::instance->gameSystemData.groupName == "Gespeicherte Gruppe";
+        },
+        2000));
+    DataController& loaded = *DataController::instance.Get();
+    EXPECT_EQ(loaded.Chapter(), GameSystemData::Chapter::Chapter2);
+    EXPECT_EQ(LiveActions(), 1u);
+    EXPECT_EQ(loaded.memberCandidates.size(), 2u);
+    EXPECT_EQ(loaded.LastSaveGame(), file);
+}
+
+TEST_F(LoadMenuTest, aGroupWhoseFilesAreAllDamagedStaysListedAsDamagedAndCanBeDeleted) {
+    const std::string good = SaveRun("Heile Gruppe");
+    DataController::instance->gameSystemData.GameIdentifier += 1;
+    const std::string bad = SaveRun("Beschädigte Gruppe");
+    Restart();
+    const std::string path = SaveGameSerialiser::SlotFolderPath(0) + bad;
+    std::string text = *engine::Files::ReadText(path);
+    text = text.substr(0, text.size() / 3);
+    ASSERT_TRUE(engine::Files::WriteText(path, text));
+    OpenLoadMenu();
+    ASSERT_FALSE(Slot(1)->IsEmpty());
+    EXPECT_FALSE(Slot(0)->IsDamaged());
+    EXPECT_EQ(Slot(0)->SlotFileName(), good);
+    EXPECT_TRUE(Slot(1)->IsDamaged());
+    EXPECT_EQ(Slot(1)->SlotFileName(), bad);
+    EXPECT_EQ(Label(std::string(kLoad) + "Slot1/Row/GroupName"), "Beschädigte Gruppe");
+    EXPECT_EQ(Label(std::string(kLoad) + "Slot1/Row/GameMode"),
+              VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_DAMAGED));
+
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot1/Row/LoadButton"));
+    EXPECT_FALSE(ConfirmWindow::IsVisible()) << "a damaged save offers no loading";
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot1/Row/DeleteButton"));
+    ASSERT_TRUE(Click(kYes));
+    EXPECT_FALSE(FileThere(bad));
+    EXPECT_TRUE(FileThere(good));
+    EXPECT_TRUE(Slot(1)->IsEmpty());
+    EXPECT_TRUE(SaveGameSerialiser::instance->unusableSaves.empty());
 }
 
 }  // namespace

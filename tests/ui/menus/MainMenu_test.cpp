@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "MenuFixture.h"
+#include "engine/io/Files.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
+#include "ui/GameMessageLog.h"
 
 namespace {
 
@@ -162,6 +165,50 @@ TEST_F(MainMenuTest, theQuitConfirmationAnswersInTheCurrentLanguageBeforeAndAfte
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     EXPECT_EQ(Label(kYes), "Oui");
     EXPECT_EQ(Label(no), "Non");
+std::vector<std::string> LogLines() {
+    std::vector<std::string> lines;
+    if (GameMessageLog* log = GameMessageLog::instance.Get()) {
+        for (const auto& line : log->currentLog) lines.push_back(line->message);
+        for (const auto& line : log->waitingLine) lines.push_back(line->message);
+    }
+    return lines;
+}
+
+bool Logged(const std::string& text) {
+    const std::vector<std::string> lines = LogLines();
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+TEST_F(MainMenuTest, aSaveAndARefusedLoadAreToldInTheMessageLogInTheCurrentLanguage) {
+    Localisation::ChangeLanguage(Localisation::Language::German);
+    driver.Step(3);
+    const std::string file = SaveRun("Rote Kapelle Nord");
+    EXPECT_TRUE(Logged("Spiel gespeichert"));
+    ASSERT_TRUE(
+        engine::Files::WriteText(SaveGameSerialiser::SlotFolderPath(0) + file, "version: 1\n"));
+    EXPECT_FALSE(SaveGameSerialiser::instance->Load(file));
+    EXPECT_TRUE(Logged(VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_UNUSABLE)));
+    EXPECT_EQ(VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_UNUSABLE),
+              "Spielstand unbrauchbar");
+}
+
+TEST_F(MainMenuTest, continueOnAnUnusableLastSaveSaysWhyAndTheMenuOffersANewGame) {
+    const std::string file = SaveRun("Rote Kapelle Nord");
+    Restart();
+    ASSERT_EQ(Label(std::string(kMain) + "BigButton"),
+              Localisation::ui().StartText(Start::LoadGame));
+    const std::string path = SaveGameSerialiser::SlotFolderPath(0) + file;
+    const std::string whole = *engine::Files::ReadText(path);
+    ASSERT_TRUE(engine::Files::WriteText(path, whole.substr(0, whole.size() / 2)));
+    ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+    ASSERT_TRUE(OnMainMenu());
+    ASSERT_TRUE(Until([] { return ConfirmWindow::IsVisible(); }));
+    EXPECT_EQ(ConfirmWindow::instance->proposition->GetText(),
+              VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_CONTINUE_UNUSABLE));
+    ASSERT_TRUE(Click(kYes));
+    EXPECT_EQ(Label(std::string(kMain) + "BigButton"),
+              Localisation::ui().StartText(Start::NewGame));
+    EXPECT_TRUE(engine::Files::Exists(path)) << "the refused file stays for the player to delete";
 }
 
 }  // namespace
