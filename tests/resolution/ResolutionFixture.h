@@ -17,9 +17,10 @@ struct ResolutionFixture {
 
     ResolutionFixture() {
         controller = world.AddController([](DataController& c) {
-            c.startMember = 0;
+            c.startMember = 1;
             c.HeatThresholdIndividual = 50;
         });
+        controller->allMemberData.clear();
         arrests = controller->gameObject().AddComponent<ArrestController>();
         hideouts = controller->gameObject().AddComponent<HideoutController>();
     }
