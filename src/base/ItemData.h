@@ -71,3 +71,7 @@ public:
     static int Balancing_Gain(int difficulty, ItemKey item);
     static void ItemChangeFromInk(std::string_view itemChange, bool substract);
 };
+
+// Tables, saves and the story scripts refer to items by these numbers.
+static_assert(engine::kDeclaredCount<ItemData::ItemKey> == 51);
+static_assert(static_cast<int>(ItemData::ItemKey::PEOPLE_FREED) == 50);

@@ -38,7 +38,7 @@ namespace {
 
 int CurrentYear() {
     RunState* controller = RunState::Current();
-    return controller ? controller->currentYear : RunState::kFirstYear;
+    return controller ? controller->CurrentYear() : RunState::kFirstYear;
 }
 
 }  // namespace
@@ -91,9 +91,11 @@ int MemberData::GetSkillValue(Ability ability, bool getMaxValue) const {
 }
 
 void MemberData::ChangeSkillValue(Ability skill, int value, bool inform) {
-    if (inform)
+    if (inform) {
         engine::Log::Info(fullName() + ": " + engine::Enum<Ability>::Name(skill) + " changed by " +
                           std::to_string(value));
+        SkillChangeAnnounced.Raise(*this, skill, value);
+    }
     switch (skill) {
         case Ability::conspiracy:
             conspiracy += value;
@@ -154,6 +156,7 @@ bool MemberData::Injure(int woundedWeeks) {
         return false;
     }
     engine::Log::Info(fullName() + " injured!");
+    Injured.Raise(*this, woundedWeeks);
     if (status != Status::arrested) status = Status::injured;
     injuredWeeks = woundedWeeks;
     return true;
@@ -162,6 +165,7 @@ bool MemberData::Injure(int woundedWeeks) {
 void MemberData::Die(bool inPrison) {
     using Key = keys::MemberEventKey;
     engine::Log::Info(fullName() + " dies!");
+    Died.Raise(*this);
     if (inPrison) {
         DiedInPrison.Raise(*this);
         memberEventOutcomeToken.push_back(pregnant ? Key::DIED_IN_PRISON_PREGNANT

@@ -37,6 +37,10 @@ public:
     static inline int highestCharacterID = 0;
     // Raised before the death is recorded, so the meeting outcomes name it in the order it came.
     static inline engine::StaticEvent<MemberData&> DiedInPrison;
+    // The person record cannot word a message itself; whoever owns the message log does.
+    static inline engine::StaticEvent<MemberData&, int> Injured;
+    static inline engine::StaticEvent<MemberData&> Died;
+    static inline engine::StaticEvent<MemberData&, Ability, int> SkillChangeAnnounced;
 
     std::string surName;
     std::string lastName;
@@ -181,3 +185,12 @@ public:
 private:
     int RawSkill(Ability ability) const;
 };
+
+// Saves and the people tables refer to occupations by these numbers.
+static_assert(engine::kDeclaredCount<MemberData::Occupation> == 67);
+static_assert(static_cast<int>(MemberData::Occupation::Attorney) == 7);
+static_assert(static_cast<int>(MemberData::Occupation::Teacher) == 11);
+static_assert(static_cast<int>(MemberData::Occupation::Actor) == 28);
+static_assert(static_cast<int>(MemberData::Occupation::Barber) == 43);
+static_assert(static_cast<int>(MemberData::Occupation::Servant) == 60);
+static_assert(static_cast<int>(MemberData::Occupation::Merchant) == 66);

@@ -1,5 +1,6 @@
 #include "base/RunState.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/CSVHelper.h"
@@ -12,6 +13,13 @@
 RunState::RunState() { groupInventory.overflow = &excessInventory; }
 
 RunState::~RunState() { Withdraw(); }
+
+int RunState::CurrentYear() const {
+    if (allWeekData.empty()) return kFirstYear;
+    const int last = static_cast<int>(allWeekData.size()) - 1;
+    const int year = allWeekData[static_cast<size_t>(std::clamp(week - 1, 0, last))].date.year;
+    return year > 0 ? year : kFirstYear;
+}
 
 RunState* RunState::Current() { return Provided<RunState>::Current(); }
 

@@ -69,9 +69,8 @@ public:
     int HeatThresholdIndividual = 0;
     int finalTurn = 20;
     int week = 1;
-    // The in-game year of the current week; the date table keeps it current.
+    // The year ages count from before a date table is read.
     static constexpr int kFirstYear = 1933;
-    int currentYear = kFirstYear;
     bool MemberDied = false;
     bool historicalEventHappening = false;
     int profileID = 0;
@@ -105,6 +104,8 @@ public:
     int GroupSize() const { return static_cast<int>(allMemberData.size()); }
     GameSystemData::Chapter Chapter() const { return gameSystemData.gameChapter; }
     int GetCurrentWeek() const { return week; }
+    // The in-game year of the current week, from the date table; quiet, as ages read it often.
+    int CurrentYear() const;
     int GetFame() const { return gameSystemData.fame; }
     int GetMoraleValue() const { return gameSystemData.morale; }
     static int Support();

@@ -1,7 +1,10 @@
 #include "game/DataController.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 
+#include "audio/SoundManager.h"
 #include "base/GameIO.h"
 #include "base/VOVER_File.h"
 #include "base/VOVER_Scene.h"
@@ -17,6 +20,7 @@
 #include "members/CharacterGeneratorSVG.h"
 #include "narrative/HistoricEventController.h"
 #include "resolution/MissionDisruptionData.h"
+#include "save/SaveGameSerialiser.h"
 #include "ui/VOVER_OptionsMenue.h"
 
 DataController::DataController() = default;
@@ -25,8 +29,10 @@ void DataController::Awake() {
     if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
         return;
     Provide(*this);
+    CheckTuning();
     HistoricEventController::HistoricSceneEnded.Subscribe(this,
                                                           &DataController::AfterHistoricScene);
+    SubscribePersonMessages();
     StartCoroutine(LoadingSequence());
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     week = debugMode.startingWeek >= 2 ? debugMode.startingWeek : 1;
@@ -36,11 +42,38 @@ void DataController::Awake() {
     lastSaveGame = GameIO::GetString("LastSaveGame", VOVER_File::Save_Auto);
 }
 
+void DataController::CheckTuning() {
+    auto replace = [](int& value, int fallback, const std::string& what) {
+        engine::Log::Warning("DataController: " + what + " " + std::to_string(value) +
+                             " cannot work, using " + std::to_string(fallback));
+        value = fallback;
+    };
+    if (HeatThresholdGroup <= 0)
+        replace(HeatThresholdGroup, kDefaultHeatThresholdGroup, "HeatThresholdGroup");
+    if (HeatThresholdIndividual <= 0)
+        replace(HeatThresholdIndividual, kDefaultHeatThresholdIndividual,
+                "HeatThresholdIndividual");
+    if (startMember < 1) replace(startMember, kDefaultStartMember, "startMember");
+    if (maxMember < startMember)
+        replace(maxMember, std::max(kDefaultMaxMember, startMember), "maxMember");
+    if (finalTurn < startTurn) {
+        engine::Log::Warning("DataController: finalTurn " + std::to_string(finalTurn) +
+                             " comes before startTurn " + std::to_string(startTurn) + ", using " +
+                             std::to_string(kDefaultStartTurn) + " to " +
+                             std::to_string(kDefaultFinalTurn));
+        startTurn = kDefaultStartTurn;
+        finalTurn = kDefaultFinalTurn;
+    }
+}
+
 void DataController::OnEnable() { engine::Log::Info("datacontroller has been enabled"); }
+
+void DataController::Start() { SoundManager::Play(SoundManager::SFX::NewRound); }
 
 void DataController::OnDestroy() {
     HistoricEventController::HistoricSceneEnded.Unsubscribe(this,
                                                             &DataController::AfterHistoricScene);
+    UnsubscribePersonMessages();
     engine::ReleaseSingleton(instance, this);
     Withdraw();
 }
@@ -49,6 +82,8 @@ const PortraitCatalogue* DataController::Portraits() const { return charGen.Get(
 
 void DataController::AfterHistoricScene() {
     if (Chapter() == GameSystemData::Chapter::Chapter4 && week >= finalTurn) {
+        // The run is over; a resistance run leaves no save to go back to.
+        SaveGameSerialiser::DeleteLastSaveIfResistanceMode();
         VOVER_Scene::Load(VOVER_Scene::Video_Outro);
         return;
     }

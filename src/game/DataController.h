@@ -43,6 +43,14 @@ class DataController : public engine::Behaviour, public RunState, public SavedRu
 public:
     static inline engine::Ref<DataController> instance;
 
+    // What stands in for a scene value that cannot work.
+    static constexpr int kDefaultHeatThresholdGroup = 100;
+    static constexpr int kDefaultHeatThresholdIndividual = 50;
+    static constexpr int kDefaultStartMember = 3;
+    static constexpr int kDefaultMaxMember = 8;
+    static constexpr int kDefaultStartTurn = 1;
+    static constexpr int kDefaultFinalTurn = 20;
+
     // Values set on the scene.
     int donationInPercentOfSupport = 0;
     int HeatDecreaseGroup = 0;
@@ -221,9 +229,17 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    void SubscribePersonMessages();
+    void UnsubscribePersonMessages();
+    void LogMemberInjured(MemberData& member, int woundedWeeks);
+    void LogMemberDied(MemberData& member);
+    void LogSkillChange(MemberData& member, MemberData::Ability skill, int value);
+    void CheckTuning();
+    void ReleaseVanishedAction(const ActionObject_serialised& saved);
     engine::Routine LoadingSequence();
     // What follows a historic scene: the week goes on, or after the last week the outro.
     void AfterHistoricScene();

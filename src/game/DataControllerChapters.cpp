@@ -7,8 +7,10 @@
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
 #include "game/QuestSystemManager.h"
+#include "localisation/Localisation.h"
 #include "members/ProgressTracker.h"
 #include "narrative/GroupStory.h"
+#include "narrative/PlayerEventManager.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 
@@ -91,6 +93,9 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
     week = startTurn;
     gameSystemData.gameChapter = newChapter;
     LoadDateData(newChapter);
+    if (PlayerEventManager* events = PlayerEventManager::instance.Get())
+        events->ResetPlayerEventCount();
+    Localisation::UpdateChapterSpecific(newChapter);
 
     if (ChapterStartSets* sets = engine::FindObjectOfType<ChapterStartSets>(true)) {
         sets->ApplyMaxSet(newChapter);

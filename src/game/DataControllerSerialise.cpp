@@ -123,7 +123,12 @@ DataController_serialisation DataController::Serialise() {
 
 void DataController::Deserialise(DataController_serialisation& s) {
     chapterVisibleActions = s.chapterVisibleActions;
+    // Hard mode and the energy return are the run's rules, not part of the record.
+    const bool hardMode = gameSystemData.hardMode;
+    const int weeklyEnergyReturn = gameSystemData.weeklyEnergyReturn;
     gameSystemData = s.gameSystemData;
+    gameSystemData.hardMode = hardMode;
+    gameSystemData.weeklyEnergyReturn = weeklyEnergyReturn;
     narrativeOutcomes = s.narrativeOutcomes;
     playerEventOutcomes = s.playerEventOutcomes;
     missionEventOutcomes = s.missionEventOutcomes;
@@ -217,7 +222,8 @@ void DataController::Deserialise_Actions(
         if (!FindActionData(saved.actionKey)) {
             engine::Log::Warning("Load\tNo action row for the saved action " +
                                  engine::Enum<ActionKey>::Name(saved.actionKey) +
-                                 "; it is left out.\n");
+                                 "; its members are free again and its items back.\n");
+            ReleaseVanishedAction(saved);
             continue;
         }
         // Joining an action charges energy and sets the weeks busy; the saved values already
@@ -241,4 +247,14 @@ void DataController::Deserialise_Actions(
         if (saved.actionKey == currentAction && !current) current = action;
     }
     currentActionObject = current;
+}
+
+// An action the tables no longer know cannot run; nobody may stay busy with it, and what was
+// packed for it goes back to the group.
+void DataController::ReleaseVanishedAction(const ActionObject_serialised& saved) {
+    for (int id : saved.involvedMemberIDs)
+        for (const MemberRef& member : allMemberData)
+            if (member && member->charID == id) ResetMemberAction(*member);
+    for (const auto& [item, amount] : saved.missionInventory)
+        if (item != ItemData::ItemKey::NONE && amount > 0) groupInventory.ChangeBy(amount, item);
 }

@@ -4,7 +4,11 @@
 #include "base/GlobalEvent.h"
 #include "engine/core/Log.h"
 #include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVariables.h"
 #include "members/ProgressTracker.h"
+#include "ui/GameMessageLog.h"
 
 void GameSystemData::SetSupporter(int value) {
     supporter = std::max(value, 0);
@@ -14,7 +18,7 @@ void GameSystemData::SetSupporter(int value) {
 }
 
 int DataController::ChangeSpecificItemData(ItemData::ItemKey itemKey, int changeByAmount,
-                                           [[maybe_unused]] bool showChange, bool track,
+                                           bool showChange, bool track,
                                            supporterChangeReason reason) {
     if (itemKey == ItemData::ItemKey::NONE) return 0;
     if (itemKey == ItemData::ItemKey::SUPPORTER) {
@@ -24,24 +28,27 @@ int DataController::ChangeSpecificItemData(ItemData::ItemKey itemKey, int change
     }
     int result = groupInventory.ChangeBy(changeByAmount, itemKey);
     if (result == 0) return 0;
+    if (showChange) GameMessageLog::LogEntryItemChange(itemKey, result);
     if (result > 0 && track) ProgressTracker::Track(itemKey, result);
     return result;
 }
 
-void DataController::ChangeSupportValue(int supportChange, [[maybe_unused]] bool showChange,
-                                        bool track, supporterChangeReason reason) {
+void DataController::ChangeSupportValue(int supportChange, bool showChange, bool track,
+                                        supporterChangeReason reason) {
     if (supportChange == 0) return;
     int before = gameSystemData.Supporter();
     gameSystemData.SetSupporter(before + supportChange);
     int difference = gameSystemData.Supporter() - before;
     if (difference == 0) return;
+    if (showChange) GameMessageLog::LogEntryItemChange(ItemData::ItemKey::SUPPORTER, difference);
     if (int* counter = SupporterCounter(reason)) *counter += supportChange;
     if (difference > 0 && track) ProgressTracker::Track(ItemData::ItemKey::SUPPORTER, difference);
 }
 
-void DataController::ChangeMoraleValue(int moraleChange, [[maybe_unused]] bool notification,
+void DataController::ChangeMoraleValue(int moraleChange, bool notification,
                                        moraleChangeReason changeReason) {
     if (int* counter = MoraleCounter(changeReason)) *counter += moraleChange;
+    if (notification) GameMessageLog::LogEntryMoralChange(moraleChange);
     gameSystemData.morale = std::min(maxMorale, gameSystemData.morale + moraleChange);
     NewMorale.Raise(gameSystemData.morale);
 }
@@ -96,6 +103,7 @@ int* DataController::SupporterCounter(supporterChangeReason reason) {
 void DataController::ChangeLoyalty(MemberData& member, int loyaltyChange) {
     engine::Log::Info("Change loyalty called for " + member.surName + " " +
                       std::to_string(loyaltyChange));
+    GameMessageLog::NewLogEntryValueChange(member.fullName(), static_cast<float>(loyaltyChange));
     member.loyalty = std::clamp(member.loyalty + loyaltyChange, -100, 100);
 }
 
@@ -105,6 +113,7 @@ void DataController::ChangeEnergy(MemberData& member, int energyChange) {
     int actual = member.energy - before;
     engine::Log::Info("Change Energy called for " + member.fullName() + " " +
                       std::to_string(actual));
+    GameMessageLog::NewLogEntryValueChange(member.fullName(), static_cast<float>(actual));
     member.exhausted = member.energy <= 0;
     if (actual != 0) GlobalEvent::Member_ValueChanged.Raise(member);
 }
@@ -124,4 +133,35 @@ void DataController::CheckSupportMilestone() {
         }
     }
     gameSystemData.mostSupportHad = std::max(gameSystemData.mostSupportHad, s);
+}
+
+void DataController::SubscribePersonMessages() {
+    MemberData::Injured.Subscribe(this, &DataController::LogMemberInjured);
+    MemberData::Died.Subscribe(this, &DataController::LogMemberDied);
+    MemberData::SkillChangeAnnounced.Subscribe(this, &DataController::LogSkillChange);
+}
+
+void DataController::UnsubscribePersonMessages() {
+    MemberData::Injured.Unsubscribe(this, &DataController::LogMemberInjured);
+    MemberData::Died.Unsubscribe(this, &DataController::LogMemberDied);
+    MemberData::SkillChangeAnnounced.Unsubscribe(this, &DataController::LogSkillChange);
+}
+
+void DataController::LogMemberInjured(MemberData& member, int woundedWeeks) {
+    GameMessageLog::NewLogEntry(
+        Localisation::ReplaceMemberOne(
+            Localisation::ui().LogText(LocalisationUI::Log::MemberInjured), &member),
+        static_cast<float>(woundedWeeks), LogMessageType::PureText);
+}
+
+void DataController::LogMemberDied(MemberData& member) {
+    GameMessageLog::NewLogEntry(
+        Localisation::ReplaceMemberOne(Localisation::ui().LogText(LocalisationUI::Log::MemberDied),
+                                       &member),
+        0, LogMessageType::PureText);
+}
+
+void DataController::LogSkillChange(MemberData& member, MemberData::Ability skill, int value) {
+    GameMessageLog::NewLogEntryValueChange(
+        member.surName + ":" + LocalisationVariables::Ability(skill), static_cast<float>(value));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
+#include "save/SaveGameSerialiser.h"
 
 GameSystemData::Chapter EndWeekButtonController::chapter() const {
     DataController* controller = DataController::instance.Get();
@@ -52,9 +53,9 @@ void EndWeekButtonController::WarnOutdated() {
                          gameObject().Name() + ": EndWeekButtonController");
 }
 
-// Saves come with their own subsystem; until then there is no last save to delete here.
 void EndWeekButtonController::GameOver() {
     WarnOutdated();
+    SaveGameSerialiser::DeleteLastSaveIfResistanceMode();
     VOVER_Scene::Load_Persistent_DeleteDataController();
 }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "base/GlobalEvent.h"
+#include "engine/core/SceneManager.h"
 #include "game/DataController.h"
+#include "scenes/PersistentInterface.h"
 #include "support/TestWorld.h"
+#include "ui/GameMessageLog.h"
 
 namespace {
 
@@ -144,6 +149,86 @@ TEST_F(GroupValuesTest, WithoutMilestonesThePeakStays) {
 TEST_F(GroupValuesTest, FameHasNoBounds) {
     controller->ChangeFameValue(-7);
     EXPECT_EQ(controller->GetFame(), -7);
+}
+
+// Every change that the player is told about reaches the message log, and only those.
+TEST_F(GroupValuesTest, ChangesReachTheMessageLogAsTheirCallersAsk) {
+    GameMessageLog& messages = CreateMessageLog(engine::SceneManager::GetActiveScene());
+    world.driver.Step();
+    auto member = std::make_shared<MemberData>();
+    member->surName = "Ida";
+    member->lastName = "Brenner";
+    controller->allMemberData = {member};
+    controller->gameSystemData.SetSupporter(30);
+    struct Entry {
+        LogMessageType type;
+        float value;
+        bool operator==(const Entry&) const = default;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<Entry> entries;
+    };
+    const Case cases[] = {
+        {"shown item",
+         [&] {
+             controller->ChangeSpecificItemData(Key::MONEY, 5, true, false, SupportReason::NONE);
+         },
+         {{LogMessageType::Item, 5}}},
+        {"quiet item",
+         [&] {
+             controller->ChangeSpecificItemData(Key::MONEY, 5, false, true, SupportReason::NONE);
+         },
+         {}},
+        {"supporters as an item are always shown, with what really changed",
+         [&] {
+             controller->ChangeSpecificItemData(Key::SUPPORTER, -50, false, false,
+                                                SupportReason::missions);
+         },
+         {{LogMessageType::Item, -30}}},
+        {"shown supporters",
+         [&] { controller->ChangeSupportValue(7, true, false, SupportReason::NONE); },
+         {{LogMessageType::Item, 7}}},
+        {"quiet supporters",
+         [&] { controller->ChangeSupportValue(7, false, false, SupportReason::NONE); },
+         {}},
+        {"announced morale",
+         [&] { controller->ChangeMoraleValue(-3, true, MoraleReason::missions); },
+         {{LogMessageType::Moral, -3}}},
+        {"quiet morale",
+         [&] { controller->ChangeMoraleValue(-3, false, MoraleReason::missions); },
+         {}},
+        {"loyalty shows the request",
+         [&] {
+             member->loyalty = 90;
+             controller->ChangeLoyalty(*member, 30);
+         },
+         {{LogMessageType::ValueChange, 30}}},
+        {"energy shows what really changed",
+         [&] {
+             member->energy = 95;
+             controller->ChangeEnergy(*member, 10);
+         },
+         {{LogMessageType::ValueChange, 5}}},
+        {"an announced skill change",
+         [&] { member->ChangeSkillValue(MemberData::Ability::empathy, 2, true); },
+         {{LogMessageType::ValueChange, 2}}},
+        {"a quiet skill change",
+         [&] { member->ChangeSkillValue(MemberData::Ability::empathy, 2, false); },
+         {}},
+        {"an injury with its weeks", [&] { member->Injure(3); }, {{LogMessageType::PureText, 3}}},
+        {"a second injury is a death", [&] { member->Injure(2); }, {{LogMessageType::PureText, 0}}},
+    };
+    for (const Case& c : cases) {
+        messages.waitingLine.clear();
+        c.change();
+        std::vector<Entry> entries;
+        for (const auto& line : messages.waitingLine)
+            if (line) entries.push_back({line->type, line->value});
+        EXPECT_EQ(entries, c.entries) << c.name;
+    }
+    EXPECT_EQ(member->status, MemberData::Status::dead);
 }
 
 }  // namespace

@@ -158,19 +158,6 @@ TEST(MemberDataTest, JobListsAndUnknownGroups) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Missing Job Cathegory: NONE"));
 }
 
-TEST(MemberDataTest, EnumerationValuesAreFixed) {
-    EXPECT_EQ(static_cast<int>(MemberData::Occupation::Attorney), 7);
-    EXPECT_EQ(static_cast<int>(MemberData::Occupation::Teacher), 11);
-    EXPECT_EQ(static_cast<int>(MemberData::Occupation::Actor), 28);
-    EXPECT_EQ(static_cast<int>(MemberData::Occupation::Barber), 43);
-    EXPECT_EQ(static_cast<int>(MemberData::Occupation::Servant), 60);
-    EXPECT_EQ(static_cast<int>(MemberData::Occupation::Merchant), 66);
-    EXPECT_EQ(engine::Enum<MemberData::Occupation>::Count(), 67u);
-    EXPECT_EQ(engine::Enum<ItemData::ItemKey>::Count(), 51u);
-    EXPECT_EQ(static_cast<int>(ItemData::ItemKey::PEOPLE_FREED), 50);
-    EXPECT_EQ(engine::Enum<MemberEventController::MemberEventKey>::Count(), 254u);
-}
-
 TEST(MemberDataTest, FindByIdPrefersGroupMembers) {
     TestWorld world;
     engine::LogCapture log;

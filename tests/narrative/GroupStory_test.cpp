@@ -28,12 +28,4 @@ TEST(GroupStoryTest, ChapterTextsFollowTheRunsChapter) {
     EXPECT_EQ(GroupStory::ChapterStart(static_cast<Chapter>(4)), ID::NONE);
 }
 
-TEST(GroupStoryTest, KeyValuesAreFixed) {
-    EXPECT_EQ(engine::Enum<ID>::Count(), 42u);
-    EXPECT_EQ(static_cast<int>(ID::GroupSumUp_BROADCAST_WAR_NEWS_OVER_RADIO_TOWER_3), 41);
-    EXPECT_EQ(static_cast<int>(ID::LowMorale_Warning), 22);
-    EXPECT_EQ(engine::Enum<EpilogueGenerator::EpiloguePartKey>::Count(), 52u);
-    EXPECT_EQ(static_cast<int>(EpilogueGenerator::EpiloguePartKey::DIES_DURING_MISSION), 51);
-}
-
 }  // namespace

@@ -18,13 +18,14 @@ struct BasicResolutionFixture {
     HideoutController* hideouts = nullptr;
 
     BasicResolutionFixture() {
-        // Set up asleep, as a scene would set it.
+        // Set up asleep, as a scene would set it; the group starts empty.
         engine::GameObject* object = engine::GameObject::Create("DataController");
         object->SetActive(false);
         controller = object->AddComponent<Controller>();
-        controller->startMember = 0;
+        controller->startMember = 1;
         controller->HeatThresholdIndividual = 50;
         object->SetActive(true);
+        controller->allMemberData.clear();
         arrests = controller->gameObject().template AddComponent<ArrestController>();
         hideouts = controller->gameObject().template AddComponent<HideoutController>();
     }

@@ -56,6 +56,9 @@ public:
         object->SetActive(false);
         auto* controller = object->AddComponent<DataController>();
         controller->startMember = 3;
+        controller->maxMember = DataController::kDefaultMaxMember;
+        controller->HeatThresholdGroup = DataController::kDefaultHeatThresholdGroup;
+        controller->HeatThresholdIndividual = DataController::kDefaultHeatThresholdIndividual;
         if (tune) tune(*controller);
         object->SetActive(true);
         return controller;

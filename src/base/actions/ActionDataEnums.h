@@ -37,4 +37,7 @@ ENGINE_ENUM(MissionType, int, GAME_MISSION_TYPES)
 ENGINE_ENUM(Direction, int, GAME_ACTION_DIRECTIONS)
 ENGINE_ENUM(OneShotEvent, int, GAME_ONE_SHOT_EVENTS)
 ENGINE_ENUM(Location, int, GAME_ACTION_LOCATIONS)
+static_assert(engine::kDeclaredCount<Location> == 22);
+static_assert(static_cast<int>(Location::OlympicStadium) == 21);
+static_assert(static_cast<int>(OneShotEvent::YES_FIRED) == 2);
 }  // namespace keys

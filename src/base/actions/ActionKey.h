@@ -339,4 +339,14 @@
 
 namespace keys {
 ENGINE_ENUM(ActionKey, int, GAME_ACTION_KEYS)
+// Tables and saves refer to actions by these numbers.
+static_assert(engine::kDeclaredCount<ActionKey> == 328);
+static_assert(static_cast<int>(ActionKey::NO_ACTION) == 61);
+static_assert(static_cast<int>(ActionKey::UNLOCK_PANKOW_0) == 170);
+static_assert(static_cast<int>(ActionKey::THE_GREAT_ESCAPE) == 700);
+static_assert(static_cast<int>(ActionKey::CONVINCE_FRIENDS_OF_SUPPORTER_WILMERSDORF_2) == 1102);
+static_assert(static_cast<int>(ActionKey::SAFE_PASSAGE_3) == 2700);
+static_assert(static_cast<int>(ActionKey::ORDINARY_MEN) == 3500);
+static_assert(static_cast<int>(ActionKey::HE_THE_COUNTESS) / 1000 == 1);
+static_assert(static_cast<int>(ActionKey::BRING_PERSECUTED_TO_EASTERN_FRONT) / 1000 == 3);
 }  // namespace keys

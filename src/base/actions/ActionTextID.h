@@ -203,4 +203,7 @@
 
 namespace keys {
 ENGINE_ENUM(ActionTextID, int, GAME_ACTION_TEXT_IDS)
+static_assert(engine::kDeclaredCount<ActionTextID> == 194);
+static_assert(static_cast<int>(ActionTextID::FREE_PRISONERS1) == 1760);
+static_assert(static_cast<int>(ActionTextID::ORDINARY_MEN) == 4500);
 }  // namespace keys

@@ -73,4 +73,8 @@
 
 namespace keys {
 ENGINE_ENUM(ActionType, int, GAME_ACTION_TYPES)
+static_assert(engine::kDeclaredCount<ActionType> == 64);
+static_assert(static_cast<int>(ActionType::MAKE_CONTACT) == 17);
+static_assert(static_cast<int>(ActionType::FIND_MEMBER) == 49);
+static_assert(static_cast<int>(ActionType::SPREAD_FLYER_CRITICAL) == 63);
 }  // namespace keys

@@ -41,4 +41,6 @@
 
 namespace keys {
 ENGINE_ENUM(CategoryKey, int, GAME_ACTION_CATEGORIES)
+static_assert(engine::kDeclaredCount<CategoryKey> == 32);
+static_assert(static_cast<int>(CategoryKey::SPREAD_PROPAGANDA) == 31);
 }  // namespace keys

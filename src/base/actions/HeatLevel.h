@@ -9,3 +9,5 @@
 // clang-format on
 
 ENGINE_ENUM(HeatLevel, int, GAME_HEAT_LEVELS)
+static_assert(engine::kDeclaredCount<HeatLevel> == 6);
+static_assert(static_cast<int>(HeatLevel::very_high) == 5);

@@ -11,4 +11,6 @@
 
 namespace VOVER {
 ENGINE_ENUM(Month, int, GAME_MONTHS)
+static_assert(engine::kDeclaredCount<Month> == 13);
+static_assert(static_cast<int>(Month::December) == 12);
 }  // namespace VOVER

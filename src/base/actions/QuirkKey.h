@@ -46,4 +46,7 @@
 
 namespace keys {
 ENGINE_ENUM(QuirkKey, int, GAME_QUIRK_KEYS)
+static_assert(engine::kDeclaredCount<QuirkKey> == 37);
+static_assert(static_cast<int>(QuirkKey::You) == 35);
+static_assert(static_cast<int>(QuirkKey::Traumatized) == 36);
 }  // namespace keys

@@ -60,4 +60,7 @@
 // clang-format on
 namespace keys {
 ENGINE_ENUM(EpiloguePartKey, int, EPILOGUE_PART_KEY_VALUES)
+// The epilogue tables are keyed by these numbers.
+static_assert(engine::kDeclaredCount<EpiloguePartKey> == 52);
+static_assert(static_cast<int>(EpiloguePartKey::DIES_DURING_MISSION) == 51);
 }  // namespace keys

@@ -263,4 +263,6 @@
 // clang-format on
 namespace keys {
 ENGINE_ENUM(MemberEventKey, int, MEMBER_EVENT_KEY_VALUES)
+// Saves and the story scripts refer to these numbers.
+static_assert(engine::kDeclaredCount<MemberEventKey> == 254);
 }  // namespace keys

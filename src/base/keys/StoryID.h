@@ -50,4 +50,8 @@
 // clang-format on
 namespace keys {
 ENGINE_ENUM(StoryID, int, GROUP_STORY_ID_VALUES)
+// The story texts are keyed by these numbers.
+static_assert(engine::kDeclaredCount<StoryID> == 42);
+static_assert(static_cast<int>(StoryID::LowMorale_Warning) == 22);
+static_assert(static_cast<int>(StoryID::GroupSumUp_BROADCAST_WAR_NEWS_OVER_RADIO_TOWER_3) == 41);
 }  // namespace keys

@@ -102,6 +102,10 @@ private:
     }
 };
 
+// The number of declared members, for compile-time checks beside a declaration.
+template <class E>
+inline constexpr size_t kDeclaredCount = std::tuple_size_v<decltype(EnumEntries(E{}))>;
+
 }  // namespace engine
 
 #define ENGINE_ENUM_MEMBER_(name, value) name = value,

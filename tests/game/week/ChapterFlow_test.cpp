@@ -3,6 +3,7 @@
 #include "game/DataController.h"
 #include "game/QuestSystemManager.h"
 #include "narrative/New_EpilogueController.h"
+#include "resolution/ArrestController.h"
 
 namespace {
 
@@ -32,9 +33,20 @@ TEST_F(WeekFixture, ChapterGoalsCountWhatTheChapterAdded) {
 }
 
 TEST_F(WeekFixture, PreparingAChapterFreesTheInjuredAndTheJailedAndForgetsArrestsOutsideHardMode) {
+    controller->gameObject().AddComponent<ArrestController>();
     auto emil = controller->allMemberData[1];
     emil->status = MemberData::Status::injured;
     emil->injuredWeeks = 3;
+    // One still in prison, one hurt in prison: both leave it with the chapter.
+    auto greta = Person("Greta", "Voss", 3);
+    greta->status = MemberData::Status::arrested;
+    greta->SetHowLongMemberIsArrested(6);
+    auto karl = Person("Karl", "Winter", 4);
+    karl->status = MemberData::Status::arrested;
+    karl->SetHowLongMemberIsArrested(4);
+    karl->injuredWeeks = 2;
+    controller->allMemberData.push_back(greta);
+    controller->allMemberData.push_back(karl);
     player->timesCharacterGotArrested = 2;
     player->individualHeat = 40;
     controller->gameSystemData.SetSupporter(77);
@@ -42,6 +54,13 @@ TEST_F(WeekFixture, PreparingAChapterFreesTheInjuredAndTheJailedAndForgetsArrest
     controller->PrepareChapter(Chapter::Chapter2);
     EXPECT_EQ(emil->status, MemberData::Status::active);
     EXPECT_EQ(emil->injuredWeeks, 0);
+    for (const auto& prisoner : {greta, karl}) {
+        EXPECT_EQ(prisoner->status, MemberData::Status::active) << prisoner->surName;
+        EXPECT_EQ(prisoner->GetHowLongMemberIsArrested(), 0) << prisoner->surName;
+        EXPECT_EQ(prisoner->injuredWeeks, 0) << prisoner->surName;
+        EXPECT_TRUE(log.Contains(prisoner->fullName() + " was released from the prison."))
+            << prisoner->surName;
+    }
     EXPECT_EQ(player->timesCharacterGotArrested, 0);
     EXPECT_EQ(player->individualHeat, 0);
     EXPECT_EQ(controller->gameSystemData.supportAfterChapter[0], 77);

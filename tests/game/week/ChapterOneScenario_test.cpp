@@ -66,8 +66,12 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
     controller.gameSystemData.SetSupporter(0);
     controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
     EXPECT_GE(controller.GroupSize(), 3);
-    EXPECT_TRUE(controller.Player()->isPlayerCharacter || (controller.SetFirstAsFounder(), true));
     controller.SetFirstAsFounder();
+    ASSERT_TRUE(controller.Player());
+    EXPECT_TRUE(controller.Player()->isPlayerCharacter);
+    EXPECT_EQ(
+        controller.gameSystemData.groupName,
+        controller.Player()->lastName + "-" + controller.allMemberData[1]->lastName + "-Gruppe");
     EXPECT_EQ(DataController::GroupOwned(ItemData::ItemKey::MONEY), 20);
 
     ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::ChapterScreen_CurrentChapter()));

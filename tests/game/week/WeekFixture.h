@@ -28,7 +28,7 @@ protected:
         RegisterGameScenes();
         world.AddLoader();
         controller = world.AddController([](DataController& c) {
-            c.startMember = 0;
+            c.startMember = 1;
             c.maxMember = 5;
             c.finalTurn = 5;
             c.HeatThresholdIndividual = 50;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,9 +50,20 @@ TEST_P(CreditsScreenshotTest, theCreditsAtTheirStartMiddleAndEndFitInEveryLangua
             driver.Step(3);
             auto* text = driver.FindComponent<engine::Text>("CreditsSceneCanvas/CreditRoll/Text");
             ASSERT_NE(text, nullptr);
-            const engine::Rect box =
-                text->gameObject().GetComponent<engine::RectTransform>()->GetRect();
-            EXPECT_LE(text->PreferredHeight(), box.height + 1)
+            // The roll grows to the height of its text, so only the width can be outgrown: by a
+            // laid-out line that no wrap could shorten, or by a roll wider than the screen.
+            auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
+            const engine::TextInfo& info = text->GetTextInfo();
+            ASSERT_GT(info.lineCount, 0);
+            float widest = 0;
+            for (const engine::LineInfo& line : info.lineInfo)
+                widest = std::max(widest, line.width);
+            EXPECT_LE(widest, rect->GetRect().width + 1)
+                << moment << " in " << engine::Enum<Language>::Name(language);
+            auto* roll =
+                driver.FindComponent<engine::RectTransform>("CreditsSceneCanvas/CreditRoll");
+            ASSERT_NE(roll, nullptr);
+            EXPECT_LE(roll->GetRect().width, roll->ParentRect().width)
                 << moment << " in " << engine::Enum<Language>::Name(language);
             if (language == Language::English || language == Language::Japanese)
                 Shoot(std::string(moment) + "_" + engine::Enum<Language>::Name(language));

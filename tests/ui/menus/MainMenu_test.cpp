@@ -53,9 +53,9 @@ TEST_F(MainMenuTest, withTheLastSaveThereTheBigButtonContinuesItAndANewGameHasIt
     EXPECT_EQ(Label(std::string(kMain) + "BigButton"),
               Localisation::ui().StartText(Start::LoadGame));
     EXPECT_TRUE(driver.Find(std::string(kMain) + "Buttons/NewGameButton")->ActiveSelf());
+    ASSERT_TRUE(MenuScreenController::instance);
+    EXPECT_TRUE(MenuScreenController::instance->usableSavegame);
     ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
-    EXPECT_TRUE(MenuScreenController::instance == nullptr ||
-                MenuScreenController::instance->usableSavegame);
     ASSERT_TRUE(Until(
         [] { return DataController::instance->gameSystemData.groupName == "Rote Kapelle Nord"; }));
 }
