@@ -1,6 +1,11 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -16,51 +21,89 @@ namespace {
 
 constexpr std::string_view kFirstScene = "Boot";
 constexpr std::string_view kNoScene = "Game\tNo content scene is registered yet; nothing to run.";
+constexpr double kHeadlessStep = 1.0 / 30.0;
 // Frames run before a screenshot is taken: enough for the start scenes to hand over to the
 // main menu and for its first layout.
 constexpr int kScreenshotFrames = 90;
+constexpr const char* kUsage =
+    "usage: game [--headless] [--frames N] [--screenshot FILE]\n"
+    "  (none)             the game in a window\n"
+    "  --headless         no window and no sound, frames paced to real time\n"
+    "  --frames N         stop after N frames; headless, they run as fast as they can\n"
+    "  --screenshot FILE  draw offscreen, save the screen after the start (or N frames) as PNG\n";
+
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    std::string screenshot;
+};
+
+volatile std::sig_atomic_t stopAsked = 0;
+void AskToStop(int) { stopAsked = 1; }
+
+// An interrupt ends the run by the game's own quit path, so it saves and closes as on Quit.
+void QuitWhenAsked() {
+    if (stopAsked) engine::Application::Quit();
+}
+
+bool StartFirstScene() {
+    if (!engine::SceneManager::IsRegistered(kFirstScene)) {
+        engine::Log::Info(kNoScene);
+        return false;
+    }
+    engine::SceneManager::LoadScene(kFirstScene);
+    return true;
+}
 
 // Each run ends by destroying every object while the platform and the statics their
 // destructors touch still exist; left to exit, they would go in an undefined order.
-int RunHeadless() {
-    engine::headless::HeadlessPlatform platform;
-    engine::Platform::Install(&platform);
-    if (!engine::SceneManager::IsRegistered(kFirstScene)) {
-        engine::Log::Info(kNoScene);
-        engine::World::Reset();
-        engine::Platform::Install(nullptr);
-        return 0;
-    }
-    engine::SceneManager::LoadScene(kFirstScene);
-    while (!engine::Application::QuitRequested()) {
-        platform.Advance(1.0 / 30.0);
-        engine::World::Frame(platform.Now());
-    }
+void EndRun() {
     engine::Application::NotifyQuitting();
     engine::World::Reset();
     engine::Platform::Install(nullptr);
-    return 0;
+}
+
+// Frames on the simulated clock. With a frame count they run as fast as they can and stop by
+// themselves; otherwise each waits for its share of real time, so an idle run costs little.
+int RunHeadless(int frames) {
+    engine::headless::HeadlessPlatform platform;
+    engine::Platform::Install(&platform);
+    if (StartFirstScene()) {
+        const auto start = std::chrono::steady_clock::now();
+        for (long frame = 0;
+             !engine::Application::QuitRequested() && (frames < 0 || frame < frames); ++frame) {
+            platform.Advance(kHeadlessStep);
+            engine::World::Frame(platform.Now());
+            QuitWhenAsked();
+            if (frames < 0)
+                std::this_thread::sleep_until(
+                    start + std::chrono::duration<double>(kHeadlessStep * (frame + 1)));
+        }
+    }
+    EndRun();
+    return engine::Application::ExitCode();
 }
 
 int RunWindow() {
     auto platform = engine::sdl::SdlPlatform::Create({});
     if (!platform) return 1;
     engine::Platform::Install(platform.get());
+    // Presenting waits for the display only where vsync really works; the cap keeps a machine
+    // without it from drawing as fast as it can, and costs nothing where vsync already waits.
+    if (engine::Application::TargetFrameRate() <= 0)
+        engine::Application::SetTargetFrameRate(platform->FrameCap());
     // Without a sound device the game still runs; the mixer logs why it stays silent.
     engine::sdl::SdlMixerBackend mixer;
     mixer.Open();
-    if (engine::SceneManager::IsRegistered(kFirstScene))
-        engine::SceneManager::LoadScene(kFirstScene);
-    else
-        engine::Log::Info(kNoScene);
+    StartFirstScene();
     engine::Application::RunLoop();
     mixer.Close();
     engine::World::Reset();
     engine::Platform::Install(nullptr);
-    return 0;
+    return engine::Application::ExitCode();
 }
 
-int RunScreenshot(const std::string& file) {
+int RunScreenshot(const std::string& file, int frames) {
     engine::sdl::WindowOptions options;
     options.offscreen = true;
     options.software = true;
@@ -69,33 +112,62 @@ int RunScreenshot(const std::string& file) {
     auto platform = engine::sdl::SdlPlatform::Create(options);
     if (!platform) return 1;
     engine::Platform::Install(platform.get());
-    if (engine::SceneManager::IsRegistered(kFirstScene))
-        engine::SceneManager::LoadScene(kFirstScene);
-    else
-        engine::Log::Info(kNoScene);
-    for (int i = 0; i < kScreenshotFrames; ++i) engine::World::Frame(i / 30.0);
-    platform->DrawFrame();
-    bool ok = platform->SavePng(file);
-    engine::Application::NotifyQuitting();
-    engine::World::Reset();
-    engine::Platform::Install(nullptr);
+    StartFirstScene();
+    const int count = frames >= 0 ? frames : kScreenshotFrames;
+    for (int i = 0; i < count && !engine::Application::QuitRequested(); ++i) {
+        engine::World::Frame(i * kHeadlessStep);
+        QuitWhenAsked();
+    }
+    // A start that failed shows nothing worth a picture; the failure is the result.
+    bool ok = engine::Application::ExitCode() == 0;
+    if (ok) {
+        platform->DrawFrame();
+        ok = platform->SavePng(file);
+    } else {
+        engine::Log::Error("Screenshot\tThe game did not start; no picture was written to " + file);
+    }
+    EndRun();
     return ok ? 0 : 1;
+}
+
+bool ParseFrames(const char* text, int& frames) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 100000000) return false;
+    frames = static_cast<int>(value);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false;
-    std::string screenshot;
+    Options options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0)
-            headless = true;
-        else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
-            screenshot = argv[++i];
+        if (std::strcmp(argv[i], "--headless") == 0) {
+            options.headless = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            options.screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc &&
+                   ParseFrames(argv[i + 1], options.frames)) {
+            ++i;
+        } else {
+            std::fprintf(stderr, "game: unknown or incomplete option \"%s\"\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
+    // The window hears an interrupt from SDL as a close request; the other runs hear it here.
+    if (options.headless || !options.screenshot.empty()) {
+        std::signal(SIGINT, AskToStop);
+        std::signal(SIGTERM, AskToStop);
     }
     // Videos decode the same way in every mode, so the video flow runs headless too.
     engine::sdl::FfmpegVideoCodec::InstallDefault();
     RegisterGameScenes();
-    if (!screenshot.empty()) return RunScreenshot(screenshot);
-    return headless ? RunHeadless() : RunWindow();
+    if (!options.screenshot.empty()) return RunScreenshot(options.screenshot, options.frames);
+    if (options.headless) return RunHeadless(options.frames);
+    if (options.frames >= 0) {
+        std::fprintf(stderr, "game: --frames needs --headless or --screenshot\n%s", kUsage);
+        return 2;
+    }
+    return RunWindow();
 }

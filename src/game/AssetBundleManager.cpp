@@ -30,9 +30,12 @@ engine::Routine AssetBundleManager::LoadDataTables() {
         GameIO::StreamingAssetsPath() + "/" + std::string(VOVER_File::AssetBundle_DataTables);
     auto load = BundleSource::OpenAsync(path);
     co_await load;
-    if (!load->result().ok) {
+    // A bundle that opens but holds nothing is as unusable as one that does not open: a run
+    // started on it would have no actions, items or dates.
+    const bool empty = load->result().ok && load->result().texts.empty();
+    if (!load->result().ok || empty) {
         dataTablesFailed_ = true;
-        dataTablesError_ = load->result().error;
+        dataTablesError_ = empty ? std::string("the bundle holds no tables") : load->result().error;
         engine::Log::Error("Data\tCould not open the data bundle " + path + "\n\t" +
                            dataTablesError_);
         co_return;

@@ -1,14 +1,17 @@
 #include "scenes/CreditsScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/GlobalEvent.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 #include "scenes/MenuShellExtras.h"
 #include "ui/CreditsController.h"
 #include "ui/MenuWidgets.h"
@@ -21,9 +24,12 @@ constexpr float kRollWidth = 1100;
 constexpr float kHeadingSize = 40;
 // The label sits inset in the roll; the rest is air under the closing line.
 constexpr float kRollMargin = 60;
+// The share of the timeline the roll takes to arrive; for the rest the closing block stays
+// in the middle of the screen to be read before the credits leave.
+constexpr float kArrival = 0.9f;
 
-// Moves the credits from just below the screen to just above it as the director's playhead
-// runs from the start of the timeline to its end, and refills them when the language changes.
+// Moves the credits up from just below the screen as the director's playhead runs, until their
+// closing block rests in the middle of the screen, and refills them when the language changes.
 class CreditRoll : public engine::Behaviour {
 public:
     engine::Ref<engine::PlayableDirector> director;
@@ -52,9 +58,11 @@ private:
         if (text) roll->SetSizeDelta({kRollWidth, text->PreferredHeight() + kRollMargin});
         if (!director) return;
         const double duration = director->Duration();
-        const float progress = duration > 0 ? static_cast<float>(director->Time() / duration) : 0;
+        const float progress =
+            duration > 0 ? std::min(1.f, static_cast<float>(director->Time() / duration) / kArrival)
+                         : 0;
         roll->SetAnchoredPosition(
-            {0, (roll->ParentRect().height + roll->GetRect().height) * progress});
+            {0, (roll->ParentRect().height * 0.5f + roll->GetRect().height) * progress});
     }
 
     engine::SubscriptionId languageChanged_ = 0;
@@ -117,5 +125,15 @@ void CreditsScene::Build(engine::Scene scene) {
     auto* credits = holder->AddComponent<CreditsController>();
     credits->pd = engine::Ref<engine::PlayableDirector>(director);
     credits->creditText = engine::Ref<engine::Text>(text);
+
+    // The way out is shown rather than guessed: the button itself, and the key beside its word.
+    engine::Button* leave = MenuWidgets::TextButton(root, "LeaveButton", {1, 0}, {-200, 70},
+                                                    {300, 74}, ShellLook::kMuted);
+    MenuWidgets::FirstText(&leave->gameObject())
+        ->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Leave) + " · Esc");
+    engine::Ref<CreditsController> self(credits);
+    leave->onClick.AddListener([self] {
+        if (self) self->Leave();
+    });
     holder->SetActive(true);
 }

@@ -91,6 +91,19 @@ TEST_F(DataControllerLoadingTest, StartingWeekFromTheDeveloperSwitch) {
     }
 }
 
+// An empty bundle opens, but a run on it would have no tables at all.
+TEST_F(DataControllerLoadingTest, ADataBundleWithoutTablesFailsTheStartWithAnExitCode) {
+    world.bundles->bundles.clear();
+    world.bundles->bundles[TestWorld::DataBundlePath()];
+    world.AddLoader();
+    DataController* controller = world.AddController();
+    world.driver.Step(5);
+    EXPECT_TRUE(controller->loadFailed);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the bundle holds no tables"));
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    EXPECT_EQ(engine::Application::ExitCode(), 1);
+}
+
 TEST_F(DataControllerLoadingTest, AMissingDataBundleIsReportedInsteadOfWaitedFor) {
     world.bundles->bundles.clear();
     world.AddLoader();

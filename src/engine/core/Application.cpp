@@ -54,6 +54,7 @@ std::string Application::Version() { return GAME_VERSION; }
 void Application::Quit() { quitRequested_ = true; }
 
 void Application::FailAndQuit(std::string_view message) {
+    exitCode_ = 1;
     Platform::Current().ShowFatalError(message);
     Quit();
 }
@@ -103,6 +104,7 @@ void Application::ResetForTests() {
     sleepTimeout_ = 0;
     quitting_ = false;
     quitRequested_ = false;
+    exitCode_ = 0;
     languageOverride_ = SystemLanguage::Unknown;
     quitting.Clear();
     focusChanged.Clear();

@@ -50,6 +50,8 @@ public:
     // For failures the game cannot recover from: the player is told, then the game ends
     // instead of waiting for something that will never come.
     static void FailAndQuit(std::string_view message);
+    // What the process reports when it ends: 0, or 1 once a failure ended the game.
+    static int ExitCode() { return exitCode_; }
     static void OpenURL(std::string_view url);
 
     // The backend reports focus and pause changes here; behaviours and listeners hear them.
@@ -73,6 +75,7 @@ private:
     static inline int sleepTimeout_ = 0;
     static inline bool quitting_ = false;
     static inline bool quitRequested_ = false;
+    static inline int exitCode_ = 0;
     static inline SystemLanguage languageOverride_ = SystemLanguage::Unknown;
 };
 

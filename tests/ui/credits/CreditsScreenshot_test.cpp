@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 #include "ui/CreditsController.h"
 
 namespace {
@@ -30,18 +32,26 @@ protected:
         EXPECT_TRUE(platform->SavePng("credits_" + moment + "_" + GetParam().name + ".png"));
     }
 
+    // The credits from the main menu, their roll held still in `held`.
+    void OpenCreditsHeld() {
+        ASSERT_TRUE(Click(std::string(kMain) + "Buttons/CreditsButton"));
+        ASSERT_TRUE(
+            Until([] { return engine::SceneManager::GetSceneByName("CreditsScene").IsLoaded(); }));
+        auto* credits = driver.FindComponent<CreditsController>("CreditsController");
+        ASSERT_NE(credits, nullptr);
+        held = credits->pd.Get();
+        held->Pause();
+    }
+
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
+    engine::PlayableDirector* held = nullptr;
 };
 
 TEST_P(CreditsScreenshotTest, theCreditsAtTheirStartMiddleAndEndFitInEveryLanguage) {
-    ASSERT_TRUE(Click(std::string(kMain) + "Buttons/CreditsButton"));
-    ASSERT_TRUE(
-        Until([] { return engine::SceneManager::GetSceneByName("CreditsScene").IsLoaded(); }));
-    auto* credits = driver.FindComponent<CreditsController>("CreditsController");
-    ASSERT_NE(credits, nullptr);
-    engine::PlayableDirector& timeline = *credits->pd;
     // Held still, so every language is measured at the same place of the roll.
-    timeline.Pause();
+    OpenCreditsHeld();
+    ASSERT_NE(held, nullptr);
+    engine::PlayableDirector& timeline = *held;
     for (const auto& [moment, at] :
          {std::pair{"start", 0.2}, std::pair{"middle", 0.5}, std::pair{"end", 0.9}}) {
         timeline.SetTime(timeline.Duration() * at);
@@ -71,6 +81,33 @@ TEST_P(CreditsScreenshotTest, theCreditsAtTheirStartMiddleAndEndFitInEveryLangua
     }
     Localisation::ChangeLanguage(Language::English);
     driver.Step(2);
+}
+
+// Regression: the roll ran on until its closing lines had left the screen, and nothing said
+// how to leave.
+TEST_P(CreditsScreenshotTest, theClosingBlockStaysOnScreenAndTheWayOutIsShown) {
+    OpenCreditsHeld();
+    ASSERT_NE(held, nullptr);
+    engine::PlayableDirector& timeline = *held;
+    auto corners = [&](const std::string& path) {
+        engine::Vector3 c[4];
+        driver.FindComponent<engine::RectTransform>(path)->GetWorldCorners(c);
+        return std::array<engine::Vector3, 4>{c[0], c[1], c[2], c[3]};
+    };
+    for (double at : {0.92, 0.999}) {
+        timeline.SetTime(timeline.Duration() * at);
+        driver.Step(2);
+        const auto screen = corners("CreditsSceneCanvas");
+        const auto text = corners("CreditsSceneCanvas/CreditRoll/Text");
+        // The last line lies between the screen's lower edge and its middle's upper half.
+        EXPECT_GT(text[0].y, screen[0].y) << at;
+        EXPECT_LT(text[0].y, screen[1].y) << at;
+    }
+    Shoot("closing");
+    EXPECT_EQ(Label("CreditsSceneCanvas/LeaveButton"),
+              Localisation::ui().BaseText(LocalisationUI::Base::Leave) + " · Esc");
+    ASSERT_TRUE(Click("CreditsSceneCanvas/LeaveButton"));
+    EXPECT_TRUE(OnMainMenu());
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, CreditsScreenshotTest,

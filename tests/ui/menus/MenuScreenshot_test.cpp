@@ -180,6 +180,27 @@ TEST_P(MenuScreenshotTest, thePauseMenu) {
     ExpectTextsFit("QuitMenueCanvas");
 }
 
+TEST_P(MenuScreenshotTest, theStandInOfAnUnbuiltChapter) {
+    SaveRun("Weiße Tauben");
+    Restart();
+    auto enter = [&] {
+        ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+        ASSERT_TRUE(Until([&] {
+            return driver.Find(engine::SceneManager::GetActiveScene().Name() + "/Card/BackButton");
+        }));
+        driver.Step(2);
+    };
+    enter();
+    const std::string scene = engine::SceneManager::GetActiveScene().Name();
+    Shoot("standin");
+    ExpectTextsFit(scene, [&] {
+        ASSERT_TRUE(Click(scene + "/Card/BackButton"));
+        ASSERT_TRUE(OnMainMenu());
+        enter();
+    });
+    ExpectInsideAndClear(scene + "/Card", {"Title", "Body", "BackButton"});
+}
+
 TEST_P(MenuScreenshotTest, theQuitConfirmation) {
     ASSERT_TRUE(Click(std::string(kMain) + "Buttons/QuitButton"));
     ASSERT_TRUE(ConfirmWindow::IsVisible());

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string_view>
+
 #include "engine/backend/sdl/SdlKeyMap.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Application.h"
@@ -41,6 +43,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Window: SDL video did not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL falls back to a driver that shows nothing, and the game would run
+    // unseen; that is only wanted when asked for, by the options or by SDL_VIDEODRIVER.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view chosen = driver ? driver : "";
+    if (!options.offscreen && !SDL_getenv("SDL_VIDEODRIVER") &&
+        (chosen.empty() || chosen == "offscreen" || chosen == "dummy")) {
+        Log::Error(std::string("Window: no display to show the game on (video driver \"") +
+                   std::string(chosen) +
+                   "\"). Start it from a desktop session, or run it with --headless or "
+                   "--screenshot <file>.");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     if (TTF_WasInit() == 0) TTF_Init();
@@ -90,6 +105,15 @@ SdlPlatform::~SdlPlatform() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlPlatform::FrameCap() const {
+    constexpr int kDefaultRate = 60;
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return kDefaultRate;
 }
 
 double SdlPlatform::Now() {

@@ -45,6 +45,10 @@ public:
     bool SavePng(const std::string& path);
     // What the last DrawFrame drew, as RGBA rows from the top.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // The frames per second a window should not exceed: the display's refresh rate, 60 when
+    // the display does not say. Presenting waits for the display only where the renderer
+    // really has vsync; software renderers and many virtual machines do not.
+    int FrameCap() const;
 
 private:
     SdlPlatform() = default;

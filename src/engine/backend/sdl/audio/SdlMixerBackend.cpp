@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,20 @@ namespace engine::sdl {
 namespace {
 SdlMixerBackend* openBackend = nullptr;
 constexpr int kChannels = 64;
+
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Where ALSA finds no sound device it writes a page of its own errors to stderr before SDL
+// reports the failure; our one line with SDL's reason says all a player needs. The library is
+// only reached if SDL would load it anyway, so no new dependency comes in.
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&IgnoreAlsaError);
+}
 }  // namespace
 
 // The decoded clip and, for a start past 0, a view into it from that point.
@@ -35,6 +50,7 @@ SdlMixerBackend::~SdlMixerBackend() { Close(); }
 
 bool SdlMixerBackend::Open() {
     if (open_) return true;
+    QuietAlsa();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() +

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/io/TemporaryPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+    // CPU time of the game and its helpers, user and system together.
+    double cpuSeconds = 0;
+};
+
+double ChildrenCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class GameStartTest : public ::testing::Test {
+protected:
+    // The game with its settings and saves in the test's own folder. `prefix` sets the
+    // environment or wraps the command; every run is bounded so a hang fails instead of
+    // stalling the suite.
+    Outcome Game(const std::string& arguments, const std::string& prefix = "") const {
+        const std::string command = "GAME_PERSISTENT_DATA_PATH='" + paths.Root() + "/persistent' " +
+                                    prefix + " timeout -s INT 120 '" GAME_EXECUTABLE "' " +
+                                    arguments + " 2>&1";
+        Outcome run;
+        const double before = ChildrenCpu();
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.cpuSeconds = ChildrenCpu() - before;
+        return run;
+    }
+
+    // The built data with the data-table bundle replaced by `bundle` (none when empty).
+    std::string DataWithTables(const std::string& bundle) const {
+        const fs::path root = paths.Root() + "/broken-data";
+        fs::create_directories(root / "StreamingAssets");
+        fs::create_directory_symlink(fs::path(GAME_BUILT_DATA) / "Resources", root / "Resources");
+        fs::create_directory_symlink(fs::path(GAME_BUILT_DATA) / "StreamingAssets/localisation",
+                                     root / "StreamingAssets/localisation");
+        if (!bundle.empty()) std::ofstream(root / "StreamingAssets/ab_datatables") << bundle;
+        return "GAME_DATA_PATH='" + root.string() + "'";
+    }
+
+    engine::TemporaryPaths paths;
+};
+
+TEST_F(GameStartTest, aGoodStartRunsTheAskedFramesAndEndsWell) {
+    const Outcome run = Game("--headless --frames 60");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string picture = paths.Root() + "/menu.png";
+    const Outcome shot = Game("--screenshot '" + picture + "'");
+    EXPECT_EQ(shot.exitCode, 0) << shot.output;
+    EXPECT_TRUE(fs::exists(picture));
+}
+
+// Regression: without its data the game went on into a chapter with nothing in it, and the
+// window closed with exit code 0.
+TEST_F(GameStartTest, aMissingOrDamagedDataBundleEndsTheStartWithAMessageAndAFailure) {
+    for (const char* bundle : {"", "this is not a zip archive"}) {
+        const std::string data = DataWithTables(bundle);
+        const std::string picture = paths.Root() + "/none.png";
+        for (const std::string& mode :
+             {std::string("--headless"), "--screenshot '" + picture + "'"}) {
+            const Outcome run = Game(mode, data);
+            EXPECT_EQ(run.exitCode, 1) << mode << "\n" << run.output;
+            EXPECT_NE(run.output.find("The game's data could not be loaded, so it cannot start."),
+                      std::string::npos)
+                << mode << "\n"
+                << run.output;
+        }
+        EXPECT_FALSE(fs::exists(picture)) << "a failed start still wrote a picture";
+        fs::remove_all(paths.Root() + "/broken-data");
+    }
+}
+
+// Regression: with no display the game started on SDL's invisible fallback driver and ran
+// unseen.
+TEST_F(GameStartTest, withoutADisplayTheWindowRefusesToStartAndSaysWhatToDo) {
+    const Outcome run = Game("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Window: no display to show the game on"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+TEST_F(GameStartTest, anUnknownOptionIsRefusedWithTheUsage) {
+    const Outcome run = Game("--frames many --headless");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("usage: game"), std::string::npos) << run.output;
+}
+
+// Pacing is judged by the CPU time a few seconds of an idle game cost, never by how long
+// anything took: a loop that spins burns the whole span on at least one core.
+TEST_F(GameStartTest, anIdleRunSleepsBetweenFramesInsteadOfSpinning) {
+    constexpr double kSpan = 4;
+    const std::string stopAfter = "timeout -s INT " + std::to_string(kSpan);
+    const Outcome headless = Game("--headless", stopAfter);
+    EXPECT_LT(headless.cpuSeconds, kSpan * 0.25) << headless.output;
+    // The offscreen driver has no vsync at all, so only the frame cap holds the window back.
+    const Outcome window = Game("", stopAfter + " env SDL_VIDEODRIVER=offscreen");
+    // Capped it costs about one core on a software renderer; uncapped it took three or more.
+    EXPECT_LT(window.cpuSeconds, kSpan * 1.8) << window.output;
+}
+
+}  // namespace
