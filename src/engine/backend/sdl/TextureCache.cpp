@@ -16,9 +16,21 @@ namespace {
 
 constexpr int kSvgStep = 16;
 constexpr int kMaxSide = 4096;
+// Above this size the steps grow with the picture (an eighth of an octave each), so a zoom
+// re-rasterises a big picture every few frames instead of every frame.
+constexpr float kFixedStepsUpTo = 256;
+constexpr float kStepsPerOctave = 8;
+constexpr float kReuseLarger = 1.3f;
+constexpr float kGrowRoom = 1.12f;
 
 int Bucket(float size) {
-    int s = static_cast<int>(std::ceil(std::max(1.f, size) / kSvgStep)) * kSvgStep;
+    size = std::max(1.f, size);
+    if (size > kFixedStepsUpTo) {
+        float octaves =
+            std::ceil(std::log2(size / kFixedStepsUpTo) * kStepsPerOctave) / kStepsPerOctave;
+        size = kFixedStepsUpTo * std::exp2(octaves);
+    }
+    int s = static_cast<int>(std::ceil(size / kSvgStep)) * kSvgStep;
     return std::min(s, kMaxSide);
 }
 
@@ -75,6 +87,24 @@ SDL_Texture* TextureCache::Get(const Picture& picture, Vector2 drawnSize) {
     }
     auto key = std::make_tuple(picture.Id(), w, h);
     auto it = entries_.find(key);
+    if (it == entries_.end() && picture.GetKind() == Picture::Kind::Vector) {
+        // A zoom passes through many sizes: a somewhat bigger texture of the picture drawn a
+        // little smaller looks the same, and a new one is made with room to grow into.
+        for (auto other = entries_.lower_bound({picture.Id(), 0, 0});
+             other != entries_.end() && std::get<0>(other->first) == picture.Id(); ++other) {
+            auto [id, ow, oh] = other->first;
+            if (ow >= w && oh >= h && ow <= w * kReuseLarger && oh <= h * kReuseLarger) {
+                it = other;
+                break;
+            }
+        }
+        if (it == entries_.end()) {
+            w = Bucket(std::fabs(drawnSize.x) * kGrowRoom);
+            h = Bucket(std::fabs(drawnSize.y) * kGrowRoom);
+            key = std::make_tuple(picture.Id(), w, h);
+            it = entries_.find(key);
+        }
+    }
     if (picture.GetKind() == Picture::Kind::Texture) {
         const RenderTexture& rt = *picture.Texture();
         if (it == entries_.end()) {

@@ -17,9 +17,9 @@ class Picture;
 namespace engine::sdl {
 
 // Textures for pictures: PNGs decoded once, SVGs rasterised at the size they are drawn (in
-// steps, so a slowly zooming camera does not re-rasterise every frame), render textures
-// re-uploaded when their content changes. A vector picture keeps only its few latest sizes and
-// all textures together stay under a byte budget, least recently used going first, so zooming
+// steps that grow with the size, so a zooming camera does not re-rasterise every frame), render
+// textures re-uploaded when their content changes. A vector picture keeps only its few latest sizes
+// and all textures together stay under a byte budget, least recently used going first, so zooming
 // over big pictures cannot grow memory without bound.
 class TextureCache {
 public:
