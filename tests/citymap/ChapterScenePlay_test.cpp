@@ -171,7 +171,18 @@ TEST_P(ChapterSceneScreenshotTest, theMapDrawsItsDistrictsZoomedOutAndIn) {
     DistrictController::Current()->FindRecord(Key::KREUZBERG)->currentThreatLevel = 3;
     DistrictController::Current()->FindRecord(Key::PANKOW)->currentThreatLevel = 1;
     ASSERT_TRUE(EnterChapterScene());
-    ASSERT_TRUE(ToMap());
+    auto keep = [&](const std::string& name) {
+        platform->SavePng(paths.Root() + "/" + name + ".png");
+        if (const char* folder = std::getenv("GAME_SCREENSHOT_DIR"))
+            platform->SavePng(std::string(folder) + "/" + name + ".png");
+    };
+    platform->DrawFrame();
+    keep(std::string("newspaper_") + GetParam().name);
+    ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
+    platform->DrawFrame();
+    keep(std::string("headquarter_") + GetParam().name);
+    ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/ToCityMap"));
+    driver.Step(2);
     for (bool in : {false, true}) {
         if (in) ZoomFully(true);
         platform->DrawFrame();
@@ -179,9 +190,7 @@ TEST_P(ChapterSceneScreenshotTest, theMapDrawsItsDistrictsZoomedOutAndIn) {
         int width = 0, height = 0;
         ASSERT_TRUE(platform->ReadPixels(pixels, width, height));
         std::string name = std::string("citymap_") + GetParam().name + (in ? "_in" : "_out");
-        platform->SavePng(paths.Root() + "/" + name + ".png");
-        if (const char* keep = std::getenv("GAME_SCREENSHOT_DIR"))
-            platform->SavePng(std::string(keep) + "/" + name + ".png");
+        keep(name);
         // The city fills the middle of the screen: no countryside there.
         const std::uint8_t* middle =
             &pixels[(static_cast<size_t>(height / 2) * width + width / 2) * 4];

@@ -8,6 +8,7 @@
 
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapServices.h"
+#include "citymap/MapChapterSwap.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -210,6 +211,34 @@ TEST_F(CityMapControllerTest, theSupporterIconPulsesTwiceAndIgnoresACallWhileItR
     EXPECT_FALSE(map->supportBarBlinkOngoing);
     EXPECT_NEAR(peak, 1.4f, 0.15f);
     EXPECT_FLOAT_EQ(icon->transform().LocalScale().x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityMapControllerTest, onlyTheSceneryOfTheRunsChapterStaysActive) {
+    run->gameSystemData.gameChapter = GameSystemData::Chapter::Chapter3;
+    engine::GameObject* map = engine::GameObject::Create("Map");
+    map->SetActive(false);
+    auto* swap = map->AddComponent<MapChapterSwap>();
+    engine::Ref<engine::GameObject>* fields[] = {&swap->mapOne, &swap->mapTwo, &swap->mapThree,
+                                                 &swap->mapFour};
+    std::vector<engine::GameObject*> sceneries;
+    for (auto* field : fields) {
+        sceneries.push_back(engine::GameObject::Create("Scenery", map));
+        *field = engine::Ref<engine::GameObject>(sceneries.back());
+    }
+    swap->mapTwo.Reset();
+    map->SetActive(true);
+    EXPECT_EQ(swap->usedChapter, GameSystemData::Chapter::Chapter3);
+    EXPECT_EQ(std::vector<bool>({sceneries[0]->ActiveSelf(), sceneries[2]->ActiveSelf(),
+                                 sceneries[3]->ActiveSelf()}),
+              std::vector<bool>({false, true, false}));
+    EXPECT_TRUE(sceneries[1]->ActiveSelf()) << "a missing scenery is skipped without a word";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Chapter Swap undefinded"));
+    swap->SetActive(static_cast<GameSystemData::Chapter>(7), true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Chapter Swap undefinded: "));
 }
 
 }  // namespace
