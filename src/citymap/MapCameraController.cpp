@@ -161,26 +161,10 @@ void MapCameraController::Update() {
         case State::PINCH_ZOOM:
             ProcesPinchZoom();
             break;
-        case State::ZOOM_TO_MIN: {
-            bool zoomed = ProcesZoomToLimit(true);
-            bool moved = MoveToPosition(moveTargetPosition);
-            if (zoomed && moved) {
-                ShowingDetails = true;
-                zoomSpeedFactorCurrent = 1;
-                state = State::IDLE;
-            }
+        case State::ZOOM_TO_MIN:
+        case State::ZOOM_TO_MAX:
+            ZoomToLimitStep(state == State::ZOOM_TO_MIN);
             break;
-        }
-        case State::ZOOM_TO_MAX: {
-            bool zoomed = ProcesZoomToLimit(false);
-            bool moved = MoveToPosition(homePosition);
-            if (zoomed && moved) {
-                ShowingDetails = false;
-                zoomSpeedFactorCurrent = 1;
-                state = State::IDLE;
-            }
-            break;
-        }
         case State::DRAG:
             if (ProcessDrag()) {
                 zoomSpeedFactorCurrent = 1;
@@ -195,6 +179,15 @@ void MapCameraController::Update() {
     engine::Vector3 position = cam->transform().Position();
     engine::Vector2 clamped = ClampIntoBounds({position.x, position.y});
     cam->transform().SetPosition({clamped.x, clamped.y, position.z});
+}
+
+void MapCameraController::ZoomToLimitStep(bool zoomIn) {
+    bool zoomed = ProcesZoomToLimit(zoomIn);
+    bool moved = MoveToPosition(zoomIn ? moveTargetPosition : homePosition);
+    if (!zoomed || !moved) return;
+    ShowingDetails = zoomIn;
+    zoomSpeedFactorCurrent = 1;
+    state = State::IDLE;
 }
 
 void MapCameraController::ProcessKeys() {

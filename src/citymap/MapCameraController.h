@@ -77,6 +77,8 @@ protected:
     void Update() override;
 
 private:
+    // One frame of an automatic zoom to a limit; on arrival the details show or hide.
+    void ZoomToLimitStep(bool zoomIn);
     bool ProcesZoomToLimit(bool zoomIn);
     bool MoveToPosition(engine::Vector2 target);
     bool ProcessDrag();

@@ -18,6 +18,11 @@ CityMapWindow* WindowOf(const engine::Ref<engine::Behaviour>& component) {
     return dynamic_cast<CityMapWindow*>(component.Get());
 }
 
+bool IsInventory(VOVER::MenueElement menue) {
+    return menue == VOVER::MenueElement::Inventory ||
+           menue == VOVER::MenueElement::Inventory_Excess;
+}
+
 }  // namespace
 
 void UI_CityMap::Awake() {
@@ -36,34 +41,25 @@ void UI_CityMap::Start() {
     CheckExcessInventory();
 }
 
+CityMapWindow* UI_CityMap::Window(MenueElement menue) const {
+    return WindowOf(menue == MenueElement::Inventory ? Inventory : Inventory_Excess);
+}
+
 void UI_CityMap::Open(MenueElement menue) {
-    switch (menue) {
-        case MenueElement::Inventory_Excess:
-        case MenueElement::Inventory: {
-            CityMapWindow* window =
-                WindowOf(menue == MenueElement::Inventory ? Inventory : Inventory_Excess);
-            if (window) window->Open();
-            break;
-        }
-        default:
-            engine::Log::Error("undefined " + engine::Enum<MenueElement>::Name(menue));
+    if (!IsInventory(menue)) {
+        engine::Log::Error("undefined " + engine::Enum<MenueElement>::Name(menue));
+        return;
     }
+    if (CityMapWindow* window = Window(menue)) window->Open();
 }
 
 void UI_CityMap::Close(MenueElement menue) {
-    switch (menue) {
-        case MenueElement::EndTurn:
-            break;
-        case MenueElement::Inventory_Excess:
-        case MenueElement::Inventory: {
-            CityMapWindow* window =
-                WindowOf(menue == MenueElement::Inventory ? Inventory : Inventory_Excess);
-            if (window) window->Close();
-            break;
-        }
-        default:
-            engine::Log::Error("MISSING TYPE " + engine::Enum<MenueElement>::Name(menue));
+    if (menue == MenueElement::EndTurn) return;
+    if (!IsInventory(menue)) {
+        engine::Log::Error("MISSING TYPE " + engine::Enum<MenueElement>::Name(menue));
+        return;
     }
+    if (CityMapWindow* window = Window(menue)) window->Close();
 }
 
 void UI_CityMap::CheckExcessInventory() {

@@ -53,5 +53,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The window of one of the two inventory codes.
+    CityMapWindow* Window(MenueElement menue) const;
     engine::Routine SupportBarPulse();
 };

@@ -32,6 +32,8 @@ namespace {
 constexpr engine::Color kPaper{0.93f, 0.91f, 0.85f, 1};
 constexpr engine::Color kHeadquarter{0.36f, 0.31f, 0.26f, 1};
 constexpr engine::Color kCountryside{0.78f, 0.80f, 0.70f, 1};
+constexpr engine::Color kInk{0.16f, 0.14f, 0.12f, 1};
+constexpr int kCanvasOrder = -10;
 
 engine::Camera* MakeCamera(engine::Scene scene, const std::string& name, engine::Vector3 position,
                            bool main) {
@@ -132,14 +134,17 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     });
 
     const LocalisationUI& texts = Localisation::ui();
-    engine::RectTransform* canvas = PlainScreen::Canvas("ChapterCanvas");
+    // Below the long-lived interface, so its settings button and message log stay on top.
+    engine::RectTransform* canvas = PlainScreen::Canvas("ChapterCanvas", kCanvasOrder);
     canvas->gameObject().AddComponent<UI_CityMap>();
     auto* views = canvas->gameObject().AddComponent<ChapterViews>();
     views->controller = controllerRef;
     engine::Ref<ChapterViews> viewsRef(views);
 
     engine::RectTransform* newspaper = Panel(canvas, "NewsPaper", &kPaper);
-    PlainScreen::Line(newspaper, "Date", 0.55f, 0.8f, 44)->SetText(DateLine());
+    engine::Text* newspaperDate = PlainScreen::Line(newspaper, "Date", 0.55f, 0.8f, 44);
+    newspaperDate->SetText(DateLine());
+    newspaperDate->SetColor(kInk);
     PlainScreen::Button(newspaper, "Continue", texts.BaseText(LocalisationUI::Base::Continue),
                         [viewsRef] {
                             if (ChapterViews* v = viewsRef.Get()) v->ShowHeadquarter();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -170,7 +171,18 @@ TEST_P(ChapterSceneScreenshotTest, theMapDrawsItsDistrictsZoomedOutAndIn) {
     DistrictController::Current()->FindRecord(Key::KREUZBERG)->currentThreatLevel = 3;
     DistrictController::Current()->FindRecord(Key::PANKOW)->currentThreatLevel = 1;
     ASSERT_TRUE(EnterChapterScene());
-    ASSERT_TRUE(ToMap());
+    auto keep = [&](const std::string& name) {
+        platform->SavePng(paths.Root() + "/" + name + ".png");
+        if (const char* folder = std::getenv("GAME_SCREENSHOT_DIR"))
+            platform->SavePng(std::string(folder) + "/" + name + ".png");
+    };
+    platform->DrawFrame();
+    keep(std::string("newspaper_") + GetParam().name);
+    ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
+    platform->DrawFrame();
+    keep(std::string("headquarter_") + GetParam().name);
+    ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/ToCityMap"));
+    driver.Step(2);
     for (bool in : {false, true}) {
         if (in) ZoomFully(true);
         platform->DrawFrame();
@@ -178,15 +190,40 @@ TEST_P(ChapterSceneScreenshotTest, theMapDrawsItsDistrictsZoomedOutAndIn) {
         int width = 0, height = 0;
         ASSERT_TRUE(platform->ReadPixels(pixels, width, height));
         std::string name = std::string("citymap_") + GetParam().name + (in ? "_in" : "_out");
-        platform->SavePng(paths.Root() + "/" + name + ".png");
-        if (const char* keep = std::getenv("GAME_SCREENSHOT_DIR"))
-            platform->SavePng(std::string(keep) + "/" + name + ".png");
+        keep(name);
         // The city fills the middle of the screen: no countryside there.
         const std::uint8_t* middle =
             &pixels[(static_cast<size_t>(height / 2) * width + width / 2) * 4];
         EXPECT_FALSE(std::abs(middle[0] - 199) < 4 && std::abs(middle[1] - 204) < 4)
             << name << " shows the countryside at its centre";
     }
+}
+
+TEST_P(ChapterSceneScreenshotTest, zoomingOverTheMapKeepsThePictureCacheBounded) {
+    auto platform = OffscreenPlatform(GetParam().width, GetParam().height);
+    ASSERT_TRUE(platform);
+    StartRun();
+    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(ToMap());
+    // 20 districts, the scenery and the mark on the map, a few interface pictures besides.
+    constexpr std::size_t kPictures = 30;
+    std::size_t most = 0;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        for (float wheel : {1.0f, -1.0f}) {
+            driver.MoveMouse({GetParam().width / 2.0f, GetParam().height / 2.0f});
+            driver.Scroll({0, wheel});
+            for (int frame = 0; frame < 60 && MapCameraController::Instance->state !=
+                                                  MapCameraController::State::IDLE;
+                 ++frame) {
+                platform->DrawFrame();
+                most = std::max(most, platform->CachedTextureCount());
+                driver.Step();
+            }
+        }
+    }
+    EXPECT_GT(most, 20u);
+    EXPECT_LE(most, 2 * kPictures) << "each picture keeps at most two sizes";
+    EXPECT_LE(platform->CachedTextureBytes(), std::size_t{384} << 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, ChapterSceneScreenshotTest,

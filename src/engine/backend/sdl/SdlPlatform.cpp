@@ -224,4 +224,12 @@ bool SdlPlatform::SavePng(const std::string& path) {
     return ok;
 }
 
+std::size_t SdlPlatform::CachedTextureCount() const {
+    return drawer_ ? drawer_->Textures().TextureCount() : 0;
+}
+
+std::size_t SdlPlatform::CachedTextureBytes() const {
+    return drawer_ ? drawer_->Textures().TextureBytes() : 0;
+}
+
 }  // namespace engine::sdl

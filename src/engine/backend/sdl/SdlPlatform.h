@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ public:
     void DrawFrame();
     // Writes what the last DrawFrame drew as a PNG; false with a log line on failure.
     bool SavePng(const std::string& path);
+    // What the picture cache holds now: textures and their pixel bytes.
+    std::size_t CachedTextureCount() const;
+    std::size_t CachedTextureBytes() const;
     // What the last DrawFrame drew, as RGBA rows from the top.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
     // The frames per second a window should not exceed: the display's refresh rate, 60 when

@@ -20,6 +20,7 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     void Draw(const DrawList& list);
     SDL_Renderer* Handle() const { return renderer_; }
+    const TextureCache& Textures() const { return textures_; }
 
 private:
     void DrawMesh(const DrawList& list, const DrawCommand& c);
