@@ -103,8 +103,8 @@ TEST_F(MemberEventTest, TheHighestPriorityPresentWinsAndItsKeyLeavesThePool) {
     Event(Key::DEPRESSED, Priority::VERY_HIGH, {Admitting(Type::ACTIVE_GROUP_MEMBER, Role::ONE)});
     auto chosen = events->FindFittingEvent();
     EXPECT_EQ(chosen.identifier, Key::DEPRESSED);
-    EXPECT_EQ(std::count(events->potencialMemberEvents.begin(),
-                         events->potencialMemberEvents.end(), Key::DEPRESSED),
+    EXPECT_EQ(std::count(events->potencialMemberEvents.begin(), events->potencialMemberEvents.end(),
+                         Key::DEPRESSED),
               0);
     // Played once per run: the next choice is among the two left.
     auto next = events->FindFittingEvent();
@@ -141,7 +141,8 @@ struct GroupCase {
 
 void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
-class GroupConditionTest : public MemberEventTest, public ::testing::WithParamInterface<GroupCase> {};
+class GroupConditionTest : public MemberEventTest,
+                           public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(GroupConditionTest, BoundsAndWeeks) {
     auto* event =
@@ -201,11 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                       e.requiredItems = {{ItemData::ItemKey::MONEY, 3}};
                   },
                   false},
-        GroupCase{"ConstructorConditionAdmitsNobody",
-                  [](MemberEventObject& e, DataController&) {
-                      e.characterConditions = {Condition{}};
-                  },
-                  false},
+        GroupCase{
+            "ConstructorConditionAdmitsNobody",
+            [](MemberEventObject& e, DataController&) { e.characterConditions = {Condition{}}; },
+            false},
         GroupCase{"NoConditionForTheFirstRole",
                   [](MemberEventObject& e, DataController&) {
                       e.characterConditions = {Admitting(Type::ACTIVE_GROUP_MEMBER, Role::TWO)};
@@ -247,12 +247,13 @@ TEST_F(MemberEventTest, PoolsKeepThePlayerOutAndTheArrestedInactive) {
         events->potencialMemberEvents = engine::Enum<Key>::Values();
         auto chosen = events->FindFittingEvent();
         if (chosen.identifier == Key::DEPRESSED) EXPECT_EQ(chosen.characters.one, anton);
-        if (chosen.identifier == Key::MEMBER_DIED_IN_PRISON1) EXPECT_EQ(chosen.characters.one, carl);
+        if (chosen.identifier == Key::MEMBER_DIED_IN_PRISON1)
+            EXPECT_EQ(chosen.characters.one, carl);
     }
     EXPECT_EQ(events->activeGroupMembers.size(), 3u);
-    EXPECT_EQ(std::count(events->activeGroupMembers.begin(), events->activeGroupMembers.end(),
-                         player),
-              0);
+    EXPECT_EQ(
+        std::count(events->activeGroupMembers.begin(), events->activeGroupMembers.end(), player),
+        0);
     EXPECT_EQ(events->inactiveGroupMembers, (std::vector<MemberRef>{carl}));
 }
 
@@ -331,8 +332,8 @@ TEST_F(MemberEventTest, AnEventWithoutItsObjectAppliesNothing) {
     console.identifier = Key::DEPRESSED;
     engine::LogCapture log;
     events->ApplyOutcome(console, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "DEPRESSED: can't apply any outcome - did you call this via console?"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning, "DEPRESSED: can't apply any outcome - did you call this via console?"));
 }
 
 TEST_F(MemberEventTest, RemovingTheWholeGroupLeavesOnlyThePlayer) {
@@ -377,8 +378,7 @@ TEST_F(MemberEventTest, AnUnknownMissionSendsNobodyAndMakesNoAction) {
     send.sentOnMission = keys::ActionKey::CONFRONT_SNITCH;
     send.heatChangesBy = 3;
     outcome.characterOutcomes = {send};
-    Event(Key::DEPRESSED, Priority::LOW, {Admitting(Type::PLAYER_CHARACTER, Role::ONE)},
-          {outcome});
+    Event(Key::DEPRESSED, Priority::LOW, {Admitting(Type::PLAYER_CHARACTER, Role::ONE)}, {outcome});
     events->ApplyOutcome(events->FindFittingEvent(), 0);
     EXPECT_TRUE(controller->gameObject().GetComponentsInChildren<ActionObject>(true).empty());
     EXPECT_EQ(player->individualHeat, 3);
@@ -410,9 +410,9 @@ TEST(MemberEventCatalogueTest, OmittedFieldsRestrictNothingAndBadFilesAreNamed) 
     EXPECT_EQ(built[0]->priority, Priority::LOW);
 
     engine::LogCapture log;
-    EXPECT_TRUE(MemberEventCatalogue::Build("events:\n  - memberEventKey: NOT_A_KEY\n", "broken",
-                                            *parent)
-                    .empty());
+    EXPECT_TRUE(
+        MemberEventCatalogue::Build("events:\n  - memberEventKey: NOT_A_KEY\n", "broken", *parent)
+            .empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken: "));
 }
 
