@@ -14,6 +14,7 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
+#include "narrative/InkController.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/GameLogMessageTemplate.h"
 
@@ -29,6 +30,8 @@ void GameMessageLog::Awake() {
     }
     instance = engine::Ref<GameMessageLog>(this);
     SaveGameSerialiser::Resuming.Subscribe(this, [] { Show(true); });
+    // A narrative scene hides the log while its story runs.
+    InkController::MessageLogVisibility.Subscribe(this, [](bool visible) { Show(visible); });
     engine::GameObject* keep = &gameObject();
     while (keep->Parent()) keep = keep->Parent();
     engine::DontDestroyOnLoad(keep);
