@@ -101,9 +101,13 @@ void MissionCard::Prepare(const ActionData::Ref& action, const MemberData* membe
     }
     if (engine::Text* field = missionName.Get()) field->SetText(name);
     if (engine::Text* field = missionDescription.Get()) field->SetText(description);
-    if (engine::Image* icon = actionIcon.Get())
-        icon->SetVectorImage(engine::Picture::Of(engine::Resources::Load<engine::VectorImage>(
-            "ActionTypes/" + engine::Enum<keys::ActionType>::Name(action->actionType))));
+    if (engine::Image* icon = actionIcon.Get()) {
+        auto picture = engine::Resources::Load<engine::VectorImage>(
+            "ActionTypes/" + engine::Enum<keys::ActionType>::Name(action->actionType));
+        // Without a picture the icon's flat colour would show as an empty block.
+        icon->gameObject().SetActive(picture != nullptr);
+        if (picture) icon->SetVectorImage(engine::Picture::Of(picture));
+    }
 }
 
 void MissionCard::Show() {

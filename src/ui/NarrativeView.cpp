@@ -60,7 +60,8 @@ void BuildChoiceButton(engine::GameObject& root) {
     layout->SetChildControlWidth(true);
     auto* button = root.AddComponent<VexaButton>();
     auto* label = engine::RectTransform::CreateObject("Label", &root);
-    StoryText(label->gameObject(), ShellLook::kLineFontSize, ShellLook::kInk);
+    StoryText(label->gameObject(), ShellLook::kLineFontSize, ShellLook::kInk)
+        ->SetAlignment(engine::TextAnchor::MiddleLeft);
     auto* fade = label->gameObject().AddComponent<ContentFade>();
     fade->isChoice = true;
     fade->ColorTint = ShellLook::kInk;
