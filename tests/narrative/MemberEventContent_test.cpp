@@ -56,10 +56,14 @@ class MemberEventContentTest : public ::testing::Test, public NarrativeFixture {
 TEST_F(MemberEventContentTest, EveryScriptPlaysThroughEveryChoiceToAnOutcomeItsEventDefines) {
     Build();
     LinkRealResources();
-    auto* parent = engine::GameObject::Create("Chapter1");
+    auto* parent = engine::GameObject::Create("Catalogues");
     engine::LogCapture log;
-    auto built = MemberEventCatalogue::BuildChapter(1, *parent);
-    ASSERT_GE(built.size(), 6u);
+    std::vector<MemberEventObject*> built;
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        auto chapterEvents = MemberEventCatalogue::BuildChapter(chapter, *parent);
+        EXPECT_GE(chapterEvents.size(), chapter == 1 ? 6u : 3u) << chapter;
+        built.insert(built.end(), chapterEvents.begin(), chapterEvents.end());
+    }
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 
     std::set<keys::MemberEventKey> keys;
@@ -82,6 +86,10 @@ TEST_F(MemberEventContentTest, EveryScriptPlaysThroughEveryChoiceToAnOutcomeItsE
                                                       "female");
                     }
                     MemberEventStory::SetVariables(story, meeting, *controller);
+                    // The chapter's own stock, so that choices offered only with it are played.
+                    for (const char* stock : {"medicine", "coal", "cigarettes", "money"})
+                        if (NarrativeVariables::Has(story, stock))
+                            NarrativeVariables::SetInt(story, stock, 2);
                 },
                 [&](engine::ink::Story& story, const std::vector<int>& path) {
                     const int outcome = MemberEventStory::Outcome(story);
