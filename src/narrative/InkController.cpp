@@ -65,6 +65,8 @@ void InkController::PrepareInk() {
             return;
         }
         storyTemplate = engine::Instantiate(storyTemplateName, &gameObject());
+        // The template is the backdrop: the text column stands over it.
+        if (storyTemplate) storyTemplate->transform().SetAsFirstSibling();
         engine::Log::Info("Loaded story template " + storyTemplateName);
     }
     engine::GameObject* root = storyTemplate.Get();

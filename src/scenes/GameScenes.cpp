@@ -3,7 +3,9 @@
 #include <string>
 
 #include "base/VOVER_Scene.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "narrative/MemberEventObject.h"
 #include "scenes/BootScene.h"
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
@@ -36,6 +38,14 @@ std::string PrologueName(Chapter chapter) {
     }
 }
 
+// The chapter's map is not built yet; its member-event catalogue already stands in the scene,
+// so the meeting finds the chapter's events among the loaded objects.
+void BuildChapterStandIn(engine::Scene scene, Chapter chapter) {
+    StandInScene::Build(scene);
+    MemberEventCatalogue::BuildChapter(static_cast<int>(chapter) + 1,
+                                       *engine::GameObject::Create("MemberEvents", scene));
+}
+
 }  // namespace
 
 void RegisterGameScenes() {
@@ -44,6 +54,7 @@ void RegisterGameScenes() {
     for (std::string_view name : VOVER_Scene::AllNames())
         engine::SceneManager::Register(std::string(name), StandInScene::Build);
     engine::SceneManager::Register(std::string(PersistentScene::kName), PersistentScene::Build);
+    RegisterPerChapter(&VOVER_Scene::Game, &BuildChapterStandIn);
     RegisterPerChapter(&VOVER_Scene::ChapterScreen, &ChapterScreenScene::Build);
     RegisterPerChapter(&VOVER_Scene::Game, &ChapterScene::Build);
     engine::SceneManager::Register(

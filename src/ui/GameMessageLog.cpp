@@ -15,6 +15,7 @@
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "localisation/VexaLocalisation.h"
+#include "narrative/InkController.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/GameLogMessageTemplate.h"
 
@@ -42,6 +43,8 @@ void GameMessageLog::Awake() {
         NewLogEntry(VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_UNUSABLE), 0,
                     LogMessageType::Default);
     });
+    // A narrative scene hides the log while its story runs.
+    InkController::MessageLogVisibility.Subscribe(this, [](bool visible) { Show(visible); });
     engine::GameObject* keep = &gameObject();
     while (keep->Parent()) keep = keep->Parent();
     engine::DontDestroyOnLoad(keep);

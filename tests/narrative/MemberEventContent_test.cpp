@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "NarrativeFixture.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Resources.h"
+#include "narrative/MemberEventController.h"
+#include "narrative/MemberEventStory.h"
+#include "narrative/NarrativeVariables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+
+// The installed resources are the content folder itself.
+void LinkRealResources() {
+    fs::create_directories(engine::Paths::DataPath());
+    fs::remove_all(engine::Paths::ResourcesPath());
+    fs::create_directory_symlink(ContentSource::SourceDir() + "/content/Resources",
+                                 engine::Paths::ResourcesPath());
+}
+
+// Every script path through the choices, as the list of choice indices taken.
+void PlayEveryPath(const std::string& json, std::vector<int> taken,
+                   const std::function<void(engine::ink::Story&)>& prepare,
+                   const std::function<void(engine::ink::Story&, const std::vector<int>&)>& check) {
+    auto story = engine::ink::Story::FromJson(json);
+    prepare(*story);
+    size_t step = 0;
+    while (true) {
+        story->ContinueMaximally();
+        ASSERT_FALSE(story->HasError()) << story->Errors().front();
+        if (story->CurrentChoices().empty()) break;
+        if (step == taken.size()) {
+            for (int i = 0; i < static_cast<int>(story->CurrentChoices().size()); ++i) {
+                auto next = taken;
+                next.push_back(i);
+                PlayEveryPath(json, next, prepare, check);
+            }
+            return;
+        }
+        story->ChooseChoiceIndex(taken[step++]);
+    }
+    check(*story, taken);
+}
+
+class MemberEventContentTest : public ::testing::Test, public NarrativeFixture {};
+
+TEST_F(MemberEventContentTest, EveryScriptPlaysThroughEveryChoiceToAnOutcomeItsEventDefines) {
+    Build();
+    LinkRealResources();
+    auto* parent = engine::GameObject::Create("Catalogues");
+    engine::LogCapture log;
+    std::vector<MemberEventObject*> built;
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        auto chapterEvents = MemberEventCatalogue::BuildChapter(chapter, *parent);
+        EXPECT_GE(chapterEvents.size(), chapter == 1 ? 6u : 3u) << chapter;
+        built.insert(built.end(), chapterEvents.begin(), chapterEvents.end());
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+
+    std::set<keys::MemberEventKey> keys;
+    for (MemberEventObject* event : built) {
+        SCOPED_TRACE(event->scriptName);
+        EXPECT_TRUE(keys.insert(event->memberEventKey).second);
+        ASSERT_TRUE(event->inkJSONAsset);
+        for (const std::string& suffix : {std::string(), std::string("_de")}) {
+            auto script = engine::Resources::Load<engine::TextAsset>(event->scriptName + suffix);
+            if (!script) continue;
+            MemberEventController::MemberEvent meeting;
+            meeting.identifier = event->memberEventKey;
+            PlayEveryPath(
+                script->Text(), {},
+                [&](engine::ink::Story& story) {
+                    for (const char* role : {"memberOnes", "memberTwos", "memberThrees"}) {
+                        NarrativeVariables::SetString(story, std::string(role) + "_sur_name",
+                                                      "Ida");
+                        NarrativeVariables::SetString(story, std::string(role) + "_gender",
+                                                      "female");
+                    }
+                    MemberEventStory::SetVariables(story, meeting, *controller);
+                    // The chapter's own stock, so that choices offered only with it are played.
+                    for (const char* stock : {"medicine", "coal", "cigarettes", "money"})
+                        if (NarrativeVariables::Has(story, stock))
+                            NarrativeVariables::SetInt(story, stock, 2);
+                },
+                [&](engine::ink::Story& story, const std::vector<int>& path) {
+                    const int outcome = MemberEventStory::Outcome(story);
+                    EXPECT_GE(outcome, 0) << path.size();
+                    EXPECT_LT(outcome, static_cast<int>(event->outcomes.size()));
+                    EXPECT_TRUE(NarrativeVariables::Has(story, "narrativeOutcome"));
+                    EXPECT_TRUE(story.Warnings().empty());
+                });
+        }
+    }
+}
+
+TEST_F(MemberEventContentTest, OneEventFitsTheFirstWeekOfTheFirstChapter) {
+    Build();
+    LinkRealResources();
+    MemberEventCatalogue::BuildChapter(1, *engine::GameObject::Create("Chapter1"));
+    auto* events = controller->gameObject().AddComponent<MemberEventController>();
+    controller->allMemberData.clear();
+    for (const char* name : {"Hanna", "Otto", "Lene"}) {
+        auto person = std::make_shared<MemberData>();
+        person->surName = name;
+        person->lastName = "Wendt";
+        person->charID = static_cast<int>(controller->allMemberData.size()) + 1;
+        controller->allMemberData.push_back(person);
+    }
+    controller->allMemberData[0]->isPlayerCharacter = true;
+    controller->week = 1;
+    controller->gameSystemData.morale = 50;
+    auto chosen = events->FindFittingEvent();
+    EXPECT_EQ(chosen.identifier, keys::MemberEventKey::COLLECT_DONATIONS_AND_CONVINCE_FRIENDS);
+    EXPECT_TRUE(chosen.inkJSONAsset);
+}
+
+}  // namespace

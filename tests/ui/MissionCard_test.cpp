@@ -1,0 +1,112 @@
+#include "ui/MissionCard.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "narrative/UnlockCardSlot.h"
+#include "support/TestWorld.h"
+#include "ui/QuitMenue.h"
+
+namespace {
+
+using Key = keys::ActionKey;
+
+class MissionCardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        controller = world.AddController();
+        world.driver.Step();
+        controller->allActionData.clear();
+        for (auto [key, required] :
+             {std::pair{Key::SPREAD_LEAFLETS_TEMPELHOF_1, Key::CONTACT_SUPPORTER_TEMPELHOF_1},
+              std::pair{Key::HIDE_REFUGEE_STEGLITZ_CH1, Key::HE_JEWISH_DOCTOR}}) {
+            auto row = std::make_shared<ActionData>();
+            row->actionKey = key;
+            row->requiredTokenData = required;
+            controller->allActionData.push_back(row);
+        }
+        auto* canvas = engine::RectTransform::CreateObject("Canvas", nullptr);
+        canvas->gameObject().AddComponent<engine::Canvas>();
+        card = MissionCard::Build(canvas->gameObject());
+        world.driver.Step();
+    }
+
+    float CardX() const {
+        return static_cast<engine::RectTransform&>(card->card->transform()).AnchoredPosition().x;
+    }
+
+    TestWorld world;
+    DataController* controller = nullptr;
+    MissionCard* card = nullptr;
+};
+
+TEST_F(MissionCardTest, TheCardFindsTheActionATokenUnlocksAndKeepsItsLastOneOtherwise) {
+    EXPECT_FALSE(card->Visible());
+    EXPECT_FALSE(card->Initialise_RequiredTokenData(Key::NONE, nullptr));
+    EXPECT_TRUE(card->Initialise_RequiredTokenData(Key::HE_JEWISH_DOCTOR, nullptr));
+    EXPECT_EQ(card->usedKey, Key::HIDE_REFUGEE_STEGLITZ_CH1);
+    EXPECT_FALSE(card->Initialise_RequiredTokenData(Key::FIND_MEMBER, nullptr));
+    EXPECT_EQ(card->usedKey, Key::HIDE_REFUGEE_STEGLITZ_CH1);
+    // The narrative code reaches the card without knowing it.
+    ASSERT_EQ(UnlockCardSlot::Current(), card);
+    EXPECT_TRUE(
+        UnlockCardSlot::Current()->ShowForToken(Key::CONTACT_SUPPORTER_TEMPELHOF_1, nullptr));
+    EXPECT_EQ(card->usedKey, Key::SPREAD_LEAFLETS_TEMPELHOF_1);
+    EXPECT_TRUE(card->Visible());
+}
+
+TEST_F(MissionCardTest, TheCardRestsFiveSecondsAndLeavesWithoutAPauseMenu) {
+    const float rest = CardX();
+    card->Initialise_RequiredTokenData(Key::HE_JEWISH_DOCTOR, nullptr);
+    card->Show();
+    EXPECT_NE(CardX(), rest);
+    world.driver.AdvanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(CardX(), rest);
+    world.driver.AdvanceSeconds(4.5);
+    EXPECT_TRUE(card->Visible());
+    world.driver.AdvanceSeconds(0.9);
+    EXPECT_FALSE(card->Visible());
+}
+
+TEST_F(MissionCardTest, AnOpenPauseMenuHoldsTheCardUntilItCloses) {
+    auto* pauseObject = engine::GameObject::Create("QuitMenue");
+    auto* pause = pauseObject->AddComponent<QuitMenue>();
+    auto* container = engine::GameObject::Create("Container", pauseObject);
+    pause->menueContainer = container;
+    world.driver.Step();
+    container->SetActive(true);
+    ASSERT_EQ(QuitMenue::instance.Get(), pause);
+    ASSERT_TRUE(pause->IsVisible());
+    card->Initialise_RequiredTokenData(Key::HE_JEWISH_DOCTOR, nullptr);
+    card->Show();
+    world.driver.AdvanceSeconds(8);
+    EXPECT_TRUE(card->Visible());
+    container->SetActive(false);
+    world.driver.AdvanceSeconds(4.5);
+    EXPECT_TRUE(card->Visible());
+    world.driver.AdvanceSeconds(1.2);
+    EXPECT_FALSE(card->Visible());
+}
+
+TEST_F(MissionCardTest, ASecondShowDuringTheSlideStartsOneNewSlide) {
+    const float rest = CardX();
+    card->Initialise_RequiredTokenData(Key::HE_JEWISH_DOCTOR, nullptr);
+    card->Show();
+    world.driver.Step(2);
+    card->VanishNow();
+    card->Show();
+    world.driver.AdvanceSeconds(0.4);
+    EXPECT_FLOAT_EQ(CardX(), rest);
+    // Vanishing during the slide in has no effect: arriving sets the flag again.
+    EXPECT_TRUE(card->Visible());
+    card->VanishNow();
+    world.driver.AdvanceSeconds(0.4);
+    EXPECT_FALSE(card->Visible());
+}
+
+}  // namespace
