@@ -62,6 +62,8 @@ void SoundManager::Start() {
         for (engine::AudioSource* source :
              transform().GetChild(1)->gameObject().GetComponents<engine::AudioSource>())
             uiAudioSources.emplace_back(source);
+    athmo = engine::Ref<AmbientManager>(GetComponentInChildren<AmbientManager>(true));
+    music = engine::Ref<MusicManager>(GetComponentInChildren<MusicManager>(true));
     musicBus = engine::StudioSystem::GetBus("bus:/MU");
     // Each stored level goes to its own channel only: applying the stored SFX level through
     // SetVolume_User would also overwrite the player's stored interface level at every start.

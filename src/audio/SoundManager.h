@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/AmbientManager.h"
+#include "audio/MusicManager.h"
 #include "base/actions/ActionType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -55,6 +57,8 @@ public:
     std::vector<ClipPtr> uiAudioClips;
     std::vector<ClipPtr> countAudioClips;
     std::map<ActionType, ClipPtr> actionSoundClips;
+    engine::Ref<AmbientManager> athmo;
+    engine::Ref<MusicManager> music;
     engine::Ref<engine::AudioSource> sfxAudioSource;
     std::vector<engine::Ref<engine::AudioSource>> uiAudioSources;
     int nextUIsource = 0;
@@ -76,8 +80,11 @@ public:
     static void PlayUIOnce(const ClipPtr& clip);
     static void PlaySFXOnce(const ClipPtr& clip);
     static void PlaySFXContinous(const ClipPtr& clip);
+    // Music to the city map's preset (true) or the headquarters' (false).
+    static void SwapFromHQToMap(bool towardsMap);
     void ModifyContinousSoundPitch(float pitchValue);
-    // Resumable fades the caller starts on one of its own behaviours.
+    // Resumable fades the caller starts on one of its own behaviours; a time of 0 or less
+    // jumps to the end.
     static engine::Routine FadeInAudioSource(engine::Ref<engine::AudioSource> source,
                                              float fadeTime);
     static engine::Routine FadeOutAudioSource(engine::Ref<engine::AudioSource> source,

@@ -121,6 +121,10 @@ engine::Routine SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource>
     source->SetVolume(0);
     if (!source->IsPlaying()) source->Play();
     engine::Log::Info("+++++TUNE MAIN MUSIC BACK UP");
+    if (fadeTime <= 0) {
+        source->SetVolume(1);
+        co_return;
+    }
     while (source && source->Volume() < 1) {
         source->SetVolume(source->Volume() + engine::Time::deltaTime() / fadeTime);
         co_await engine::NextFrame();
@@ -129,8 +133,18 @@ engine::Routine SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource>
 
 engine::Routine SoundManager::FadeOutAudioSource(engine::Ref<engine::AudioSource> source,
                                                  float fadeTime) {
+    if (source && fadeTime <= 0) {
+        source->SetVolume(0);
+        co_return;
+    }
     while (source && source->Volume() > 0) {
         source->SetVolume(source->Volume() - engine::Time::deltaTime() / fadeTime);
         co_await engine::NextFrame();
     }
+}
+
+void SoundManager::SwapFromHQToMap(bool towardsMap) {
+    MusicManager* player = MusicManager::instance.Get();
+    if (!instance || !player) return;
+    MusicManager::TurnMusic_VolumeSoft(towardsMap ? player->cityMapVolume : player->hqVolume);
 }

@@ -16,7 +16,7 @@ Settings Settings::GetLocalSettings() {
     settings.VO_language = GameIO::GetString(Key::VO_Language);
     // The pictures are always the versions without the symbol, whatever is stored.
     settings.Show_Swastikas = false;
-    settings.Show_Subtitles = GameIO::GetInt(Key::Show_Subtitles, 0) != 0;
+    settings.Show_Subtitles = GameIO::GetInt(Key::Show_Subtitles, Key::Show_Subtitles_Default) != 0;
     settings.Show_Tutorials = GameIO::GetInt(Key::Tutorial, 0) > 0;
     settings.Tooltip_Delay = GameIO::GetFloat(Key::Tooltip_Delay, 0.0f);
     settings.lastSaveGameName = GameIO::GetString(Key::Last_SaveGame);

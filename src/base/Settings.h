@@ -10,7 +10,7 @@ struct Settings {
     std::string language;
     std::string VO_language;
     bool Show_Swastikas = false;
-    bool Show_Subtitles = false;
+    bool Show_Subtitles = true;
     bool Show_Tutorials = false;
     float Tooltip_Delay = 0.0f;
     std::string lastSaveGameName;

@@ -8,6 +8,8 @@ struct VOVER_Option_Const {
     static constexpr std::string_view Language = "Option_Language";
     static constexpr std::string_view VO_Language = "Option_VO_Language";
     static constexpr std::string_view Show_Subtitles = "Option_Subtitles";
+    // Subtitles are on until the player turns them off; every reader of the key uses this.
+    static constexpr int Show_Subtitles_Default = 1;
     static constexpr std::string_view Tutorial = "Option_Tutorial";
     static constexpr std::string_view ShowSwastikas = "Option_Swastikas";
     static constexpr std::string_view Tooltip_Delay = "Option_TooltipDelay";

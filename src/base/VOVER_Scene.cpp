@@ -105,6 +105,7 @@ bool VOVER_Scene::Load_Additional(std::string_view scene) {
 void VOVER_Scene::UnLoad(std::string_view scene) { engine::SceneManager::UnloadSceneAsync(scene); }
 
 void VOVER_Scene::Load_Persistent_DeleteDataController() {
+    LeavingRun.Raise();
     LoadingSymbol::Show(true);
     if (RunState* controller = RunState::Current()) engine::Destroy(&controller->RunObject());
     engine::SceneManager::LoadSceneAsync(Persistent, engine::LoadSceneMode::Single);

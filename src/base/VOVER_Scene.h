@@ -7,6 +7,7 @@
 
 #include "base/GameSystemData.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
 
 // The names of the game's scenes and the one way the game changes between them: single loads
 // behind the loading spinner, additive overlays, and the long-lived scene "Persistent".
@@ -67,6 +68,8 @@ public:
     static const std::vector<std::string_view>& AllNames();
 
     static inline std::shared_ptr<engine::AsyncOperation> persistentLoadingOperation;
+    // Raised when the run is thrown away for the menu; the music player fades out on it.
+    static inline engine::StaticEvent<> LeavingRun;
 
     // A name without a scene (a chapter selector's "UNDEFINED", a misspelt table entry) is
     // logged and refused with false: the current scene stays and no spinner is left up.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "audio/MusicManager.h"
 #include "base/VOVER_Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -105,4 +106,5 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
         for (const auto& member : allMemberData)
             if (member) member->timesCharacterGotArrested = 0;
     ResetWeeklyMoraleAndSupporterChanges();
+    if (MusicManager* player = MusicManager::instance.Get()) player->startNextRandom = true;
 }

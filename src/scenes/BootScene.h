@@ -10,4 +10,7 @@ class BootScene {
 public:
     static constexpr std::string_view kName = "Boot";
     static void Build(engine::Scene scene);
+    // Voiced scenes before the sound manager play through the music bus: it exists from the
+    // start and follows the stored master level.
+    static void SetMusicBusFromStoredMaster();
 };

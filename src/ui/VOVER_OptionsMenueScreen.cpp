@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/SubtitleManager.h"
 #include "base/GameIO.h"
 #include "base/GlobalEvent.h"
 #include "base/Settings.h"
@@ -66,13 +67,23 @@ void VOVER_OptionsMenue::Start() {
     GameIO::Save();
 
     if (ShowSubtitles) {
-        ShowSubtitles->SetIsOnWithoutNotify(GameIO::GetInt(VOVER_Option_Const::Show_Subtitles, 0) !=
-                                            0);
-        ShowSubtitles->onValueChanged.AddListener([](bool on) {
-            const bool before = GameIO::GetInt(VOVER_Option_Const::Show_Subtitles, 0) != 0;
+        auto stored = [] {
+            return GameIO::GetInt(VOVER_Option_Const::Show_Subtitles,
+                                  VOVER_Option_Const::Show_Subtitles_Default) != 0;
+        };
+        ShowSubtitles->SetIsOnWithoutNotify(stored());
+        if (SubtitleManager* subtitles = SubtitleManager::instance.Get()) {
+            subtitles->ShowSubtitles = stored();
+            Click();
+        }
+        // Flips the stored value rather than taking the toggle's: both started equal.
+        ShowSubtitles->onValueChanged.AddListener([stored](bool) {
+            const bool before = stored();
             engine::Log::Info(std::string(before ? "True" : "False"));
-            engine::Log::Info(std::string(on ? "True" : "False"));
-            GameIO::SetInt(VOVER_Option_Const::Show_Subtitles, on ? 1 : 0);
+            engine::Log::Info(std::string(!before ? "True" : "False"));
+            GameIO::SetInt(VOVER_Option_Const::Show_Subtitles, before ? 0 : 1);
+            if (SubtitleManager* subtitles = SubtitleManager::instance.Get())
+                subtitles->ShowSubtitles = !before;
             Click();
         });
     }

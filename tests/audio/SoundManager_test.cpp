@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "scenes/BootScene.h"
 #include "scenes/PersistentInterface.h"
 
 using Channel = SoundManager::AudioMixerChannel;
@@ -194,4 +195,53 @@ TEST_F(SoundManagerTest, aSecondManagerRemovesItself) {
     driver.Step();
     EXPECT_EQ(SoundManager::instance.Get(), first);
     EXPECT_EQ(engine::FindObjectsOfType<SoundManager>(true).size(), 1u);
+}
+
+// Regression: a fade of time 0 divided by 0 and left the volume at infinity.
+TEST_F(SoundManagerTest, aFadeOfNoTimeJumpsToItsEnd) {
+    Start();
+    engine::AudioSource* source = SoundManager::instance->sfxAudioSource.Get();
+    source->SetClip(engine::AudioClip::Create("Tone", 10));
+    SoundManager::instance->StartCoroutine(
+        SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource>(source), 0));
+    driver.Step();
+    EXPECT_FLOAT_EQ(source->Volume(), 1);
+    SoundManager::instance->StartCoroutine(
+        SoundManager::FadeOutAudioSource(engine::Ref<engine::AudioSource>(source), 0));
+    driver.Step();
+    EXPECT_FLOAT_EQ(source->Volume(), 0);
+}
+
+// Regression: the players' instances outlived the manager's object, so the players that came
+// with a fresh "Persistent" destroyed themselves as duplicates.
+TEST_F(SoundManagerTest, theMusicAndAmbiencePlayersComeBackWithAFreshManager) {
+    Start();
+    ASSERT_TRUE(SoundManager::instance->music);
+    ASSERT_TRUE(SoundManager::instance->athmo);
+    engine::DestroyImmediate(&SoundManager::instance->gameObject());
+    EXPECT_FALSE(MusicManager::instance);
+    EXPECT_FALSE(AmbientManager::instance);
+    Start();
+    EXPECT_EQ(MusicManager::instance.Get(), SoundManager::instance->music.Get());
+    EXPECT_EQ(AmbientManager::instance.Get(), SoundManager::instance->athmo.Get());
+    EXPECT_TRUE(MusicManager::instance->IsActiveAndEnabled());
+}
+
+TEST_F(SoundManagerTest, theBootSetsTheMusicBusFromTheStoredMaster) {
+    engine::PlayerPrefs::SetInt("Volume_Master_User", 40);
+    BootScene::SetMusicBusFromStoredMaster();
+    auto bus = engine::StudioSystem::GetBus("bus:/MU");
+    ASSERT_TRUE(bus) << "the bus exists before any sound manager";
+    EXPECT_NEAR(bus->Volume(), 0.4f, 1e-5);
+}
+
+TEST_F(SoundManagerTest, theSwapBetweenMapAndHeadquartersFadesToTheirPresets) {
+    Start();
+    MusicManager::TurnMusic_On();
+    SoundManager::SwapFromHQToMap(true);
+    driver.AdvanceSeconds(6);
+    EXPECT_FLOAT_EQ(MusicManager::instance->currentMain->Volume(), 0.5f);
+    SoundManager::SwapFromHQToMap(false);
+    driver.AdvanceSeconds(6);
+    EXPECT_FLOAT_EQ(MusicManager::instance->currentMain->Volume(), 1);
 }

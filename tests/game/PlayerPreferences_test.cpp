@@ -26,12 +26,12 @@ protected:
     void TearDown() override { Tooltip::delayToShow = 0.5f; }
 };
 
-TEST_F(PlayerPreferencesTest, NothingStoredGivesEmptyTextsFlagsOffAndFullVolumes) {
+TEST_F(PlayerPreferencesTest, NothingStoredGivesEmptyTextsSubtitlesOnOtherFlagsOffAndFullVolumes) {
     const Settings settings = Settings::GetLocalSettings();
     EXPECT_EQ(settings.language, "");
     EXPECT_EQ(settings.VO_language, "");
     EXPECT_FALSE(settings.Show_Swastikas);
-    EXPECT_FALSE(settings.Show_Subtitles);
+    EXPECT_TRUE(settings.Show_Subtitles);
     EXPECT_FALSE(settings.Show_Tutorials);
     EXPECT_EQ(settings.Tooltip_Delay, 0.0f);
     EXPECT_EQ(settings.lastSaveGameName, "");

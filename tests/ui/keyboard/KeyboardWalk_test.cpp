@@ -83,10 +83,10 @@ TEST_F(KeyboardWalkTest, theOptionsAreSetFromTheKeysAndTheLanguageButtonChangesT
     }
 
     auto* subtitles = driver.FindComponent<engine::Toggle>(Option("ShowSubtitles"));
-    ASSERT_FALSE(subtitles->IsOn());
+    ASSERT_TRUE(subtitles->IsOn());
     ASSERT_TRUE(Use(Option("ShowSubtitles")));
-    EXPECT_TRUE(subtitles->IsOn());
-    EXPECT_EQ(GameIO::GetInt("Option_Subtitles"), 1);
+    EXPECT_FALSE(subtitles->IsOn());
+    EXPECT_EQ(GameIO::GetInt("Option_Subtitles", -1), 0);
 
     auto* music = driver.FindComponent<engine::Slider>(Option("Volume_Music"));
     const float before = music->Value();

@@ -26,7 +26,7 @@ protected:
 TEST_F(OptionsMenuTest, changedOptionsAreStoredAndShownAgainAfterTheGameRestarts) {
     OpenOptions();
     ASSERT_NE(ToggleAt("ShowSubtitles"), nullptr);
-    EXPECT_FALSE(ToggleAt("ShowSubtitles")->IsOn());
+    EXPECT_TRUE(ToggleAt("ShowSubtitles")->IsOn()) << "subtitles are on until turned off";
     EXPECT_TRUE(ToggleAt("EnglishVoiceOver")->IsOn());
     EXPECT_FALSE(ToggleAt("EnglishVoiceOver")->Interactable());
     ASSERT_TRUE(Click(std::string(kOptions) + "ShowSubtitles"));
@@ -34,7 +34,7 @@ TEST_F(OptionsMenuTest, changedOptionsAreStoredAndShownAgainAfterTheGameRestarts
     ASSERT_TRUE(Click(std::string(kOptions) + "TutorialsOn"));
     SliderAt("TooltipDelay")->SetValue(2);
     SliderAt("Volume_Music")->SetValue(0.4f);
-    EXPECT_EQ(GameIO::GetInt("Option_Subtitles"), 1);
+    EXPECT_EQ(GameIO::GetInt("Option_Subtitles", -1), 0);
     EXPECT_EQ(GameIO::GetString("Option_VO_Language"), "German");
     EXPECT_EQ(GameIO::GetInt("Option_Tutorial", 1), 0);
     EXPECT_FLOAT_EQ(GameIO::GetFloat("Option_TooltipDelay"), 1.0f);
@@ -48,7 +48,7 @@ TEST_F(OptionsMenuTest, changedOptionsAreStoredAndShownAgainAfterTheGameRestarts
 
     Restart();
     OpenOptions();
-    EXPECT_TRUE(ToggleAt("ShowSubtitles")->IsOn());
+    EXPECT_FALSE(ToggleAt("ShowSubtitles")->IsOn());
     EXPECT_TRUE(ToggleAt("GermanVoiceOver")->IsOn());
     EXPECT_FALSE(ToggleAt("EnglishVoiceOver")->IsOn());
     EXPECT_FALSE(ToggleAt("TutorialsOn")->IsOn());
@@ -59,7 +59,7 @@ TEST_F(OptionsMenuTest, changedOptionsAreStoredAndShownAgainAfterTheGameRestarts
 
 TEST_F(OptionsMenuTest, aToggleClickedTwiceStoresWhatItShows) {
     OpenOptions();
-    for (bool expected : {true, false, true}) {
+    for (bool expected : {false, true, false}) {
         ASSERT_TRUE(Click(std::string(kOptions) + "ShowSubtitles"));
         EXPECT_EQ(ToggleAt("ShowSubtitles")->IsOn(), expected);
         EXPECT_EQ(GameIO::GetInt("Option_Subtitles") != 0, expected);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PauseFixture.h"
+#include "audio/MusicManager.h"
 #include "base/GameIO.h"
 #include "base/VOVER_Option_Const.h"
 #include "game/DataController.h"
@@ -62,9 +63,11 @@ TEST_F(DeveloperHooksTest, aCreatedSaveIsListedAndAnnouncedAndDeletingTakesEvery
 
 TEST_F(DeveloperHooksTest, skippingASongShowsTheNextClipsTitle) {
     EnterChapter();
-    const size_t before = LogLines().size();
     Pause().SkipSong();
-    EXPECT_EQ(LogLines().size(), before) << "no music player, no message";
+    ASSERT_TRUE(MusicManager::instance);
+    const std::string playing = MusicManager::instance->currentMain->Clip()->Name();
+    ASSERT_EQ(playing.rfind("Marrowvale_", 0), 0u) << playing;
+    EXPECT_TRUE(Logged(playing.substr(11))) << "the real player's song: " << playing;
 
     struct Case {
         const char* clip;
