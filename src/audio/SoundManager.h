@@ -69,9 +69,6 @@ public:
     // For bindings on scene controls that carry the sound as a number.
     void Play(int iSound);
     static void Play(SFX sound);
-    // Fades the music to the city map's volume or back to the headquarters'; silent until the
-    // music has its two volumes.
-    static void SwapFromHQToMap(bool /*towardsMap*/) {}
     static void Play(ActionType sound);
     static void PlayDelayed(UI sound, float miniDelay);
     static void PlayContinous(SFX sound);

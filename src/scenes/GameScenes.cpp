@@ -38,10 +38,10 @@ std::string PrologueName(Chapter chapter) {
     }
 }
 
-// The chapter's map is not built yet; its member-event catalogue already stands in the scene,
-// so the meeting finds the chapter's events among the loaded objects.
-void BuildChapterStandIn(engine::Scene scene, Chapter chapter) {
-    StandInScene::Build(scene);
+// The chapter's member-event catalogue stands in the chapter scene, so the meeting finds the
+// chapter's events among the loaded objects.
+void BuildChapter(engine::Scene scene, Chapter chapter) {
+    ChapterScene::Build(scene, chapter);
     MemberEventCatalogue::BuildChapter(static_cast<int>(chapter) + 1,
                                        *engine::GameObject::Create("MemberEvents", scene));
 }
@@ -54,12 +54,11 @@ void RegisterGameScenes() {
     for (std::string_view name : VOVER_Scene::AllNames())
         engine::SceneManager::Register(std::string(name), StandInScene::Build);
     engine::SceneManager::Register(std::string(PersistentScene::kName), PersistentScene::Build);
-    RegisterPerChapter(&VOVER_Scene::Game, &BuildChapterStandIn);
     RegisterPerChapter(&VOVER_Scene::ChapterScreen, &ChapterScreenScene::Build);
-    RegisterPerChapter(&VOVER_Scene::Game, &ChapterScene::Build);
+    RegisterPerChapter(&VOVER_Scene::Game, &BuildChapter);
     engine::SceneManager::Register(
         std::string(VOVER_Scene::DEMO_Game_Ch1),
-        [](engine::Scene scene) { ChapterScene::Build(scene, Chapter::Chapter1); });
+        [](engine::Scene scene) { BuildChapter(scene, Chapter::Chapter1); });
     ChapterScene::ConnectServices();
     RegisterPerChapter(&PrologueName, &PrologueScene::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent),

@@ -165,6 +165,8 @@ TEST_F(MainMenuTest, theQuitConfirmationAnswersInTheCurrentLanguageBeforeAndAfte
     ASSERT_TRUE(ConfirmWindow::IsVisible());
     EXPECT_EQ(Label(kYes), "Oui");
     EXPECT_EQ(Label(no), "Non");
+}
+
 std::vector<std::string> LogLines() {
     std::vector<std::string> lines;
     if (GameMessageLog* log = GameMessageLog::instance.Get()) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"
+#include "ui/GameModeMenu.h"
 #include "ui/QuitMenue.h"
 
 namespace {
@@ -180,11 +181,13 @@ TEST_P(MenuScreenshotTest, thePauseMenu) {
     ExpectTextsFit("QuitMenueCanvas");
 }
 
-TEST_P(MenuScreenshotTest, theStandInOfAnUnbuiltChapter) {
-    SaveRun("Weiße Tauben");
-    Restart();
+TEST_P(MenuScreenshotTest, theStandInOfAnUnbuiltScreen) {
+    // Character creation is not built yet: a new game's mode choice leads to its stand-in.
     auto enter = [&] {
         ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
+        ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+        driver.Step(2);
+        ASSERT_TRUE(Click("GameModeMenuCanvas/Card_Story/ChooseButton"));
         ASSERT_TRUE(Until([&] {
             return driver.Find(engine::SceneManager::GetActiveScene().Name() + "/Card/BackButton");
         }));

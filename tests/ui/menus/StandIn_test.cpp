@@ -5,6 +5,7 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "scenes/StandInScene.h"
+#include "ui/GameModeMenu.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ protected:
 
 // Regression: continuing a save whose chapter scene was not built yet left the player in front
 // of a black screen with only the settings button.
-TEST_F(StandInTest, continuingIntoAnUnbuiltChapterSaysSoAndLeadsBackToTheMainMenu) {
-    SaveRun("Rote Kapelle Nord");
-    Restart();
+TEST_F(StandInTest, aNewGameReachingUnbuiltCharacterCreationSaysSoAndLeadsBackToTheMainMenu) {
     struct Case {
         Language language;
         const char* title;
@@ -37,6 +36,9 @@ TEST_F(StandInTest, continuingIntoAnUnbuiltChapterSaysSoAndLeadsBackToTheMainMen
         Localisation::ChangeLanguage(c.language);
         driver.Step(3);
         ASSERT_TRUE(Click(std::string(kMain) + "BigButton")) << name;
+        ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; })) << name;
+        driver.Step(2);
+        ASSERT_TRUE(Click("GameModeMenuCanvas/Card_Story/ChooseButton")) << name;
         ASSERT_TRUE(FacingAStandIn()) << name;
         const std::string scene = engine::SceneManager::GetActiveScene().Name();
         const std::string card = scene + "/Card/";
