@@ -140,7 +140,11 @@ void CityMapController::SetCamera(CameraState newState) {
     engine::Camera* map = citymapCamera.Get();
     engine::Camera* headquarters = headquarterSceneCamera.Get();
     engine::Camera* meeting = membereventInkCamera.Get();
-    if (!map || !headquarters || !meeting) return;
+    if (!map || !headquarters || !meeting) {
+        engine::Log::Warning(
+            "CityMap\tA camera of the scene is missing; the view stays as it is\n");
+        return;
+    }
     bool inMeeting = newState == CameraState::MemberEvent;
     map->gameObject().SetActive(!inMeeting);
     headquarters->gameObject().SetActive(inMeeting);

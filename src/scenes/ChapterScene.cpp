@@ -111,11 +111,10 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
 
     engine::GameObject::Create("Palette", scene)->AddComponent<VOVER_Color>();
 
-    // Built active so the districts bind to this week's levels as the scene loads; hidden
-    // until the map view is entered.
+    // Left active so the districts bind to this week's levels as the scene loads, before the
+    // headquarters' opening can raise them; the newspaper hides it once everything is created.
     engine::GameObject* cityMap = engine::GameObject::Create("CityMap", scene);
     ChapterMap::Build(*cityMap, tuning);
-    cityMap->SetActive(false);
 
     engine::GameObject* controllerObject = engine::GameObject::Create("CityMapController", scene);
     auto* controller = controllerObject->AddComponent<CityMapController>();
@@ -187,6 +186,7 @@ void ChapterViews::ShowNewspaper() {
     CityMapController* cityMap = controller.Get();
     if (!cityMap) return;
     cityMap->newsPaperVisible = true;
+    if (auto* o = cityMap->CityMap.Get()) o->SetActive(false);
     cityMap->SetCamera(CityMapController::CameraState::NewsPaper);
     if (auto* o = newspaper.Get()) o->SetActive(true);
 }

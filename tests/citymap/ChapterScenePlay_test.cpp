@@ -135,6 +135,29 @@ TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndT
     EXPECT_EQ(TintOf(Key::PANKOW), VOVER_Color::instance->DistrictThreatColor(1));
 }
 
+TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekSix) {
+    DataController& controller = StartRun();
+    DistrictController& districts = *DistrictController::Current();
+    districts.FindRecord(Key::TEMPELHOF)->currentThreatLevel = 1;
+    controller.week = 5;
+    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(ToMap());
+    EXPECT_EQ(districts.GetDistrictThreatLevel(Key::TEMPELHOF), 2);
+    EXPECT_EQ(districts.GetDistrictThreatLevel(Key::MITTE), 1);
+    EXPECT_EQ(LitMarks(Key::TEMPELHOF), 1) << "the tint was set as the scene loaded";
+    EXPECT_EQ(LitMarks(Key::MITTE), 0);
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/EndWeek"));
+    ASSERT_TRUE(ReachScene("MapMissionResults"));
+    controller.week = 5;
+    controller.NewWeekPreparation();
+    driver.Step(2);
+    if (Scene() != "Game_Ch01") ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(ToMap());
+    EXPECT_EQ(controller.week, 6);
+    EXPECT_EQ(LitMarks(Key::TEMPELHOF), 2) << "the raised districts did not ebb in week 5";
+    EXPECT_EQ(LitMarks(Key::MITTE), 1);
+}
+
 TEST_F(ChapterScenePlayTest, loadingTheSaveAfterTheOpeningTakesNoSecondDecline) {
     DataController& controller = StartRun();
     ASSERT_TRUE(EnterChapterScene());

@@ -8,12 +8,14 @@
 
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapServices.h"
+#include "citymap/MapCameraController.h"
 #include "citymap/MapChapterSwap.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "scenes/ChapterScene.h"
+#include "scenes/ChapterSceneTuning.h"
 #include "support/TestWorld.h"
 #include "ui/DarkeningPanel.h"
 #include "ui/MenueBase_VOVER.h"
@@ -239,6 +241,29 @@ TEST_F(CityMapControllerTest, onlyTheSceneryOfTheRunsChapterStaysActive) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Chapter Swap undefinded"));
     swap->SetActive(static_cast<GameSystemData::Chapter>(7), true);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Chapter Swap undefinded: "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChapterSceneTuningTest, aMissingValueOrABrokenFileTakesTheDefaultWithALogLine) {
+    engine::LogCapture log;
+    engine::Log::SetEcho(false);
+    ChapterSceneTuning some = ChapterSceneTuning::FromText("moveSpeed: 20\nzoomMin: 8\n");
+    EXPECT_FLOAT_EQ(some.moveSpeed, 20);
+    EXPECT_FLOAT_EQ(some.zoomMin, 8);
+    EXPECT_FLOAT_EQ(some.doubleTapTime, MapCameraController::kDoubleTapTimeDefault);
+    EXPECT_FLOAT_EQ(some.mapBoundsMaxX, MapCameraController::kMapBoundsMaxDefault.x);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "lacks doubleTapTime"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "lacks moveSpeed"));
+
+    log.Clear();
+    ChapterSceneTuning broken = ChapterSceneTuning::FromText("moveSpeed: [fast\n");
+    EXPECT_FLOAT_EQ(broken.moveSpeed, MapCameraController::kMoveSpeedDefault);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "does not read"));
+    ChapterSceneTuning unknown = ChapterSceneTuning::FromText("zoomMinimum: 3\n");
+    EXPECT_FLOAT_EQ(unknown.zoomMin, MapCameraController::kZoomMinDefault);
 }
 
 }  // namespace
