@@ -126,6 +126,10 @@ bool SaveGameSerialiser::ReadStreamFromFile(int profileID, std::string_view file
         engine::Log::Warning("Couldn't find " + path + ".");
         return false;
     }
+    if (engine::Files::Size(path).value_or(0) > kMaxSaveBytes) {
+        engine::Log::Warning("Save\t" + path + " is larger than a save can be; it is not read.\n");
+        return false;
+    }
     std::optional<std::string> text = engine::Files::ReadText(path);
     if (!text) return false;
     result = std::move(*text);

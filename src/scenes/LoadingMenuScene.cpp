@@ -98,6 +98,7 @@ SavegameSlot* BuildSlot(engine::GameObject& parent, const std::string& name, boo
     load->onClick.AddListener([self] {
         if (self) self->Button_LoadSaveGame();
     });
+    slot->loadButton = engine::Ref<engine::Button>(load);
     engine::Button* remove = MenuWidgets::TextButton(row, "DeleteButton", {1, 0.5f}, {-115, 0},
                                                      {190, 70}, ShellLook::kMuted);
     MenuWidgets::FirstText(&remove->gameObject())

@@ -59,6 +59,7 @@ void SavegameSlot::OnDestroy() { Attach_Confirm(ConfirmWindow::Type::NONE); }
 void SavegameSlot::InitializeEmpty(int slotIdx) {
     isEmpty_ = true;
     damaged_ = false;
+    if (loadButton) loadButton->SetInteractable(true);
     myFileName_.clear();
     hasHeader_ = false;
     mySaveGameHeader_ = {};
@@ -81,6 +82,7 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
     if (!savegame) return;
     isEmpty_ = false;
     damaged_ = false;
+    if (loadButton) loadButton->SetInteractable(true);
     if (empty)
         empty->gameObject().SetActive(false);
     else if (!isChild)
@@ -122,6 +124,7 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
 
 void SavegameSlot::MarkDamaged() {
     damaged_ = true;
+    if (loadButton) loadButton->SetInteractable(false);
     Show(gameMode.Get(), VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_DAMAGED));
     for (auto& child : childSavegames)
         if (child) child->MarkDamaged();
@@ -155,6 +158,7 @@ void SavegameSlot::SetTexts(const std::string& fileName) {
 void SavegameSlot::SetButtonsInteractable(bool interactable) {
     for (engine::Button* button : gameObject().GetComponentsInChildren<engine::Button>(true))
         button->SetInteractable(interactable);
+    if (damaged_ && loadButton) loadButton->SetInteractable(false);
 }
 
 void SavegameSlot::Button_LoadSaveGame() {

@@ -25,6 +25,8 @@ public:
 
     engine::Ref<engine::Text> groupName, ingameDate, gameMode, fileCreationDate, empty;
     engine::Ref<engine::Button> expandButton;
+    // Offered only while the slot shows a save that can be read.
+    engine::Ref<engine::Button> loadButton;
     engine::Ref<engine::GameObject> expandButtonBackground;
     // The list reads the slot's height from layoutElement; rectTransform is the part that is
     // lifted within that height while the older saves show (the slot's own rect when unset).

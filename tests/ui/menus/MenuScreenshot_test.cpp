@@ -6,6 +6,7 @@
 #include "OffscreenScreens.h"
 #include "OlderSaves.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"
@@ -135,6 +136,18 @@ TEST_P(MenuScreenshotTest, theLoadMenuWithASixSaveGroupUnfolded) {
     OpenLoadMenu();
     ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
     Shoot("load_unfolded");
+    ExpectTextsFit("LoadingMenuCanvas");
+}
+
+TEST_P(MenuScreenshotTest, theLoadMenuWithADamagedGroup) {
+    SaveRun("Weiße Tauben");
+    DataController::instance->gameSystemData.GameIdentifier += 1;
+    const std::string bad = SaveRun("Rote Kapelle Nord");
+    Restart();
+    ASSERT_TRUE(
+        engine::Files::WriteText(SaveGameSerialiser::SlotFolderPath(0) + bad, "version: 1\n"));
+    OpenLoadMenu();
+    Shoot("load_damaged");
     ExpectTextsFit("LoadingMenuCanvas");
 }
 
