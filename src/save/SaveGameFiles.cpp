@@ -218,5 +218,8 @@ void SaveGameSerialiser::DeleateAllSaves() {
     for (const std::string& path :
          engine::Files::ListFiles(VOVER_File::DIR_SaveGames(), ".yaml", true))
         engine::Files::Delete(path);
-    if (SaveGameSerialiser* serialiser = instance.Get()) serialiser->SaveGames().clear();
+    if (SaveGameSerialiser* serialiser = instance.Get()) {
+        serialiser->SaveGames().clear();
+        serialiser->unusableSaves.clear();
+    }
 }
