@@ -126,6 +126,10 @@ bool SaveGameSerialiser::ReadStreamFromFile(int profileID, std::string_view file
         engine::Log::Warning("Couldn't find " + path + ".");
         return false;
     }
+    if (engine::Files::Size(path).value_or(0) > kMaxSaveBytes) {
+        engine::Log::Warning("Save\t" + path + " is larger than a save can be; it is not read.\n");
+        return false;
+    }
     std::optional<std::string> text = engine::Files::ReadText(path);
     if (!text) return false;
     result = std::move(*text);
@@ -214,5 +218,8 @@ void SaveGameSerialiser::DeleateAllSaves() {
     for (const std::string& path :
          engine::Files::ListFiles(VOVER_File::DIR_SaveGames(), ".yaml", true))
         engine::Files::Delete(path);
-    if (SaveGameSerialiser* serialiser = instance.Get()) serialiser->SaveGames().clear();
+    if (SaveGameSerialiser* serialiser = instance.Get()) {
+        serialiser->SaveGames().clear();
+        serialiser->unusableSaves.clear();
+    }
 }

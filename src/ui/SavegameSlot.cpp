@@ -67,6 +67,7 @@ void SavegameSlot::ShowSaveButtons(bool hasSave) {
 void SavegameSlot::InitializeEmpty(int slotIdx) {
     isEmpty_ = true;
     damaged_ = false;
+    if (loadButton) loadButton->SetInteractable(true);
     myFileName_.clear();
     hasHeader_ = false;
     mySaveGameHeader_ = {};
@@ -91,6 +92,7 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
     isEmpty_ = false;
     ShowSaveButtons(true);
     damaged_ = false;
+    if (loadButton) loadButton->SetInteractable(true);
     if (empty)
         empty->gameObject().SetActive(false);
     else if (!isChild)
@@ -132,6 +134,7 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
 
 void SavegameSlot::MarkDamaged() {
     damaged_ = true;
+    if (loadButton) loadButton->SetInteractable(false);
     Show(gameMode.Get(), VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_DAMAGED));
     for (auto& child : childSavegames)
         if (child) child->MarkDamaged();
@@ -165,6 +168,7 @@ void SavegameSlot::SetTexts(const std::string& fileName) {
 void SavegameSlot::SetButtonsInteractable(bool interactable) {
     for (engine::Button* button : gameObject().GetComponentsInChildren<engine::Button>(true))
         button->SetInteractable(interactable);
+    if (damaged_ && loadButton) loadButton->SetInteractable(false);
 }
 
 void SavegameSlot::Button_LoadSaveGame() {

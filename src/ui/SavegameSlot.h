@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::Text> groupName, ingameDate, gameMode, fileCreationDate, empty;
     engine::Ref<engine::Button> expandButton;
     // An empty slot has nothing to load or delete: its load button offers a new game instead
-    // and its delete button is hidden.
+    // and its delete button is hidden; a damaged one offers no loading.
     engine::Ref<engine::Button> loadButton, deleteButton;
     engine::Ref<engine::GameObject> expandButtonBackground;
     // The list reads the slot's height from layoutElement; rectTransform is the part that is

@@ -98,4 +98,18 @@ TEST(SaveIndex, anEntryWithoutIdentifierGetsOneStampedIntoItsFiles) {
     }
 }
 
+TEST(SaveIndex, anIndexFileLargerThanAnyIndexIsNotReadButRebuiltFromTheSaves) {
+    SaveFixture game;
+    const std::string a1 = SaveAs(game, "Gruppe A", Mode::History, 1, 0);
+    game.Restart();
+    const std::string header = VOVER_File::DIR_SaveGames() + "header.yaml";
+    std::string text = *engine::Files::ReadText(header);
+    text += "# " + std::string(SaveGameSerialiser::kMaxHeaderBytes, 'x') + "\n";
+    ASSERT_TRUE(engine::Files::WriteText(header, text));
+    engine::LogCapture log;
+    game.Restart(false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "larger than an index can be"));
+    EXPECT_EQ(ListedNames(*game.serialiser), std::vector<std::string>{a1});
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "SaveFixture.h"
+#include "base/LoadingSymbol.h"
 #include "engine/io/FileSizeLimit.h"
 #include "game/DataController.h"
 #include "game/StartKessarGame.h"
@@ -94,6 +95,7 @@ TEST_P(UnusableSave, loadsNothingAndReturnsToPersistent) {
     engine::LogCapture log;
 
     EXPECT_FALSE(game.serialiser->Load(name));
+    EXPECT_FALSE(LoadingSymbol::instance && LoadingSymbol::instance->active);
     EXPECT_TRUE(log.Contains("Savegame unusable"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Save\tSavegame couldn't be loaded!\n\t"));
     EXPECT_TRUE(log.Contains(GetParam().why)) << GetParam().fixture;
@@ -169,11 +171,18 @@ TEST(SaveFixtures, theValidFilesLoadAtTheirSavePoints) {
     EXPECT_EQ(c.allMemberData[1]->spouse.lock().get(), c.namedSupporters[0].get());
     EXPECT_EQ(c.moraleChange_WeeklyDecline, -10);
 
+    // The spinner shows from the start of the load; the next chapter's scene load hides it.
     bool started = false;
-    SaveGameSerialiser::startNextChapter = [&] { started = true; };
+    bool spinning = false;
+    SaveGameSerialiser::startNextChapter = [&] {
+        started = true;
+        spinning = LoadingSymbol::instance && LoadingSymbol::instance->active;
+    };
+    LoadingSymbol::Show(false);
     PutFixture(game, "end_of_chapter.yaml", "autosave_19330612_2512171831.yaml");
     ASSERT_TRUE(game.serialiser->Load("autosave_19330612_2512171831.yaml"));
     EXPECT_TRUE(started);
+    EXPECT_TRUE(spinning);
     EXPECT_EQ(SaveGameSerialiser::loadingState, SavePoint::Done);
 }
 

@@ -396,8 +396,11 @@ TEST_F(LoadMenuTest, aGroupWhoseFilesAreAllDamagedStaysListedAsDamagedAndCanBeDe
     EXPECT_EQ(Label(std::string(kLoad) + "Slot1/Row/GameMode"),
               VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_DAMAGED));
 
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot1/Row/LoadButton"));
-    EXPECT_FALSE(ConfirmWindow::IsVisible()) << "a damaged save offers no loading";
+    EXPECT_FALSE(Slot(1)->loadButton->Interactable()) << "a damaged save offers no loading";
+    EXPECT_TRUE(Slot(0)->loadButton->Interactable());
+    Slot(1)->Button_LoadSaveGame();
+    driver.Step(2);
+    EXPECT_FALSE(ConfirmWindow::IsVisible());
     ASSERT_TRUE(Click(std::string(kLoad) + "Slot1/Row/DeleteButton"));
     ASSERT_TRUE(Click(kYes));
     EXPECT_FALSE(FileThere(bad));

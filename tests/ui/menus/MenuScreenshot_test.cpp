@@ -8,6 +8,7 @@
 #include "OlderSaves.h"
 #include "ShownTexts.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"
@@ -170,6 +171,18 @@ TEST_P(MenuScreenshotTest, theLoadMenuWithASixSaveGroupUnfolded) {
         ReopenLoadMenu();
         ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/ExpandButton"));
     });
+}
+
+TEST_P(MenuScreenshotTest, theLoadMenuWithADamagedGroup) {
+    SaveRun("Weiße Tauben");
+    DataController::instance->gameSystemData.GameIdentifier += 1;
+    const std::string bad = SaveRun("Rote Kapelle Nord");
+    Restart();
+    ASSERT_TRUE(
+        engine::Files::WriteText(SaveGameSerialiser::SlotFolderPath(0) + bad, "version: 1\n"));
+    OpenLoadMenu();
+    Shoot("load_damaged");
+    ExpectTextsFit("LoadingMenuCanvas");
 }
 
 TEST_P(MenuScreenshotTest, thePauseMenu) {
