@@ -167,8 +167,10 @@ TEST_F(SoundManagerTest, effectsShareOneSourceAndTheTypewriterLoopsUntilStopped)
     EXPECT_TRUE(source.IsPlaying());
     SoundManager::Play(SoundManager::SFX::Phone);
     EXPECT_FALSE(source.Loop()) << "any effect cuts the looping one off";
+    ASSERT_TRUE(source.Clip());
     EXPECT_EQ(source.Clip()->Name(), "sfx_phone");
     SoundManager::Play(keys::ActionType::HEAL);
+    ASSERT_TRUE(source.Clip());
     EXPECT_EQ(source.Clip()->Name(), "Heal");
     SoundManager::StopSFXContinous();
     EXPECT_FALSE(source.IsPlaying());

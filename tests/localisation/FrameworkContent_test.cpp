@@ -8,6 +8,7 @@
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "localisation/VexaLocalisation.h"
+#include "support/ContentCheck.h"
 #include "support/ContentSource.h"
 #include "support/TestWorld.h"
 

@@ -11,6 +11,7 @@
 #include "game/DataController.h"
 #include "game/EndWeekButtonController.h"
 #include "narrative/HistoricEventController.h"
+#include "support/ContentCheck.h"
 
 namespace {
 

@@ -18,6 +18,9 @@ public:
     static bool Packed() {
         return std::filesystem::exists(engine::Paths::StreamingAssetsPath() + "/ab_datatables");
     }
+    static bool Available() {
+        return Packed() || std::filesystem::exists(SourceDir() + "/content/datatables");
+    }
 
     Result Open(const std::string& path) override {
         if (Packed()) return packed_.Open(path);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/DataController.h"
 #include "scenes/GameScenes.h"
+#include "support/ContentCheck.h"
 #include "support/ContentSource.h"
 
 // The game on its real content, in English, with the log recorded.

@@ -7,6 +7,7 @@
 #include "game/AssetBundleManager.h"
 #include "localisation/Localisation.h"
 #include "scenes/CreditsScene.h"
+#include "support/ContentCheck.h"
 #include "support/ContentSource.h"
 #include "support/TestWorld.h"
 #include "ui/CreditsController.h"

@@ -21,6 +21,7 @@
 #include "game/DataController.h"
 #include "save/SaveGameSerialiser.h"
 #include "scenes/GameScenes.h"
+#include "support/ContentCheck.h"
 #include "support/ContentSource.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/GameModeMenu.h"
