@@ -21,7 +21,6 @@ void ConfirmWindow::Awake() {
     LocalisationUI::UpdatedUILanguage.Subscribe(this, [self = engine::Ref<ConfirmWindow>(this)] {
         if (self) self->UpdateButtonLabels();
     });
-    UpdateButtonLabels();
 }
 
 void ConfirmWindow::UpdateButtonLabels() {

@@ -13,7 +13,12 @@ constexpr float kGap = 2;
 constexpr float kDarkWidth = 2;
 constexpr float kBrightWidth = 4;
 constexpr Color kDark{0.05f, 0.05f, 0.06f, 1};
-constexpr Color kBright{0.30f, 0.72f, 1.f, 1};
+// Light enough to stand 3:1 off the darkest and the most saturated controls; the dark line
+// does the same on the light cards, where a light blue alone would fade.
+constexpr Color kBright{0.45f, 0.80f, 1.f, 1};
+// Washed over the control itself, so the selection also shows where the eye rests, on the
+// control, and not only around it.
+constexpr Color kTint{0.45f, 0.80f, 1.f, 0.35f};
 
 void Box(DrawList& list, float x0, float y0, float x1, float y1, Color color) {
     const Vector2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
@@ -46,6 +51,7 @@ void SelectionOutline::Draw(const RectTransform& rect, const UiDrawContext& cont
     if (r.width <= 0 || r.height <= 0) return;
     const float unit = std::max(scale, 0.5f);
     const float dark = kGap + kDarkWidth;
+    Box(context.list, r.xMin(), r.yMin(), r.xMax(), r.yMax(), kTint);
     Ring(context.list, r, kGap * unit, dark * unit, kDark);
     Ring(context.list, r, dark * unit, (dark + kBrightWidth) * unit, kBright);
 }

@@ -5,8 +5,9 @@ namespace engine {
 class RectTransform;
 struct UiDrawContext;
 
-// The mark around the control the keys have selected: a dark line hugging it inside a bright
-// blue one, so it shows on light and dark grounds alike and whatever tint the control carries.
+// The mark of the control the keys have selected: a light blue wash over it, and around it a
+// dark line inside a light blue one, so it shows on light and dark grounds alike and whatever
+// colour the control has.
 class SelectionOutline {
 public:
     // scale: canvas units to screen pixels, so the mark keeps its weight on any screen.

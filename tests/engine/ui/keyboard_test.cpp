@@ -298,7 +298,7 @@ TEST_F(KeyboardTest, APointerClickSelectsAndTheKeysGoOnFromThere) {
 }
 
 TEST_F(KeyboardTest, TheKeyboardSelectionIsOutlinedAndAClickedOneIsNot) {
-    const Color bright{0.30f, 0.72f, 1.f, 1};
+    const Color bright{0.45f, 0.80f, 1.f, 1};
     auto outlineQuads = [&] {
         DrawList list;
         canvas->Emit(list, nullptr);

@@ -129,6 +129,7 @@ TEST_P(MenuScreenshotTest, theGameModeChoice) {
         ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
         ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
         driver.Step(2);
+        if (Localisation::CurrentLanguage() == Language::Russian) Shoot("gamemode_ru");
     });
 }
 
