@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
+#include "narrative/LocalisedScript.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/MemberEventStory.h"
 #include "narrative/NarrativeVariables.h"
@@ -121,6 +123,56 @@ TEST_F(MemberEventContentTest, OneEventFitsTheFirstWeekOfTheFirstChapter) {
     auto chosen = events->FindFittingEvent();
     EXPECT_EQ(chosen.identifier, keys::MemberEventKey::COLLECT_DONATIONS_AND_CONVINCE_FRIENDS);
     EXPECT_TRUE(chosen.inkJSONAsset);
+}
+
+}  // namespace
+
+namespace {
+
+struct LookupCase {
+    const char* name;
+    std::optional<std::string> abbreviation;
+    const char* expectedAsset;
+    bool logsFallback;
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
+class LocalisedScriptTest : public ::testing::TestWithParam<LookupCase>, public NarrativeFixture {};
+
+TEST_P(LocalisedScriptTest, TheLanguagesVariantOrTheDefaultWithALogLine) {
+    LinkRealResources();
+    const std::string path = "MemberEvents/ch1_get_married";
+    auto fallback = engine::Resources::Load<engine::TextAsset>(path);
+    ASSERT_TRUE(fallback);
+    engine::LogCapture log;
+    auto script = LocalisedScript::Find(path, fallback, GetParam().abbreviation);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->Name(), GetParam().expectedAsset);
+    EXPECT_EQ(log.Contains("LOCA: Couldn't find MemberEvents/ch1_get_married_fr, using "
+                           "MemberEvents/ch1_get_married instead."),
+              GetParam().logsFallback);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LocalisedScriptTest,
+    ::testing::Values(LookupCase{"German", "de", "ch1_get_married_de", false},
+                      LookupCase{"FrenchFallsBack", "fr", "ch1_get_married", true},
+                      LookupCase{"NoLocalisation", std::nullopt, "ch1_get_married", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OutcomeCase {
+    const char* story;
+    int outcome;
+};
+
+TEST(MemberEventStoryTest, AMissingOrNonIntegerOutcomeIsMinusOne) {
+    engine::Log::SetEcho(false);
+    for (const OutcomeCase& c : {OutcomeCase{"one_line", 3}, OutcomeCase{"empty_outcome", -1},
+                                 OutcomeCase{"no_outcome", -1}}) {
+        auto story = engine::ink::Story::FromJson(NarrativeFixture::TestStoryJson(c.story));
+        EXPECT_EQ(MemberEventStory::Outcome(*story), c.outcome) << c.story;
+    }
 }
 
 }  // namespace
