@@ -15,6 +15,7 @@
 #include "ui/DarkeningPanel.h"
 #include "ui/GameLogMessageTemplate.h"
 #include "ui/GameMessageLog.h"
+#include "ui/MissionCard.h"
 #include "ui/ShellLook.h"
 
 namespace {
@@ -139,5 +140,6 @@ GameMessageLog& CreateMessageLog(engine::Scene scene) {
     log->inPosition = {-(line.x + 100), 0};
     log->outPosition = {-(line.x + 100), lastRow};
     log->myCanvas = engine::Ref<engine::GameObject>(&canvas->gameObject());
+    log->missionCard = MissionCard::Build(canvas->gameObject());
     return *log;
 }

@@ -14,6 +14,8 @@
 #include "ui/LogMessage.h"
 #include "ui/LogMessageType.h"
 
+class MissionCard;
+
 // The strip of short notifications. Lines queue, enter one at a time into the top row, push
 // the older ones down and leave after a few seconds of real time or when the log is full.
 class GameMessageLog : public engine::Behaviour {
@@ -25,7 +27,7 @@ public:
 
     // The line template's name; the built-in one stands in when it is empty.
     std::string lineTemplate;
-    engine::Ref<engine::GameObject> missionCard;
+    engine::Ref<MissionCard> missionCard;
     engine::Ref<engine::GameObject> perkCard;
     std::vector<engine::Ref<LogMessage>> currentLog;
     std::deque<engine::Ref<LogMessage>> waitingLine;

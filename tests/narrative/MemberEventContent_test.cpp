@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,9 +11,13 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
+#include "narrative/InkAnimationController.h"
+#include "narrative/LocalisedScript.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/MemberEventStory.h"
 #include "narrative/NarrativeVariables.h"
+#include "narrative/SoundEffectManager.h"
+#include "narrative/VOVER_AudioTagCommander.h"
 
 namespace {
 
@@ -121,6 +126,99 @@ TEST_F(MemberEventContentTest, OneEventFitsTheFirstWeekOfTheFirstChapter) {
     auto chosen = events->FindFittingEvent();
     EXPECT_EQ(chosen.identifier, keys::MemberEventKey::COLLECT_DONATIONS_AND_CONVINCE_FRIENDS);
     EXPECT_TRUE(chosen.inkJSONAsset);
+}
+
+}  // namespace
+
+namespace {
+
+struct LookupCase {
+    const char* name;
+    std::optional<std::string> abbreviation;
+    const char* expectedAsset;
+    bool logsFallback;
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
+class LocalisedScriptTest : public ::testing::TestWithParam<LookupCase>, public NarrativeFixture {};
+
+TEST_P(LocalisedScriptTest, TheLanguagesVariantOrTheDefaultWithALogLine) {
+    LinkRealResources();
+    const std::string path = "MemberEvents/ch1_get_married";
+    auto fallback = engine::Resources::Load<engine::TextAsset>(path);
+    ASSERT_TRUE(fallback);
+    engine::LogCapture log;
+    auto script = LocalisedScript::Find(path, fallback, GetParam().abbreviation);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->Name(), GetParam().expectedAsset);
+    EXPECT_EQ(log.Contains("LOCA: Couldn't find MemberEvents/ch1_get_married_fr, using "
+                           "MemberEvents/ch1_get_married instead."),
+              GetParam().logsFallback);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LocalisedScriptTest,
+    ::testing::Values(LookupCase{"German", "de", "ch1_get_married_de", false},
+                      LookupCase{"FrenchFallsBack", "fr", "ch1_get_married", true},
+                      LookupCase{"NoLocalisation", std::nullopt, "ch1_get_married", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OutcomeCase {
+    const char* story;
+    int outcome;
+};
+
+TEST(MemberEventStoryTest, AMissingOrNonIntegerOutcomeIsMinusOne) {
+    engine::Log::SetEcho(false);
+    for (const OutcomeCase& c : {OutcomeCase{"one_line", 3}, OutcomeCase{"empty_outcome", -1},
+                                 OutcomeCase{"no_outcome", -1}}) {
+        auto story = engine::ink::Story::FromJson(NarrativeFixture::TestStoryJson(c.story));
+        EXPECT_EQ(MemberEventStory::Outcome(*story), c.outcome) << c.story;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class RealTagsTest : public ::testing::Test, public NarrativeFixture {};
+
+TEST_F(RealTagsTest, TheFirstMeetingCarriesOutEveryKindOfTag) {
+    Build();
+    LinkRealResources();
+    auto* scene = engine::GameObject::Create("SceneSounds");
+    auto* sounds = scene->AddComponent<SoundEffectManager>();
+    sounds->audioClips.assign(2, nullptr);
+    sounds->atmoRegions.resize(1);
+    auto* commander = scene->AddComponent<VOVER_AudioTagCommander>();
+    runner->soundEffectManager = sounds;
+    runner->audioTagCommander = commander;
+    runner->animationController = scene->AddComponent<InkAnimationController>();
+    for (int i = 0; i < 2; ++i) {
+        auto* shot = engine::GameObject::Create("Shot" + std::to_string(i), scene);
+        shot->SetActive(i == 0);
+        runner->shots.emplace_back(shot);
+    }
+    runner->currentShot = runner->shots[0];
+    auto script = engine::Resources::Load<engine::TextAsset>("MemberEvents/ch1_collect_donations");
+    ASSERT_TRUE(script);
+
+    engine::LogCapture log;
+    Play(std::shared_ptr<engine::ink::Story>(engine::ink::Story::FromJson(script->Text())));
+    for (const char* line :
+         {"Tag: 0", "Tag: als0", "Tag: alv60_40", "Tag: el1", "SEM play Effect 0", "Tag: fmHb0.5",
+          "Animation/Director not present:"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    EXPECT_EQ(sounds->currentRegion, 0);
+    EXPECT_EQ(commander->lastCommand, VOVER_AudioTagCommander::FmodCommand::HeartBeat);
+
+    ASSERT_TRUE(WaitForButtons());
+    runner->choiceButtons[1]->OnSubmit();
+    EXPECT_TRUE(runner->shots[1]->ActiveSelf());
+    EXPECT_FALSE(runner->shots[0]->ActiveSelf());
+    EXPECT_TRUE(log.Contains("SEM play Music 0"));
+    EXPECT_EQ(commander->lastCommand, VOVER_AudioTagCommander::FmodCommand::ChorusIn);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/Yaml.h"
 #include "game/DataController.h"
+#include "save/SaveGame.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -414,6 +416,29 @@ TEST(MemberEventCatalogueTest, OmittedFieldsRestrictNothingAndBadFilesAreNamed) 
         MemberEventCatalogue::Build("events:\n  - memberEventKey: NOT_A_KEY\n", "broken", *parent)
             .empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken: "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberEventTest, APlayedEventStaysPlayedAcrossSaveAndLoad) {
+    Event(Key::DEPRESSED, Priority::HIGH, {Admitting(Type::ACTIVE_GROUP_MEMBER, Role::ONE)});
+    Event(Key::GET_MARRIED, Priority::LOW, {Admitting(Type::ACTIVE_GROUP_MEMBER, Role::ONE)});
+    ASSERT_EQ(events->FindFittingEvent().identifier, Key::DEPRESSED);
+    const auto pool = events->potencialMemberEvents;
+
+    SaveGame save;
+    save.Serialise();
+    std::string text;
+    ASSERT_TRUE(engine::Yaml::Write(save, text));
+    events->potencialMemberEvents = engine::Enum<Key>::Values();
+    SaveGame loaded;
+    ASSERT_TRUE(engine::Yaml::Read(text, loaded));
+    loaded.Deserialise();
+
+    EXPECT_EQ(events->potencialMemberEvents, pool);
+    EXPECT_EQ(events->FindFittingEvent().identifier, Key::GET_MARRIED);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "narrative/ContentFade.h"
 #include "narrative/InkController.h"
 #include "narrative/PressButton.h"
+#include "support/ChoicesReady.h"
 #include "support/ContentSource.h"
 #include "support/TestWorld.h"
 
@@ -133,13 +134,6 @@ public:
     }
     // Runs frames until every choice button can be pressed.
     bool WaitForButtons(int maxFrames = 2000) {
-        return world.driver.RunUntil(
-            [this] {
-                if (runner->choiceButtons.empty()) return false;
-                for (const auto& button : runner->choiceButtons)
-                    if (!button || !button->Interactable()) return false;
-                return true;
-            },
-            maxFrames);
+        return world.driver.RunUntil([this] { return ChoicesReady(*runner); }, maxFrames);
     }
 };

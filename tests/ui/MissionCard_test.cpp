@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "narrative/MemberEventController.h"
 #include "narrative/UnlockCardSlot.h"
 #include "support/TestWorld.h"
 #include "ui/QuitMenue.h"
@@ -107,6 +108,31 @@ TEST_F(MissionCardTest, ASecondShowDuringTheSlideStartsOneNewSlide) {
     card->VanishNow();
     world.driver.AdvanceSeconds(0.4);
     EXPECT_FALSE(card->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionCardTest, AMemberEventsNewTokenIsAnnouncedOrItsMissingActionLogged) {
+    auto* events = controller->gameObject().AddComponent<MemberEventController>();
+    auto* object = engine::GameObject::Create("Event")->AddComponent<MemberEventObject>();
+    object->memberEventKey = keys::MemberEventKey::COLLECT_DONATIONS_AND_CONVINCE_FRIENDS;
+    memberevents::Outcome outcome;
+    outcome.addedMissionTokens = {Key::HE_JEWISH_DOCTOR, Key::FIND_MEMBER};
+    object->outcomes = {outcome};
+    MemberEventController::MemberEvent event;
+    event.identifier = object->memberEventKey;
+    event.correspondingMemberEventObject = object;
+    engine::LogCapture log;
+    events->ApplyOutcome(event, 0);
+    EXPECT_EQ(controller->actionTokens,
+              (std::vector<Key>{Key::HE_JEWISH_DOCTOR, Key::FIND_MEMBER}));
+    EXPECT_TRUE(card->Visible());
+    EXPECT_EQ(card->usedKey, Key::HIDE_REFUGEE_STEGLITZ_CH1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "COLLECT_DONATIONS_AND_CONVINCE_FRIENDS\t Couldn't find matching "
+                             "ActionMarker: FIND_MEMBER\n"));
 }
 
 }  // namespace

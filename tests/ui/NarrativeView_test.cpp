@@ -15,6 +15,7 @@
 #include "narrative/LocalisedScript.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/MemberEventStory.h"
+#include "support/ChoicesReady.h"
 #include "support/ContentSource.h"
 #include "support/TestWorld.h"
 #include "ui/VexaButton.h"
@@ -102,14 +103,7 @@ protected:
     }
 
     bool WaitForButtons() {
-        return world.driver.RunUntil(
-            [this] {
-                if (runner->choiceButtons.empty()) return false;
-                for (const auto& button : runner->choiceButtons)
-                    if (!button || !button->Interactable()) return false;
-                return true;
-            },
-            3000);
+        return world.driver.RunUntil([this] { return ChoicesReady(*runner); }, 3000);
     }
 
     TestWorld world;

@@ -1,5 +1,6 @@
 // A first meeting: a member offers to go round the tenement with a collecting tin.
-// Every tag rule of the runner appears once here.
+// Every tag rule of the runner appears here; a chunk's tags stand on its last line, the one
+// the runner reads them from.
 VAR member_event = ""
 VAR date = ""
 VAR memberOnes_sur_name = ""
@@ -14,8 +15,8 @@ VAR books = 0
 VAR outcome = -1
 VAR narrativeOutcome = ""
 
-{date}. The stove in the back room has gone cold, and the others keep their coats on. memberOnes_full_name has brought a tin box that once held biscuits. #0 #als0 #alv60_40 #el1
-"The people in our building are not all for them," {memberOnes_gender == "female": she|he} says. "Frau Kaminski on the third floor cried when they took the Rosenbaums' son. A few coins each, and names of those who would sign nothing but still help." #sf0 #fmHb0.5 #ani0
+{date}. The stove in the back room has gone cold, and the others keep their coats on. memberOnes_full_name has brought a tin box that once held biscuits.
+"The people in our building are not all for them," {memberOnes_gender == "female": she|he} says. "Frau Kaminski on the third floor cried when they took the Rosenbaums' son. A few coins each, and names of those who would sign nothing but still help." #0 #als0 #alv60_40 #el1 #sf0 #fmHb0.5 #ani0
 * [Let memberOnes_sur_name go round with the tin]
     ~ outcome = 0
     memberOnes_sur_name counts the coins on the table a week later: enough for paper, and a little over. Nobody asked who the money was for. #sa1

@@ -14,6 +14,7 @@
 #include "narrative/LocalisedScript.h"
 #include "narrative/MemberEventStory.h"
 #include "narrative/NarrativeVariables.h"
+#include "support/ChoicesReady.h"
 #include "ui/MissionCard.h"
 #include "ui/NarrativeView.h"
 
@@ -58,14 +59,7 @@ protected:
     }
 
     void WaitForButtons(InkController& runner) {
-        ASSERT_TRUE(driver.RunUntil(
-            [&] {
-                if (runner.choiceButtons.empty()) return false;
-                for (const auto& button : runner.choiceButtons)
-                    if (!button || !button->Interactable()) return false;
-                return true;
-            },
-            4000));
+        ASSERT_TRUE(driver.RunUntil([&] { return ChoicesReady(runner); }, 4000));
     }
 
     void Shoot(const std::string& screen) {
@@ -90,12 +84,11 @@ protected:
 };
 
 TEST_P(NarrativeScreenshotTest, theMemberEventViewAndTheUnlockCardInEveryLanguage) {
-    InkController* choices = Play("NarrativeChoices", false);
+    Play("NarrativeChoices", false);
     Shoot("choices");
     ExpectTextsFit(*driver.Find("NarrativeChoices"), Language::English);
     engine::Destroy(driver.Find("NarrativeChoices"));
     driver.Step();
-    (void)choices;
 
     for (Language language : kEveryLanguage) {
         Localisation::ChangeLanguage(language);

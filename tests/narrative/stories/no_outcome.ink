@@ -1,0 +1,2 @@
+The meeting ends without a word about it.
+-> END
