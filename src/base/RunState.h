@@ -18,6 +18,7 @@
 #include "base/actions/StatementData.h"
 #include "base/actions/WeekData.h"
 #include "base/keys/DistrictKey.h"
+#include "base/keys/Ending.h"
 #include "base/keys/MemberEventKey.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
@@ -146,6 +147,8 @@ public:
     virtual std::string GetCurrentDate() = 0;
     // A save of another chapter needs that chapter prepared and its tables read before it applies.
     virtual void PrepareChapter(GameSystemData::Chapter newChapter) = 0;
+    // How the run ended, for the epilogue that follows (the outro marks the game's end).
+    virtual void SetEnding(keys::Ending how) = 0;
     virtual void LoadData() = 0;
     virtual int DistrictThreatLevel(keys::DistrictKey district) const = 0;
     // A new person from the run's character generator, at random but for what is given: a

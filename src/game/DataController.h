@@ -196,6 +196,7 @@ public:
     void OpenChapterEndScreen();
     void PrepareNextChapter();
     void PrepareChapter(GameSystemData::Chapter newChapter) override;
+    void SetEnding(keys::Ending how) override { ending = how; }
 
     // Group membership and candidates (game/DataControllerMembers.cpp,
     // DataControllerCandidates.cpp).

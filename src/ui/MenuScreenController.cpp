@@ -18,7 +18,9 @@
 #include "save/SaveGameSerialiser.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/CreditsController.h"
+#include "ui/IntroVideoController.h"
 #include "ui/MenuWidgets.h"
+#include "ui/OutroLeave.h"
 
 namespace {
 
@@ -234,10 +236,14 @@ void MenuScreenController::Button_ShowOptions() { LoadAdditional("OptionsMenue")
 
 void MenuScreenController::Button_ShowVideo_Intro() {
     if (RunState* run = RunState::Current()) engine::Destroy(&run->RunObject());
+    IntroVideoController::enteredViaMenueViewOption = true;
     Load("Intro");
 }
 
-void MenuScreenController::Button_ShowVideo_Outro() { Load("Outro"); }
+void MenuScreenController::Button_ShowVideo_Outro() {
+    OutroLeave::enteredViaMenu = true;
+    Load("Outro");
+}
 
 void MenuScreenController::Button_ShowVideos() { engine::Log::Info("\"Videos\"-Button clicked!"); }
 

@@ -1,0 +1,28 @@
+#include "ui/VideoSceneInput.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+
+namespace VideoSceneInput {
+
+bool PressedThisFrame() {
+    if (engine::Input::GetMouseButtonDown(0)) return true;
+    for (const engine::Touch& touch : engine::Input::Touches())
+        if (touch.phase == engine::TouchPhase::Began) return true;
+    return false;
+}
+
+void StopVideo(Vexa::VexaVideoPlayer* framework, engine::VideoPlayer* engineplayer) {
+    if (framework) {
+        if (framework->CurrentState() == Vexa::VexaVideoPlayer::State::PLAYING)
+            framework->PausePlayback();
+        framework->Unload();
+        framework->gameObject().SetActive(false);
+    }
+    if (engineplayer) {
+        engineplayer->Stop();
+        engineplayer->gameObject().SetActive(false);
+    }
+}
+
+}  // namespace VideoSceneInput
