@@ -183,7 +183,7 @@ TEST_P(MenuScreenshotTest, theLoadMenuWithADamagedGroup) {
         engine::Files::WriteText(SaveGameSerialiser::SlotFolderPath(0) + bad, "version: 1\n"));
     OpenLoadMenu();
     Shoot("load_damaged");
-    ExpectTextsFit("LoadingMenuCanvas");
+    ExpectTextsFit("LoadingMenuCanvas", [&] { ReopenLoadMenu(); });
 }
 
 TEST_P(MenuScreenshotTest, thePauseMenu) {
