@@ -45,6 +45,7 @@ constexpr Placeholder kPlaceholders[] = {
 }  // namespace
 
 void InkController::Start() {
+    if (isHistoricalEvent) HistoricStoryStarting.Raise();
     if (verticalLayout && !myScrollrect)
         myScrollrect = gameObject().GetComponentInChildren<engine::ScrollRect>(true);
 }

@@ -29,6 +29,8 @@ public:
     static inline engine::StaticEvent<bool> MessageLogVisibility;
     // A story started (true): the city map ignores its input; ended (false): it recomputes.
     static inline engine::StaticEvent<bool> StoryMenuVisibility;
+    // A historic scene's runner starts: the music and the ambience above go quiet for it.
+    static inline engine::StaticEvent<> HistoricStoryStarting;
     // The interface click of a choice; the sound manager above answers it.
     static inline engine::StaticEvent<> ChoiceClicked;
 

@@ -4,7 +4,9 @@
 
 bool VexaButton::CanContinue() {
     const float now = engine::Time::time();
-    if (now - lastClickTime < kCooldown) return false;
+    // A clock that started again (a new world) is not a press a moment ago: no button may
+    // stay refused until the old time comes round again.
+    if (now >= lastClickTime && now - lastClickTime < kCooldown) return false;
     lastClickTime = now;
     return true;
 }

@@ -429,3 +429,20 @@ TEST(NarrativeVariablesTest, MissingOrWrongTypedVariablesReadEmptyAndUndeclaredO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InkControllerStartTest, OnlyAHistoricRunnerAsksForSilence) {
+    TestWorld world;
+    int silenced = 0;
+    InkController::HistoricStoryStarting.Subscribe([&silenced] { ++silenced; });
+    engine::GameObject::Create("Daily")->AddComponent<InkController>();
+    auto* object = engine::GameObject::Create("Historic");
+    object->SetActive(false);
+    object->AddComponent<InkController>()->isHistoricalEvent = true;
+    object->SetActive(true);
+    world.driver.Step();
+    EXPECT_EQ(silenced, 1);
+}
+
+}  // namespace

@@ -76,3 +76,14 @@ TEST_F(VexaButtonTest, ANonInteractableButtonRefusesThePress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VexaButtonTest, ALaterPressOfAnEarlierClockIsNotRefused) {
+    driver.AdvanceSeconds(0.6);
+    VexaButton::lastClickTime = 500;
+    Press();
+    EXPECT_EQ(downs, 1);
+}
+
+}  // namespace
