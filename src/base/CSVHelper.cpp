@@ -198,7 +198,16 @@ std::optional<std::string_view> CSVHelper::Line::TryCell(std::string_view column
 }
 
 std::string_view CSVHelper::Line::operator[](std::string_view columnName) const {
+    if (owningCSV_ && !owningCSV_->Contains(columnName))
+        owningCSV_->ReportMissingColumn(columnName);
     return TryCell(columnName).value_or(std::string_view{});
+}
+
+// A table without any header is a table that is not there; its reader says so itself.
+void CSVHelper::ReportMissingColumn(std::string_view columnName) const {
+    if (ColumnNameToIndexMap.empty() || !reportedMissing_.emplace(columnName).second) return;
+    engine::Log::Error("Data\t" + (name_.empty() ? std::string("a table") : name_) +
+                       " has no column " + std::string(columnName) + "; its cells read empty");
 }
 
 std::string_view CSVHelper::Line::operator[](int columnIndex) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,8 @@
 //
 // Unlike a throwing table, a cell that is not there (a column the header lacks, or a line
 // shorter than the header) reads as the empty text, so one short line never costs the rest of
-// the table; `TryCell` tells the reader that the cell was missing.
+// the table; `TryCell` tells the reader that the cell was missing. A reader that asks for a
+// column the header lacks is told once per column and table, in the log.
 class CSVHelper {
 public:
     class Line {
@@ -77,6 +79,8 @@ public:
     std::string ToStringVisualisation() const;
 
     const std::string& Separator() const { return separator; }
+    // What the log calls the table.
+    void SetName(std::string tableName) { name_ = std::move(tableName); }
 
 private:
     void Parse();
@@ -86,4 +90,8 @@ private:
     std::map<std::string, int, std::less<>> ColumnNameToIndexMap;
     std::vector<std::pair<int, std::string>> headerOrder_;
     mutable std::vector<std::vector<std::string>> DataLines;
+    std::string name_;
+    mutable std::set<std::string, std::less<>> reportedMissing_;
+
+    void ReportMissingColumn(std::string_view columnName) const;
 };

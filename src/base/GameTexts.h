@@ -16,6 +16,8 @@ public:
 
     virtual std::string GetText(std::string_view identifier) const = 0;
     virtual std::string Month(VOVER::Month month) const = 0;
+    // The abbreviation of the texts' language, for case changes by that language's rules.
+    virtual std::string LanguageAbbreviation() const { return "en"; }
 
 protected:
     UiTextSource() { current_ = this; }

@@ -9,11 +9,15 @@
 namespace TableReader {
 
 CSVHelper Data(std::string_view fileName, std::string_view separator) {
-    if (BundleTexts* loader = BundleTexts::Current())
-        return CSVHelper::CreateFromString(
-            loader->GetContentOfFile_Data(VOVER_File::RemovePathAndEnding(fileName)), separator);
-    return CSVHelper::CreateFromFile(VOVER_File::DIR_DataTable_Universal() + std::string(fileName),
-                                     separator);
+    BundleTexts* loader = BundleTexts::Current();
+    CSVHelper table =
+        loader ? CSVHelper::CreateFromString(
+                     loader->GetContentOfFile_Data(VOVER_File::RemovePathAndEnding(fileName)),
+                     separator)
+               : CSVHelper::CreateFromFile(
+                     VOVER_File::DIR_DataTable_Universal() + std::string(fileName), separator);
+    table.SetName(std::string(fileName));
+    return table;
 }
 
 void WarnAboutShortLines(const CSVHelper& table, std::string_view fileName) {

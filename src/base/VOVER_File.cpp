@@ -1,6 +1,7 @@
 #include "base/VOVER_File.h"
 
 #include "base/GameIO.h"
+#include "base/RunState.h"
 #include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 
@@ -151,6 +152,9 @@ std::string VOVER_File::DIR_BackUps() { return GameIO::PersistentDataPath() + "/
 std::string VOVER_File::Data_Action(GameSystemData::Chapter chapter) {
     if (!IsChapter(chapter))
         return "MISSING Data_Action " + std::to_string(static_cast<int>(chapter));
+    const RunState* run = RunState::Current();
+    if (chapter == GameSystemData::Chapter::Chapter1 && run && run->debugMode.Demo)
+        return "expodemo_actiondata_ch1.csv";
     return "actiondata_ch" + std::to_string(ChapterNumber(chapter)) + ".csv";
 }
 

@@ -97,6 +97,8 @@ void DataController::AddMemberToBeRemovedThisTurn(const MemberRef& member) {
         engine::Log::Warning("tried to remove player character. This is not possible");
         return;
     }
+    // Queued once is removed once: a second entry would file the person twice as a former member.
+    if (Contains(membersToRemoveThisTurn, member)) return;
     membersToRemoveThisTurn.push_back(member);
 }
 
@@ -105,6 +107,10 @@ void DataController::AddMemberToBeRemovedThisTurn(const MemberRef& member) {
 // plan's order. Only when nobody can lead does the plan's first person take over anyway.
 void DataController::RemoveMemberFromGroup(const MemberRef& memberToRemove) {
     if (!memberToRemove) return;
+    if (!Contains(allMemberData, memberToRemove)) {
+        engine::Log::Warning(memberToRemove->fullName() + " is not in the group; nothing removed.");
+        return;
+    }
     std::vector<MemberRef> remaining;
     for (const auto& member : allMemberData)
         if (member && member != memberToRemove) remaining.push_back(member);

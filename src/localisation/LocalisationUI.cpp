@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 #include "localisation/LanguageColumn.h"
+#include "localisation/Localisation.h"
 #include "localisation/LocaTable.h"
 
 namespace {
@@ -210,6 +211,10 @@ std::string LocalisationUI::Choice(keys::DisruptionChoice type) const {
     std::string name = engine::Enum<T>::Name(type);
     engine::Log::Error("Undefined Choice Localisation: " + name);
     return "(" + name + ")";
+}
+
+std::string LocalisationUI::LanguageAbbreviation() const {
+    return Localisation::Abbreviation(Localisation::CurrentLanguage());
 }
 
 std::string LocalisationUI::GetText(std::string_view identifier) const {

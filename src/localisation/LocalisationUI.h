@@ -67,6 +67,7 @@ public:
     std::string Disruption(keys::DisruptionKey key) const;
     std::string DisruptionResult(keys::DisruptionResult result) const;
     std::string Month(VOVER::Month month) const override;
+    std::string LanguageAbbreviation() const override;
     // Counting from 1; numbers past 12 wrap round (13 is January).
     std::string Month(int month) const;
     std::string Choice(keys::DisruptionChoice type) const;

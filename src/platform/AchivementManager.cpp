@@ -1,5 +1,7 @@
 #include "platform/AchivementManager.h"
 
+#include <algorithm>
+
 #include "base/TableCells.h"
 #include "base/TableReader.h"
 #include "base/VOVER_File.h"
@@ -24,6 +26,11 @@ void AchivementManager::InitAchivements() {
         achievement.intValue = TableCells::Int(line["Int-Value"]);
         achievement.stringValue = std::string(line["String-Value"]);
         achievement.steamId = std::string(line["SteamID"]);
-        achievements.push_back(std::move(achievement));
+        // The table is read on every completed data bundle; a second read must neither list
+        // an achievement twice nor forget that it was unlocked.
+        const bool known =
+            std::any_of(achievements.begin(), achievements.end(),
+                        [&](const Achievement& a) { return a.id == achievement.id; });
+        if (!known) achievements.push_back(std::move(achievement));
     }
 }

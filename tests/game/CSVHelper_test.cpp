@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/TableCells.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -62,6 +63,25 @@ TEST(CSVHelperTest, ShortLinesAndMissingColumnsReadEmptyWithoutLosingTheTable) {
     EXPECT_EQ(table.ColumnNameToIndex("Missing"), -1);
     EXPECT_FALSE(table.Contains("Missing"));
     EXPECT_EQ(table[5]["ID"], "");
+}
+
+TEST(CSVHelperTest, AColumnTheHeaderLacksIsReportedOncePerTableAndAShortLineNotAtAll) {
+    engine::LogCapture log;
+    engine::Log::SetEcho(false);
+    CSVHelper table = CSVHelper::CreateFromString("ID,Name,Age\n1,Anna\n2,Berta,30\n", ",");
+    table.SetName("people.csv");
+    for (const CSVHelper::Line line : table) {
+        EXPECT_EQ(line["Age"], line.TryCell("Age").value_or(""));
+        EXPECT_EQ(line["Birthplace"], "");
+    }
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "people.csv has no column Birthplace; its cells read empty"));
+    CSVHelper absent = CSVHelper::CreateFromString("", ",");
+    CSVHelper::Line nothing = absent[0];
+    EXPECT_EQ(nothing["Birthplace"], "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u)
+        << "a missing table is its reader's to report";
 }
 
 TEST(CSVHelperTest, EmptyTextAndHeaderOnly) {

@@ -137,7 +137,7 @@ TEST_F(DataControllerLoadingTest, DisruptionRowsAreCheckedAndNormalised) {
                              "Unknown Disruption Key 'RIOT' in table disruptiondata.csv"));
 }
 
-TEST_F(DataControllerLoadingTest, AchievementsAreReadWhenTheBundleArrivesAndAppended) {
+TEST_F(DataControllerLoadingTest, AchievementsAreReadWhenTheBundleArrivesAndReadOnlyOnce) {
     auto* achievements =
         engine::GameObject::Create("Achievements")->AddComponent<AchivementManager>();
     world.AddLoader();
@@ -146,8 +146,10 @@ TEST_F(DataControllerLoadingTest, AchievementsAreReadWhenTheBundleArrivesAndAppe
     EXPECT_EQ(achievements->achievements[0].id, 7);
     EXPECT_EQ(achievements->achievements[0].intValue, 50);
     EXPECT_FALSE(achievements->achievements[0].unlocked);
+    achievements->achievements[0].unlocked = true;
     achievements->InitAchivements();
-    EXPECT_EQ(achievements->achievements.size(), 2u);
+    ASSERT_EQ(achievements->achievements.size(), 1u);
+    EXPECT_TRUE(achievements->achievements[0].unlocked);
 }
 
 TEST_F(DataControllerLoadingTest, BundleTextsByAssetNameAndNothingForMissingOnes) {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioCapture.h"
 #include "game/DataController.h"
+#include "localisation/Localisation.h"
 #include "support/RealContentFixture.h"
 #include "ui/GameMessageLog.h"
 
@@ -76,6 +77,25 @@ TEST_F(PersistentPlayTest, aPersonAgesWithTheDatesOfTheChapters) {
         controller.week = c.week;
         EXPECT_EQ(ida->age(), c.age)
             << engine::Enum<Chapter>::Name(c.chapter) << " week " << c.week;
+    }
+}
+
+// Shown in capitals by the rules of the language, so accents and other scripts survive.
+TEST_F(PersistentPlayTest, riskWordsAreCapitalisedInEveryScript) {
+    ASSERT_TRUE(StartPersistent());
+    using Language = Localisation::Language;
+    struct Case {
+        Language language;
+        int risk;
+        const char* shown;
+    };
+    for (const Case& c : {Case{Language::French, 6, "ÉLEVÉ"}, Case{Language::French, 1, "TRÈS FAIBLE"},
+                          Case{Language::Russian, 6, "ВЫСОКИЙ"},
+                          Case{Language::German, 1, "SEHR GERING"},
+                          Case{Language::English, 6, "HIGH"}}) {
+        Localisation::ChangeLanguage(c.language);
+        driver.Step(3);
+        EXPECT_EQ(ActionData::GetRisk(c.risk), c.shown) << engine::Enum<Language>::Name(c.language);
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include "base/VOVER_Const.h"
 #include "engine/core/Log.h"
+#include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "resolution/MissionDisruptionChoice.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -41,6 +43,11 @@ TEST(VOVER_FileTest, ChapterNamesAndTheirFallbacks) {
     EXPECT_EQ(VOVER_File::Data_Dates(Chapter::Chapter3), "datedata_ch3.tsv");
     EXPECT_EQ(VOVER_File::Data_Action(Chapter::Chapter1), "actiondata_ch1.csv");
     EXPECT_EQ(VOVER_File::Data_Action(static_cast<Chapter>(7)), "MISSING Data_Action 7");
+    TestWorld world;
+    DataController* controller = world.AddController();
+    controller->debugMode.Demo = true;
+    EXPECT_EQ(VOVER_File::Data_Action(Chapter::Chapter1), "expodemo_actiondata_ch1.csv");
+    EXPECT_EQ(VOVER_File::Data_Action(Chapter::Chapter2), "actiondata_ch2.csv");
     EXPECT_EQ(VOVER_File::ShortPath("/x/Assets/y.tsv"), "y.tsv");
     EXPECT_EQ(VOVER_File::ShortPath("/x/y.tsv"), "/x/y.tsv");
 }

@@ -262,11 +262,20 @@ std::array<float, 11> ActionData::DataStringToTypeEffectivity(std::string_view t
     typeValues.fill(default1 ? 1.0f : 0.0f);
     std::map<Item, int> itemValues;
     if (!text.empty()) {
+        auto dropped = [&](std::string_view piece) {
+            engine::Log::Warning("Data\t" + engine::Enum<ActionKey>::Name(actionKey) +
+                                 ": unreadable piece '" + std::string(piece) + "' in " +
+                                 std::string(ColumnFor(modifier)) + "; it is left out");
+        };
         for (std::string_view piece : engine::TextTools::Split(text, ';')) {
+            if (piece.empty()) continue;
             std::vector<std::string_view> parts = engine::TextTools::Split(piece, '_');
-            if (parts.size() < 2) continue;
-            std::optional<int> percent = TableCells::TryInt(parts[1]);
-            if (!percent) continue;
+            std::optional<int> percent =
+                parts.size() >= 2 ? TableCells::TryInt(parts[1]) : std::nullopt;
+            if (!percent) {
+                dropped(piece);
+                continue;
+            }
             if (auto type = TableCells::Enum<ItemData::Type>(parts[0])) {
                 typeValues[static_cast<size_t>(*type)] = static_cast<float>(*percent) / 100.0f;
             } else if (auto item = TableCells::Enum<Item>(parts[0])) {
@@ -276,6 +285,8 @@ std::array<float, 11> ActionData::DataStringToTypeEffectivity(std::string_view t
                                        std::string(parts[0]) + " named twice in " +
                                        std::string(ColumnFor(modifier)) +
                                        "; the first value is kept");
+            } else {
+                dropped(piece);
             }
         }
     }

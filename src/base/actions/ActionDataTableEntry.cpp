@@ -4,6 +4,7 @@
 #include "base/GameTexts.h"
 #include "base/actions/ActionData.h"
 #include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
 
 namespace {
 
@@ -153,7 +154,6 @@ std::string ActionData::GetRisk(int risk_value) {
                      : risk_value == 7 ? "Degree_veryHigh"
                                        : "Degree_extreme";
     const UiTextSource* texts = UiTextSource::Current();
-    std::string word = texts ? texts->GetText(id) : "(" + id + ")";
-    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return word;
+    if (!texts) return engine::TextTools::ToUpper("(" + id + ")", "en");
+    return engine::TextTools::ToUpper(texts->GetText(id), texts->LanguageAbbreviation());
 }

@@ -189,6 +189,15 @@ TEST_F(ActionRowTest, ItemEffectivityComesFromTypesThenFromNamedItems) {
 
     Read({{"ItemSuccessChance", "PAPER_10;PAPER_90"}});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PAPER named twice in ItemSuccessChance"));
+
+    // Each piece the cell cannot use is named, and the readable ones still count.
+    ActionData damaged =
+        Read({{"ItemRewardModifier", "PAPER_40;PAPER;GLUE_30;LEAFLETS_many;SA_UNIFORM_20"}});
+    EXPECT_FLOAT_EQ(damaged.Effectivity(Item::PAPER, Modifier::REWARD), 0.4f);
+    for (const char* piece : {"'PAPER'", "'GLUE_30'", "'LEAFLETS_many'", "'SA_UNIFORM_20'"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("unreadable piece ") +
+                                                                piece + " in ItemRewardModifier"))
+            << piece;
 }
 
 TEST_F(ActionRowTest, BoniAndMaliFallBackToTheCategoryUnlessTheCellNamesSome) {

@@ -137,6 +137,22 @@ TEST_F(MembershipTest, RemovalsQueuedWhileTheQueueIsWalkedAreAppliedOnce) {
     EXPECT_TRUE(controller->membersToRemoveThisTurn.empty());
 }
 
+TEST_F(MembershipTest, RemovingAStrangerOrQueuingSomeoneTwiceChangesNothing) {
+    auto emil = controller->allMemberData[1];
+    auto stranger = Person("Otto", "Lenz", 9);
+    const auto group = controller->allMemberData;
+    controller->RemoveMemberFromGroup(stranger);
+    EXPECT_EQ(controller->allMemberData, group);
+    EXPECT_TRUE(controller->removedMember.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Otto Lenz is not in the group"));
+
+    controller->AddMemberToBeRemovedThisTurn(emil);
+    controller->AddMemberToBeRemovedThisTurn(emil);
+    EXPECT_EQ(controller->membersToRemoveThisTurn.size(), 1u);
+    controller->RemoveAllMemberOnRemovalList();
+    EXPECT_EQ(controller->removedMember, std::vector<std::shared_ptr<MemberData>>{emil});
+}
+
 class GeneratedCandidatesTest : public MembershipTest {
 protected:
     CharacterGeneratorSVG* generator = nullptr;
