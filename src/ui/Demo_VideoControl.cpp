@@ -13,11 +13,9 @@ using State = Vexa::VexaVideoPlayer::State;
 
 const engine::MethodTable* Demo_VideoControl::GetMethods() const {
     static const engine::MethodTable table{
-        {std::string(INVOKE_EndVideo),
-         [](engine::Behaviour& b, const std::any&) {
-             static_cast<Demo_VideoControl&>(b).EndVideo();
-         }},
-        {std::string(INVOKE_DestroyController), [](engine::Behaviour& b, const std::any&) {
+        {INVOKE_EndVideo, [](engine::Behaviour& b,
+                             const std::any&) { static_cast<Demo_VideoControl&>(b).EndVideo(); }},
+        {INVOKE_DestroyController, [](engine::Behaviour& b, const std::any&) {
              static_cast<Demo_VideoControl&>(b).DestroyController();
          }}};
     return &table;

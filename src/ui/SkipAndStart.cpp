@@ -14,7 +14,7 @@ using State = Vexa::VexaVideoPlayer::State;
 
 const engine::MethodTable* SkipAndStart::GetMethods() const {
     static const engine::MethodTable table{
-        {std::string(INVOKE_StartGame),
+        {INVOKE_StartGame,
          [](engine::Behaviour& b, const std::any&) { static_cast<SkipAndStart&>(b).StartGame(); }}};
     return &table;
 }
