@@ -9,8 +9,6 @@
 #include "ui/UserInput.h"
 #include "ui/VideoSceneInput.h"
 
-using State = Vexa::VexaVideoPlayer::State;
-
 const engine::MethodTable* Demo_VideoControl::GetMethods() const {
     static const engine::MethodTable table{
         {INVOKE_EndVideo, [](engine::Behaviour& b,
@@ -41,14 +39,7 @@ void Demo_VideoControl::Start() {
 }
 
 engine::Routine Demo_VideoControl::Playback() {
-    videoPlayer->FitToScreen();
-    videoPlayer->Preload();
-    while (videoPlayer && videoPlayer->CurrentState() == State::PRELOADING)
-        co_await engine::NextFrame();
-    while (videoPlayer && videoPlayer->CurrentState() != State::READY) co_await engine::NextFrame();
-    if (!videoPlayer) co_return;
-    videoPlayer->StartPlayback();
-    while (videoPlayer && videoPlayer->IsPlaying()) co_await engine::NextFrame();
+    co_await VideoSceneInput::PlayThrough(videoPlayer);
     EndVideo();
 }
 

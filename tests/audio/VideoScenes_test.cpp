@@ -166,3 +166,40 @@ TEST_F(VideoScenesTest, germanVoiceOverOverFrenchTextShowsTheFrenchLinesInTime) 
     driver.AdvanceSeconds(1.5);
     EXPECT_EQ(line(), "Ce soir, les flambeaux passent sous la porte de Brandebourg.");
 }
+
+struct PressCase {
+    const char* name;
+    double gap;
+    bool skips;
+};
+
+TEST_F(VideoScenesTest, aChapterVideoSkipsOnADoublePressOrEscape) {
+    const PressCase cases[] = {{"0.2 s apart", 0.2, true}, {"0.3 s apart", 0.3, false}};
+    ASSERT_TRUE(StartPersistent(120));
+    for (const PressCase& c : cases) {
+        engine::SceneManager::LoadScene("IntroCh3");
+        ASSERT_TRUE(WaitFor("IntroCh3", 1)) << c.name;
+        driver.AdvanceSeconds(2);
+        Press();
+        driver.AdvanceSeconds(c.gap - 2 * driver.FrameStep());
+        Press();
+        EXPECT_EQ(WaitFor("ChapterScreen_ch02_ch03", 1), c.skips) << c.name;
+    }
+    ASSERT_TRUE(Loaded("IntroCh3"));
+    driver.PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(WaitFor("ChapterScreen_ch02_ch03", 1)) << "Escape released skips";
+}
+
+TEST_F(VideoScenesTest, aRadioWeekPlaysItsReportThenASong) {
+    ASSERT_TRUE(StartPersistent(120));
+    RunState* run = RunState::Current();
+    run->week = 5;
+    MusicManager::CheckForRadioReportAndPlay();
+    MusicManager* player = MusicManager::instance.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->currentMain->Clip()->Name(), "Radio_Ch1_W05_ReichstagFire");
+    driver.AdvanceSeconds(18);
+    ASSERT_TRUE(player->currentMain->IsPlaying());
+    EXPECT_EQ(player->currentMain->Clip()->Name().rfind("Marrowvale_", 0), 0u);
+    EXPECT_GT(player->currentMain->Time(), 10) << "the song after a report starts in its middle";
+}
