@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "base/VOVER_Const.h"
+#include "base/VOVER_Scene.h"
 #include "engine/audio/StudioSystem.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
-#include "scenes/PersistentScene.h"
 
 void BootScene::SetMusicBusFromStoredMaster() {
     auto bus = engine::StudioSystem::AddBus("bus:/MU");
@@ -18,6 +17,8 @@ void BootScene::SetMusicBusFromStoredMaster() {
 
 void BootScene::Build(engine::Scene) {
     SetMusicBusFromStoredMaster();
-    engine::Log::Info("Boot\tNo platform start-up yet; loading Persistent.\n");
-    engine::SceneManager::LoadScene(PersistentScene::kName);
+    // "Persistent" loads behind the intro and starts when the intro leaves. Loads run in
+    // request order and a held one holds back those after it, so the intro is asked first.
+    engine::SceneManager::LoadScene(VOVER_Scene::Video_Intro);
+    VOVER_Scene::LoadPersistentScene(false);
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Scene.h"
 
-// Where the game starts. Until the platform start-up exists it only hands over to
-// "Persistent", which loads the data and the language.
+// Where the game starts: the intro plays while "Persistent" loads behind it, held back until
+// the intro leaves. Tests skip both and load "Persistent" directly.
 class BootScene {
 public:
     static constexpr std::string_view kName = "Boot";

@@ -13,6 +13,7 @@
 #include "scenes/PersistentScene.h"
 #include "scenes/PrologueScene.h"
 #include "scenes/StandInScene.h"
+#include "scenes/VideoScenes.h"
 #include "scenes/WeekEndScreens.h"
 
 namespace {
@@ -68,4 +69,5 @@ void RegisterGameScenes() {
     for (std::string_view name : WeekEndScreens::HistoricSceneNames())
         engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
     RegisterMenuScenes();
+    VideoScenes::Register();
 }

@@ -9,15 +9,11 @@
 #include "ui/UserInput.h"
 #include "ui/VideoSceneInput.h"
 
-using State = Vexa::VexaVideoPlayer::State;
-
 const engine::MethodTable* Demo_VideoControl::GetMethods() const {
     static const engine::MethodTable table{
-        {std::string(INVOKE_EndVideo),
-         [](engine::Behaviour& b, const std::any&) {
-             static_cast<Demo_VideoControl&>(b).EndVideo();
-         }},
-        {std::string(INVOKE_DestroyController), [](engine::Behaviour& b, const std::any&) {
+        {INVOKE_EndVideo, [](engine::Behaviour& b,
+                             const std::any&) { static_cast<Demo_VideoControl&>(b).EndVideo(); }},
+        {INVOKE_DestroyController, [](engine::Behaviour& b, const std::any&) {
              static_cast<Demo_VideoControl&>(b).DestroyController();
          }}};
     return &table;
@@ -43,14 +39,7 @@ void Demo_VideoControl::Start() {
 }
 
 engine::Routine Demo_VideoControl::Playback() {
-    videoPlayer->FitToScreen();
-    videoPlayer->Preload();
-    while (videoPlayer && videoPlayer->CurrentState() == State::PRELOADING)
-        co_await engine::NextFrame();
-    while (videoPlayer && videoPlayer->CurrentState() != State::READY) co_await engine::NextFrame();
-    if (!videoPlayer) co_return;
-    videoPlayer->StartPlayback();
-    while (videoPlayer && videoPlayer->IsPlaying()) co_await engine::NextFrame();
+    co_await VideoSceneInput::PlayThrough(videoPlayer);
     EndVideo();
 }
 

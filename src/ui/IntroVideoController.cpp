@@ -14,7 +14,7 @@
 
 const engine::MethodTable* IntroVideoController::GetMethods() const {
     static const engine::MethodTable table{
-        {std::string(INVOKE_Leave), [](engine::Behaviour& b, const std::any&) {
+        {INVOKE_Leave, [](engine::Behaviour& b, const std::any&) {
              static_cast<IntroVideoController&>(b).Leave();
          }}};
     return &table;

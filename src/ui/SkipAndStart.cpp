@@ -10,11 +10,9 @@
 #include "ui/VOVER_OptionsMenue.h"
 #include "ui/VideoSceneInput.h"
 
-using State = Vexa::VexaVideoPlayer::State;
-
 const engine::MethodTable* SkipAndStart::GetMethods() const {
     static const engine::MethodTable table{
-        {std::string(INVOKE_StartGame),
+        {INVOKE_StartGame,
          [](engine::Behaviour& b, const std::any&) { static_cast<SkipAndStart&>(b).StartGame(); }}};
     return &table;
 }
@@ -40,17 +38,7 @@ void SkipAndStart::Start() {
 }
 
 engine::Routine SkipAndStart::Playback() {
-    Vexa::VexaVideoPlayer* player = videoPlayer.Get();
-    player->FitToScreen();
-    player->Preload();
-    while (videoPlayer && videoPlayer->CurrentState() == State::PRELOADING)
-        co_await engine::NextFrame();
-    while (videoPlayer && videoPlayer->CurrentState() != State::READY) co_await engine::NextFrame();
-    if (!videoPlayer) co_return;
-    videoPlayer->StartPlayback();
-    if (videoPlayer->IsPlaying()) {
-        while (videoPlayer && videoPlayer->IsPlaying()) co_await engine::NextFrame();
-    }
+    co_await VideoSceneInput::PlayThrough(videoPlayer);
     StartGame();
 }
 

@@ -25,4 +25,16 @@ void StopVideo(Vexa::VexaVideoPlayer* framework, engine::VideoPlayer* engineplay
     }
 }
 
+engine::Routine PlayThrough(engine::Ref<Vexa::VexaVideoPlayer> player) {
+    using State = Vexa::VexaVideoPlayer::State;
+    if (!player) co_return;
+    player->FitToScreen();
+    player->Preload();
+    while (player && player->CurrentState() == State::PRELOADING) co_await engine::NextFrame();
+    while (player && player->CurrentState() != State::READY) co_await engine::NextFrame();
+    if (!player) co_return;
+    player->StartPlayback();
+    while (player && player->IsPlaying()) co_await engine::NextFrame();
+}
+
 }  // namespace VideoSceneInput

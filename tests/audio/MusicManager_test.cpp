@@ -217,3 +217,11 @@ TEST_F(MusicManagerTest, theSwitchesDoNothingWithoutAPlayer) {
     SoundManager::SwapFromHQToMap(true);
     EXPECT_FALSE(MusicManager::instance);
 }
+
+TEST_F(MusicManagerTest, aPreparedChapterStartsItsFirstSongSomewhereInTheMiddle) {
+    auto& player = Player({List(MusicType::Swing, 4, 1)});
+    InWeek(Chapter::Chapter1, 20);
+    ASSERT_FALSE(player.startNextRandom);
+    RunState::Current()->PrepareChapter(Chapter::Chapter2);
+    EXPECT_TRUE(player.startNextRandom);
+}

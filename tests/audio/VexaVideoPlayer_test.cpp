@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/TestDriver.h"
+#include "engine/backend/sdl/video/FfmpegVideoCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -107,4 +111,26 @@ TEST_F(VexaVideoPlayerTest, aManualPlayerWaitsForItsUpdateOrTheTimeOut) {
     driver.AdvanceSeconds(VexaVideoPlayer::kPreloadTimeout + 1);
     EXPECT_EQ(player.CurrentState(), State::READY);
     EXPECT_FALSE(player.IsPreloaded());
+}
+
+// The engine leaves drift to its users: with a separate sound the pictures follow the sound.
+TEST_F(VexaVideoPlayerTest, thePicturesKeepToTheSeparateSound) {
+    const char* source = std::getenv("GAME_SOURCE_DIR");
+    engine::Paths::SetOverrides(paths.Root() + "/persistent",
+                                std::string(source ? source : ".") + "/content");
+    engine::sdl::FfmpegVideoCodec::InstallDefault();
+    auto& player = Player("Videos/IntroCh2");
+    auto* sound = player.gameObject().AddComponent<engine::AudioSource>();
+    sound->SetPlayOnAwake(false);
+    player.useSeparateAudio = true;
+    player.audioSource = engine::Ref<engine::AudioSource>(sound);
+    player.audioClip = engine::AudioClip::Create("Bed", 40);
+    player.StartCoroutine(player.PreloadAndStartPlayback());
+    ASSERT_TRUE(driver.RunUntil([&] { return player.CurrentState() == State::PLAYING; }, 60));
+    driver.AdvanceSeconds(1);
+    ASSERT_TRUE(player.IsPlaying());
+    sound->SetTime(12);
+    driver.Step(2);
+    EXPECT_NEAR(player.PlaybackTime(), sound->Time(), VexaVideoPlayer::kLargestDrift + 0.07);
+    engine::VideoCodec::Install(nullptr);
 }
