@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 #include "localisation/LanguageColumn.h"
-#include "localisation/Localisation.h"
 #include "localisation/LocaTable.h"
+#include "localisation/Localisation.h"
 
 namespace {
 

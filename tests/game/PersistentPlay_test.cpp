@@ -89,10 +89,10 @@ TEST_F(PersistentPlayTest, riskWordsAreCapitalisedInEveryScript) {
         int risk;
         const char* shown;
     };
-    for (const Case& c : {Case{Language::French, 6, "ÉLEVÉ"}, Case{Language::French, 1, "TRÈS FAIBLE"},
-                          Case{Language::Russian, 6, "ВЫСОКИЙ"},
-                          Case{Language::German, 1, "SEHR GERING"},
-                          Case{Language::English, 6, "HIGH"}}) {
+    for (const Case& c :
+         {Case{Language::French, 6, "ÉLEVÉ"}, Case{Language::French, 1, "TRÈS FAIBLE"},
+          Case{Language::Russian, 6, "ВЫСОКИЙ"}, Case{Language::German, 1, "SEHR GERING"},
+          Case{Language::English, 6, "HIGH"}}) {
         Localisation::ChangeLanguage(c.language);
         driver.Step(3);
         EXPECT_EQ(ActionData::GetRisk(c.risk), c.shown) << engine::Enum<Language>::Name(c.language);
