@@ -121,6 +121,11 @@ engine::Routine SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource>
     source->SetVolume(0);
     if (!source->IsPlaying()) source->Play();
     engine::Log::Info("+++++TUNE MAIN MUSIC BACK UP");
+    // No time to fade in means full volume now, not a division by zero.
+    if (fadeTime <= 0) {
+        source->SetVolume(1);
+        co_return;
+    }
     while (source && source->Volume() < 1) {
         source->SetVolume(source->Volume() + engine::Time::deltaTime() / fadeTime);
         co_await engine::NextFrame();
@@ -129,6 +134,10 @@ engine::Routine SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource>
 
 engine::Routine SoundManager::FadeOutAudioSource(engine::Ref<engine::AudioSource> source,
                                                  float fadeTime) {
+    if (source && fadeTime <= 0) {
+        source->SetVolume(0);
+        co_return;
+    }
     while (source && source->Volume() > 0) {
         source->SetVolume(source->Volume() - engine::Time::deltaTime() / fadeTime);
         co_await engine::NextFrame();

@@ -36,12 +36,14 @@ void TextMeshTyper::StartPrintingStory(const std::string& story) {
     if (!story.empty()) m_TextComponent->SetText(story);
     timeBetweenCharactersUsed = timeBetweenCharactersSet;
     timeBetweenWordsUsed = timeBetweenWordsSet;
+    revealing_ = true;
     StartCoroutine(revealWordByWord ? RevealWords(generation_) : RevealCharacters(generation_));
     SoundManager::PlayContinous(SoundManager::SFX::TypeWriter);
 }
 
 void TextMeshTyper::EndOfStory() {
     ++generation_;
+    revealing_ = false;
     if (engine::Text* text = m_TextComponent.Get()) {
         const int length = static_cast<int>(text->GetText().size());
         text->SetMaxVisibleCharacters(std::max(text->MaxVisibleCharacters(), length));
@@ -61,7 +63,7 @@ void TextMeshTyper::Update() {
         timeBetweenWordsUsed = timeBetweenWordsSet;
         SetTypingPitch(1);
     }
-    if (engine::Input::GetMouseButtonDown(1)) {
+    if (revealing_ && engine::Input::GetMouseButtonDown(1)) {
         visibleCount += quickJump;
         if (m_TextComponent) m_TextComponent->SetMaxVisibleCharacters(visibleCount);
     }
