@@ -24,6 +24,12 @@ void TextMeshTyper::OnEnable() {
 void TextMeshTyper::OnDisable() {
     engine::Text::textChanged.Unsubscribe(textChangedSubscription_);
     textChangedSubscription_ = 0;
+    // Leaving the scene mid-story stops the reveal; its typewriter must not go on elsewhere.
+    if (revealing_) {
+        revealing_ = false;
+        ++generation_;
+        SoundManager::StopSFXContinous();
+    }
 }
 
 void TextMeshTyper::ON_TEXT_CHANGED(engine::Text*) { hasTextChanged = true; }

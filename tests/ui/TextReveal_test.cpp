@@ -128,6 +128,14 @@ TEST_F(TextRevealTest, aRightClickBeforeOrAfterTheRevealLeavesTheWholeTextShown)
     EXPECT_EQ(text->MaxVisibleCharacters(), shown) << "ended";
 }
 
+TEST_F(TextRevealTest, aTyperSwitchedOffMidStoryStopsTheTypewriter) {
+    typer->StartPrintingStory(std::string(200, 'x'));
+    driver.Step(3);
+    ASSERT_TRUE(TypingSource().IsPlaying());
+    typer->gameObject().SetActive(false);
+    EXPECT_FALSE(TypingSource().IsPlaying());
+}
+
 TEST_F(TextRevealTest, aRightClickJumpsAheadAndTheRevealGoesOnFromThere) {
     engine::LogCapture capture;
     typer->StartPrintingStory(std::string(200, 'x'));
