@@ -121,6 +121,7 @@ engine::Routine SoundManager::FadeInAudioSource(engine::Ref<engine::AudioSource>
     source->SetVolume(0);
     if (!source->IsPlaying()) source->Play();
     engine::Log::Info("+++++TUNE MAIN MUSIC BACK UP");
+    // No time to fade in means full volume now, not a division by zero.
     if (fadeTime <= 0) {
         source->SetVolume(1);
         co_return;

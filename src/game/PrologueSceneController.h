@@ -1,14 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "base/GameSystemData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "localisation/Localisation.h"
 
-namespace engine {
-class Text;
-}
+class TextMeshTyper;
 
 // Each chapter's prologue: the chronicle's chapter opening, and the button that starts the
 // chapter (with the first week's historic scene when its row names one).
@@ -16,8 +16,7 @@ class PrologueSceneController : public engine::Behaviour {
 public:
     Localisation::Language defaultLanguage = Localisation::Language::English;
     GameSystemData::Chapter defaultChapter = GameSystemData::Chapter::Chapter1;
-    // The story text; it is shown whole until the text typer arrives.
-    engine::Ref<engine::Text> typer;
+    engine::Ref<TextMeshTyper> typer;
 
     void LoadGame();
 
@@ -27,6 +26,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowStory(Localisation::Language language);
+    std::string Story(Localisation::Language language) const;
     engine::SubscriptionId languageSubscription_ = 0;
 };

@@ -96,6 +96,8 @@ std::string Localisation::Abbreviation(Language language) { return keys::Abbrevi
 Localisation::Language Localisation::StartLanguage() {
     if (GameIO::HasKey(kOptionLanguage)) {
         auto stored = TableCells::Enum<Language>(GameIO::GetString(kOptionLanguage));
+        // Neither the gap in the list nor its end marker has texts of its own.
+        if (stored == Language::NONE || stored == Language::MaxLengthLanguage) stored.reset();
         return stored.value_or(Language::English);
     }
     Language language = FromSystemLanguage(engine::Application::systemLanguage());

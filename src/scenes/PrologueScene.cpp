@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/PrologueSceneController.h"
 #include "scenes/PlainScreen.h"
+#include "ui/TextMeshTyper.h"
 
 namespace PrologueScene {
 
@@ -15,7 +16,10 @@ void Build(engine::Scene, GameSystemData::Chapter chapter) {
     root.SetActive(false);
     auto* prologue = root.AddComponent<PrologueSceneController>();
     prologue->defaultChapter = chapter;
-    prologue->typer = PlainScreen::Line(canvas, "Story", 0.2f, 0.9f, 30);
+    engine::Text* story = PlainScreen::Line(canvas, "Story", 0.2f, 0.9f, 30);
+    auto* typer = story->gameObject().AddComponent<TextMeshTyper>();
+    typer->m_TextComponent = engine::Ref<engine::Text>(story);
+    prologue->typer = engine::Ref<TextMeshTyper>(typer);
     engine::Ref<PrologueSceneController> ref(prologue);
     PlainScreen::Button(canvas, "Continue", "Continue", [ref] {
         if (PrologueSceneController* p = ref.Get()) p->LoadGame();

@@ -72,8 +72,13 @@ void GameMessageLog::Start() {
 }
 
 void GameMessageLog::OnEnable() {
-    if (static_cast<int>(currentLog.size()) > logLength)
-        currentLog.erase(currentLog.begin(), currentLog.end() - logLength);
+    // The oldest lines beyond the limit go, objects and all, not only from the list.
+    if (static_cast<int>(currentLog.size()) > logLength) {
+        const auto cut = currentLog.end() - logLength;
+        for (auto it = currentLog.begin(); it != cut; ++it)
+            if (LogMessage* line = it->Get()) engine::Destroy(&line->gameObject());
+        currentLog.erase(currentLog.begin(), cut);
+    }
     sceneLoadedSubscription_ = engine::SceneManager::sceneLoaded.Subscribe(
         this,
         [this](engine::Scene scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
@@ -232,6 +237,8 @@ void GameMessageLog::MessageReachedPosition(LogMessage& message) {
 }
 
 void GameMessageLog::ClearAllLines() {
+    for (const auto& waiting : waitingLine)
+        if (LogMessage* line = waiting.Get()) engine::Destroy(&line->gameObject());
     waitingLine.clear();
     for (auto it = currentLog.rbegin(); it != currentLog.rend(); ++it)
         if (LogMessage* line = it->Get()) engine::Destroy(&line->gameObject());

@@ -24,6 +24,12 @@ void TextMeshTyper::OnEnable() {
 void TextMeshTyper::OnDisable() {
     engine::Text::textChanged.Unsubscribe(textChangedSubscription_);
     textChangedSubscription_ = 0;
+    // Leaving the scene mid-story stops the reveal; its typewriter must not go on elsewhere.
+    if (revealing_) {
+        revealing_ = false;
+        ++generation_;
+        SoundManager::StopSFXContinous();
+    }
 }
 
 void TextMeshTyper::ON_TEXT_CHANGED(engine::Text*) { hasTextChanged = true; }
@@ -36,12 +42,14 @@ void TextMeshTyper::StartPrintingStory(const std::string& story) {
     if (!story.empty()) m_TextComponent->SetText(story);
     timeBetweenCharactersUsed = timeBetweenCharactersSet;
     timeBetweenWordsUsed = timeBetweenWordsSet;
+    revealing_ = true;
     StartCoroutine(revealWordByWord ? RevealWords(generation_) : RevealCharacters(generation_));
     SoundManager::PlayContinous(SoundManager::SFX::TypeWriter);
 }
 
 void TextMeshTyper::EndOfStory() {
     ++generation_;
+    revealing_ = false;
     if (engine::Text* text = m_TextComponent.Get()) {
         const int length = static_cast<int>(text->GetText().size());
         text->SetMaxVisibleCharacters(std::max(text->MaxVisibleCharacters(), length));
@@ -61,7 +69,7 @@ void TextMeshTyper::Update() {
         timeBetweenWordsUsed = timeBetweenWordsSet;
         SetTypingPitch(1);
     }
-    if (engine::Input::GetMouseButtonDown(1)) {
+    if (revealing_ && engine::Input::GetMouseButtonDown(1)) {
         visibleCount += quickJump;
         if (m_TextComponent) m_TextComponent->SetMaxVisibleCharacters(visibleCount);
     }

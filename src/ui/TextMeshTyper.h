@@ -39,5 +39,8 @@ private:
     // Ending bumps the generation; every reveal of an older one stops at its next step, so a
     // reveal can end the others (and itself) without tearing down the running routine.
     int generation_ = 0;
+    // A jump ahead only means something while a reveal runs; before it the field shows the
+    // whole text, and a jump would cut it to the jump's length.
+    bool revealing_ = false;
     engine::SubscriptionId textChangedSubscription_ = 0;
 };

@@ -52,8 +52,14 @@ void UI_Management::CloseAllMenues() {
     auto entries = manager->activeMenues;
     for (const auto& entry : entries)
         if (MenueBase_VOVER* screen = entry.Get()) screen->SetVisible(false);
-    manager->menuesOpen = false;
-    manager->activeMenues.clear();
+    // A screen that a closing one opened came after the walk began and stays listed.
+    auto& list = manager->activeMenues;
+    for (const auto& closed : entries) {
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const auto& open) { return open.Get() == closed.Get(); });
+        if (it != list.end()) list.erase(it);
+    }
+    manager->menuesOpen = !list.empty();
     CityMapController::UpdateMenueVisible();
 }
 

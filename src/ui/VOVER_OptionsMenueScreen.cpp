@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr const char* kRevision = GAME_REVISION;
+
 using Channel = SoundManager::AudioMixerChannel;
 using Language = Localisation::Language;
 
@@ -238,7 +240,7 @@ VOVER_OptionsMenue::SoundSliderComponent VOVER_OptionsMenue::GetSlider(Channel c
 }
 
 void VOVER_OptionsMenue::UpdateVersionNumber() {
-    if (versionText) versionText->SetText(engine::Application::Version() + " (local)");
+    if (versionText) versionText->SetText(engine::Application::Version() + " (" + kRevision + ")");
 }
 
 void VOVER_OptionsMenue::UpdateLanguage() {
@@ -285,7 +287,8 @@ Localisation::Language VOVER_OptionsMenue::GetVOLanguage() {
     if (GameIO::HasKey(VOVER_Option_Const::VO_Language)) {
         auto parsed =
             engine::Enum<Language>::Parse(GameIO::GetString(VOVER_Option_Const::VO_Language));
-        return parsed ? *parsed : Language::English;
+        // The voices are recorded in these two only; anything else stored is not a choice.
+        return parsed == Language::German ? Language::German : Language::English;
     }
     return GameIO::GetString(VOVER_Option_Const::Language) == "German" ? Language::German
                                                                        : Language::English;

@@ -159,6 +159,19 @@ TEST(SoundManagerNames, actionClipsAreNamedFromTheTypeAndFallBackByKind) {
     EXPECT_EQ(SoundManager::ActionClipFallback("HEAL"), "none");
 }
 
+TEST_F(SoundManagerTest, aFadeWithoutTimeSetsTheEndVolumeAtOnce) {
+    Start();
+    engine::AudioSource& source = *SoundManager::instance->sfxAudioSource;
+    engine::Ref<engine::AudioSource> ref(&source);
+    for (float fadeTime : {0.f, -1.f}) {
+        source.SetVolume(0.5f);
+        SoundManager::instance->StartCoroutine(SoundManager::FadeOutAudioSource(ref, fadeTime));
+        EXPECT_EQ(source.Volume(), 0) << fadeTime;
+        SoundManager::instance->StartCoroutine(SoundManager::FadeInAudioSource(ref, fadeTime));
+        EXPECT_EQ(source.Volume(), 1) << fadeTime;
+    }
+}
+
 TEST_F(SoundManagerTest, effectsShareOneSourceAndTheTypewriterLoopsUntilStopped) {
     Start();
     engine::AudioSource& source = *SoundManager::instance->sfxAudioSource;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "game/AssetBundleManager.h"
@@ -102,6 +104,53 @@ TEST_F(DataControllerLoadingTest, ADataBundleWithoutTablesFailsTheStartWithAnExi
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the bundle holds no tables"));
     EXPECT_TRUE(engine::Application::QuitRequested());
     EXPECT_EQ(engine::Application::ExitCode(), 1);
+}
+
+// Values the rules divide by or count up to are checked when the controller wakes.
+TEST_F(DataControllerLoadingTest, TuningThatCannotWorkIsReplacedWithAWarning) {
+    struct Case {
+        const char* name;
+        std::function<void(DataController&)> tune;
+        std::function<bool(const DataController&)> holds;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"group heat threshold", [](DataController& c) { c.HeatThresholdGroup = 0; },
+         [](const DataController& c) { return c.HeatThresholdGroup == 100; },
+         "HeatThresholdGroup 0 cannot work, using 100"},
+        {"individual heat threshold", [](DataController& c) { c.HeatThresholdIndividual = -5; },
+         [](const DataController& c) { return c.HeatThresholdIndividual == 50; },
+         "HeatThresholdIndividual -5 cannot work, using 50"},
+        {"no members at the start", [](DataController& c) { c.startMember = 0; },
+         [](const DataController& c) { return c.startMember == 3 && c.allMemberData.size() == 3; },
+         "startMember 0 cannot work, using 3"},
+        {"fewer places than starters",
+         [](DataController& c) {
+             c.startMember = 10;
+             c.maxMember = 4;
+         },
+         [](const DataController& c) { return c.maxMember == 10; },
+         "maxMember 4 cannot work, using 10"},
+        {"a chapter that ends before it starts",
+         [](DataController& c) {
+             c.startTurn = 5;
+             c.finalTurn = 3;
+         },
+         [](const DataController& c) { return c.startTurn == 1 && c.finalTurn == 20; },
+         "finalTurn 3 comes before startTurn 5, using 1 to 20"},
+        {"sound values", [](DataController&) {},
+         [](const DataController& c) { return c.maxMember == 8 && c.finalTurn == 20; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        DataController* controller = world.AddController(c.tune);
+        EXPECT_TRUE(c.holds(*controller)) << c.name;
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.name;
+        else
+            EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "cannot work")) << c.name;
+        engine::DestroyImmediate(&controller->gameObject());
+    }
 }
 
 TEST_F(DataControllerLoadingTest, AMissingDataBundleIsReportedInsteadOfWaitedFor) {

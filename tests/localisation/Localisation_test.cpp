@@ -54,7 +54,9 @@ TEST_F(LocalisationTest, StartLanguageFromTheStoredSettingThenTheDevice) {
           Case{nullptr, S::ChineseTraditional, Language::English, "English"},
           Case{"German", S::French, Language::German, "German"},
           Case{"german", S::French, Language::English, "german"},
-          Case{"Klingon", S::German, Language::English, "Klingon"}}) {
+          Case{"Klingon", S::German, Language::English, "Klingon"},
+          Case{"NONE", S::German, Language::English, "NONE"},
+          Case{"MaxLengthLanguage", S::German, Language::English, "MaxLengthLanguage"}}) {
         GameIO::DeleteAll();
         if (c.stored) GameIO::SetString("Option_Language", c.stored);
         engine::Application::SetSystemLanguageOverride(c.device);

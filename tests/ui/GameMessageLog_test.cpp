@@ -56,6 +56,31 @@ TEST(LogMessageText, valuesAndWordCapitalsFollowTheLineRules) {
         EXPECT_EQ(LogMessage::LineText(c.message, c.value, c.type), c.shown) << c.message;
 }
 
+TEST_F(MessageLogTest, clearedAndCutLinesLeaveNoObjectsBehind) {
+    auto lineObjects = [&] {
+        return log->gameObject().GetComponentsInChildren<LogMessage>(true).size();
+    };
+    log->maxTimeShown = 600;
+    for (int i = 1; i <= 3; ++i)
+        GameMessageLog::NewLogEntry("line " + std::to_string(i), 0, LogMessageType::Default);
+    ASSERT_TRUE(driver.RunUntil([&] { return Settled() && log->currentLog.size() == 3; }, 600));
+    GameMessageLog::NewLogEntry("waiting", 0, LogMessageType::Default);
+    ASSERT_EQ(lineObjects(), 4u);
+    log->ClearAllLines();
+    driver.Step();
+    EXPECT_EQ(lineObjects(), 0u) << "shown and waiting lines alike";
+
+    for (int i = 1; i <= 3; ++i)
+        GameMessageLog::NewLogEntry("line " + std::to_string(i), 0, LogMessageType::Default);
+    ASSERT_TRUE(driver.RunUntil([&] { return Settled() && log->currentLog.size() == 3; }, 600));
+    log->gameObject().SetActive(false);
+    log->logLength = 1;
+    log->gameObject().SetActive(true);
+    driver.Step();
+    EXPECT_EQ(log->currentLog.size(), 1u);
+    EXPECT_EQ(lineObjects(), 1u) << "the lines cut on enable";
+}
+
 TEST_F(MessageLogTest, zeroValuesAndSwitchedOffItemChangesAddNothing) {
     GameMessageLog::NewLogEntryValueChange("Support", 0);
     GameMessageLog::NewLogEntry("Support", 0, LogMessageType::ValueChange);

@@ -114,6 +114,28 @@ TEST_F(TextRevealTest, holdingTheLeftButtonHurriesToOneStepPerFrameAtAHigherPitc
     EXPECT_LE(text->MaxVisibleCharacters() - before, 10);
 }
 
+TEST_F(TextRevealTest, aRightClickBeforeOrAfterTheRevealLeavesTheWholeTextShown) {
+    text->SetText(std::string(200, 'x'));
+    const int whole = text->MaxVisibleCharacters();
+    driver.ClickAt({10, 10}, 1);
+    EXPECT_EQ(text->MaxVisibleCharacters(), whole) << "not started";
+    engine::LogCapture capture;
+    typer->StartPrintingStory("");
+    typer->EndOfStory();
+    const int shown = text->MaxVisibleCharacters();
+    EXPECT_GE(shown, 200);
+    driver.ClickAt({10, 10}, 1);
+    EXPECT_EQ(text->MaxVisibleCharacters(), shown) << "ended";
+}
+
+TEST_F(TextRevealTest, aTyperSwitchedOffMidStoryStopsTheTypewriter) {
+    typer->StartPrintingStory(std::string(200, 'x'));
+    driver.Step(3);
+    ASSERT_TRUE(TypingSource().IsPlaying());
+    typer->gameObject().SetActive(false);
+    EXPECT_FALSE(TypingSource().IsPlaying());
+}
+
 TEST_F(TextRevealTest, aRightClickJumpsAheadAndTheRevealGoesOnFromThere) {
     engine::LogCapture capture;
     typer->StartPrintingStory(std::string(200, 'x'));

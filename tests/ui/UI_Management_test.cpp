@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShellFixture.h"
@@ -113,6 +114,32 @@ TEST_F(ShellFixture, destroyedScreensCountUntilThePassDropsThemAndAreNeverAsked)
     UI_Management::Close(nullptr);
     EXPECT_EQ(UI_Management::OpenMenuCount(), 1);
     EXPECT_TRUE(kept->shown);
+}
+
+// A screen whose closing opens a follow-up, as a confirmation that asks once more would.
+class OpensOnClose : public FakeScreen {
+public:
+    void SetVisible(bool show) override {
+        FakeScreen::SetVisible(show);
+        if (!show && next) UI_Management::Open(std::exchange(next, nullptr));
+    }
+    MenueBase_VOVER* next = nullptr;
+};
+
+TEST_F(ShellFixture, aScreenOpenedWhileAllAreClosedStaysListed) {
+    engine::GameObject::Create("UI_Management")->AddComponent<UI_Management>();
+    auto* first = engine::GameObject::Create("First")->AddComponent<OpensOnClose>();
+    auto* other = engine::GameObject::Create("Other")->AddComponent<FakeScreen>();
+    auto* followUp = engine::GameObject::Create("FollowUp")->AddComponent<FakeScreen>();
+    driver.Step();
+    first->next = followUp;
+    UI_Management::Open(first);
+    UI_Management::Open(other);
+    UI_Management::CloseAllMenues();
+    EXPECT_EQ(UI_Management::OpenMenuCount(), 1);
+    EXPECT_TRUE(UI_Management::IsOpen(followUp));
+    EXPECT_FALSE(UI_Management::IsOpen(first));
+    EXPECT_FALSE(UI_Management::IsOpen(other));
 }
 
 TEST_F(ShellFixture, aReloadedManagerInheritsTheOpenScreens) {

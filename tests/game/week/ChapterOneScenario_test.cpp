@@ -21,6 +21,8 @@
 #include "narrative/New_EpilogueController.h"
 #include "scenes/GameScenes.h"
 #include "support/RealContentFixture.h"
+#include "ui/GameMessageLog.h"
+#include "ui/TextMeshTyper.h"
 
 namespace {
 
@@ -90,9 +92,17 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
     ASSERT_EQ(Scene(), "PrologueScene");
     auto* prologue = engine::FindObjectOfType<PrologueSceneController>();
     ASSERT_NE(prologue, nullptr);
-    EXPECT_EQ(prologue->typer->GetText().find("(GroupStory"), std::string::npos);
+    ASSERT_TRUE(prologue->typer && prologue->typer->m_TextComponent);
+    engine::Text& story = *prologue->typer->m_TextComponent;
+    EXPECT_FALSE(story.GetText().empty());
+    EXPECT_EQ(story.GetText().find("(GroupStory"), std::string::npos);
+    EXPECT_LT(story.MaxVisibleCharacters(), static_cast<int>(story.GetText().size()))
+        << "the story is typed out, not shown whole";
+    GameMessageLog::Show(false);
     const int moraleBefore = controller.GetMoraleValue();
     prologue->LoadGame();
+    ASSERT_TRUE(GameMessageLog::instance);
+    EXPECT_TRUE(GameMessageLog::instance->Visible);
     ASSERT_TRUE(ReachScene("Game_Ch01"));
     EXPECT_EQ(controller.week, 1);
     driver.Step(2);

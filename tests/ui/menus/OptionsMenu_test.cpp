@@ -1,13 +1,17 @@
 #include "MenuFixture.h"
 #include "audio/SoundManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
 #include "ui/Tooltip.h"
+#include "ui/VOVER_OptionsMenue.h"
 
 namespace {
 
@@ -55,6 +59,30 @@ TEST_F(OptionsMenuTest, changedOptionsAreStoredAndShownAgainAfterTheGameRestarts
     EXPECT_FLOAT_EQ(SliderAt("TooltipDelay")->Value(), 2);
     EXPECT_NEAR(SliderAt("Volume_Music")->Value(), 0.4f, 0.01f);
     EXPECT_NEAR(SoundManager::GetVolumeUser(Channel::Music), 0.4f, 0.01f);
+}
+
+TEST_F(OptionsMenuTest, theVoiceLanguageIsEnglishOrGermanWhateverIsStored) {
+    using Language = Localisation::Language;
+    const std::pair<const char*, Language> cases[] = {
+        {"German", Language::German},  {"English", Language::English},
+        {"French", Language::English}, {"Japanese", Language::English},
+        {"1", Language::German},       {"2", Language::English},
+        {"NONE", Language::English},   {"MaxLengthLanguage", Language::English},
+    };
+    for (const auto& [stored, expected] : cases) {
+        GameIO::SetString("Option_VO_Language", stored);
+        EXPECT_EQ(VOVER_OptionsMenue::GetVOLanguage(), expected) << stored;
+    }
+}
+
+TEST_F(OptionsMenuTest, theVersionLineNamesTheRevisionItWasBuiltFrom) {
+    OpenOptions();
+    auto* menu = engine::FindObjectOfType<VOVER_OptionsMenue>();
+    engine::Text* version = menu ? menu->versionText.Get() : nullptr;
+    ASSERT_NE(version, nullptr);
+    const std::string shown = version->GetText();
+    EXPECT_EQ(shown.rfind(engine::Application::Version() + " (", 0), 0u) << shown;
+    EXPECT_EQ(shown.find("(local)"), std::string::npos) << shown;
 }
 
 TEST_F(OptionsMenuTest, aToggleClickedTwiceStoresWhatItShows) {
