@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "base/BundleSource.h"
+#include "base/GameIO.h"
 #include "base/VOVER_Const.h"
+#include "base/VOVER_File.h"
 #include "base/VOVER_Scene.h"
 #include "engine/audio/StudioSystem.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +20,15 @@ void BootScene::SetMusicBusFromStoredMaster() {
 
 void BootScene::Build(engine::Scene) {
     SetMusicBusFromStoredMaster();
+    // Without its data the game cannot start: "Persistent" says so at once rather than after
+    // the intro it would be held behind.
+    const std::string data =
+        GameIO::StreamingAssetsPath() + "/" + std::string(VOVER_File::AssetBundle_DataTables);
+    const BundleSource::Result tables = BundleSource::Current()->Open(data);
+    if (!tables.ok || tables.texts.empty()) {
+        engine::SceneManager::LoadScene(VOVER_Scene::Persistent);
+        return;
+    }
     // "Persistent" loads behind the intro and starts when the intro leaves. Loads run in
     // request order and a held one holds back those after it, so the intro is asked first.
     engine::SceneManager::LoadScene(VOVER_Scene::Video_Intro);

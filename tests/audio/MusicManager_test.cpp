@@ -117,6 +117,8 @@ TEST_F(MusicManagerTest, aListWithNoFreeSongNeverHangsTheDraw) {
         << "with every song waiting the one heard longest ago comes back";
     EXPECT_EQ(player.ChooseNextSong(MusicType::Moody), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The song list Moody is empty"));
+    // One player at a time: a second one would give way to the first.
+    engine::DestroyImmediate(&player.gameObject());
     MusicManager& none = Player();
     EXPECT_EQ(none.ChooseNextSong(), nullptr);
 }
