@@ -248,9 +248,12 @@ TEST_F(MemberEventTest, PoolsKeepThePlayerOutAndTheArrestedInactive) {
         engine::Random::InitState(seed);
         events->potencialMemberEvents = engine::Enum<Key>::Values();
         auto chosen = events->FindFittingEvent();
-        if (chosen.identifier == Key::DEPRESSED) EXPECT_EQ(chosen.characters.one, anton);
-        if (chosen.identifier == Key::MEMBER_DIED_IN_PRISON1)
+        if (chosen.identifier == Key::DEPRESSED) {
+            EXPECT_EQ(chosen.characters.one, anton);
+        }
+        if (chosen.identifier == Key::MEMBER_DIED_IN_PRISON1) {
             EXPECT_EQ(chosen.characters.one, carl);
+        }
     }
     EXPECT_EQ(events->activeGroupMembers.size(), 3u);
     EXPECT_EQ(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "ResolutionFixture.h"
@@ -16,6 +17,8 @@ struct MoraleCase {
     int deadFormer;
     int loss;
 };
+
+void PrintTo(const MoraleCase& c, std::ostream* os) { *os << c.name; }
 
 class ArrestMoraleTest : public ::testing::TestWithParam<MoraleCase>, public ResolutionFixture {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CalculatorFixture.h"
 #include "resolution/MissionDisruption.h"
 #include "resolution/MissionDisruptionData.h"
@@ -73,6 +75,8 @@ struct RollCase {
     int roll;
     Result result;
 };
+
+void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedReactionTest : public ::testing::TestWithParam<RollCase>, public DisruptionFixture {};
 
@@ -219,6 +223,8 @@ struct RewardCase {
     bool successful;
 };
 
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
+
 class DisruptedRewardTest : public ::testing::TestWithParam<RewardCase>,
                             public DisruptionFixture {};
 
@@ -259,6 +265,8 @@ struct EffectCase {
     bool keepsHeatGain;
     const char* line;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
 
 class IndividualEffectTest : public ::testing::TestWithParam<EffectCase>,
                              public DisruptionFixture {};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <ostream>
 
 #include "ResolutionFixture.h"
 #include "base/CSVHelper.h"
@@ -19,6 +20,8 @@ struct KeyCase {
     bool named;
     District district;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class ActionKeyDistrictTest : public ::testing::TestWithParam<KeyCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CalculatorFixture.h"
 #include "resolution/MissionDisruption.h"
 
@@ -123,6 +125,8 @@ struct HeatRollCase {
     bool heat;
 };
 
+void PrintTo(const HeatRollCase& c, std::ostream* os) { *os << c.name; }
+
 class HeatRollTest : public ::testing::TestWithParam<HeatRollCase>, public ControllerFixture {};
 
 TEST_P(HeatRollTest, OnlyDangerousMissionsOtherThanRecreationAndHeatReductionRollHeat) {
@@ -183,6 +187,8 @@ struct BusyCase {
     int after;
     bool released;
 };
+
+void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.name; }
 
 class BusyTimeTest : public ::testing::TestWithParam<BusyCase>, public ControllerFixture {};
 

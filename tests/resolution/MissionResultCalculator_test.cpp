@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CalculatorFixture.h"
 
 namespace {
@@ -27,6 +29,8 @@ struct PreparationCase {
     bool allowOver1;
     float expected;
 };
+
+void PrintTo(const PreparationCase& c, std::ostream* os) { *os << c.name; }
 
 class PreparationTest : public ::testing::TestWithParam<PreparationCase>,
                         public CalculatorFixture {};
@@ -106,6 +110,8 @@ struct DisruptionCase {
     bool notDisrupted;
 };
 
+void PrintTo(const DisruptionCase& c, std::ostream* os) { *os << c.name; }
+
 class DisruptionTest : public ::testing::TestWithParam<DisruptionCase>, public CalculatorFixture {};
 
 // Danger 7 of 15: the disruption chance is (7 / 15 x 0.75 + 0.05) x 100 = 40.
@@ -156,6 +162,8 @@ struct DifficultyCase {
     int record;
     bool warned;
 };
+
+void PrintTo(const DifficultyCase& c, std::ostream* os) { *os << c.name; }
 
 class DifficultyTest : public ::testing::TestWithParam<DifficultyCase>, public CalculatorFixture {};
 
@@ -241,6 +249,8 @@ struct ScatterCase {
     int max;
 };
 
+void PrintTo(const ScatterCase& c, std::ostream* os) { *os << c.name; }
+
 class ScatterTest : public ::testing::TestWithParam<ScatterCase>, public CalculatorFixture {};
 
 TEST_P(ScatterTest, TheRewardRangeSpreadsAroundTheGainOnlyWithARequiredSkill) {
@@ -303,6 +313,8 @@ struct HeatCase {
     int week;
     float heat;
 };
+
+void PrintTo(const HeatCase& c, std::ostream* os) { *os << c.name; }
 
 class HeatTest : public ::testing::TestWithParam<HeatCase>, public CalculatorFixture {};
 

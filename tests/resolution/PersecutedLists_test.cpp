@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "PeopleFixture.h"
 #include "base/actions/ActionObject.h"
 #include "engine/core/Random.h"
@@ -58,6 +60,8 @@ struct OriginCase {
     MemberData::SexualOrientation orientation;
     bool missingRule;
 };
+
+void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.name; }
 
 class GeneratedOriginTest : public ::testing::TestWithParam<OriginCase>, public PeopleFixture {};
 

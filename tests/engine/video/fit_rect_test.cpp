@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/video/VideoPlayer.h"
 
 using engine::VideoAspectRatio;
@@ -11,6 +13,11 @@ struct FitCase {
     engine::Vector2 target;
     engine::Rect expected;
 };
+
+// Test names carry the case, not its bytes.
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << "mode " << static_cast<int>(c.mode) << " in " << c.target.x << "x" << c.target.y;
+}
 
 class FitRectTest : public testing::TestWithParam<FitCase> {};
 
