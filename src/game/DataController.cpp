@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "audio/AmbientManager.h"
+#include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "base/GameIO.h"
 #include "base/VOVER_File.h"
@@ -19,6 +21,7 @@
 #include "localisation/Localisation.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "narrative/HistoricEventController.h"
+#include "narrative/InkController.h"
 #include "resolution/MissionDisruptionData.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/VOVER_OptionsMenue.h"
@@ -32,6 +35,7 @@ void DataController::Awake() {
     CheckTuning();
     HistoricEventController::HistoricSceneEnded.Subscribe(this,
                                                           &DataController::AfterHistoricScene);
+    InkController::HistoricStoryStarting.Subscribe(this, &DataController::QuietForHistoricStory);
     SubscribePersonMessages();
     StartCoroutine(LoadingSequence());
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
@@ -73,6 +77,7 @@ void DataController::Start() { SoundManager::Play(SoundManager::SFX::NewRound); 
 void DataController::OnDestroy() {
     HistoricEventController::HistoricSceneEnded.Unsubscribe(this,
                                                             &DataController::AfterHistoricScene);
+    InkController::HistoricStoryStarting.Unsubscribe(this, &DataController::QuietForHistoricStory);
     UnsubscribePersonMessages();
     engine::ReleaseSingleton(instance, this);
     Withdraw();
@@ -87,7 +92,14 @@ void DataController::AfterHistoricScene() {
         VOVER_Scene::Load(VOVER_Scene::Video_Outro);
         return;
     }
+    // The story silenced the ambience; the music comes back with the next scene.
+    AmbientManager::TurnAthmo_On();
     NewWeekPreparation();
+}
+
+void DataController::QuietForHistoricStory() {
+    MusicManager::TurnMusic_Off();
+    AmbientManager::TurnAthmo_Off();
 }
 
 DistrictController* DataController::Districts() const { return districtController.Get(); }

@@ -244,6 +244,7 @@ private:
     engine::Routine LoadingSequence();
     // What follows a historic scene: the week goes on, or after the last week the outro.
     void AfterHistoricScene();
+    void QuietForHistoricStory();
     std::string ComingHistoricScene() const;
     void AddSpouseAsNamedSupporter(const MemberData& person);
     void PutHireOnRunningGroupAction(const MemberRef& hired);

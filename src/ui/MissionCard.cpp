@@ -1,8 +1,11 @@
 #include "ui/MissionCard.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/RunState.h"
+#include "citymap/CityMapController.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -30,6 +33,11 @@ std::string FillPerson(std::string text, const MemberData& member) {
     if (Has(text, "{member")) return Localisation::ReplaceMemberOne(std::move(text), &member);
     if (Has(text, "{involved")) return Localisation::ReplaceInvolved(std::move(text), &member, 1);
     return text;
+}
+
+bool UnlockedBy(const ActionData& action, keys::ActionKey token) {
+    const std::vector<keys::ActionKey>& tokens = action.requiredTokenChapter;
+    return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
 }
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
@@ -66,13 +74,26 @@ bool MissionCard::Initialise_RequiredTokenData(keys::ActionKey unlockTocken,
     if (unlockTocken == keys::ActionKey::NONE) return false;
     RunState* run = RunState::Current();
     if (!run) return false;
-    for (const ActionData::Ref& row : run->allActionData) {
-        if (!row || row->requiredTokenData != unlockTocken) continue;
+    auto found = [&](const ActionData::Ref& row, std::string_view where) {
         Prepare(row, member);
-        engine::Log::Info("MissionCard\tAllActionData: Found data-unlocked Token " +
-                          KeyName(unlockTocken) + " in " + KeyName(row->actionKey) + "\n");
+        engine::Log::Info("MissionCard\t" + std::string(where) + " Token " + KeyName(unlockTocken) +
+                          " in " + KeyName(row->actionKey) + "\n");
         return true;
+    };
+    if (CityMapController* map = CityMapController::instance.Get()) {
+        for (const CityMapController::MarkerEntry& entry : map->actionmarkerInScene()) {
+            if (!entry.second) continue;
+            ActionData::Ref row = run->FindActionData(entry.first);
+            if (row && UnlockedBy(*row, unlockTocken))
+                return found(row, "ActionMarker: Found chapter-unlocked");
+        }
+        for (const ActionData::Ref& row : run->allActionData)
+            if (row && UnlockedBy(*row, unlockTocken))
+                return found(row, "AllActionData: Found chapter-unlocked");
     }
+    for (const ActionData::Ref& row : run->allActionData)
+        if (row && row->requiredTokenData == unlockTocken)
+            return found(row, "AllActionData: Found data-unlocked");
     return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "citymap/CM_ActionMarker.h"
+#include "citymap/CityMapController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -59,6 +61,50 @@ TEST_F(MissionCardTest, TheCardFindsTheActionATokenUnlocksAndKeepsItsLastOneOthe
         UnlockCardSlot::Current()->ShowForToken(Key::CONTACT_SUPPORTER_TEMPELHOF_1, nullptr));
     EXPECT_EQ(card->usedKey, Key::SPREAD_LEAFLETS_TEMPELHOF_1);
     EXPECT_TRUE(card->Visible());
+}
+
+TEST_F(MissionCardTest, OnTheCityMapAMarkersActionComesFirstThenAnyChapterUnlockedRow) {
+    auto chapterRow = [&](Key key, Key token) {
+        auto row = std::make_shared<ActionData>();
+        row->actionKey = key;
+        row->requiredTokenChapter = {token};
+        controller->allActionData.push_back(row);
+    };
+    chapterRow(Key::PRINT_FLYER, Key::HE_JEWISH_DOCTOR);
+    chapterRow(Key::PRINT_BOOKS, Key::HE_JEWISH_DOCTOR);
+    chapterRow(Key::CONVINCE_FRIENDS, Key::WRITE_FLYER);
+    // Without the map only the data-unlocked rows count.
+    EXPECT_FALSE(card->Initialise_RequiredTokenData(Key::WRITE_FLYER, nullptr));
+    EXPECT_EQ(card->usedKey, Key::NONE);
+
+    auto* map = engine::GameObject::Create("CityMap")->AddComponent<CityMapController>();
+    for (Key key : {Key::FIND_MEMBER, Key::PRINT_BOOKS}) {
+        auto* marker = engine::GameObject::Create("Marker")->AddComponent<CM_ActionMarker>();
+        marker->actionKey = key;
+        map->RegisterActionMarker(key, *marker);
+    }
+    world.driver.Step();
+    ASSERT_EQ(CityMapController::instance.Get(), map);
+    struct Case {
+        Key token;
+        Key shown;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{Key::HE_JEWISH_DOCTOR, Key::PRINT_BOOKS,
+               "MissionCard\tActionMarker: Found chapter-unlocked Token HE_JEWISH_DOCTOR in "
+               "PRINT_BOOKS\n"},
+          Case{Key::WRITE_FLYER, Key::CONVINCE_FRIENDS,
+               "MissionCard\tAllActionData: Found chapter-unlocked Token WRITE_FLYER in "
+               "CONVINCE_FRIENDS\n"},
+          Case{Key::CONTACT_SUPPORTER_TEMPELHOF_1, Key::SPREAD_LEAFLETS_TEMPELHOF_1,
+               "MissionCard\tAllActionData: Found data-unlocked Token "
+               "CONTACT_SUPPORTER_TEMPELHOF_1 in SPREAD_LEAFLETS_TEMPELHOF_1\n"}}) {
+        engine::LogCapture log;
+        EXPECT_TRUE(card->Initialise_RequiredTokenData(c.token, nullptr)) << c.line;
+        EXPECT_EQ(card->usedKey, c.shown) << c.line;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, c.line)) << c.line;
+    }
 }
 
 TEST_F(MissionCardTest, TheCardRestsFiveSecondsAndLeavesWithoutAPauseMenu) {

@@ -103,6 +103,13 @@ TEST_P(NarrativeScreenshotTest, theMemberEventViewAndTheUnlockCardInEveryLanguag
         card->Show();
         driver.AdvanceSeconds(0.4);
         EXPECT_TRUE(card->Visible()) << engine::Enum<Language>::Name(language);
+        // The card shows the action's own texts, not the bracketed stand-ins for missing ones.
+        for (engine::Text* field : {card->missionName.Get(), card->missionDescription.Get()}) {
+            ASSERT_NE(field, nullptr);
+            EXPECT_FALSE(field->GetText().empty()) << engine::Enum<Language>::Name(language);
+            EXPECT_EQ(field->GetText().find('('), std::string::npos)
+                << field->GetText() << " in " << engine::Enum<Language>::Name(language);
+        }
         EXPECT_NE(runner->choiceButtons[0]->gameObject().Name(), "Choice[(Base_EndOfScene)]");
         Shoot("end_" + engine::Enum<Language>::Name(language));
         ExpectTextsFit(*root, language);
