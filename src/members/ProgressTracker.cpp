@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/RunState.h"
+#include "base/actions/ActionObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -31,6 +32,16 @@ void ProgressTracker::ProgressData::Track(ItemData::ItemKey gainedItem, int amou
     engine::Log::Info("Progress\t" + engine::Enum<ItemData::ItemKey>::Name(gainedItem) +
                       " gained " + std::to_string(amount) + ", new value " + std::to_string(total) +
                       "\n\t");
+}
+
+void ProgressTracker::ProgressData::Track(const ActionData& mission) {
+    const int actions = ++actionFullfilled[mission.actionKey];
+    const int categories = ++categoryFullfilled[mission.category];
+    ++actionTypesFullfilled[mission.actionType];
+    engine::Log::Info("Progress\t" + engine::Enum<keys::ActionKey>::Name(mission.actionKey) +
+                      " succeeded " + std::to_string(actions) + " times\n\t" +
+                      engine::Enum<keys::CategoryKey>::Name(mission.category) + " succeeded " +
+                      std::to_string(categories) + " times");
 }
 
 void ProgressTracker::ProgressData::Serialise() {
@@ -78,6 +89,43 @@ void ProgressTracker::Track(ItemData::ItemKey itemKey, int amount) {
     tracker->readyToActivate.insert(tracker->readyToActivate.end(), met.begin(), met.end());
     tracker->ClearToBeDeleted();
     tracker->ActivateReadyPerks();
+}
+
+void ProgressTracker::Track(const ActionObject& mission) {
+    ProgressTracker* tracker = instance.Get();
+    const ActionData* data = mission.actionData.get();
+    if (!tracker) return;
+    if (!data) {
+        engine::Log::Warning("Progress\tA mission without its action row is not counted.\n");
+        return;
+    }
+    tracker->playthroughProgress.Track(*data);
+    tracker->overallProgress.Track(*data);
+    tracker->chapterProgress.Track(*data);
+    if (data->missionType == ActionData::MissionType::Leader) {
+        tracker->chapterProgress.lastLeaderMission = data->actionKey;
+        tracker->playthroughProgress.lastLeaderMission = data->actionKey;
+    }
+    for (auto [type, element] :
+         {std::pair{keys::PerkConditionType::Category, static_cast<int>(data->category)},
+          std::pair{keys::PerkConditionType::ActionType, static_cast<int>(data->actionType)},
+          std::pair{keys::PerkConditionType::ActionSuccess, static_cast<int>(data->actionKey)}}) {
+        std::vector<PerkKey> met = tracker->perkData.CheckFullfilled(type, element);
+        tracker->readyToActivate.insert(tracker->readyToActivate.end(), met.begin(), met.end());
+    }
+    tracker->ClearToBeDeleted();
+    tracker->ActivateReadyPerks();
+}
+
+void ProgressTracker::Track_PlayerArrest() {
+    ProgressTracker* tracker = instance.Get();
+    if (!tracker) {
+        engine::Log::Warning("Progress\tNo tracker to count the player's arrest.\n");
+        return;
+    }
+    ++tracker->chapterProgress.playerArrested;
+    ++tracker->playthroughProgress.playerArrested;
+    ++tracker->overallProgress.playerArrested;
 }
 
 bool ProgressTracker::IsPerkActive(PerkKey perk) {

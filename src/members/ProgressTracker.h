@@ -9,12 +9,15 @@
 #include "base/GameSystemData.h"
 #include "base/ItemData.h"
 #include "base/MemberData.h"
+#include "base/actions/ActionData.h"
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionType.h"
 #include "base/actions/CategoryKey.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "members/PerksData.h"
+
+class ActionObject;
 
 // Counts what the group achieved, for the run, the chapter and overall, and activates the
 // perks whose conditions the counts now meet, once per run.
@@ -35,6 +38,7 @@ public:
         int playerArrested = 0;
 
         void Track(ItemData::ItemKey gainedItem, int amount);
+        void Track(const ActionData& mission);
         void Clear() { *this = ProgressData{}; }
         void Serialise();
         void Deserialise();
@@ -67,6 +71,9 @@ public:
     static void NewPlayThrough();
     static void NextChapter(GameSystemData::Chapter chapter);
     static void Track(ItemData::ItemKey itemKey, int amount);
+    // A mission that succeeded in the results scene.
+    static void Track(const ActionObject& mission);
+    static void Track_PlayerArrest();
     static bool IsPerkActive(PerkKey perk);
     static bool GetPerkBonus(PerkKey perk, std::shared_ptr<PerkBonus>& result);
     static int GetConditionValue_Playtrough(keys::PerkConditionType condition, int elementID);

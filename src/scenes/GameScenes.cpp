@@ -63,7 +63,10 @@ void RegisterGameScenes() {
     ChapterScene::ConnectServices();
     RegisterPerChapter(&PrologueName, &PrologueScene::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent),
-                                   WeekEndScreens::BuildContinueScreen);
+                                   WeekEndScreens::BuildHeatScreen);
+    RegisterPerChapter(&VOVER_Scene::PlayerInPrison, [](engine::Scene scene, Chapter) {
+        WeekEndScreens::BuildPrisonScene(scene);
+    });
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent),
                                    WeekEndScreens::BuildContinueScreen);
     for (std::string_view name : WeekEndScreens::HistoricSceneNames())

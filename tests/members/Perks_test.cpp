@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/actions/ActionObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/AssetBundleManager.h"
 #include "game/DataController.h"
@@ -20,7 +22,8 @@ const char* kConditions =
     "Inspector,Cut,GainedItem-MONEY,1,,\n"
     "Foreman,,GainedItem-MONEY,100,,\n"
     "NoSuchPerk,,GainedItem-MONEY,1,,\n"
-    "Landlord,,GainedItem-NOTHING,1,Bogus-MONEY,1\n";
+    "Landlord,,GainedItem-NOTHING,1,Bogus-MONEY,1\n"
+    "HonorableMan,,ActionSuccess-BUY_PAPER,2,,\n";
 
 const char* kBonuses =
     "ID,BonusType,BonusKey,Amount,Gender,Contact_SurName,Contact_LastName\n"
@@ -93,6 +96,31 @@ TEST(PerkTablesTest, GainsUnlockOncePerRunInTableOrder) {
     EXPECT_EQ(f.tracker->playthroughProgress.itemsGained[Item::MONEY], 600);
     EXPECT_EQ(f.tracker->overallProgress.itemsGained[Item::MONEY], 600);
     EXPECT_EQ(f.tracker->chapterProgress.itemsGained[Item::MONEY], 600);
+}
+
+TEST(PerkTablesTest, SucceededMissionsCountInEveryRecordAndUnlockTheirPerk) {
+    PerkFixture f;
+    auto row = std::make_shared<ActionData>();
+    row->actionKey = keys::ActionKey::BUY_PAPER;
+    row->category = keys::CategoryKey::BUY_GENERAL;
+    row->actionType = keys::ActionType::BUY_PAPER;
+    row->missionType = ActionData::MissionType::Leader;
+    auto* mission = engine::GameObject::Create("Mission")->AddComponent<ActionObject>();
+    mission->actionData = row;
+
+    ProgressTracker::Track(*mission);
+    EXPECT_TRUE(f.Active().empty());
+    ProgressTracker::Track(*mission);
+    EXPECT_EQ(f.Active(), std::vector<Perk>{Perk::HonorableMan});
+    for (const ProgressTracker::ProgressData* record :
+         {&f.tracker->playthroughProgress, &f.tracker->overallProgress,
+          &f.tracker->chapterProgress}) {
+        EXPECT_EQ(record->actionFullfilled.at(keys::ActionKey::BUY_PAPER), 2);
+        EXPECT_EQ(record->categoryFullfilled.at(keys::CategoryKey::BUY_GENERAL), 2);
+        EXPECT_EQ(record->actionTypesFullfilled.at(keys::ActionType::BUY_PAPER), 2);
+    }
+    EXPECT_EQ(f.tracker->chapterProgress.lastLeaderMission, keys::ActionKey::BUY_PAPER);
+    EXPECT_EQ(f.tracker->overallProgress.lastLeaderMission, keys::ActionKey::NONE);
 }
 
 TEST(PerkTablesTest, EitherCellsAddUpAndBothCellsMustBeMet) {

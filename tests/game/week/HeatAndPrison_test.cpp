@@ -1,0 +1,106 @@
+#include <string>
+
+#include "WeekFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/DataController.h"
+#include "members/ProgressTracker.h"
+#include "scenes/WeekEndScreens.h"
+
+namespace {
+
+class HeatAndPrisonTest : public WeekFixture {
+protected:
+    ProgressTracker* tracker = nullptr;
+    std::shared_ptr<MemberData> emil;
+
+    void SetUp() override {
+        WeekFixture::SetUp();
+        engine::Random::InitState(11);
+        engine::GameObject* object = engine::GameObject::Create("Tracker");
+        engine::DontDestroyOnLoad(object);
+        tracker = object->AddComponent<ProgressTracker>();
+        emil = controller->allMemberData[1];
+        controller->week = 2;
+    }
+
+    std::string ResultText() {
+        engine::GameObject* canvas = engine::GameObject::Find("HeatEventScreen");
+        if (!canvas) return "<no heat screen>";
+        auto* display = canvas->GetComponent<HeatEventResultDisplay>();
+        return display ? display->resultText : "<no display>";
+    }
+
+    std::string ClickContinue(const std::string& scene) {
+        EXPECT_TRUE(world.driver.Click(scene + "/Continue")) << scene;
+        return Settle();
+    }
+};
+
+TEST_F(HeatAndPrisonTest, ArrestedPlayerGoesThroughPrisonAndTheWeekGoesOn) {
+    player->individualHeat = 60;
+    emil->individualHeat = 51;
+    controller->NewWeekPreparation();
+    ASSERT_EQ(Settle(), "HeatEventScreen");
+
+    for (const auto& person : {player, emil}) {
+        EXPECT_EQ(person->status, MemberData::Status::arrested) << person->fullName();
+        EXPECT_EQ(person->individualHeat, 25) << person->fullName();
+        EXPECT_GE(person->GetHowLongMemberIsArrested(), 1);
+        EXPECT_LE(person->GetHowLongMemberIsArrested(), 3);
+    }
+    EXPECT_TRUE(controller->playerArrested);
+    EXPECT_EQ(emil->timesCharacterGotArrested, 1);
+    EXPECT_EQ(player->timesCharacterGotArrested, 0);
+    EXPECT_EQ(tracker->chapterProgress.playerArrested, 1);
+    EXPECT_EQ(tracker->playthroughProgress.playerArrested, 1);
+    EXPECT_EQ(tracker->overallProgress.playerArrested, 1);
+    EXPECT_LT(controller->gameSystemData.morale, 60);
+
+    ASSERT_EQ(ClickContinue("HeatEventScreen"), "PlayerInPrisonScene");
+    ASSERT_EQ(ClickContinue("PlayerInPrisonScene"), "WeekEndResults");
+    EXPECT_FALSE(controller->playerArrested);
+    EXPECT_EQ(player->status, MemberData::Status::active);
+    EXPECT_EQ(player->GetHowLongMemberIsArrested(), 0);
+    EXPECT_EQ(player->timesCharacterGotArrested, 1);
+    EXPECT_EQ(emil->status, MemberData::Status::arrested);
+    EXPECT_EQ(controller->week, 3);
+}
+
+struct SearchCase {
+    const char* name;
+    int playerHeat;
+    int emilHeat;
+    bool emilArrested;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class GroupSearchTest : public HeatAndPrisonTest,
+                        public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(GroupSearchTest, SearchesTheMostExposedAndHalvesTheThreshold) {
+    const SearchCase& c = GetParam();
+    controller->groupHeat = 101;
+    player->individualHeat = c.playerHeat;
+    emil->individualHeat = c.emilHeat;
+    controller->NewWeekPreparation();
+    ASSERT_EQ(Settle(), "HeatEventScreen");
+
+    EXPECT_EQ(controller->groupHeat, 50);
+    EXPECT_EQ(player->status, MemberData::Status::active);
+    EXPECT_EQ(emil->status,
+              c.emilArrested ? MemberData::Status::arrested : MemberData::Status::active);
+    EXPECT_EQ(ResultText().find("Luckily") != std::string::npos, !c.emilArrested) << ResultText();
+    EXPECT_EQ(ClickContinue("HeatEventScreen"), "WeekEndResults");
+}
+
+const SearchCase kSearchCases[] = {
+    {"MostExposedAboveHalfTheThresholdIsArrested", 10, 26, true},
+    {"MostExposedAtHalfTheThresholdIsSpared", 10, 25, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroupSearchTest, ::testing::ValuesIn(kSearchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
