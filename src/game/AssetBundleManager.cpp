@@ -73,11 +73,13 @@ std::string AssetBundleManager::LocaTable(std::string_view fileName,
 }
 
 void AssetBundleManager::StoreLanguage(const std::map<std::string, std::string>& texts) {
+    LoadedLanguageObjects.clear();
     for (const auto& [name, text] : texts) LoadedLanguageObjects[name] = text;
     languageBundleOpen_ = true;
 }
 
 bool AssetBundleManager::LoadLanguageAssetBundle(Localisation::Language neededLanguage) {
+    ++languageRequest_;
     languageBundleOpen_ = false;
     LoadedLanguageObjects.clear();
     std::string path = LanguageBundlePath(neededLanguage);
@@ -94,16 +96,23 @@ bool AssetBundleManager::LoadLanguageAssetBundle(Localisation::Language neededLa
 engine::Routine AssetBundleManager::LoadLanguageAssetBundleAsync(
     Localisation::Language neededLangage, bool CalledFromAwake) {
     engine::Log::Info("Called");
-    languageBundleOpen_ = false;
-    LoadedLanguageObjects.clear();
+    const int request = ++languageRequest_;
     std::string path = LanguageBundlePath(neededLangage);
     auto load = BundleSource::OpenAsync(path);
     co_await load;
-    if (load->result().ok)
+    const bool overtaken = request != languageRequest_;
+    // The start still finishes when a change overtook its load; the newer load brings the texts.
+    if (overtaken && !CalledFromAwake) co_return;
+    if (overtaken) {
+        engine::Log::Info("Loca\tThe start's language bundle was overtaken by a change.\n");
+    } else if (load->result().ok) {
         StoreLanguage(load->result().texts);
-    else
+    } else {
+        languageBundleOpen_ = false;
+        LoadedLanguageObjects.clear();
         engine::Log::Error("Loca\tCould not open the language bundle " + path + "\n\t" +
                            load->result().error);
+    }
     Localisation* localisation = Localisation::instance.Get();
     if (!localisation) co_return;
     if (CalledFromAwake) {

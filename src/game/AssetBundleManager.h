@@ -47,4 +47,7 @@ private:
     bool dataTablesFailed_ = false;
     std::string dataTablesError_;
     bool languageBundleOpen_ = false;
+    // Only the newest request for a language stores its texts; an older load that ends later
+    // is dropped.
+    int languageRequest_ = 0;
 };

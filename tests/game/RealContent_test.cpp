@@ -267,3 +267,20 @@ TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     EXPECT_EQ(vars.Item(ItemData::ItemKey::MONEY), englishItem);
     EXPECT_FALSE(IsPlaceholder(englishItem));
 }
+
+TEST_F(RealContentTest, TheNextChapterBringsItsOwnWeekNews) {
+    ASSERT_TRUE(StartPersistent());
+    DataController* controller = DataController::instance.Get();
+    ASSERT_NE(controller, nullptr);
+    const std::vector<NewsData> firstChapter = Localisation::texts().GetNewsText(1);
+    ASSERT_FALSE(firstChapter.empty());
+    controller->PrepareChapter(GameSystemData::Chapter::Chapter2);
+    const std::vector<NewsData> secondChapter = Localisation::texts().GetNewsText(1);
+    ASSERT_FALSE(secondChapter.empty());
+    EXPECT_FALSE(secondChapter.front().newsHeadline.empty());
+    EXPECT_NE(secondChapter.front().newsHeadline, firstChapter.front().newsHeadline);
+    ASSERT_FALSE(controller->allWeekData.empty());
+    ASSERT_FALSE(controller->allWeekData.front().news.empty());
+    EXPECT_EQ(controller->allWeekData.front().news.front().newsHeadline,
+              secondChapter.front().newsHeadline);
+}

@@ -100,6 +100,24 @@ TEST_F(LocalisationTest, ChangeLanguageRefillsTheStoresAndRaisesBothEventsInOrde
     EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "Spiel beginnen");
 }
 
+TEST_F(LocalisationTest, TheOldTextsStayUntilTheNewBundleAndOnlyTheLastChangeOfAFrameCounts) {
+    world.AddLoader();
+    AddManager();
+    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    std::vector<std::string> order;
+    GlobalEvent::Change_NewLanguage_specified.Subscribe(
+        [&](Language l) { order.push_back("new:" + engine::Enum<Language>::Name(l)); });
+    GlobalEvent::Change_UpdateLanguage.Subscribe([&] { order.push_back("update"); });
+    Localisation::ChangeLanguage(Language::German);
+    Localisation::ChangeLanguage(Language::French);
+    EXPECT_NE(loader->GetContentOfFile_Loca("UI_en"), "");
+    world.driver.Step(5);
+    EXPECT_EQ(order, (std::vector<std::string>{"new:French", "update"}));
+    EXPECT_NE(loader->GetContentOfFile_Loca("UI_fr"), "");
+    EXPECT_EQ(loader->GetContentOfFile_Loca("UI_de"), "");
+    EXPECT_EQ(GameIO::GetString("Option_Language"), "French");
+}
+
 TEST_F(LocalisationTest, ChangeLanguageWithoutAManagerDoesNothing) {
     int events = 0;
     GlobalEvent::Change_UpdateLanguage.Subscribe([&] { ++events; });
