@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "base/SceneTuning.h"
 #include "citymap/MapCameraController.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 #include "engine/io/YamlReader.h"
 
 namespace {
@@ -56,7 +56,7 @@ ChapterSceneTuning ChapterSceneTuning::FromText(std::string_view text) {
 }
 
 ChapterSceneTuning ChapterSceneTuning::Load() {
-    std::string path = engine::Paths::DataPath() + "/tuning/" + std::string(kFileName);
+    const std::string path = SceneTuning::PathOf("ChapterScene");
     std::optional<std::string> text = engine::Files::ReadText(path);
     if (!text) engine::Log::Warning("Tuning\tNo " + path + "; the defaults apply\n");
     return FromText(text ? *text : std::string());
