@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 #include "engine/render/Screen.h"
-#include "ui/SwastikaToggle.h"
-#include "ui/Tooltip.h"
+#include "interface/SwastikaToggle.h"
+#include "interface/Tooltip.h"
 
 namespace {
 

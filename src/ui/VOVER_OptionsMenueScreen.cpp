@@ -11,11 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
+#include "interface/SwastikaToggle.h"
+#include "interface/Tooltip.h"
 #include "platform/PlatformManagerBase.h"
 #include "ui/MenuScreenController.h"
 #include "ui/QuitMenue.h"
-#include "ui/SwastikaToggle.h"
-#include "ui/Tooltip.h"
 #include "ui/UI_Management.h"
 #include "ui/VOVER_OptionsMenue.h"
 

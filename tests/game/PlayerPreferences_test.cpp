@@ -6,9 +6,9 @@
 #include "base/Settings.h"
 #include "engine/render/Screen.h"
 #include "game/DataController.h"
+#include "interface/SwastikaToggle.h"
+#include "interface/Tooltip.h"
 #include "support/TestWorld.h"
-#include "ui/SwastikaToggle.h"
-#include "ui/Tooltip.h"
 #include "ui/VOVER_OptionsMenue.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "interface/Tooltip.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
-#include "ui/Tooltip.h"
 #include "ui/VOVER_OptionsMenue.h"
 
 namespace {
