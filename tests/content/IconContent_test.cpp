@@ -124,13 +124,14 @@ struct Icon {
     IconManager::SVG picture;
 };
 
-// Every member but the empty first one: nothing ever shows the icon of "no skill".
+// Every member but the empty one: nothing ever shows the icon of "no skill" or "no item". A
+// mission that went without a problem is a real result, so that first member is kept.
 template <class Key>
 std::vector<Icon> EveryMember(const std::string& prefix, const std::string& suffix,
                               IconManager::SVG (*get)(Key)) {
     std::vector<Icon> icons;
     for (Key key : engine::Enum<Key>::Values()) {
-        if (static_cast<int>(key) == 0) continue;
+        if (engine::Enum<Key>::ParseIgnoreCase("none") == key) continue;
         icons.push_back({prefix + engine::Enum<Key>::Name(key) + suffix, get(key)});
     }
     return icons;
@@ -182,6 +183,18 @@ const std::vector<IconFamily>& Families() {
              return ByName(
                  {"icon_SAmember", "icon_Gestapo", "icon_Wehrmacht", "icon_SovietSoldier"});
          }},
+        {"DisruptionTypes", kIconViewBox,
+         [] { return EveryMember<keys::DisruptionKey>("drpn_type_", "", &IconManager::GetSVG); }},
+        {"DisruptionResults", kIconViewBox,
+         [] {
+             return EveryMember<keys::DisruptionResult>("drpn_outcm_", "", &IconManager::GetSVG);
+         }},
+        {"Locations", kIconViewBox,
+         [] {
+             auto icons = EveryMember<keys::Location>("location_", "", &IconManager::GetSVG);
+             icons.push_back({"location_block", IconManager::UngroupedSVG("location_block")});
+             return icons;
+         }},
         {"Bandage", kPortraitViewBox,
          [] {
              return std::vector<Icon>{{"bandage", IconManager::Bandage()}};
@@ -216,7 +229,9 @@ TEST_P(IconFamilyTest, EveryKeyHasAWellFormedIconInTheIconFrame) {
         ASSERT_NE(icon.picture, nullptr) << icon.name << " is missing";
         EXPECT_EQ(SvgProblem(icon.picture->Svg(), GetParam().viewBox), "") << icon.name;
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+    // The registry probes for a location's "_noswk" variant first; only its own warning means a
+    // picture is missing.
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Couldn't find"));
 }
 
 INSTANTIATE_TEST_SUITE_P(RealContent, IconFamilyTest, ::testing::ValuesIn(Families()),
