@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/keys/DisruptionChoice.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
@@ -188,6 +189,20 @@ const std::vector<IconFamily>& Families() {
         {"DisruptionResults", kIconViewBox,
          [] {
              return EveryMember<keys::DisruptionResult>("drpn_outcm_", "", &IconManager::GetSVG);
+         }},
+        {"DisruptionChoices", kIconViewBox,
+         [] {
+             // Without its own picture a choice card falls back to the chance symbol, which the
+             // warning below still reports.
+             std::vector<Icon> icons;
+             for (auto choice : engine::Enum<keys::DisruptionChoice>::Values()) {
+                 if (choice == keys::DisruptionChoice::NONE) continue;
+                 const std::string name =
+                     "drpn_item_icon_" + engine::Enum<keys::DisruptionChoice>::Name(choice);
+                 icons.push_back(
+                     {name, IconManager::DisruptionChoiceSVG(name, ItemData::ItemKey::NONE)});
+             }
+             return icons;
          }},
         {"Locations", kIconViewBox,
          [] {
