@@ -2,11 +2,9 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +73,7 @@ std::string SvgProblem(const std::string& text, std::string_view viewBox) {
             continue;
         }
         if (!kDrawnElements.contains(name)) return "<" + name + "> is not drawn by the game";
+        if (name == "svg" && !open.empty()) return "a nested <svg>";
         if (open.empty()) {
             if (rootSeen) return "a second root element <" + name + ">";
             if (name != "svg") return "the root is <" + name + ">, not <svg>";
@@ -225,7 +224,8 @@ void LinkRealResources() {
                                  engine::Paths::ResourcesPath());
 }
 
-class IconFamilyTest : public ::testing::TestWithParam<IconFamily> {
+// The registry reads the real icon folder, starting from empty caches.
+class RealIcons : public ::testing::Test {
 protected:
     void SetUp() override {
         LinkRealResources();
@@ -235,6 +235,8 @@ protected:
 
     engine::TemporaryPaths paths_;
 };
+
+class IconFamilyTest : public RealIcons, public ::testing::WithParamInterface<IconFamily> {};
 
 TEST_P(IconFamilyTest, EveryKeyHasAWellFormedIconInTheIconFrame) {
     engine::LogCapture log;
@@ -252,23 +254,23 @@ TEST_P(IconFamilyTest, EveryKeyHasAWellFormedIconInTheIconFrame) {
 INSTANTIATE_TEST_SUITE_P(RealContent, IconFamilyTest, ::testing::ValuesIn(Families()),
                          [](const auto& info) { return info.param.name; });
 
-// A picture that no family names is still read by whoever asks for it by name, so it is held to
-// the same form; it also catches a drawing saved under a misspelt key.
-TEST(IconFolderTest, EveryPictureInTheFolderIsAWellFormedIcon) {
+using IconFolderTest = RealIcons;
+
+// A drawing saved under a misspelt or stale key would never be shown while its key went without
+// a picture; every file must be one the game asks for.
+TEST_F(IconFolderTest, EveryPictureInTheFolderIsOneTheGameAsksFor) {
+    std::set<std::string> asked;
+    for (const auto& family : Families())
+        for (const auto& icon : family.load()) asked.insert(icon.name);
     const fs::path folder = fs::path(ContentSource::SourceDir()) / "content/Resources/Icons";
     ASSERT_TRUE(fs::is_directory(folder)) << folder;
     int pictures = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".svg") continue;
         ++pictures;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const bool portrait = entry.path().stem() == "bandage";
-        EXPECT_EQ(SvgProblem(text.str(), portrait ? kPortraitViewBox : kIconViewBox), "")
-            << entry.path().filename();
+        EXPECT_TRUE(asked.contains(entry.path().stem().string())) << entry.path().filename();
     }
-    EXPECT_GT(pictures, 0);
+    EXPECT_EQ(pictures, static_cast<int>(asked.size()));
 }
 
 TEST(SvgProblemTest, NamesWhatTheGameCouldNotDraw) {
@@ -286,6 +288,7 @@ TEST(SvgProblemTest, NamesWhatTheGameCouldNotDraw) {
         {R"(<svg viewBox="0 0 128 128"><g>)", "<g> is never closed"},
         {R"(<svg viewBox="0 0 128 128"/><svg viewBox="0 0 128 128"/>)",
          "a second root element <svg>"},
+        {R"(<svg viewBox="0 0 128 128"><svg viewBox="0 0 8 8"/></svg>)", "a nested <svg>"},
         {"", "no <svg> element"},
     };
     for (const auto& c : cases) EXPECT_EQ(SvgProblem(c.svg, kIconViewBox), c.problem) << c.svg;
