@@ -109,7 +109,9 @@ IconManager::SVG IconManager::GetSVG(keys::Location location) {
     if (auto found = cache.find(location); found != cache.end()) return found->second;
     const std::string plain = "location_" + NameOf(location);
     SVG picture;
-    if (SwastikaToggle::NoSwastikas()) picture = Load(plain + "_noswk");
+    const std::string variant = std::string(kFolder) + "/" + plain + "_noswk";
+    if (SwastikaToggle::NoSwastikas() && engine::Resources::Exists<engine::VectorImage>(variant))
+        picture = Load(plain + "_noswk");
     if (!picture) picture = Load(plain);
     if (!picture) {
         engine::Log::Warning("Couldn't find image for Location: " + NameOf(location) + "\n");

@@ -33,6 +33,14 @@ public:
         return asset;
     }
 
+    // Whether Load would find the asset, without the warning a miss gives: for callers that try
+    // an optional variant before the asset they need.
+    template <class T>
+    static bool Exists(std::string_view path) {
+        return FindCached(std::type_index(typeid(T)), path) ||
+               !FindFile(path, ResourceType<T>::Extensions()).empty();
+    }
+
     // Every asset of the type in the folder and its subfolders, sorted by asset name.
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {

@@ -55,6 +55,15 @@ TEST_F(ResourcesTest, AMissingAssetIsNullWithOneWarning) {
     EXPECT_TRUE(log.Contains("Images/none"));
 }
 
+TEST_F(ResourcesTest, AskingWhetherAnAssetExistsWarnsAboutNothing) {
+    Put("Images/flag.svg", "<svg width='10' height='10'/>");
+    engine::LogCapture log;
+    EXPECT_TRUE(Resources::Exists<engine::VectorImage>("Images/flag"));
+    EXPECT_FALSE(Resources::Exists<engine::TextAsset>("Images/flag"));
+    EXPECT_FALSE(Resources::Exists<engine::VectorImage>("Images/none"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
 TEST_F(ResourcesTest, ImagesKnowTheirNativeSize) {
     Put("Icons/a.svg",
         "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"\n width=\"64px\" "
