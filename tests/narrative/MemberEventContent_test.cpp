@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NarrativeFixture.h"
+#include "base/CSVHelper.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
@@ -111,6 +112,51 @@ TEST_F(MemberEventContentTest, EveryScriptPlaysThroughEveryChoiceToAnOutcomeItsE
                         EXPECT_TRUE(story.Warnings().empty());
                     });
             }
+    }
+}
+
+// An outcome's tokens and missions name the chapter's own action rows: a token no row asks
+// for shows no unlock card, a mission the chapter lacks sends nobody, and an event waiting
+// for a token nothing gives never comes.
+TEST_F(MemberEventContentTest, TokensAndMissionsOfTheEventsBelongToTheirChaptersActions) {
+    Build();
+    LinkRealResources();
+    auto* parent = engine::GameObject::Create("Catalogues");
+    using Action = keys::ActionKey;
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        SCOPED_TRACE(chapter);
+        CSVHelper table = CSVHelper::CreateFromString(
+            ReadFile(ContentSource::SourceDir() + "/content/datatables/actiondata_ch" +
+                     std::to_string(chapter) + ".csv"),
+            ",");
+        std::set<std::string> rows, required, produced;
+        for (const CSVHelper::Line line : table) {
+            rows.emplace(line["ActionName"]);
+            required.emplace(line["RequiredToken"]);
+            produced.emplace(line["ProducedToken"]);
+        }
+        ASSERT_FALSE(rows.empty());
+        const auto events = MemberEventCatalogue::BuildChapter(chapter, *parent);
+        for (MemberEventObject* event : events)
+            for (const auto& outcome : event->outcomes) {
+                for (Action token : outcome.addedMissionTokens)
+                    produced.insert(engine::Enum<Action>::Name(token));
+            }
+        for (MemberEventObject* event : events) {
+            SCOPED_TRACE(event->scriptName);
+            if (event->requiredMissionToken != Action::NONE)
+                EXPECT_TRUE(
+                    produced.count(engine::Enum<Action>::Name(event->requiredMissionToken)));
+            for (const auto& outcome : event->outcomes) {
+                for (Action token : outcome.addedMissionTokens)
+                    EXPECT_TRUE(required.count(engine::Enum<Action>::Name(token)))
+                        << engine::Enum<Action>::Name(token);
+                for (const auto& person : outcome.characterOutcomes)
+                    if (person.sentOnMission != Action::NONE)
+                        EXPECT_TRUE(rows.count(engine::Enum<Action>::Name(person.sentOnMission)))
+                            << engine::Enum<Action>::Name(person.sentOnMission);
+            }
+        }
     }
 }
 
