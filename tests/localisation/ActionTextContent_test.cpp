@@ -34,16 +34,19 @@ std::multiset<std::string> Tokens(const std::string& text) {
     return tokens;
 }
 
-struct Row {
-    std::string name;
-    std::string description;
-};
+constexpr const char* kColumns[] = {"FriendlyName", "Description", "Finale",
+                                    "SuccessText",  "GroupStory",  "UnlockStory"};
+
+// A row's texts in column order; the name and the description come first.
+using Row = std::vector<std::string>;
 
 std::map<std::string, Row> Rows(const CSVHelper& table) {
     std::map<std::string, Row> rows;
-    for (const CSVHelper::Line line : table)
-        rows.try_emplace(std::string(line["ID"]),
-                         Row{std::string(line["FriendlyName"]), std::string(line["Description"])});
+    for (const CSVHelper::Line line : table) {
+        Row row;
+        for (const char* column : kColumns) row.emplace_back(line[column]);
+        rows.try_emplace(std::string(line["ID"]), std::move(row));
+    }
     return rows;
 }
 
@@ -75,11 +78,15 @@ TEST_F(ActionTextContentTest, EveryLanguageNamesAndDescribesEveryActionWithTheEn
             SCOPED_TRACE(name + " " + id);
             auto it = own.find(id);
             ASSERT_NE(it, own.end());
-            EXPECT_FALSE(it->second.name.empty());
-            EXPECT_NE(it->second.name, source.name);
-            EXPECT_EQ(Tokens(it->second.name), Tokens(source.name));
-            EXPECT_EQ(it->second.description.empty(), source.description.empty());
-            EXPECT_EQ(Tokens(it->second.description), Tokens(source.description));
+            const Row& translated = it->second;
+            EXPECT_FALSE(translated[0].empty());
+            EXPECT_NE(translated[0], source[0]);
+            EXPECT_EQ(translated[1].empty(), source[1].empty());
+            // The other texts may still be left to English; those written keep its tokens.
+            for (size_t column = 0; column < source.size(); ++column)
+                if (!translated[column].empty())
+                    EXPECT_EQ(Tokens(translated[column]), Tokens(source[column]))
+                        << kColumns[column];
         }
     }
 }
