@@ -1,4 +1,6 @@
 #include <array>
+#include <map>
+#include <string_view>
 
 #include "base/RunState.h"
 #include "base/TableCells.h"
@@ -22,18 +24,51 @@ constexpr std::array<VOVER_File::LocaID, 4> kNews{
 
 constexpr int kFirstActionHeadline = 100;
 
+struct ActionTextColumn {
+    std::string_view name;
+    std::string ActionTextData::*text;
+};
+
+constexpr std::array<ActionTextColumn, 6> kActionTextColumns{
+    ActionTextColumn{"FriendlyName", &ActionTextData::friendlyName},
+    ActionTextColumn{"Description", &ActionTextData::description},
+    ActionTextColumn{"Finale", &ActionTextData::finale},
+    ActionTextColumn{"SuccessText", &ActionTextData::success},
+    ActionTextColumn{"GroupStory", &ActionTextData::group_story},
+    ActionTextColumn{"UnlockStory", &ActionTextData::unlock}};
+
+std::map<ActionTextData::ActionTextID, ActionTextData> EnglishActionTexts() {
+    std::map<ActionTextData::ActionTextID, ActionTextData> english;
+    for (const CSVHelper::Line line :
+         LocaTable::ReadEnglish(VOVER_File::LocaID::UnifiedActionTexts)) {
+        ActionTextData texts;
+        texts.SerializeFromCSV(line);
+        english.try_emplace(texts.textID, std::move(texts));
+    }
+    return english;
+}
+
 }  // namespace
 
+// A translation is written a column at a time: a text it leaves empty, or a row it does not
+// have yet, is the English one rather than a bracketed key.
 void LocalisationTexts::SetUnifiedActionTexts(Localisation::Language language) {
     unifiedActionTexts.clear();
     CSVHelper table = LocaTable::Read(VOVER_File::LocaID::UnifiedActionTexts, language);
+    std::map<ActionTextID, ActionTextData> english;
+    if (language != Localisation::Language::English) english = EnglishActionTexts();
     for (const CSVHelper::Line line : table) {
         ActionTextData texts;
         texts.SerializeFromCSV(line);
+        if (auto it = english.find(texts.textID); it != english.end())
+            for (const ActionTextColumn& column : kActionTextColumns)
+                if (line.TryCell(column.name).value_or(std::string_view{}).empty())
+                    texts.*column.text = it->second.*column.text;
         if (!unifiedActionTexts.try_emplace(texts.textID, texts).second)
             engine::Log::Warning("Data\tDuplicate ActionTextID " +
                                  engine::Enum<ActionTextID>::Name(texts.textID));
     }
+    for (auto& [id, texts] : english) unifiedActionTexts.try_emplace(id, std::move(texts));
 }
 
 void LocalisationTexts::UpdateActionTexts_OLD(Localisation::Language language) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NarrativeFixture.h"
+#include "base/CSVHelper.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
@@ -21,15 +22,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::LogLevel;
 
-// The installed resources are the content folder itself.
-void LinkRealResources() {
-    fs::create_directories(engine::Paths::DataPath());
-    fs::remove_all(engine::Paths::ResourcesPath());
-    fs::create_directory_symlink(ContentSource::SourceDir() + "/content/Resources",
-                                 engine::Paths::ResourcesPath());
+// A script's "narrativeOutcome" names a member-event key or an action key, or stays empty.
+bool NamesAKey(const std::string& token) {
+    if (token.empty()) return true;
+    auto key = engine::Enum<keys::MemberEventKey>::Parse(token);
+    auto action = engine::Enum<keys::ActionKey>::Parse(token);
+    return (key && engine::Enum<keys::MemberEventKey>::Name(*key) == token) ||
+           (action && engine::Enum<keys::ActionKey>::Name(*action) == token);
 }
 
 // Every script path through the choices, as the list of choice indices taken.
@@ -66,7 +67,8 @@ TEST_F(MemberEventContentTest, EveryScriptPlaysThroughEveryChoiceToAnOutcomeItsE
     std::vector<MemberEventObject*> built;
     for (int chapter = 1; chapter <= 4; ++chapter) {
         auto chapterEvents = MemberEventCatalogue::BuildChapter(chapter, *parent);
-        EXPECT_GE(chapterEvents.size(), chapter == 1 ? 6u : 3u) << chapter;
+        EXPECT_GE(chapterEvents.size(), 6u) << chapter;
+        EXPECT_LE(chapterEvents.size(), 8u) << chapter;
         built.insert(built.end(), chapterEvents.begin(), chapterEvents.end());
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
@@ -76,33 +78,84 @@ TEST_F(MemberEventContentTest, EveryScriptPlaysThroughEveryChoiceToAnOutcomeItsE
         SCOPED_TRACE(event->scriptName);
         EXPECT_TRUE(keys.insert(event->memberEventKey).second);
         ASSERT_TRUE(event->inkJSONAsset);
-        for (const std::string& suffix : {std::string(), std::string("_de")}) {
-            auto script = engine::Resources::Load<engine::TextAsset>(event->scriptName + suffix);
-            if (!script) continue;
-            MemberEventController::MemberEvent meeting;
-            meeting.identifier = event->memberEventKey;
-            PlayEveryPath(
-                script->Text(), {},
-                [&](engine::ink::Story& story) {
-                    for (const char* role : {"memberOnes", "memberTwos", "memberThrees"}) {
-                        NarrativeVariables::SetString(story, std::string(role) + "_sur_name",
-                                                      "Ida");
-                        NarrativeVariables::SetString(story, std::string(role) + "_gender",
-                                                      "female");
-                    }
-                    MemberEventStory::SetVariables(story, meeting, *controller);
-                    // The chapter's own stock, so that choices offered only with it are played.
-                    for (const char* stock : {"medicine", "coal", "cigarettes", "money"})
-                        if (NarrativeVariables::Has(story, stock))
-                            NarrativeVariables::SetInt(story, stock, 2);
-                },
-                [&](engine::ink::Story& story, const std::vector<int>& path) {
-                    const int outcome = MemberEventStory::Outcome(story);
-                    EXPECT_GE(outcome, 0) << path.size();
-                    EXPECT_LT(outcome, static_cast<int>(event->outcomes.size()));
-                    EXPECT_TRUE(NarrativeVariables::Has(story, "narrativeOutcome"));
-                    EXPECT_TRUE(story.Warnings().empty());
-                });
+        for (const std::string& suffix : {std::string(), std::string("_de")})
+            for (const int stock : {0, 50}) {
+                auto script =
+                    engine::Resources::Load<engine::TextAsset>(event->scriptName + suffix);
+                if (!script) continue;
+                MemberEventController::MemberEvent meeting;
+                meeting.identifier = event->memberEventKey;
+                PlayEveryPath(
+                    script->Text(), {},
+                    [&](engine::ink::Story& story) {
+                        for (const char* role : {"memberOnes", "memberTwos", "memberThrees"}) {
+                            NarrativeVariables::SetString(story, std::string(role) + "_sur_name",
+                                                          "Ida");
+                            NarrativeVariables::SetString(story, std::string(role) + "_gender",
+                                                          "female");
+                        }
+                        MemberEventStory::SetVariables(story, meeting, *controller);
+                        // Without stock and with plenty, so that every choice that depends on
+                        // it is played and none is left without a way out.
+                        for (const char* item : {"medicine", "coal", "cigarettes", "money"})
+                            if (NarrativeVariables::Has(story, item))
+                                NarrativeVariables::SetInt(story, item, stock);
+                    },
+                    [&](engine::ink::Story& story, const std::vector<int>& path) {
+                        const int outcome = MemberEventStory::Outcome(story);
+                        EXPECT_GE(outcome, 0) << path.size();
+                        EXPECT_LT(outcome, static_cast<int>(event->outcomes.size()));
+                        EXPECT_TRUE(NarrativeVariables::Has(story, "narrativeOutcome"));
+                        EXPECT_TRUE(
+                            NamesAKey(NarrativeVariables::GetString(story, "narrativeOutcome")))
+                            << NarrativeVariables::GetString(story, "narrativeOutcome");
+                        EXPECT_TRUE(story.Warnings().empty());
+                    });
+            }
+    }
+}
+
+// An outcome's tokens and missions name the chapter's own action rows: a token no row asks
+// for shows no unlock card, a mission the chapter lacks sends nobody, and an event waiting
+// for a token nothing gives never comes.
+TEST_F(MemberEventContentTest, TokensAndMissionsOfTheEventsBelongToTheirChaptersActions) {
+    Build();
+    LinkRealResources();
+    auto* parent = engine::GameObject::Create("Catalogues");
+    using Action = keys::ActionKey;
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        SCOPED_TRACE(chapter);
+        CSVHelper table = CSVHelper::CreateFromString(
+            ReadFile(ContentSource::SourceDir() + "/content/datatables/actiondata_ch" +
+                     std::to_string(chapter) + ".csv"),
+            ",");
+        std::set<std::string> rows, required, produced;
+        for (const CSVHelper::Line line : table) {
+            rows.emplace(line["ActionName"]);
+            required.emplace(line["RequiredToken"]);
+            produced.emplace(line["ProducedToken"]);
+        }
+        ASSERT_FALSE(rows.empty());
+        const auto events = MemberEventCatalogue::BuildChapter(chapter, *parent);
+        for (MemberEventObject* event : events)
+            for (const auto& outcome : event->outcomes) {
+                for (Action token : outcome.addedMissionTokens)
+                    produced.insert(engine::Enum<Action>::Name(token));
+            }
+        for (MemberEventObject* event : events) {
+            SCOPED_TRACE(event->scriptName);
+            if (event->requiredMissionToken != Action::NONE)
+                EXPECT_TRUE(
+                    produced.count(engine::Enum<Action>::Name(event->requiredMissionToken)));
+            for (const auto& outcome : event->outcomes) {
+                for (Action token : outcome.addedMissionTokens)
+                    EXPECT_TRUE(required.count(engine::Enum<Action>::Name(token)))
+                        << engine::Enum<Action>::Name(token);
+                for (const auto& person : outcome.characterOutcomes)
+                    if (person.sentOnMission != Action::NONE)
+                        EXPECT_TRUE(rows.count(engine::Enum<Action>::Name(person.sentOnMission)))
+                            << engine::Enum<Action>::Name(person.sentOnMission);
+            }
         }
     }
 }

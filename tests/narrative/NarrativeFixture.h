@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ink/Story.h"
+#include "engine/io/Paths.h"
 #include "engine/io/TextAsset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,15 @@ public:
     static std::shared_ptr<engine::ink::Story> TestStory(const std::string& name) {
         return std::shared_ptr<engine::ink::Story>(
             engine::ink::Story::FromJson(TestStoryJson(name)));
+    }
+
+    // The installed resources are the content folder itself.
+    static void LinkRealResources() {
+        namespace fs = std::filesystem;
+        fs::create_directories(engine::Paths::DataPath());
+        fs::remove_all(engine::Paths::ResourcesPath());
+        fs::create_directory_symlink(ContentSource::SourceDir() + "/content/Resources",
+                                     engine::Paths::ResourcesPath());
     }
 
     static void RegisterTemplates() {

@@ -166,4 +166,35 @@ TEST_F(GameTextsTest, ActionTextsByIdWithPlaceholdersForTheRest) {
     EXPECT_EQ(texts.unifiedActionTexts.size(), 2u);
 }
 
+// Regression: a translation with only the names and descriptions written showed every other
+// text of the row as a bracketed key, and its missing rows as bracketed names.
+TEST_F(GameTextsTest, ATranslationsEmptyCellsAndMissingRowsReadAsEnglish) {
+    constexpr const char* kHeader =
+        "ID\tFriendlyName\tDescription\tFinale\tSuccessText\tGroupStory\tUnlockStory\n";
+    world.PutLanguageTable("en", "ActionText_en",
+                           std::string(kHeader) +
+                               "BUY_PAPER\tBuy paper\tA stationer sells.\tWe pay.\tWe have "
+                               "paper.\tPaper bought.\t\n"
+                               "BUY_PAINT\tBuy paint\tA painter sells.\tWe pay.\tWe have "
+                               "paint.\tPaint bought.\tA painter.\n");
+    world.PutLanguageTable("de", "ActionText_de",
+                           std::string(kHeader) +
+                               "BUY_PAPER\tPapier kaufen\tEin Schreibwarenhändler verkauft.\t\t"
+                               "\t\t\n");
+    Open(Language::German);
+    LocalisationTexts& texts = Localisation::texts();
+    texts.SetUnifiedActionTexts(Language::German);
+    using ID = ActionTextData::ActionTextID;
+    const ActionTextData& paper = texts.GetActionText(ID::BUY_PAPER);
+    EXPECT_EQ(paper.friendlyName, "Papier kaufen");
+    EXPECT_EQ(paper.description, "Ein Schreibwarenhändler verkauft.");
+    EXPECT_EQ(paper.finale, "We pay.");
+    EXPECT_EQ(paper.success, "We have paper.");
+    EXPECT_EQ(paper.group_story, "Paper bought.");
+    EXPECT_EQ(paper.unlock, "(BUY_PAPER unlock_text)") << "English has none either";
+    EXPECT_EQ(texts.GetActionText(ID::BUY_PAINT).friendlyName, "Buy paint");
+    EXPECT_EQ(texts.GetActionText(ID::BUY_PAINT).unlock, "A painter.");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 }  // namespace
