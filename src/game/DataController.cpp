@@ -37,6 +37,7 @@ void DataController::Awake() {
                                                           &DataController::AfterHistoricScene);
     InkController::HistoricStoryStarting.Subscribe(this, &DataController::QuietForHistoricStory);
     SubscribePersonMessages();
+    SubscribeAchievementHooks();
     StartCoroutine(LoadingSequence());
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
     week = debugMode.startingWeek >= 2 ? debugMode.startingWeek : 1;

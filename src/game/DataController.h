@@ -239,6 +239,8 @@ private:
     void LogMemberInjured(MemberData& member, int woundedWeeks);
     void LogMemberDied(MemberData& member);
     void LogSkillChange(MemberData& member, MemberData::Ability skill, int value);
+    void AskArrestTutorial(MemberData& arrested);
+    void SubscribeAchievementHooks();
     void CheckTuning();
     void ReleaseVanishedAction(const ActionObject_serialised& saved);
     engine::Routine LoadingSequence();

@@ -8,7 +8,9 @@
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "members/ProgressTracker.h"
+#include "resolution/ArrestController.h"
 #include "ui/GameMessageLog.h"
+#include "ui/TutorialManager.h"
 
 void GameSystemData::SetSupporter(int value) {
     supporter = std::max(value, 0);
@@ -139,12 +141,18 @@ void DataController::SubscribePersonMessages() {
     MemberData::Injured.Subscribe(this, &DataController::LogMemberInjured);
     MemberData::Died.Subscribe(this, &DataController::LogMemberDied);
     MemberData::SkillChangeAnnounced.Subscribe(this, &DataController::LogSkillChange);
+    ArrestController::MemberArrested.Subscribe(this, &DataController::AskArrestTutorial);
 }
 
 void DataController::UnsubscribePersonMessages() {
     MemberData::Injured.Unsubscribe(this, &DataController::LogMemberInjured);
     MemberData::Died.Unsubscribe(this, &DataController::LogMemberDied);
     MemberData::SkillChangeAnnounced.Unsubscribe(this, &DataController::LogSkillChange);
+    ArrestController::MemberArrested.Unsubscribe(this, &DataController::AskArrestTutorial);
+}
+
+void DataController::AskArrestTutorial(MemberData&) {
+    TutorialManager::Call(VOVER::Tutorial::Member_Arrested);
 }
 
 void DataController::LogMemberInjured(MemberData& member, int woundedWeeks) {

@@ -81,9 +81,12 @@ void ProgressTracker::NextChapter([[maybe_unused]] GameSystemData::Chapter chapt
 void ProgressTracker::Track(ItemData::ItemKey itemKey, int amount) {
     ProgressTracker* tracker = instance.Get();
     if (!tracker) return;
-    tracker->playthroughProgress.Track(itemKey, amount);
-    tracker->overallProgress.Track(itemKey, amount);
-    tracker->chapterProgress.Track(itemKey, amount);
+    for (auto [record, scope] : {std::pair{&tracker->playthroughProgress, Scope::Game},
+                                 std::pair{&tracker->overallProgress, Scope::Overall},
+                                 std::pair{&tracker->chapterProgress, Scope::Chapter}}) {
+        record->Track(itemKey, amount);
+        ItemProgressTracked.Raise(itemKey, record->itemsGained[itemKey], scope);
+    }
     std::vector<PerkKey> met = tracker->perkData.CheckFullfilled(
         keys::PerkConditionType::GainedItem, static_cast<int>(itemKey));
     tracker->readyToActivate.insert(tracker->readyToActivate.end(), met.begin(), met.end());
@@ -99,9 +102,13 @@ void ProgressTracker::Track(const ActionObject& mission) {
         engine::Log::Warning("Progress\tA mission without its action row is not counted.\n");
         return;
     }
-    tracker->playthroughProgress.Track(*data);
-    tracker->overallProgress.Track(*data);
-    tracker->chapterProgress.Track(*data);
+    for (auto [record, scope] : {std::pair{&tracker->playthroughProgress, Scope::Game},
+                                 std::pair{&tracker->overallProgress, Scope::Overall},
+                                 std::pair{&tracker->chapterProgress, Scope::Chapter}}) {
+        record->Track(*data);
+        SabotagesTracked.Raise(*record, scope);
+    }
+    MissionProgressTracked.Raise(mission, Scope::Overall);
     if (data->missionType == ActionData::MissionType::Leader) {
         tracker->chapterProgress.lastLeaderMission = data->actionKey;
         tracker->playthroughProgress.lastLeaderMission = data->actionKey;
@@ -126,6 +133,7 @@ void ProgressTracker::Track_PlayerArrest() {
     ++tracker->chapterProgress.playerArrested;
     ++tracker->playthroughProgress.playerArrested;
     ++tracker->overallProgress.playerArrested;
+    ArrestedStateTracked.Raise(tracker->playthroughProgress.playerArrested);
 }
 
 bool ProgressTracker::IsPerkActive(PerkKey perk) {

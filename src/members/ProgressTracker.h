@@ -13,7 +13,9 @@
 #include "base/actions/ActionKey.h"
 #include "base/actions/ActionType.h"
 #include "base/actions/CategoryKey.h"
+#include "base/keys/AchievementUnlockType.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "members/PerksData.h"
 
@@ -58,6 +60,13 @@ public:
     };
 
     static inline engine::Ref<ProgressTracker> instance;
+    using Scope = keys::EAchievementUnlockType;
+    // What the achievements are told, record by record: the achievement keeper sits beside
+    // this library, so the run passes these on to it.
+    static inline engine::StaticEvent<ItemData::ItemKey, int, Scope> ItemProgressTracked;
+    static inline engine::StaticEvent<const ProgressData&, Scope> SabotagesTracked;
+    static inline engine::StaticEvent<const ActionObject&, Scope> MissionProgressTracked;
+    static inline engine::StaticEvent<int> ArrestedStateTracked;
 
     PerksData perkData;
     ProgressData playthroughProgress;

@@ -22,6 +22,7 @@ public:
     virtual void UploadCloudSave([[maybe_unused]] std::string_view fileName,
                                  [[maybe_unused]] const std::vector<unsigned char>& data) {}
     virtual void UploadCloudSettings([[maybe_unused]] const Settings& settings) {}
+    virtual void UnlockAchivements([[maybe_unused]] std::string_view achievementKey) {}
 
 protected:
     void Awake() override;

@@ -49,6 +49,7 @@ int ArrestController::ArrestMember(MemberData& member, int weeks) {
         engine::Log::Warning("Arrest\t" + member.fullName() + " is dead and cannot be arrested.\n");
         return 0;
     }
+    MemberArrested.Raise(member);
     RunState* controller = RunState::Current();
     member.status = MemberData::Status::arrested;
     member.SetHowLongMemberIsArrested(weeks);

@@ -7,6 +7,7 @@
 #include "base/actions/ActionKey.h"
 #include "base/keys/DistrictKey.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "resolution/PersecutedData.h"
 
@@ -32,6 +33,9 @@ public:
     static constexpr int kGenerationTries = 20;
 
     static inline engine::Ref<ArrestController> instance;
+    // A living member is about to be arrested; the game asks for the arrest tutorial, which
+    // lives in the interface above this library.
+    static inline engine::StaticEvent<MemberData&> MemberArrested;
 
     PersecutedList imprisonedPersecuted;
     PersecutedList recentlyFreed;

@@ -50,17 +50,24 @@ MissionController::OutcomeRef MissionController::CalculateMissionOutcome(ActionO
     outcome->itemKeyOfGained = data->gainedItem == ItemData::ItemKey::RANDOM
                                    ? ItemData::TransformRandomItemToRegularItem()
                                    : data->gainedItem;
+    if (locationPicture) {
+        outcome->actionSVG = locationPicture(*data);
+        if (!outcome->actionSVG)
+            engine::Log::Warning("No image found for " + KeyName(action.actionKey));
+    }
     for (const auto& member : action.involvedMember)
         if (member) outcome->portraits.push_back(member->portraitDataSVG);
 
+    // Once evaluated the action is under way, whether it ends now or runs on: its costs are
+    // paid exactly once, and a repeated action evaluated again next week does not pay again.
     if (action.actionStartedThisWeek) action.SubstractMissionCosts();
+    action.actionStartedThisWeek = false;
     // Members may leave the action while their time is counted down.
     const std::vector<std::shared_ptr<MemberData>> involved = action.involvedMember;
     action.duration -= 1;
     if (action.duration >= 1) {
         for (const auto& member : involved)
             if (member) DeductTimeOfActionInMember(*member, action);
-        action.actionStartedThisWeek = false;
         return outcome;
     }
 

@@ -27,8 +27,11 @@ public:
     std::optional<ItemData> item;
     float itemEffect = 0;
     int usedAmount = 0;
+    // Money is a resource: among resources only it carries a saving throw, so it is the one
+    // resource that helps, in full, as the rule of the usable amounts has it.
     std::vector<ItemData::Type> useful{ItemData::Type::BRIBE, ItemData::Type::WEAPON,
-                                       ItemData::Type::DECEPTION, ItemData::Type::VEHICLE};
+                                       ItemData::Type::DECEPTION, ItemData::Type::VEHICLE,
+                                       ItemData::Type::RESOURCE};
     keys::DisruptionResult result = keys::DisruptionResult::NOPROBLEM;
 
     // The stacks that help: a saving throw above 0, counted once per useful type they match.

@@ -70,7 +70,11 @@ const std::vector<DescriptiveTable>& Tables() {
         {"Quirks_{language}.tsv", {"English(m)", "English(f)", "Description"}, {"Description"}, {}},
         {"ActionText/ActionText_{language}.tsv", With(kAction, "FriendlyName"), kAction, {}},
         {"ActionText/disruptionText_{language}.tsv", {"English"}, {"English"}, {}, true},
-        {"ShortText_{language}.tsv", {"English"}, {"English"}, {"{amount}", "{district}"}, true},
+        {"ShortText_{language}.tsv",
+         {"English"},
+         {"English"},
+         {"{amount}", "{district}", "{mission_name}"},
+         true},
         {"Statement/Statement_Ch1_{language}.tsv", {"English"}, {"English"}, {}},
         {"Story/FixedCharacters_{language}.tsv", {"English"}, {}, {}},
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "ResolutionFixture.h"
@@ -92,6 +93,20 @@ TEST_F(ArrestMemberTest, TheDeadAreNotArrestedAndCostNoMorale) {
         EXPECT_TRUE(
             cap.Contains(engine::LogLevel::Warning, "Gone Brandt is dead and cannot be arrested."));
     }
+}
+
+TEST_F(ArrestMemberTest, EveryArrestOfTheLivingIsAnnouncedBeforeItTakesHoldAndNoneOfTheDead) {
+    auto living = Person("Living", true);
+    auto dead = Person("Dead", true);
+    dead->status = Status::dead;
+    std::vector<std::string> announced;
+    engine::SubscriptionId id = ArrestController::MemberArrested.Subscribe([&](MemberData& m) {
+        announced.push_back(m.surName + ":" + engine::Enum<Status>::Name(m.status));
+    });
+    arrests->ArrestMember(*living, 2);
+    arrests->ArrestMember(*dead, 2);
+    ArrestController::MemberArrested.Unsubscribe(id);
+    EXPECT_EQ(announced, (std::vector<std::string>{"Living:active"}));
 }
 
 TEST_F(ArrestMemberTest, PrisonTimeCountsDownToZeroAndStaysThere) {

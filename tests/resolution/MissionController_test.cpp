@@ -27,6 +27,8 @@ struct ControllerFixture : CalculatorFixture {
         row->SetActionTexts(texts);
     }
 
+    ~ControllerFixture() { MissionController::locationPicture = nullptr; }
+
     // The roll of the disruption test, 0 to 100.
     static void Attempt(int value) {
         engine::Random::Script({engine::Random::DrawFor(value, 0, 101)});
@@ -49,6 +51,23 @@ TEST_F(MissionControllerTest,
     EXPECT_TRUE(outcome->missionSuccessful);
     EXPECT_EQ(outcome->missionDescription, "Done.");
     EXPECT_FALSE(outcome->interrupted);
+}
+
+TEST_F(MissionControllerTest, TheOutcomeShowsThePictureGivenForItsRowOrWarnsThatThereIsNone) {
+    row->required_skill_1 = MemberData::Ability::none;
+    auto picture = engine::VectorImage::FromMemory("Prison", "<svg width='4' height='3'/>");
+    ASSERT_NE(picture, nullptr);
+    std::vector<const ActionData*> asked;
+    MissionController::locationPicture = [&](const ActionData& data) {
+        asked.push_back(&data);
+        return asked.size() == 1 ? picture : nullptr;
+    };
+    EXPECT_EQ(missions->CalculateMissionOutcome(*action)->actionSVG, picture);
+    action->duration = 1;
+    engine::LogCapture cap;
+    EXPECT_EQ(missions->CalculateMissionOutcome(*action)->actionSVG, nullptr);
+    EXPECT_EQ(asked, (std::vector<const ActionData*>{row.get(), row.get()}));
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "No image found for PRINT_FLYER"));
 }
 
 TEST_F(MissionControllerTest, AFailedRollWithoutADisruptionCompanionIsAPlainFailure) {
@@ -98,6 +117,45 @@ TEST_F(MissionControllerTest, AnUnfinishedActionOnlyCountsDownItsMembersTime) {
     EXPECT_TRUE(outcome->missionDescription.empty());
     EXPECT_EQ(member->xp, 0);
 }
+
+struct StartedCase {
+    const char* name;
+    int duration;
+    bool repeated;
+};
+
+void PrintTo(const StartedCase& c, std::ostream* os) { *os << c.name; }
+
+class StartedThisWeekTest : public ::testing::TestWithParam<StartedCase>,
+                            public ControllerFixture {};
+
+// The first evaluation pays the costs and marks the action as under way, whether it ends in
+// that week or runs on; a later evaluation of the same object pays nothing again.
+TEST_P(StartedThisWeekTest, TheFirstEvaluationPaysTheCostsOnceAndMarksTheActionUnderWay) {
+    const StartedCase& c = GetParam();
+    row->required_skill_1 = MemberData::Ability::none;
+    row->requiredItems = {{Item::PAPER, 2}};
+    action->duration = c.duration;
+    action->doEveryWeek = c.repeated;
+    action->missionInventory.Add(Item::PAPER, 5);
+    auto member = Member(4);
+    member->AddMemberToAction(*action);
+    member->weeksBusy = c.duration;
+    missions->CalculateMissionOutcome(*action);
+    EXPECT_FALSE(action->actionStartedThisWeek);
+    EXPECT_EQ(action->missionInventory.Count(Item::PAPER), 3);
+    for (int week = 1; week < c.duration + 2; ++week) missions->CalculateMissionOutcome(*action);
+    EXPECT_EQ(action->missionInventory.Count(Item::PAPER), 3);
+    EXPECT_FALSE(action->actionStartedThisWeek);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartedThisWeekTest,
+                         ::testing::Values(StartedCase{"OneWeek", 1, false},
+                                           StartedCase{"ThreeWeeks", 3, false},
+                                           StartedCase{"RepeatedEveryWeek", 1, true}),
+                         [](const ::testing::TestParamInfo<StartedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MissionControllerTest, ExperienceHeatAndThreatGoToTheMembersAndTheDistrict) {
     row->mission_risk = 0;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "base/VOVER_File.h"
 #include "game/DataController.h"
@@ -79,17 +80,22 @@ TEST_F(RealContentTest, EveryTableReadsWithoutAWarning) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// Rows that share their texts are one action to the player, such as the release missions
+// offered once for each arrested member.
 TEST_F(RealContentTest, EachChapterHasItsActionsWeeksAndLeaderMission) {
-    std::map<int, int> perChapter;
+    std::map<int, std::set<std::string>> perChapter;
     std::map<int, int> leaders;
     for (const auto& row : controller->allActionData) {
         int chapter = static_cast<int>(row->actionKey) / 1000;
-        ++perChapter[chapter];
+        perChapter[chapter].insert(
+            row->usedActionTexts.empty()
+                ? engine::Enum<keys::ActionKey>::Name(row->actionKey)
+                : engine::Enum<ActionTextData::ActionTextID>::Name(row->usedActionTexts.front()));
         if (row->missionType == keys::MissionType::Leader) ++leaders[chapter];
     }
     for (int chapter = 0; chapter < 4; ++chapter) {
-        EXPECT_GE(perChapter[chapter], 15) << chapter;
-        EXPECT_LE(perChapter[chapter], 30) << chapter;
+        EXPECT_GE(perChapter[chapter].size(), 15u) << chapter;
+        EXPECT_LE(perChapter[chapter].size(), 30u) << chapter;
         EXPECT_EQ(leaders[chapter], 1) << chapter;
         controller->LoadDateData(static_cast<GameSystemData::Chapter>(chapter));
         // The last chapter ends with a historic scene after its twentieth week, so its table

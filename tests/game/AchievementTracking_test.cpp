@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/actions/ActionObject.h"
+#include "engine/core/GameObject.h"
+#include "members/ProgressTracker.h"
+#include "platform/AchivementManager.h"
+#include "platform/PlatformManagerBase.h"
+#include "support/RealContentFixture.h"
+
+namespace {
+
+using Item = ItemData::ItemKey;
+using Key = keys::ActionKey;
+
+// The platform seam as the achievements reach it: every key passed on, in order.
+class RecordingPlatform : public PlatformManagerBase {
+public:
+    static inline std::vector<std::string> unlocked;
+    void UnlockAchivements(std::string_view achievementKey) override {
+        unlocked.emplace_back(achievementKey);
+    }
+};
+
+// The game booted, its achievement rows replaced by the case's and its platform seam by a
+// recorder, so each case shows what the tracker's counts earn through the run's hooks.
+class AchievementTrackingTest : public RealContentFixture {
+public:
+    ProgressTracker* tracker = nullptr;
+
+protected:
+    void SetUp() override {
+        RealContentFixture::SetUp();
+        ASSERT_TRUE(StartPersistent());
+        tracker = ProgressTracker::instance.Get();
+        ASSERT_NE(tracker, nullptr);
+        ASSERT_NE(AchivementManager::instance.Get(), nullptr);
+        if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
+            engine::DestroyImmediate(&platform->gameObject());
+        engine::GameObject::Create("Platform")->AddComponent<RecordingPlatform>();
+        RecordingPlatform::unlocked.clear();
+    }
+
+    void Rows(std::vector<AchivementManager::Achievement> rows) {
+        AchivementManager::instance.Get()->achievements = std::move(rows);
+    }
+
+public:
+    ActionObject& Mission(Key key, keys::ActionType type) {
+        auto row = std::make_shared<ActionData>();
+        row->actionKey = key;
+        row->actionType = type;
+        auto* action = engine::GameObject::Create("Mission")->AddComponent<ActionObject>();
+        action->actionKey = key;
+        action->actionData = row;
+        return *action;
+    }
+};
+
+struct TrackingCase {
+    const char* name;
+    std::vector<AchivementManager::Achievement> rows;
+    std::function<void(AchievementTrackingTest&)> play;
+    std::vector<std::string> unlocked;
+};
+
+void PrintTo(const TrackingCase& c, std::ostream* os) { *os << c.name; }
+
+AchivementManager::Achievement Row(const char* type, int threshold, const char* key,
+                                   const char* platformKey) {
+    return {type, 0, threshold, key, platformKey, false};
+}
+
+class AchievementRuleTest : public AchievementTrackingTest,
+                            public ::testing::WithParamInterface<TrackingCase> {};
+
+TEST_P(AchievementRuleTest, TheTrackersCountsEarnTheRowsTheirRulesName) {
+    const TrackingCase& c = GetParam();
+    Rows(c.rows);
+    c.play(*this);
+    EXPECT_EQ(RecordingPlatform::unlocked, c.unlocked);
+}
+
+const TrackingCase kCases[] = {
+    {"ADonationEarnsTheRunRowAtItsTotalAndTheChapterRowNotYet",
+     {Row("Game", 100, "DonationsGained", "RUN"), Row("Chapter", 100, "DonationsGained", "CH"),
+      Row("Overall", 101, "DonationsGained", "ALL")},
+     [](AchievementTrackingTest& t) {
+         t.tracker->playthroughProgress.itemsGained[Item::MONEY] = 60;
+         t.tracker->overallProgress.itemsGained[Item::MONEY] = 60;
+         ProgressTracker::Track(Item::MONEY, 40);
+     },
+     {"RUN"}},
+    {"PaperReachesNoRow",
+     {Row("Game", 0, "DonationsGained", "RUN"), Row("Game", 0, "SupporterGained", "SUP")},
+     [](AchievementTrackingTest&) { ProgressTracker::Track(Item::PAPER, 40); },
+     {}},
+    {"PeopleHiddenRescuedAndFreedCountInTheirScopes",
+     {Row("Chapter", 2, "HideFromPersecution", "HID"), Row("Game", 1, "SaveFromPersecution", "RES"),
+      Row("Overall", 1, "FreeFromPrison", "FRE"), Row("Game", 2, "FreeFromPrison", "FRE2")},
+     [](AchievementTrackingTest&) {
+         ProgressTracker::Track(Item::PEOPLE_HIDDEN, 2);
+         ProgressTracker::Track(Item::PEOPLE_RESCUED, 1);
+         ProgressTracker::Track(Item::PEOPLE_FREED, 1);
+     },
+     {"HID", "RES", "FRE"}},
+    {"TheExhibitionSabotageEarnsItsRowWhateverItsScope",
+     {Row("Overall", 0, "m_whereithurts", "HURT"), Row("Game", 0, "m_thetruth", "TRUTH")},
+     [](AchievementTrackingTest& t) {
+         ProgressTracker::Track(t.Mission(Key::SABOTAGE_EXHIBITION, keys::ActionType::ATTACK));
+     },
+     {"HURT"}},
+    {"AttacksAndSpectacularAttacksAddUpPerRecord",
+     {Row("Chapter", 2, "CommitSabotage", "CH2"), Row("Game", 3, "CommitSabotage", "RUN3")},
+     [](AchievementTrackingTest& t) {
+         ProgressTracker::Track(t.Mission(Key::PRINT_FLYER, keys::ActionType::ATTACK));
+         ProgressTracker::Track(t.Mission(Key::PRINT_FLYER, keys::ActionType::ATTACK_SPECTACULAR));
+     },
+     {"CH2"}},
+    {"ALowerCaseScopeReadsAsChapter",
+     {Row("game", 1, "SupporterGained", "LOWER"), Row("1", 1, "SupporterGained", "NUMBER")},
+     [](AchievementTrackingTest& t) {
+         t.tracker->playthroughProgress.itemsGained[Item::SUPPORTER] = 5;
+         ProgressTracker::Track(Item::SUPPORTER, 1);
+     },
+     {"NUMBER", "LOWER"}},
+    {"TheFourthArrestOfThePlayerEarnsNothing",
+     {Row("Game", 1, "PlayerArrested", "JAIL")},
+     [](AchievementTrackingTest&) {
+         for (int i = 0; i < 4; ++i) ProgressTracker::Track_PlayerArrest();
+     },
+     {}},
+    {"TheFifthArrestEarnsItWhateverTheThreshold",
+     {Row("Game", 99, "PlayerArrested", "JAIL")},
+     [](AchievementTrackingTest&) {
+         for (int i = 0; i < 5; ++i) ProgressTracker::Track_PlayerArrest();
+     },
+     {"JAIL"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AchievementRuleTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TrackingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

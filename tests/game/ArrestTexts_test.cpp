@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/AssetBundleManager.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
+#include "localisation/ShortUItext.h"
+#include "resolution/ArrestController.h"
+#include "support/RealContentFixture.h"
+
+namespace {
+
+// The heat screen fills these tokens; a language whose line lacks one would show the arrest
+// without the morale it cost, or the aborted action without its name.
+struct ArrestText {
+    VOVER::ShortUItext key;
+    const char* token;
+};
+
+constexpr ArrestText kArrestTexts[] = {
+    {VOVER::ShortUItext::Arrest_CharacterArrest, "{memberOnes_full_name}"},
+    {VOVER::ShortUItext::Arrest_MoralDecrease, "{amount}"},
+    {VOVER::ShortUItext::Arrest_MissionAborted, "{mission_name}"},
+};
+
+class ArrestTextsTest : public RealContentFixture {};
+
+TEST_F(ArrestTextsTest, EveryLanguageWritesTheArrestLinesInItsOwnWordsWithTheirTokens) {
+    engine::GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
+    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    ASSERT_NE(loader, nullptr);
+    LocalisationTexts& texts = Localisation::texts();
+    ASSERT_TRUE(loader->LoadLanguageAssetBundle(Localisation::Language::English));
+    texts.UpdateShortUITexts(Localisation::Language::English);
+    std::string english[std::size(kArrestTexts)];
+    for (size_t i = 0; i < std::size(kArrestTexts); ++i)
+        english[i] = texts.ShortUItext(kArrestTexts[i].key);
+
+    for (auto language : {Localisation::Language::English, Localisation::Language::German,
+                          Localisation::Language::French, Localisation::Language::Spanish,
+                          Localisation::Language::Russian, Localisation::Language::Japanese,
+                          Localisation::Language::SimplifiedChinese}) {
+        const std::string name = engine::Enum<Localisation::Language>::Name(language);
+        ASSERT_TRUE(loader->LoadLanguageAssetBundle(language)) << name;
+        texts.UpdateShortUITexts(language);
+        for (size_t i = 0; i < std::size(kArrestTexts); ++i) {
+            const ArrestText& wanted = kArrestTexts[i];
+            const std::string text = texts.ShortUItext(wanted.key);
+            const std::string key = engine::Enum<VOVER::ShortUItext>::Name(wanted.key);
+            EXPECT_NE(text.find(wanted.token), std::string::npos)
+                << name << " " << key << ": " << text;
+            EXPECT_NE(text.front(), '(') << name << " " << key;
+            if (language != Localisation::Language::English)
+                EXPECT_NE(text, english[i]) << name << " " << key << " is the English line";
+        }
+    }
+}
+
+// The arrest rules sit below the interface; the run is what asks for the arrest tutorial.
+TEST_F(ArrestTextsTest, TheRunAnswersAnArrestWithTheTutorialRequest) {
+    EXPECT_FALSE(ArrestController::MemberArrested.HasSubscribers());
+    ASSERT_TRUE(StartPersistent());
+    EXPECT_TRUE(ArrestController::MemberArrested.HasSubscribers());
+}
+
+}  // namespace
