@@ -65,7 +65,7 @@ protected:
     std::map<std::string, Row> english;
 };
 
-TEST_F(ActionTextContentTest, EveryLanguageNamesAndDescribesEveryActionWithTheEnglishTokens) {
+TEST_F(ActionTextContentTest, EveryLanguageHasEveryTextOfEveryActionWithTheEnglishTokens) {
     for (Language language : kTranslations) {
         const std::string name = engine::Enum<Language>::Name(language);
         ASSERT_TRUE(loader->LoadLanguageAssetBundle(language)) << name;
@@ -79,14 +79,11 @@ TEST_F(ActionTextContentTest, EveryLanguageNamesAndDescribesEveryActionWithTheEn
             auto it = own.find(id);
             ASSERT_NE(it, own.end());
             const Row& translated = it->second;
-            EXPECT_FALSE(translated[0].empty());
             EXPECT_NE(translated[0], source[0]);
-            EXPECT_EQ(translated[1].empty(), source[1].empty());
-            // The other texts may still be left to English; those written keep its tokens.
-            for (size_t column = 0; column < source.size(); ++column)
-                if (!translated[column].empty())
-                    EXPECT_EQ(Tokens(translated[column]), Tokens(source[column]))
-                        << kColumns[column];
+            for (size_t column = 0; column < source.size(); ++column) {
+                EXPECT_EQ(translated[column].empty(), source[column].empty()) << kColumns[column];
+                EXPECT_EQ(Tokens(translated[column]), Tokens(source[column])) << kColumns[column];
+            }
         }
     }
 }
