@@ -4,8 +4,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-// The shared palette of the city map, set on its scene object; without one the districts keep
-// their scene colour and the risk colours fall back to these defaults.
+// The shared palette of the city map and its tooltips: markers, districts and morale. One lives
+// in "Persistent" for the whole run; a second one removes its own component. Without any, the
+// districts keep their scene colour and the risk colours fall back to these defaults.
 class VOVER_Color : public engine::Behaviour {
 public:
     static inline engine::Ref<VOVER_Color> instance;
@@ -13,7 +14,7 @@ public:
     engine::Color districtThreatMin{1, 1, 1, 1};
     engine::Color districtThreatMax{1, 0.5f, 0.5f, 1};
     static constexpr engine::Color kLowerRisk{0, 1, 0, 1};
-    static constexpr engine::Color kMediumRisk{1, 0.92f, 0.016f, 1};
+    static constexpr engine::Color kMediumRisk{1, 0.9215686f, 0.01568628f, 1};
     static constexpr engine::Color kHigherRisk{1, 0, 0, 1};
 
     engine::Color actionmarkerLowerRisk = kLowerRisk;
@@ -24,8 +25,10 @@ public:
     engine::Color actionmarkerPlanned{1, 1, 1, 1};
     engine::Color amTooltipItemEnough{0, 0, 0, 1};
     engine::Color amTooltipItemNotEnough{1, 0, 0, 1};
-    engine::Color moralNumberPositive{0, 0.6f, 0, 1};
-    engine::Color moralNumberNegative{0.8f, 0, 0, 1};
+    engine::Color moralNumberPositive{0, 0, 0, 1};
+    engine::Color moralNumberNegative{1, 0, 0, 1};
+    engine::Color moralBarNormal{0, 1, 0, 1};
+    engine::Color moralBarCritical{1, 0, 0, 1};
 
     static engine::Color RiskToColor(int risk);
     // The district tint of a threat level, level 0 the minimum and the maximum level the maximum.

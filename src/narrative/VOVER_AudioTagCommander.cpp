@@ -6,23 +6,26 @@
 
 namespace {
 
-constexpr std::string_view kLayer = "fmLa";
-constexpr std::string_view kHeartBeat = "fmHb";
-constexpr std::string_view kChorusIn = "fmCi";
-constexpr std::string_view kOutro = "fmOt";
+using C = VOVER_FMOD_Const;
 
-const char* ParameterOf(VOVER_AudioTagCommander::FmodCommand command) {
-    using C = VOVER_AudioTagCommander::FmodCommand;
+std::string_view ParameterOf(VOVER_AudioTagCommander::FmodCommand command) {
+    using Command = VOVER_AudioTagCommander::FmodCommand;
     switch (command) {
-        case C::Layer:
-            return "Int";
-        case C::ChorusIn:
-            return "Ch3_ChorusIn";
-        case C::HeartBeat:
-            return "CH3_HeartBeat";
+        case Command::Layer:
+            return C::Sb_Layer;
+        case Command::ChorusIn:
+            return C::Sb_ChorusIn;
+        case Command::HeartBeat:
+            return C::Sb_HeartBeat;
         default:
-            return nullptr;
+            return {};
     }
+}
+
+std::string Without(std::string text, std::string_view word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at))
+        text.erase(at, word.size());
+    return text;
 }
 
 }  // namespace
@@ -30,46 +33,65 @@ const char* ParameterOf(VOVER_AudioTagCommander::FmodCommand command) {
 VOVER_AudioTagCommander::VOVER_AudioTagCommander() {
     // The outro sits between the eighth and the ninth layer.
     for (int layer = 1; layer <= 8; ++layer)
-        FMOD_ValueMap["fmLa" + std::to_string(layer)] = static_cast<float>(layer - 1);
-    FMOD_ValueMap[std::string(kOutro)] = 8;
+        FMOD_ValueMap[std::string(C::Ink_Layer) + std::to_string(layer)] =
+            static_cast<float>(layer - 1);
+    FMOD_ValueMap[std::string(C::Ink_Outro)] = 8;
     FMOD_ValueMap["fmLa9"] = 9;
     FMOD_ValueMap["fmLa10"] = 10;
 }
 
+float VOVER_AudioTagCommander::LayerValue(const std::string& tag) const {
+    const float value = GetFMODValue(tag);
+    engine::Log::Info("Audio\t" + std::to_string(FMOD_ValueMap.size()) + " layer values; " + tag +
+                      " is " + engine::TextTools::FormatFloat(value));
+    return value;
+}
+
 bool VOVER_AudioTagCommander::Command(const std::string& tag) {
-    if (tag.find(kLayer) != std::string::npos || tag.find(kOutro) != std::string::npos) {
-        auto found = FMOD_ValueMap.find(tag);
-        if (found == FMOD_ValueMap.end()) {
-            engine::Log::Warning("No layer value for tag " + tag);
+    lastCommand = FmodCommand::NONE;
+    float value = 0;
+    if (tag.find(C::Ink_Layer) != std::string::npos) {
+        engine::Log::Info("Audio\tLayer tag " + tag);
+        lastCommand = FmodCommand::Layer;
+        value = LayerValue(tag);
+    } else if (tag.find(C::Ink_Ch3HeartBeat) != std::string::npos ||
+               tag.find(C::Ink_Ch3ChorusIn) != std::string::npos) {
+        const bool heartBeat = tag.find(C::Ink_Ch3HeartBeat) != std::string::npos;
+        lastCommand = heartBeat ? FmodCommand::HeartBeat : FmodCommand::ChorusIn;
+        const std::string rest = Without(tag, heartBeat ? C::Ink_Ch3HeartBeat : C::Ink_Ch3ChorusIn);
+        const auto number = engine::TextTools::ParseFloat(rest);
+        if (!number) {
+            engine::Log::Warning("Audio\tUnreadable Value(" + rest + ") for " +
+                                 engine::Enum<FmodCommand>::Name(lastCommand) + "\n\t" +
+                                 gameObject().Name());
             return false;
         }
-        return SetValue(FmodCommand::Layer, found->second);
+        value = *number;
+    } else if (tag.find(C::Ink_Outro) != std::string::npos) {
+        lastCommand = FmodCommand::Layer;
+        value = LayerValue(tag);
+    } else {
+        engine::Log::Warning("Audio\tUndefined audio tag " + tag + "\n\t" + gameObject().Name());
+        return false;
     }
-    for (auto [prefix, command] : {std::pair{kHeartBeat, FmodCommand::HeartBeat},
-                                   std::pair{kChorusIn, FmodCommand::ChorusIn}}) {
-        const size_t at = tag.find(prefix);
-        if (at == std::string::npos) continue;
-        auto value = engine::TextTools::ParseFloat(tag.substr(at + prefix.size()));
-        if (!value) {
-            engine::Log::Warning("Unreadable value in tag " + tag);
-            return false;
-        }
-        return SetValue(command, *value);
-    }
-    engine::Log::Warning("Unknown audio tag " + tag);
-    return false;
+    return SetValue(lastCommand, value);
 }
 
 bool VOVER_AudioTagCommander::SetValue(FmodCommand command, float value) {
-    lastCommand = command;
-    const char* parameter = ParameterOf(command);
     if (!myEmitter) myEmitter = gameObject().GetComponent<engine::StudioEventEmitter>();
     engine::StudioEventEmitter* emitter = myEmitter.Get();
-    if (!parameter || !emitter) {
-        engine::Log::Warning("No emitter for the audio tag on " + gameObject().Name());
+    if (!emitter) {
+        engine::Log::Warning("Audio\tNo Emitter defined on " + gameObject().Name() + "\n");
         return false;
     }
-    return emitter->SetParameter(parameter, value);
+    const std::string_view parameter = ParameterOf(command);
+    if (parameter.empty()) {
+        engine::Log::Warning("Audio\tUndefined for " + engine::Enum<FmodCommand>::Name(command) +
+                             "\n\t" + gameObject().Name());
+        return false;
+    }
+    emitter->SetParameter(std::string(parameter), value);
+    return true;
 }
 
 float VOVER_AudioTagCommander::GetFMODValue(const std::string& key) const {

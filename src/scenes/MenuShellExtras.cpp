@@ -12,8 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/CheatSubMenue.h"
+#include "ui/ClockFace.h"
 #include "ui/IngameSettingsButton.h"
 #include "ui/MenuWidgets.h"
+#include "ui/MovieFrameAnimator.h"
 #include "ui/QuitMenue.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -124,6 +126,7 @@ void BuildPauseMenu(engine::Scene scene) {
         y -= 100;
     }
     BuildDeveloperPanels(menu, container);
+    menu->clock = &ClockFace::Build(container, {0.5f, 0.5f}, {0, 430}, 130)->gameObject();
     menu->menueContainer = engine::Ref<engine::GameObject>(&container);
     menu->priorityGroup = 20;
     QuitMenue::instance = self;
@@ -177,8 +180,10 @@ void BuildSettingsButton(engine::Scene scene) {
 }  // namespace
 
 void MenuShellExtras::EnsureInputAndPauseMenu(engine::Scene scene) {
-    if (!UserInput::instance)
-        engine::GameObject::Create("UserInput", scene)->AddComponent<UserInput>();
+    if (!UserInput::instance) {
+        auto* input = engine::GameObject::Create("UserInput", scene)->AddComponent<UserInput>();
+        input->hooks.frameAnimationRunning = [] { return MovieFrameAnimator::IsActive(); };
+    }
     if (!QuitMenue::instance) BuildPauseMenu(scene);
     if (!IngameSettingsButton::Instance) BuildSettingsButton(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "base/SceneTuning.h"
 #include "citymap/DistrictController.h"
+#include "citymap/VOVER_Color.h"
 #include "engine/core/GameObject.h"
 #include "game/AssetBundleManager.h"
 #include "game/ChapterStartSets.h"
@@ -94,6 +95,7 @@ void PersistentScene::Build(engine::Scene scene) {
     FillChapterStartSets(*data->AddComponent<ChapterStartSets>());
 
     CreateLoadingSymbol(scene);
+    engine::GameObject::Create("VOVER_Color", scene)->AddComponent<VOVER_Color>();
     engine::GameObject::Create("StartKessarGame", scene)->AddComponent<StartKessarGame>();
     // After the controller, so the index is read for the profile the controller names.
     engine::GameObject::Create("SaveGameSerialiser", scene)->AddComponent<SaveGameSerialiser>();

@@ -169,6 +169,7 @@ engine::GameObject* VoicedTimeline(const std::string& name) {
 
 Vexa::VexaVideoPlayer* VideoPlayer(const std::string& file) {
     engine::Camera* camera = CreateCamera();
+    camera->SetBackgroundColor(kBlack);
     engine::GameObject* object = engine::GameObject::Create("Video");
     auto* player = object->AddComponent<Vexa::VexaVideoPlayer>();
     player->videoStreamingPath = "Videos/" + file;

@@ -16,6 +16,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "narrative/ContentFade.h"
 #include "narrative/StoryContainer.h"
+#include "ui/NarrativeSounds.h"
 #include "ui/ShellLook.h"
 #include "ui/VexaButton.h"
 
@@ -147,5 +148,6 @@ InkController* NarrativeView::Build(engine::GameObject* parent, std::string_view
     runner->textBlockTemplate = kTextBlock;
     runner->choiceButtonTemplate = kChoiceButton;
     runner->myScrollrect = scroll;
+    NarrativeSounds::Attach(root->gameObject(), *runner);
     return runner;
 }

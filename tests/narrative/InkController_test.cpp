@@ -102,14 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"MusicNumber", {"sm2"}, true, false, false, I, "SEM play Music 2", 0},
         TagCase{
             "MusicWithoutPlayer", {"sm2"}, false, false, false, E, "sm tag but no soundmanager", 0},
-        TagCase{"AtmoRegionGoesWhole",
-                {"als5"},
-                true,
-                false,
-                false,
-                W,
-                "Atmo region 5 is not among the 2 regions",
-                0},
+        TagCase{"AtmoRegionGoesWhole", {"als5"}, true, false, false, I, "SEM Activate Region 5", 0},
         TagCase{"AtmoRegionWithoutPlayer",
                 {"als1"},
                 false,
@@ -191,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommanderCase{"Outro", "fmOt", VOVER_AudioTagCommander::FmodCommand::Layer},
         CommanderCase{"HeartBeat", "fmHb0.5", VOVER_AudioTagCommander::FmodCommand::HeartBeat},
         CommanderCase{"ChorusIn", "fmCi1", VOVER_AudioTagCommander::FmodCommand::ChorusIn},
-        CommanderCase{"UnreadableValue", "fmHbloud", VOVER_AudioTagCommander::FmodCommand::NONE}),
+        CommanderCase{"UnreadableValue", "fmHbloud",
+                      VOVER_AudioTagCommander::FmodCommand::HeartBeat}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioTagCommanderTest, OutroSitsBetweenTheEighthAndTheNinthLayer) {

@@ -1,11 +1,15 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -82,6 +86,7 @@ void VideoPlayer::Start() {
 }
 
 void VideoPlayer::OnDisable() {
+    UnregisterDrawable();
     if (playing_) Pause();
 }
 
@@ -117,6 +122,42 @@ void VideoPlayer::RefreshFrame() {
     frame_.height = stream_->Info().height;
     frame_.index = index;
     ++frame_.version;
+    if (!surface_ || surface_->Width() != frame_.width || surface_->Height() != frame_.height) {
+        surface_ = std::make_shared<RenderTexture>(frame_.width, frame_.height);
+        surfacePicture_ = Picture::FromRenderTexture(surface_);
+    }
+    surface_->WritePixels(frame_.rgba);
+}
+
+bool VideoPlayer::IsDrawn() const {
+    return IsActiveAndEnabled() && surfacePicture_ && OnlyCamera() &&
+           (renderMode_ == VideoRenderMode::CameraFarPlane ||
+            renderMode_ == VideoRenderMode::CameraNearPlane);
+}
+
+int VideoPlayer::SortingLayerValue() const {
+    return renderMode_ == VideoRenderMode::CameraFarPlane ? INT_MIN : INT_MAX;
+}
+
+const Camera* VideoPlayer::OnlyCamera() const {
+    GameObject* object = targetCamera_.Get();
+    return object ? object->GetComponent<Camera>() : nullptr;
+}
+
+void VideoPlayer::Emit(DrawList& list, const Camera* camera) const {
+    if (!camera || !surfacePicture_) return;
+    const Rect area = camera->PixelRect();
+    const Vector2 size{static_cast<float>(surface_->Width()),
+                       static_cast<float>(surface_->Height())};
+    Rect fit = FitRect(aspectRatio_, size, {area.width, area.height});
+    fit.x += area.x;
+    fit.y += area.y;
+    const Vector2 corners[4] = {{fit.xMin(), fit.yMin()},
+                                {fit.xMin(), fit.yMax()},
+                                {fit.xMax(), fit.yMax()},
+                                {fit.xMax(), fit.yMin()}};
+    list.AddQuad(surfacePicture_.get(), {fit.width, fit.height}, corners, {0, 0, 1, 1},
+                 Color::White());
 }
 
 void VideoPlayer::Update() {

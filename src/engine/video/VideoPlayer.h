@@ -11,6 +11,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Picture.h"
 #include "engine/video/VideoCodec.h"
 
 namespace engine {
@@ -31,7 +33,7 @@ ENGINE_ENUM(VideoAspectRatio, int, ENGINE_VIDEO_ASPECT_RATIOS)
 #define ENGINE_VIDEO_AUDIO_OUTPUT_MODES(X) X(None, 0) X(Direct, 2)
 ENGINE_ENUM(VideoAudioOutputMode, int, ENGINE_VIDEO_AUDIO_OUTPUT_MODES)
 
-// The latest decoded picture; the renderer draws it onto the target camera or texture.
+// The latest decoded picture; the player draws it onto its target camera.
 struct VideoFrame {
     int width = 0;
     int height = 0;
@@ -46,7 +48,10 @@ struct VideoFrame {
 // callers that wait frame by frame never hang. The clock runs over the file's real length;
 // pictures are decoded only when the codec can (the window backend's) and sound plays
 // through the engine's audio.
-class VideoPlayer : public Behaviour {
+// In the camera modes the latest picture is drawn into the target camera's area, fitted by the
+// aspect mode, behind (far plane) or over (near plane) everything that camera draws; the
+// backend keeps one streaming texture for it and uploads only when a new picture arrives.
+class VideoPlayer : public Behaviour, public Drawable {
 public:
     VideoPlayer();
     ~VideoPlayer() override;
@@ -94,6 +99,15 @@ public:
     void SetAudioOutputMode(VideoAudioOutputMode mode);
 
     const VideoFrame& CurrentFrame() const { return frame_; }
+    // What the camera modes draw; null before the first decoded picture.
+    const PicturePtr& Surface() const { return surfacePicture_; }
+
+    bool IsDrawn() const override;
+    int SortingLayerValue() const override;
+    int SortingOrder() const override { return 0; }
+    const Camera* OnlyCamera() const override;
+    bool VisibleTo(const Camera& camera) const override { return &camera == OnlyCamera(); }
+    void Emit(DrawList& list, const Camera* camera) const override;
 
     // Where a picture of `video` size lands on a `target` of the given size by the mode,
     // centred.
@@ -107,6 +121,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnEnable() override { RegisterDrawable(); }
     void OnDisable() override;
 
 private:
@@ -118,6 +133,8 @@ private:
     std::unique_ptr<VideoStream> stream_;
     AudioVoice sound_;
     VideoFrame frame_;
+    std::shared_ptr<RenderTexture> surface_;
+    PicturePtr surfacePicture_;
     Ref<GameObject> targetCamera_;
     std::string targetTexture_;
     double time_ = 0;
