@@ -5,7 +5,8 @@
 class SwastikaToggle {
 public:
     static bool NoSwastikas() { return noSwastikas_; }
-    static void SetNoSwastikas([[maybe_unused]] bool value) { noSwastikas_ = true; }
+    // Pictures already handed out were chosen under the old setting, so the icon caches go.
+    static void SetNoSwastikas(bool value);
 
 private:
     static inline bool noSwastikas_ = true;
