@@ -8,7 +8,7 @@
 #include "interface/Tooltip.h"
 
 // The terms whose words every language carries: each general topic, member state, view held
-// by members, job group and map figure.
+// by members, job group, disruption result and map figure.
 struct TooltipTerm {
     Tooltip::TooltipType type;
     int id;
@@ -32,6 +32,8 @@ inline std::vector<TooltipTerm> TranslatedTerms() {
     for (auto job : engine::Enum<MemberData::OccupationCategory>::Values())
         if (job != MemberData::OccupationCategory::NONE)
             terms.push_back({T::OccupationCathegory, static_cast<int>(job)});
+    for (keys::DisruptionResult result : engine::Enum<keys::DisruptionResult>::Values())
+        terms.push_back({T::DisruptionResult, static_cast<int>(result)});
     for (Tooltip::Map figure : engine::Enum<Tooltip::Map>::Values())
         terms.push_back({T::Map, static_cast<int>(figure)});
     return terms;
