@@ -17,8 +17,8 @@ Settings Settings::GetLocalSettings() {
     // The pictures are always the versions without the symbol, whatever is stored.
     settings.Show_Swastikas = false;
     settings.Show_Subtitles = GameIO::GetInt(Key::Show_Subtitles, Key::Show_Subtitles_Default) != 0;
-    settings.Show_Tutorials = GameIO::GetInt(Key::Tutorial, 0) > 0;
-    settings.Tooltip_Delay = GameIO::GetFloat(Key::Tooltip_Delay, 0.0f);
+    settings.Show_Tutorials = GameIO::GetInt(Key::Tutorial, Key::Tutorial_Default) > 0;
+    settings.Tooltip_Delay = GameIO::GetFloat(Key::Tooltip_Delay, Key::Tooltip_Delay_Default);
     settings.lastSaveGameName = GameIO::GetString(Key::Last_SaveGame);
     settings.Volume_Master_User = GameIO::GetInt("Volume_Master_User", kFullVolume);
     settings.Volume_Music_Code = GameIO::GetInt("Volume_Music_Code", kFullVolume);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/VOVER_Option_Const.h"
+
 // The user's settings gathered into one record, so the platform layer can keep them in the
 // cloud. Each member comes from one stored key; three volumes sit under keys ending "_Code"
 // although their members end "_User", and that pairing must stay as it is.
@@ -10,9 +12,11 @@ struct Settings {
     std::string language;
     std::string VO_language;
     bool Show_Swastikas = false;
-    bool Show_Subtitles = true;
-    bool Show_Tutorials = false;
-    float Tooltip_Delay = 0.0f;
+    bool Show_Subtitles = VOVER_Option_Const::Show_Subtitles_Default != 0;
+    // Missing keys read as the values the game runs with before the player changes anything,
+    // so a record from a fresh install does not switch tutorials off or tooltips to instant.
+    bool Show_Tutorials = VOVER_Option_Const::Tutorial_Default > 0;
+    float Tooltip_Delay = VOVER_Option_Const::Tooltip_Delay_Default;
     std::string lastSaveGameName;
     std::int32_t Volume_Master_User = 100;
     std::int32_t Volume_Music_User = 100;

@@ -11,8 +11,12 @@ struct VOVER_Option_Const {
     // Subtitles are on until the player turns them off; every reader of the key uses this.
     static constexpr int Show_Subtitles_Default = 1;
     static constexpr std::string_view Tutorial = "Option_Tutorial";
+    // Tutorials are on until the player turns them off.
+    static constexpr int Tutorial_Default = 1;
     static constexpr std::string_view ShowSwastikas = "Option_Swastikas";
     static constexpr std::string_view Tooltip_Delay = "Option_TooltipDelay";
+    // The card's delay before the player ever moved the slider.
+    static constexpr float Tooltip_Delay_Default = 0.5f;
     static constexpr std::string_view PreferredResolution = "Option_PreferredResolution";
     static constexpr std::string_view FullScreen = "Option_FullScreen";
     static constexpr std::string_view CurrentProfile = "Option_CurrentProfileID";

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/AssetBundleManager.h"
 #include "game/DataControllerLoadedTest.h"
+#include "interface/IconManager.h"
 #include "localisation/Localisation.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "narrative/HistoricEventController.h"
@@ -80,6 +81,7 @@ void DataController::OnDestroy() {
                                                             &DataController::AfterHistoricScene);
     InkController::HistoricStoryStarting.Unsubscribe(this, &DataController::QuietForHistoricStory);
     UnsubscribePersonMessages();
+    IconManager::Clear();
     engine::ReleaseSingleton(instance, this);
     Withdraw();
 }

@@ -8,6 +8,7 @@
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
 #include "game/QuestSystemManager.h"
+#include "interface/IconManager.h"
 #include "localisation/Localisation.h"
 #include "members/ProgressTracker.h"
 #include "narrative/GroupStory.h"
@@ -97,6 +98,8 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
     if (PlayerEventManager* events = PlayerEventManager::instance.Get())
         events->ResetPlayerEventCount();
     Localisation::UpdateChapterSpecific(newChapter);
+    // A new chapter may bring its own pictures under the names already cached.
+    IconManager::Clear();
 
     if (ChapterStartSets* sets = engine::FindObjectOfType<ChapterStartSets>(true)) {
         sets->ApplyMaxSet(newChapter);

@@ -1,5 +1,6 @@
 #include "interface/IconManager.h"
 
+#include "base/VOVER_Const.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "interface/SwastikaToggle.h"
@@ -148,6 +149,22 @@ IconManager::SVG IconManager::UngroupedSVG(const std::string& filename) {
         return nullptr;
     }
     cache.emplace(filename, picture);
+    return picture;
+}
+
+IconManager::SVG IconManager::ActionPic(std::string_view pictureName, int chapterNumber) {
+    const std::string placeholder(VOVER_Const::PIC_Placeholder_ActionPic);
+    if (pictureName.empty()) return UngroupedSVG(placeholder);
+    const std::string noSymbol(VOVER_Const::PIC_Suffix_NoSwastika);
+    const std::string base = "location_" + std::string(pictureName);
+    const std::string chapter = base + "_ch" + std::to_string(chapterNumber);
+    if (SVG filed = UngroupedSVG(chapter + noSymbol)) return filed;
+    SVG picture;
+    for (const std::string& name : {chapter, base + noSymbol, base})
+        if ((picture = UngroupedSVG(name))) break;
+    // Nothing found is not filed, so a picture added later still shows.
+    if (!picture) return UngroupedSVG(placeholder);
+    AddUngroupedSVG(chapter + noSymbol, picture);
     return picture;
 }
 

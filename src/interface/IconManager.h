@@ -41,6 +41,11 @@ public:
     static SVG GetPropagandaMobileVersion();
     // Read on every call: portraits draw it rarely and it must follow a language or asset change.
     static SVG Bandage();
+    // The location picture of an action: its chapter's own picture before the plain one, each
+    // in the version without the symbol first; what is found is filed under the name asked for
+    // first, so the next call finds it at once. "location_block" when there is none, and for
+    // an empty `pictureName` (a text id without a picture).
+    static SVG ActionPic(std::string_view pictureName, int chapterNumber);
     // False, keeping the earlier picture, when `filename` is cached already.
     static bool AddUngroupedSVG(const std::string& filename, SVG asset);
     // The political views and the propaganda picture stay: they never change within a run.

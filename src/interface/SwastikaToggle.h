@@ -6,8 +6,9 @@
 
 // This game always shows the versions of its pictures without the symbol. A toggle on a
 // picture's object puts that version in place on its first frame; the switch exists so callers
-// that "set" it keep working, and every write leaves it on, puts the version in place again on
-// every active toggle and tells whoever caches icons (Changed) to drop them.
+// that "set" it keep working. Every write leaves it on, empties the icon caches (their pictures
+// were chosen under the old setting), puts the version in place again on every active toggle
+// and raises Changed.
 class SwastikaToggle : public engine::Behaviour {
 public:
     static inline engine::StaticEvent<> Changed;

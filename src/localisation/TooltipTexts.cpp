@@ -6,20 +6,44 @@
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 
+namespace {
+
+// Rows of one table into the two stores; rows already stored are kept, so a second table only
+// fills gaps. Returns how many rows it added.
+int ReadRows(const CSVHelper& table, Localisation::Language language) {
+    const std::string descriptionColumn = LanguageColumn::For(table, language);
+    std::string titleColumn = engine::Enum<Localisation::Language>::Name(language) + "_Title";
+    if (!table.Contains(titleColumn)) titleColumn = "English_Title";
+    int added = 0;
+    for (const CSVHelper::Line line : table) {
+        std::string id(line[VOVER_Const::TABLE_EntryID]);
+        // A blank line or a row whose id cell went missing names nothing a lookup could ask for.
+        if (id.empty() || TooltipTexts::descriptions.count(id)) continue;
+        std::string description =
+            engine::TextTools::ReplaceAll(std::string(line[descriptionColumn]), ";", ",");
+        TooltipTexts::descriptions[id] = LocaTable::LineBreaks(description);
+        std::string_view title = line[titleColumn];
+        if (!title.empty()) TooltipTexts::titles[id] = std::string(title);
+        ++added;
+    }
+    return added;
+}
+
+}  // namespace
+
 void TooltipTexts::LoadTooltips(Localisation::Language language) {
     CSVHelper table = LocaTable::Read(VOVER_File::LocaID::Tooltip, language);
     descriptions.clear();
     titles.clear();
-    const std::string descriptionColumn = LanguageColumn::For(table, language);
-    std::string titleColumn = engine::Enum<Localisation::Language>::Name(language) + "_Title";
-    if (!table.Contains(titleColumn)) titleColumn = "English_Title";
-    for (const CSVHelper::Line line : table) {
-        std::string id(line[VOVER_Const::TABLE_EntryID]);
-        std::string description =
-            engine::TextTools::ReplaceAll(std::string(line[descriptionColumn]), ";", ",");
-        descriptions[id] = LocaTable::LineBreaks(description);
-        std::string_view title = line[titleColumn];
-        if (!title.empty()) titles[id] = std::string(title);
+    ReadRows(table, language);
+    // A language that translates only part of the table shows the rest in English, as the
+    // untranslated game-text tables do, instead of ids in brackets.
+    if (language != Localisation::Language::English) {
+        const int english = ReadRows(LocaTable::ReadEnglish(VOVER_File::LocaID::Tooltip),
+                                     Localisation::Language::English);
+        if (english > 0)
+            engine::Log::Info("Loca\t" + std::to_string(english) +
+                              " tooltip rows are read in English\n");
     }
     currentlyLoadedLanguage = language;
 }

@@ -31,6 +31,22 @@ std::optional<LocalisationVexa> ParseName(std::string_view name, bool ignoreCase
     return std::nullopt;
 }
 
+// The first row of a key wins; rows whose key is no member name are reported when asked.
+void ReadRows(std::string_view content, std::map<LocalisationVexa, std::string>& into,
+              bool report) {
+    const CSVHelper table = CSVHelper::CreateFromString(content, "\t");
+    for (const CSVHelper::Line line : table) {
+        const std::string_view key = line[0];
+        std::optional<LocalisationVexa> makro = ParseName(key, false);
+        if (!makro) {
+            if (report)
+                engine::Log::Error("ERROR could not parse LocalisationVexa " + std::string(key));
+            continue;
+        }
+        into.emplace(*makro, std::string(line[1]));
+    }
+}
+
 }  // namespace
 
 void VexaLocalisation::Awake() {
@@ -51,20 +67,24 @@ void VexaLocalisation::UpdateTexts(Localisation::Language newLanguage) {
     currentTexts.clear();
     BundleTexts* loader = BundleTexts::Current();
     const std::string assetName = VOVER_File::WithLanguage(VOVER_File::Loca_Vexa, newLanguage);
-    std::string content = loader ? loader->GetContentOfFile_Loca(assetName) : std::string();
-    if (content.empty() && loader && newLanguage != Localisation::Language::English)
-        content = LocaTable::EnglishContent(
-            VOVER_File::WithLanguage(VOVER_File::Loca_Vexa, Localisation::Language::English));
-    const CSVHelper table = CSVHelper::CreateFromString(content, "\t");
-    for (const CSVHelper::Line line : table) {
-        const std::string_view key = line[0];
-        std::optional<LocalisationVexa> makro = ParseName(key, false);
-        if (!makro) {
-            engine::Log::Error("ERROR could not parse LocalisationVexa " + std::string(key));
-            continue;
+    const std::string content = loader ? loader->GetContentOfFile_Loca(assetName) : std::string();
+    ReadRows(content, currentTexts, true);
+    if (!loader || newLanguage == Localisation::Language::English) return;
+    // A text the language lacks is shown in English rather than as a bracketed key; the gap is
+    // told once per load, naming every key, instead of at each lookup.
+    std::map<LocalisationVexa, std::string> english;
+    ReadRows(LocaTable::EnglishContent(
+                 VOVER_File::WithLanguage(VOVER_File::Loca_Vexa, Localisation::Language::English)),
+             english, false);
+    std::string missing;
+    int count = 0;
+    for (auto& [makro, text] : english)
+        if (currentTexts.emplace(makro, std::move(text)).second) {
+            missing += (count++ ? ", " : "") + engine::Enum<LocalisationVexa>::Name(makro);
         }
-        currentTexts.emplace(*makro, std::string(line[1]));
-    }
+    if (count > 0 && !content.empty())
+        engine::Log::Warning("Loca\t" + assetName + " lacks " + std::to_string(count) +
+                             " texts, shown in English: " + missing + "\n");
 }
 
 std::string VexaLocalisation::GetText(LocalisationVexa makro) const {

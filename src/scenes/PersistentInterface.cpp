@@ -17,11 +17,14 @@
 #include "ui/GameMessageLog.h"
 #include "ui/MissionCard.h"
 #include "ui/ShellLook.h"
+#include "ui/TooltipCard.h"
 
 namespace {
 
 constexpr int kLogSortingOrder = 80;
 constexpr int kConfirmSortingOrder = 90;
+// Above every other shell canvas: a card is asked for over whatever the pointer is on.
+constexpr int kTooltipSortingOrder = 100;
 constexpr engine::Vector2 kCardSize{920, 500};
 
 engine::RectTransform* ShellCanvas(const std::string& name, int sortingOrder, engine::Scene scene) {
@@ -142,4 +145,12 @@ GameMessageLog& CreateMessageLog(engine::Scene scene) {
     log->myCanvas = engine::Ref<engine::GameObject>(&canvas->gameObject());
     log->missionCard = MissionCard::Build(canvas->gameObject());
     return *log;
+}
+
+Tooltip& CreateTooltip(engine::Scene scene) {
+    engine::SortingLayer::Define({std::string(VOVER_Const::UILAYER_Foreground)});
+    engine::RectTransform* canvas = ShellCanvas("TooltipCanvas", kTooltipSortingOrder, scene);
+    TooltipCard& card = TooltipCard::Build(canvas->gameObject());
+    engine::DontDestroyOnLoad(&canvas->gameObject());
+    return card;
 }

@@ -154,4 +154,5 @@ void CreateInterfaceShell(engine::Scene scene) {
     CreateSoundManager(scene);
     CreateConfirmWindow(scene);
     CreateMessageLog(scene);
+    CreateTooltip(scene);
 }

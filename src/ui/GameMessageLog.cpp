@@ -9,8 +9,10 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "interface/IconManager.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
@@ -119,15 +121,17 @@ void GameMessageLog::NewLogEntryValueChange(const std::string& message, float va
 void GameMessageLog::LogEntryMoralChange(int amount) {
     GameMessageLog* log = instance.Get();
     if (!log || amount == 0) return;
-    log->AddEntry(Localisation::ui().ActionText(LocalisationUI::Action::Morale),
-                  static_cast<float>(amount), LogMessageType::Moral, nullptr);
+    log->AddEntry(
+        Localisation::ui().ActionText(LocalisationUI::Action::Morale), static_cast<float>(amount),
+        LogMessageType::Moral,
+        engine::Picture::Of(IconManager::UngroupedSVG(std::string(VOVER_Const::PIC_MoralIcon))));
 }
 
 void GameMessageLog::LogEntryItemChange(ItemData::ItemKey item, int amount) {
     GameMessageLog* log = instance.Get();
     if (!log || amount == 0 || !log->showItemChanges) return;
     log->AddEntry(Localisation::vars().Item(item), static_cast<float>(amount), LogMessageType::Item,
-                  nullptr);
+                  engine::Picture::Of(IconManager::GetSVG(item)));
 }
 
 void GameMessageLog::ShowLine(LogMessage& line, bool visible) {

@@ -26,14 +26,17 @@ protected:
     void TearDown() override { Tooltip::delayToShow = 0.5f; }
 };
 
-TEST_F(PlayerPreferencesTest, NothingStoredGivesEmptyTextsSubtitlesOnOtherFlagsOffAndFullVolumes) {
+// A fresh install's record must hold what the game runs with: a record that said tutorials off
+// and an instant card would switch both when a platform hands it back.
+TEST_F(PlayerPreferencesTest, NothingStoredGivesTheValuesTheGameRunsWith) {
     const Settings settings = Settings::GetLocalSettings();
+    EXPECT_EQ(settings, Settings{});
     EXPECT_EQ(settings.language, "");
     EXPECT_EQ(settings.VO_language, "");
     EXPECT_FALSE(settings.Show_Swastikas);
     EXPECT_TRUE(settings.Show_Subtitles);
-    EXPECT_FALSE(settings.Show_Tutorials);
-    EXPECT_EQ(settings.Tooltip_Delay, 0.0f);
+    EXPECT_TRUE(settings.Show_Tutorials);
+    EXPECT_EQ(settings.Tooltip_Delay, Tooltip::delayToShow);
     EXPECT_EQ(settings.lastSaveGameName, "");
     for (int volume :
          {settings.Volume_Master_User, settings.Volume_Music_User, settings.Volume_Ambient_User,

@@ -156,6 +156,26 @@ TEST_F(VexaLocalisationTest, TheManagerFillsItAtStartAndRefillsItBeforeTellingTh
     EXPECT_EQ(VexaLocalisation::TextOf(Vexa::T_Legal_Notice), "Legal notice");
 }
 
+// A key the language's table lacks shows the English text, not a bracketed key, and the gap is
+// reported once for the whole load with every missing key named.
+TEST_F(VexaLocalisationTest, AKeyTheLanguageLacksIsReadInEnglishWithOneWarning) {
+    world.PutLanguageTable("en", "Vexa_en",
+                           "ID\tEnglish\nT_Legal_Notice\tLegal notice\nT_CLOUD_Upload\tUpload\n"
+                           "T_CLOUD_Download\tDownload\n");
+    world.PutLanguageTable("de", "Vexa_de", "ID\tGerman\nT_Legal_Notice\tRechtliche Hinweise\n");
+    AssetBundleManager* loader = world.AddLoader();
+    ASSERT_TRUE(loader->LoadLanguageAssetBundle(Language::German));
+    VexaLocalisation* vexa = AddVexa();
+    vexa->UpdateTexts(Language::German);
+    EXPECT_EQ(vexa->GetText(Vexa::T_Legal_Notice), "Rechtliche Hinweise");
+    EXPECT_EQ(vexa->GetText(Vexa::T_CLOUD_Upload), "Upload");
+    EXPECT_EQ(vexa->GetText("T_CLOUD_Download", false), "Download");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "T_CLOUD_Download"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "T_CLOUD_Upload"));
+    EXPECT_EQ(vexa->GetText(Vexa::T_HEADER_ITEMS), "[missing Makro] T_HEADER_ITEMS");
+}
+
 TEST_F(VexaLocalisationTest, TheLegalNoticeFallsBackToEnglishWithAWarning) {
     AssetBundleManager* loader = world.AddLoader();
     struct Case {

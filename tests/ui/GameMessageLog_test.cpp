@@ -7,7 +7,10 @@
 #include "engine/audio/AudioCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/VectorImage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "interface/IconManager.h"
 #include "scenes/PersistentInterface.h"
 
 namespace {
@@ -167,4 +170,40 @@ TEST_F(MessageLogTest, aHiddenLogTakesLinesInSilenceAndShowsThemAgain) {
     GameMessageLog::Show(true);
     for (const auto& child : line.Children()) EXPECT_TRUE(child->ActiveSelf()) << child->Name();
     EXPECT_EQ(line.GetComponentInChildren<engine::Text>()->GetText(), "Quiet ");
+}
+
+// Morale lines carry the morale picture, item lines their item's icon (looked up, and absent
+// here), every other line none.
+TEST_F(MessageLogTest, moraleAndItemLinesAskTheIconRegistry) {
+    engine::LogCapture capture;
+    IconManager::AddUngroupedSVG(
+        "MORALE_icon",
+        engine::VectorImage::FromMemory(
+            "MORALE_icon", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"));
+    GameMessageLog::LogEntryMoralChange(3);
+    GameMessageLog::LogEntryItemChange(ItemData::ItemKey::MONEY, 2);
+    GameMessageLog::NewLogEntryValueChange("Support", 4);
+    ASSERT_TRUE(driver.RunUntil([&] { return log->currentLog.size() == 3 && Settled(); }, 600));
+    auto iconOf = [](const LogMessage& line) {
+        for (engine::Image* image : line.gameObject().GetComponentsInChildren<engine::Image>(true))
+            if (image->gameObject().Name() == LogMessage::kIconName) return image;
+        return static_cast<engine::Image*>(nullptr);
+    };
+    auto lineOf = [&](LogMessageType type) -> const LogMessage& {
+        for (const auto& line : log->currentLog)
+            if (line->type == type) return *line;
+        ADD_FAILURE() << "no line of the type";
+        return *log->currentLog.front();
+    };
+    const LogMessage& morale = lineOf(LogMessageType::Moral);
+    ASSERT_NE(iconOf(morale), nullptr);
+    EXPECT_TRUE(iconOf(morale)->Enabled());
+    ASSERT_NE(morale.image, nullptr);
+    EXPECT_EQ(morale.image->Name(), "MORALE_icon");
+    const LogMessage& item = lineOf(LogMessageType::Item);
+    EXPECT_EQ(item.image, nullptr);
+    EXPECT_FALSE(iconOf(item)->Enabled());
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Couldn't find SVG for Item: MONEY"));
+    EXPECT_EQ(lineOf(LogMessageType::ValueChange).image, nullptr);
+    IconManager::Clear();
 }

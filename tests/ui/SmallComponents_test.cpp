@@ -29,7 +29,7 @@
 #include "ui/RandomAnimation.h"
 #include "ui/RealTimeClock.h"
 #include "ui/ScaleIn.h"
-#include "ui/SwastikaToggle.h"
+#include "interface/SwastikaToggle.h"
 #include "ui/UIAnimation_Sinuslike_Vertical.h"
 
 namespace {
