@@ -22,8 +22,7 @@ void SaveGame::Serialise() {
     if (SavedRun* run = SavedRun::Current()) dataControllerSerialisation = run->Serialise();
     Serialise_MemberEvents();
     Serialise_PrepareMissionEvents();
-    // The tutorial countdowns join the file once the tutorial manager exists; until then the
-    // member is written empty.
+    tutorialManagerState = readTutorialStates ? readTutorialStates() : std::vector<int>();
 }
 
 void SaveGame::Serialise_MemberEvents() {
@@ -51,6 +50,7 @@ void SaveGame::Deserialise() {
     if (SavedRun* run = SavedRun::Current()) run->Deserialise(dataControllerSerialisation);
     Deserialise_MemberEvents();
     Deserialise_MissionEvents();
+    if (writeTutorialStates) writeTutorialStates(tutorialManagerState);
 }
 
 void SaveGame::Deserialise_MemberEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
 
     static constexpr int NEWEST_SAVE_VERSION = 1;
     static constexpr int SaveGameVersion = 1;
+    // The tutorials live above the save; their owner hands over and takes back the countdowns.
+    static inline std::function<std::vector<int>()> readTutorialStates;
+    static inline std::function<void(const std::vector<int>&)> writeTutorialStates;
 
     int version = 0;
     SavePoint savePoint = SavePoint::AfterWeekOpeningEvents;

@@ -6,6 +6,7 @@
 #include "scenes/LoadingMenuScene.h"
 #include "scenes/MenuScreenScene.h"
 #include "scenes/OptionsMenueScene.h"
+#include "scenes/TutorialScenes.h"
 
 void RegisterMenuScenes() {
     engine::SceneManager::Register("MenuScreen", MenuScreenScene::Build);
@@ -13,4 +14,5 @@ void RegisterMenuScenes() {
     engine::SceneManager::Register("OptionsMenue", OptionsMenueScene::Build);
     engine::SceneManager::Register("LoadingMenu", LoadingMenuScene::Build);
     engine::SceneManager::Register("CreditsScene", CreditsScene::Build);
+    engine::SceneManager::Register("TutorialMenue", TutorialScenes::BuildMenu);
 }

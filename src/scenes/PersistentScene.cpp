@@ -26,6 +26,7 @@
 #include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
 #include "scenes/PersistentTuning.h"
+#include "scenes/TutorialScenes.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void PersistentScene::Build(engine::Scene scene) {
     localisation->AddComponent<Localisation>();
     // After the language is loaded, so the dialog's buttons get their words.
     CreateInterfaceShell(scene);
+    TutorialScenes::CreateTutorials(scene);
 
     engine::GameObject* data = engine::GameObject::Create("DataController", scene);
     // The controller and the generator read their scene values when they wake, so the values

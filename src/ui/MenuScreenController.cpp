@@ -21,6 +21,7 @@
 #include "ui/IntroVideoController.h"
 #include "ui/MenuWidgets.h"
 #include "ui/OutroLeave.h"
+#include "ui/TutorialManager.h"
 
 namespace {
 
@@ -309,7 +310,7 @@ void MenuScreenController::StartGame() {
 void MenuScreenController::StartChapterScreen() {
     engine::Log::Warning("Called outdated function.");
     ProgressTracker::NewPlayThrough();
-    // The tutorial table is reloaded here as well once the tutorial manager exists.
+    TutorialManager::Initialise();
     RunState* data = RunState::Current();
     Load(data && data->debugMode.skipLoadingScreen ? VOVER_Scene::Game_CurrentChapter()
                                                    : VOVER_Scene::ChapterScreen_CurrentChapter());

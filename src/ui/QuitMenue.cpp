@@ -15,6 +15,7 @@
 #include "ui/ConfirmWindow.h"
 #include "ui/GameRestarter.h"
 #include "ui/IngameSettingsButton.h"
+#include "ui/TutorialManager.h"
 #include "ui/UI_Management.h"
 
 namespace {
@@ -80,8 +81,8 @@ void QuitMenue::Start() {
     if (menueContainer) menueContainer->SetActive(false);
     quitMenuAllowed_ = false;
     if (clock) clock->SetActive(false);
-    // CheckQuitMenuAllowance belongs on the tutorial manager's end-of-tutorials event too, held
-    // once, as soon as there is a tutorial manager to raise it.
+    tutorialsEnded_ =
+        TutorialManager::TutorialsEnded.Subscribe(this, &QuitMenue::CheckQuitMenuAllowance);
     musicActive = true;
     UpdateButtonOptionTexts();
     loaded_ = engine::SceneManager::sceneLoaded.Subscribe(this, &QuitMenue::OnSceneLoaded);
@@ -107,6 +108,7 @@ void QuitMenue::OnDestroy() {
     engine::SceneManager::sceneUnloaded.Unsubscribe(unloaded_);
     engine::SceneManager::activeSceneChanged.Unsubscribe(activeChanged_);
     engine::Application::focusChanged.Unsubscribe(focus_);
+    TutorialManager::TutorialsEnded.Unsubscribe(tutorialsEnded_);
     if (answer_) ConfirmWindow::QuestionAnswer.Unsubscribe(answer_);
     if (instance.Get() == this) instance = {};
 }
@@ -129,9 +131,12 @@ void QuitMenue::AllowQuitMenu(engine::Scene scene) {
     quitMenuAllowed_ = !ForbidsPauseMenu(scene.Name()) && !IsLoaded("MenuScreen");
 }
 
-void QuitMenue::CheckQuitMenuAllowance() {
+void QuitMenue::CheckQuitMenuAllowance() { CheckQuitMenuAllowanceWithout({}); }
+
+void QuitMenue::CheckQuitMenuAllowanceWithout(std::string_view leavingScene) {
     for (int i = 0; i < engine::SceneManager::SceneCount(); ++i) {
         const std::string& name = engine::SceneManager::GetSceneAt(i).Name();
+        if (!leavingScene.empty() && name == leavingScene) continue;
         if (ForbidsPauseMenu(name) || (name == "OptionsMenue" && IsLoaded("MenuScreen"))) {
             quitMenuAllowed_ = false;
             return;

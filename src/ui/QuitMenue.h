@@ -50,6 +50,8 @@ public:
     void SetQuitMenuAllowed(bool newQuitMenuState) { quitMenuAllowed_ = newQuitMenuState; }
     // Allowed exactly when no loaded scene forbids the menu; for when the tutorials end.
     void CheckQuitMenuAllowance();
+    // The same over the scenes that stay while one is being unloaded.
+    void CheckQuitMenuAllowanceWithout(std::string_view leavingScene);
 
     void ToggleMenue();
     void SetVisibility(bool shouldBeVisible);
@@ -89,5 +91,5 @@ private:
     bool quitMenuAllowed_ = false;
     bool started_ = false;
     engine::SubscriptionId loaded_ = 0, unloaded_ = 0, activeChanged_ = 0, language_ = 0,
-                           answer_ = 0, focus_ = 0;
+                           answer_ = 0, focus_ = 0, tutorialsEnded_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "ui/LoadMenuController.h"
 #include "ui/MenuScreenController.h"
 #include "ui/QuitMenue.h"
+#include "ui/TutorialMenue.h"
 #include "ui/VOVER_OptionsMenue.h"
 
 namespace {
@@ -52,6 +53,12 @@ bool UserInput::HandleBackKey() {
     QuitMenue* pause = QuitMenue::instance.Get();
     if (!pause) return false;
     if (Holds(hooks.frameAnimationRunning)) return true;
+    // The tutorial menu lies over the main menu as well as over a chapter; it answers first, or
+    // the main menu would take the key for its quit question.
+    if (TutorialMenue::visible) {
+        TutorialMenue::PressBackButton();
+        return true;
+    }
     LoadMenuController* load = LoadMenuController::Instance.Get();
     const bool loadVisible = load && load->IsVisible();
     if (MenuScreenController* main = MenuScreenController::instance.Get()) {

@@ -16,6 +16,7 @@
 #include "platform/PlatformManagerBase.h"
 #include "ui/MenuScreenController.h"
 #include "ui/QuitMenue.h"
+#include "ui/TutorialManager.h"
 #include "ui/UI_Management.h"
 #include "ui/VOVER_OptionsMenue.h"
 
@@ -54,9 +55,9 @@ void VOVER_OptionsMenue::Start() {
 
     // Each toggle stores its own new state, so a toggle and its setting cannot drift apart.
     if (tutorialsOn) {
-        tutorialsOn->SetIsOnWithoutNotify(GameIO::GetInt(VOVER_Option_Const::Tutorial, 1) > 0);
+        tutorialsOn->SetIsOnWithoutNotify(TutorialManager::TutorialsOn());
         tutorialsOn->onValueChanged.AddListener([](bool on) {
-            GameIO::SetInt(VOVER_Option_Const::Tutorial, on ? 1 : 0);
+            TutorialManager::SetTutorialsOn(on);
             Click();
         });
     }

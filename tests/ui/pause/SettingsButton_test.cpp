@@ -166,10 +166,7 @@ TEST_F(SettingsButtonTest, theTutorialMenuAndTutorialsHideItAndGiveItBack) {
     Unload("TutorialMenue");
     EXPECT_TRUE(GearDrawn());
     PollOnce();
-    EXPECT_FALSE(Gear().IsVisible())
-        << "the menu is still forbidden, so the button stays faded out";
-    Pause().SetQuitMenuAllowed(true);
-    PollOnce();
+    EXPECT_TRUE(Pause().GetQuitMenuAllowed()) << "the chapter that stays allows the menu again";
     EXPECT_TRUE(Gear().IsVisible());
 
     // A tutorial's temporary hiding and the asked-for state, in either order.
