@@ -162,6 +162,9 @@ public:
     virtual void ResetMemberAction(MemberData& memberToReset) = 0;
     // That many new candidates for hiring.
     virtual void AddCandidate(int candidateAmount) = 0;
+    // The person at the front of the candidates; false for a group member's spouse unless
+    // `noSpouseCheck`.
+    virtual bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck) = 0;
     // Counts a gain for the progress records and the achievements.
     virtual void TrackGain(ItemData::ItemKey gainedItem, int amount) = 0;
     // The person tokens of a mission text in the current language: the names of the first

@@ -218,7 +218,7 @@ public:
     void GenerateSpouse(MemberData& member) override;
     void RemoveCandidate(const MemberRef& candidate);
     void AddCandidate(int candidateAmount) override;
-    bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck);
+    bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck) override;
     std::vector<std::string> GetWhichSkillsAreNeededForGroup() const;
     static std::string ReplaceMemberTextTokens(std::string updatedText,
                                                const std::vector<MemberRef>& members);

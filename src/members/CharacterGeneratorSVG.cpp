@@ -163,6 +163,8 @@ void CharacterGeneratorSVG::GenerateStartCharacters() {
     if (controller->GroupSize() > 0) controller->SetFirstAsFounder();
     controller->gameSystemData.mostMembersHad = controller->GroupSize();
     controller->gameSystemData.mostSupportHad = controller->gameSystemData.Supporter();
+    for (int i = 0; i < controller->debugMode.GeneratePotentialMember; ++i)
+        controller->AddCandidate(GenerateRandomCharacter(), true);
 }
 
 MemberData::OccupationCategory CharacterGeneratorSVG::DefineJobCategory(Occupation job) {

@@ -71,7 +71,9 @@ void CharacterGeneratorSVG::GenerateStats(MemberData& member) {
     budget = std::min(budget, 50 - member.SkillSum());
     while (budget > 0) {
         auto ability = static_cast<Ability>(engine::Random::Range(1, 6));
-        if (member.GetSkillValue(ability, false) > 9) continue;
+        // The stored value: an exhausted or injured member's halved one would let a raised
+        // member's skill pass 10.
+        if (member.GetSkillValue(ability, true) > 9) continue;
         ++Skill(member, ability);
         --budget;
     }

@@ -1,6 +1,7 @@
 #include "scenes/MenuScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/CharacterCreationMenuScene.h"
 #include "scenes/CreditsScene.h"
 #include "scenes/GameModeMenuScene.h"
 #include "scenes/LoadingMenuScene.h"
@@ -11,6 +12,7 @@
 void RegisterMenuScenes() {
     engine::SceneManager::Register("MenuScreen", MenuScreenScene::Build);
     engine::SceneManager::Register("GameModeMenu", GameModeMenuScene::Build);
+    engine::SceneManager::Register("CharacterCreationMenu", CharacterCreationMenuScene::Build);
     engine::SceneManager::Register("OptionsMenue", OptionsMenueScene::Build);
     engine::SceneManager::Register("LoadingMenu", LoadingMenuScene::Build);
     engine::SceneManager::Register("CreditsScene", CreditsScene::Build);

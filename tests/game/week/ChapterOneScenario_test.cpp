@@ -26,9 +26,8 @@
 
 namespace {
 
-// A new run in chapter 1 on the real content, without the interface: the steps the character
-// creation will drive, then week after week through the stand-in city map and results scenes
-// until the chapter ends.
+// A new run in chapter 1 on the real content, started from the creation screen, then week after
+// week through the stand-in city map and results scenes until the chapter ends.
 class ChapterOneScenarioTest : public RealContentFixture {
 protected:
     void TearDown() override {
@@ -66,17 +65,21 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
 
     DataController& controller = *DataController::instance.Get();
     controller.gameSystemData.SetSupporter(0);
-    controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
+    // The run starts where a player starts it: on the creation screen, with the start group's
+    // player confirmed by two presses on the portrait.
+    ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Menu_CharacterCreation));
+    ASSERT_TRUE(ReachScene("CharacterCreationMenu"));
+    driver.Step(3);
+    ASSERT_TRUE(driver.Click("CharacterCreationCanvas/PortraitButton"));
+    driver.Step(2);
+    ASSERT_TRUE(driver.Click("CharacterCreationCanvas/PortraitButton"));
     EXPECT_GE(controller.GroupSize(), 3);
-    controller.SetFirstAsFounder();
     ASSERT_TRUE(controller.Player());
     EXPECT_TRUE(controller.Player()->isPlayerCharacter);
     EXPECT_EQ(
         controller.gameSystemData.groupName,
         controller.Player()->lastName + "-" + controller.allMemberData[1]->lastName + "-Gruppe");
     EXPECT_EQ(DataController::GroupOwned(ItemData::ItemKey::MONEY), 20);
-
-    ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::ChapterScreen_CurrentChapter()));
     EXPECT_TRUE(LoadingSymbol::instance->active);
     ASSERT_TRUE(ReachScene("ChapterScreen"));
     EXPECT_FALSE(LoadingSymbol::instance->active);

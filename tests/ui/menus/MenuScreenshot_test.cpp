@@ -7,6 +7,7 @@
 #include "OffscreenScreens.h"
 #include "OlderSaves.h"
 #include "ShownTexts.h"
+#include "base/VOVER_Scene.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
@@ -196,12 +197,9 @@ TEST_P(MenuScreenshotTest, thePauseMenu) {
 }
 
 TEST_P(MenuScreenshotTest, theStandInOfAnUnbuiltScreen) {
-    // Character creation is not built yet: a new game's mode choice leads to its stand-in.
+    // The developers' event menu is not built yet: it stands for any screen still missing.
     auto enter = [&] {
-        ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
-        ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
-        driver.Step(2);
-        ASSERT_TRUE(Click("GameModeMenuCanvas/Card_Story/ChooseButton"));
+        ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Menue_EventDebug));
         ASSERT_TRUE(Until([&] {
             return driver.Find(engine::SceneManager::GetActiveScene().Name() + "/Card/BackButton");
         }));

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "base/VOVER_Scene.h"
 #include "engine/core/SceneManager.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
@@ -24,7 +25,7 @@ protected:
 
 // Regression: continuing a save whose chapter scene was not built yet left the player in front
 // of a black screen with only the settings button.
-TEST_F(StandInTest, aNewGameReachingUnbuiltCharacterCreationSaysSoAndLeadsBackToTheMainMenu) {
+TEST_F(StandInTest, aSceneNotBuiltYetSaysSoAndLeadsBackToTheMainMenu) {
     struct Case {
         Language language;
         const char* title;
@@ -35,10 +36,7 @@ TEST_F(StandInTest, aNewGameReachingUnbuiltCharacterCreationSaysSoAndLeadsBackTo
         const std::string name = engine::Enum<Language>::Name(c.language);
         Localisation::ChangeLanguage(c.language);
         driver.Step(3);
-        ASSERT_TRUE(Click(std::string(kMain) + "BigButton")) << name;
-        ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; })) << name;
-        driver.Step(2);
-        ASSERT_TRUE(Click("GameModeMenuCanvas/Card_Story/ChooseButton")) << name;
+        ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Menue_EventDebug)) << name;
         ASSERT_TRUE(FacingAStandIn()) << name;
         const std::string scene = engine::SceneManager::GetActiveScene().Name();
         const std::string card = scene + "/Card/";
