@@ -151,6 +151,8 @@ public:
     virtual void SetEnding(keys::Ending how) = 0;
     virtual void LoadData() = 0;
     virtual int DistrictThreatLevel(keys::DistrictKey district) const = 0;
+    // The largest the group may grow, player included.
+    virtual int MaxMember() const = 0;
     // A new person from the run's character generator, at random but for what is given: a
     // gender or orientation other than none, an age of 0 or more, a Jewish flag of 0 or 1 (-1
     // leaves it to chance). Not a spouse; may come married. None without a generator.

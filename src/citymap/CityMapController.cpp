@@ -120,14 +120,15 @@ void CityMapController::ApplyMarkerInteractivity(bool log) {
                           (interactive ? "interactive" : "non-interactive.\n"));
 }
 
-void CityMapController::RegisterActionMarker(keys::ActionKey key, CM_ActionMarker& marker) {
+bool CityMapController::RegisterActionMarker(keys::ActionKey key, CM_ActionMarker& marker) {
     for (MarkerEntry& entry : markers_) {
-        if (entry.first == key) {
-            entry.second = engine::Ref<CM_ActionMarker>(&marker);
-            return;
-        }
+        if (entry.first != key) continue;
+        if (CM_ActionMarker* first = entry.second.Get(); first && first != &marker) return false;
+        entry.second = engine::Ref<CM_ActionMarker>(&marker);
+        return true;
     }
     markers_.emplace_back(key, engine::Ref<CM_ActionMarker>(&marker));
+    return true;
 }
 
 CM_ActionMarker* CityMapController::FindActionMarker(keys::ActionKey key) const {

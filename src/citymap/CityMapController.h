@@ -75,9 +75,11 @@ public:
     void ShowObjective();
     void CheckForHistoricalEventThreatChanges();
 
-    // The markers in the order they entered; a key entered again keeps its place.
+    // The markers in the order they entered.
     const std::vector<MarkerEntry>& actionmarkerInScene() const { return markers_; }
-    void RegisterActionMarker(keys::ActionKey key, CM_ActionMarker& marker);
+    // False, keeping the first, when a live marker holds the key already; a destroyed one's
+    // place goes to the newcomer.
+    bool RegisterActionMarker(keys::ActionKey key, CM_ActionMarker& marker);
     CM_ActionMarker* FindActionMarker(keys::ActionKey key) const;
     bool MarkersFrozen() const { return markersFrozen_; }
     bool MarkersDarkened() const { return markersDarkened_; }

@@ -16,13 +16,16 @@ public:
     static constexpr engine::Color kLowerRisk{0, 1, 0, 1};
     static constexpr engine::Color kMediumRisk{1, 0.9215686f, 0.01568628f, 1};
     static constexpr engine::Color kHigherRisk{1, 0, 0, 1};
+    static constexpr engine::Color kNotPossible{0.5f, 0.5f, 0.5f, 1};
+    static constexpr engine::Color kRunning{0, 0, 1, 1};
+    static constexpr engine::Color kPlanned{1, 1, 1, 1};
 
     engine::Color actionmarkerLowerRisk = kLowerRisk;
     engine::Color actionmarkerMediumRisk = kMediumRisk;
     engine::Color actionmarkerHigherRisk = kHigherRisk;
-    engine::Color actionmarkerNotPossible{0.5f, 0.5f, 0.5f, 1};
-    engine::Color actionmarkerRunning{0, 0, 1, 1};
-    engine::Color actionmarkerPlanned{1, 1, 1, 1};
+    engine::Color actionmarkerNotPossible = kNotPossible;
+    engine::Color actionmarkerRunning = kRunning;
+    engine::Color actionmarkerPlanned = kPlanned;
     engine::Color amTooltipItemEnough{0, 0, 0, 1};
     engine::Color amTooltipItemNotEnough{1, 0, 0, 1};
     engine::Color moralNumberPositive{0, 0, 0, 1};

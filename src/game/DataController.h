@@ -109,6 +109,7 @@ public:
     engine::GameObject& RunObject() override { return gameObject(); }
     const PortraitCatalogue* Portraits() const override;
     int DistrictThreatLevel(keys::DistrictKey district) const override;
+    int MaxMember() const override { return maxMember; }
     MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
                              MemberData::SexualOrientation orientation) override;
     DistrictController* Districts() const override;

@@ -236,6 +236,5 @@ const MissionResultCalculator::Difficulty& MissionResultCalculator::DifficultyOf
 }
 
 int MissionResultCalculator::MissionRisk_OLD(const ActionData& action, keys::DistrictKey district) {
-    RunState* run = RunState::Current();
-    return action.mission_risk + (run ? run->DistrictThreatLevel(district) : 0);
+    return action.MissionRisk(district);
 }

@@ -5,10 +5,15 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "base/VOVER_Scene.h"
+#include "citymap/ActionMarkerBuilder.h"
+#include "citymap/ActionMarkerInput.h"
+#include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/CityMapServices.h"
+#include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"
+#include "citymap/VOVER_TemplateStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -18,6 +23,8 @@
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "resolution/ArrestController.h"
+#include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
 #include "save/SaveGameSerialiser.h"
 #include "scenes/ChapterMap.h"
@@ -65,11 +72,49 @@ void Place(engine::GameObject* button, engine::Vector2 min, engine::Vector2 max)
     rect->SetAnchors(min, max);
 }
 
+void ConnectMarkerServices() {
+    using MemberRef = MarkerServices::MemberRef;
+    MarkerServices::UncaredPersecutedCount = []() -> std::optional<int> {
+        ArrestController* arrests = ArrestController::instance.Get();
+        if (!arrests) return std::nullopt;
+        return static_cast<int>(
+            arrests->GetUncaredPersecuted(std::numeric_limits<int>::max()).size());
+    };
+    MarkerServices::ProtectedCount = []() -> std::optional<int> {
+        if (!ArrestController::instance) return std::nullopt;
+        return ArrestController::ProtectedCount();
+    };
+    MarkerServices::HideoutInhabitants = [](keys::DistrictKey district) -> std::optional<int> {
+        HideoutController* hideouts = HideoutController::instance.Get();
+        if (!hideouts) return std::nullopt;
+        return hideouts->InhabitantCount(district);
+    };
+    MarkerServices::FreeArrestedMember = [](keys::ActionKey key) -> std::optional<MemberRef> {
+        if (!ArrestController::instance) return std::nullopt;
+        return ArrestController::IsUsable_FreeArrestedMember(key);
+    };
+    MarkerServices::MemberWithArrestedSpouse = []() -> std::optional<MemberRef> {
+        if (!ArrestController::instance) return std::nullopt;
+        return ArrestController::GetMemberWithArrestedSpouse();
+    };
+    MarkerServices::EnshureArrestedPoliticalPrisoners =
+        [](int number, keys::DistrictKey district) -> std::optional<std::vector<MemberRef>> {
+        ArrestController* arrests = ArrestController::instance.Get();
+        if (!arrests) return std::nullopt;
+        return arrests->EnshureArrested(PersecutedData::Origin::PoliticalPrisoner, number,
+                                        district);
+    };
+    MarkerServices::ClosePanel = [](engine::Behaviour& panel) {
+        UI_Management::Close(dynamic_cast<MenueBase_VOVER*>(&panel));
+    };
+}
+
 }  // namespace
 
 namespace ChapterScene {
 
 void ConnectServices() {
+    ConnectMarkerServices();
     CityMapServices::MenuVisible = [] { return UI_Management::MenuVisible(); };
     CityMapServices::TutorialShowing = [] { return TutorialManager::Showing(); };
     CityMapServices::TutorialMenuVisible = [] { return TutorialMenue::visible; };
@@ -110,6 +155,11 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
         MakeCamera(scene, "MemberEventCamera", headquarterPosition, false);
 
     engine::GameObject::Create("Palette", scene)->AddComponent<VOVER_Color>();
+    if (!VOVER_TemplateStore::instance) {
+        engine::GameObject* store = engine::GameObject::Create("TemplateStore", scene);
+        store->AddComponent<VOVER_TemplateStore>();
+        engine::DontDestroyOnLoad(store);
+    }
 
     // Left active so the districts bind to this week's levels as the scene loads, before the
     // headquarters' opening can raise them; the newspaper hides it once everything is created.
@@ -131,6 +181,18 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     DarkeningPanel::OnDarkeningModeChanged.Subscribe(controller, [controllerRef](bool block) {
         if (CityMapController* c = controllerRef.Get()) c->OnDarkeningModeChanged(block);
     });
+    // Tied to this week's controller, so next week's markers never reach last week's handlers.
+    CM_ActionMarker::TutorialRequested.Subscribe(controller, [](MarkerTutorial tutorial) {
+        if (auto key =
+                engine::Enum<VOVER::Tutorial>::Parse(engine::Enum<MarkerTutorial>::Name(tutorial)))
+            TutorialManager::Call(*key);
+    });
+    CM_ActionMarker::Denied.Subscribe(controller,
+                                      [] { SoundManager::Play(SoundManager::UI::DENIED); });
+
+    engine::GameObject* markers = engine::GameObject::Create("ActionMarkers", cityMap);
+    markers->AddComponent<ActionMarkerInput>();
+    ActionMarkerBuilder::BuildChapter(*markers, chapter);
 
     const LocalisationUI& texts = Localisation::ui();
     // Below the long-lived interface, so its settings button and message log stay on top.

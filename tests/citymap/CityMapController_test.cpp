@@ -91,8 +91,12 @@ TEST_F(CityMapControllerTest, markersAreVisitedInTheOrderTheyEntered) {
     CM_ActionMarker* again = MakeMarker(*controller, keys[1]);
     ASSERT_EQ(controller->actionmarkerInScene().size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(controller->actionmarkerInScene()[i].first, keys[i]);
-    EXPECT_EQ(controller->FindActionMarker(keys[1]), again)
-        << "a key entered again keeps its place";
+    EXPECT_EQ(controller->FindActionMarker(keys[1]), markers[1])
+        << "a second marker of a key is refused while the first lives";
+    engine::DestroyImmediate(&markers[1]->gameObject());
+    EXPECT_TRUE(controller->RegisterActionMarker(keys[1], *again));
+    EXPECT_EQ(controller->FindActionMarker(keys[1]), again);
+    EXPECT_EQ(controller->actionmarkerInScene()[1].first, keys[1]) << "it keeps its place";
 }
 
 TEST_F(CityMapControllerTest, frozenMarkersStayFrozenWhenTheLastDarkeningPanelCloses) {

@@ -105,6 +105,9 @@ void ActionData::SerializeFromCSV(const CSVHelper::Line& line) {
     if (producedTokenData != ActionKey::NONE) producedTokenChapter.push_back(producedTokenData);
 
     requiredBuilding = std::string(line["RequiredBuilding"]);
+    if (!IsKnownBuilding(requiredBuilding))
+        engine::Log::Warning("Data\t" + key + ": RequiredBuilding '" + requiredBuilding +
+                             "' is none of NONE, WORKSHOP and HIDEOUT; the action never shows");
 
     std::string_view firstSkill = line["FirstRequiredSkill"];
     if (firstSkill.empty()) {

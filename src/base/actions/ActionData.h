@@ -95,6 +95,13 @@ public:
     static ActionKey ActionKeyFromString(std::string_view text);
     static ActionType ActionTypeFromString(std::string_view text);
     static bool IsFindMemberCandidates(ActionType type) { return type == ActionType::FIND_MEMBER; }
+    // The building cells the map's visibility rule accepts, exactly as written.
+    static constexpr std::string_view kNoBuilding = "NONE";
+    static constexpr std::string_view kWorkshop = "WORKSHOP";
+    static constexpr std::string_view kHideout = "HIDEOUT";
+    static bool IsKnownBuilding(std::string_view cell) {
+        return cell == kNoBuilding || cell == kWorkshop || cell == kHideout;
+    }
 
     void SortDisruptions();
     void SerialiseTypeModifiers(const CSVHelper::Line& line, std::span<const ItemData> itemRows);
@@ -112,6 +119,8 @@ public:
     static std::string GetRisk(int risk_value);
 
     // Run state and tokens.
+    // The row's risk raised by its district's threat level, as the map and the results see it.
+    int MissionRisk(keys::DistrictKey district) const;
     bool Unlocked() const { return unlocked; }
     void SetUnlocked(bool value);
     bool RequiredTokenPresent() const;

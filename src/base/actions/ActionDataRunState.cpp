@@ -21,6 +21,11 @@ void ActionData::SetUnlocked(bool value) {
         weekToDisappear = controller->week + availableForWeeks;
 }
 
+int ActionData::MissionRisk(keys::DistrictKey district) const {
+    RunState* run = RunState::Current();
+    return mission_risk + (run ? run->DistrictThreatLevel(district) : 0);
+}
+
 bool ActionData::RequiredTokenPresent() const {
     if (requiredTokenChapter.empty()) return true;
     RunState* controller = RunState::Current();

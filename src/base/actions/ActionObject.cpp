@@ -124,10 +124,7 @@ void ActionObject::CountBoniMaliApplications(const BoniMaliHelper::BoniMaliColle
 }
 
 int ActionObject::UpdateMissionRisk() {
-    RunState* run = RunState::Current();
-    if (actionData)
-        currentMissionRisk =
-            actionData->mission_risk + (run ? run->DistrictThreatLevel(m_districtKey) : 0);
+    if (actionData) currentMissionRisk = actionData->MissionRisk(m_districtKey);
     return currentMissionRisk;
 }
 

@@ -91,7 +91,7 @@ TEST_F(ActionRowTest, CellsOfEveryKindAreReadAndBadOnesReported) {
                            {"OneShotEvent", "YES_NOT_FIRED"},
                            {"SupportToUnlock", "40"},
                            {"WeekToUnlock", "6"},
-                           {"RequiredBuilding", "Workshop"},
+                           {"RequiredBuilding", "WORKSHOP"},
                            {"Direction", "FIGHT"},
                            {"MinMember", "3"},
                            {"MoraleInfluence", "-2"},
@@ -104,7 +104,7 @@ TEST_F(ActionRowTest, CellsOfEveryKindAreReadAndBadOnesReported) {
     EXPECT_EQ(row.supportToUnlockData, 40);
     EXPECT_EQ(row.supportToUnlockChapter, 40);
     EXPECT_EQ(row.weekToUnlock, 6);
-    EXPECT_EQ(row.requiredBuilding, "Workshop");
+    EXPECT_EQ(row.requiredBuilding, "WORKSHOP");
     EXPECT_EQ(row.direction, keys::Direction::FIGHT);
     EXPECT_EQ(row.minMember, 3);
     EXPECT_EQ(row.moralInfluence, -2);

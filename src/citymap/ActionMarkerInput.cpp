@@ -1,0 +1,119 @@
+#include "citymap/ActionMarkerInput.h"
+
+#include <vector>
+
+#include "citymap/ActionMarkerColliderController.h"
+#include "citymap/CM_ActionMarker.h"
+#include "citymap/CityMapController.h"
+#include "citymap/MapCameraController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Physics2D.h"
+
+using engine::Input;
+using engine::KeyCode;
+
+CM_ActionMarker* ActionMarkerInput::MarkerAt(engine::Vector2 world) {
+    engine::Collider2D* front = engine::Physics2D::OverlapPoint(world);
+    if (!front) return nullptr;
+    if (auto* forward = front->GetComponent<ActionMarkerColliderController>())
+        return forward->ActionMarker.Get();
+    return front->GetComponent<CM_ActionMarker>();
+}
+
+void ActionMarkerInput::Update() {
+    const float deltaTime = engine::Time::deltaTime();
+    if (KeyboardFrame(deltaTime)) return;
+    PointerFrame(deltaTime);
+}
+
+void ActionMarkerInput::OnDisable() {
+    Leave();
+    if (CM_ActionMarker* marker = highlighted.Get()) marker->PointerExit();
+    highlighted = {};
+}
+
+void ActionMarkerInput::Leave() {
+    if (CM_ActionMarker* marker = over_.Get()) marker->PointerExit();
+    over_ = {};
+}
+
+void ActionMarkerInput::PointerFrame(float deltaTime) {
+    bool present = false, pressed = false, held = false, released = false;
+    engine::Vector2 screen;
+    if (Input::TouchCount() > 0) {
+        const engine::Touch touch = Input::GetTouch(0);
+        present = true;
+        screen = touch.position;
+        pressed = touch.phase == engine::TouchPhase::Began;
+        released =
+            touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+        held = !pressed && !released;
+    } else if (Input::MousePresent()) {
+        present = true;
+        screen = Input::MousePosition();
+        pressed = Input::GetMouseButtonDown(0);
+        released = Input::GetMouseButtonUp(0);
+        held = Input::GetMouseButton(0) && !pressed;
+    }
+    engine::Camera* camera = engine::Camera::Main();
+    CM_ActionMarker* hit = nullptr;
+    if (present && camera) {
+        engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+        hit = MarkerAt({world.x, world.y});
+    }
+    if (hit != over_.Get()) {
+        Leave();
+        over_ = engine::Ref<CM_ActionMarker>(hit);
+    }
+    if (hit) hit->PointerOver(pressed, held, released, deltaTime);
+}
+
+bool ActionMarkerInput::KeyboardFrame(float deltaTime) {
+    if (Input::GetKeyDown(KeyCode::Tab)) {
+        const bool back = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+        MoveHighlight(back ? -1 : 1);
+    }
+    CM_ActionMarker* marker = highlighted.Get();
+    if (!marker) return false;
+    if (Input::GetKeyDown(KeyCode::Escape) || !marker->IsVisible()) {
+        marker->PointerExit();
+        highlighted = {};
+        return false;
+    }
+    const bool pressed = Input::GetKeyDown(KeyCode::Return);
+    const bool released = Input::GetKeyUp(KeyCode::Return);
+    const bool held = Input::GetKey(KeyCode::Return) && !pressed;
+    marker->PointerOver(pressed, held, released, deltaTime);
+    return true;
+}
+
+void ActionMarkerInput::MoveHighlight(int step) {
+    CityMapController* map = CityMapController::instance.Get();
+    if (!map) {
+        engine::Log::Warning("Map\tNo CityMapController to move the marker highlight in");
+        return;
+    }
+    std::vector<CM_ActionMarker*> shown;
+    for (const CityMapController::MarkerEntry& entry : map->actionmarkerInScene())
+        if (CM_ActionMarker* marker = entry.second.Get(); marker && marker->IsVisible())
+            shown.push_back(marker);
+    if (shown.empty()) return;
+    int index = -1;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] == highlighted.Get()) index = static_cast<int>(i);
+    const int count = static_cast<int>(shown.size());
+    const int next =
+        index < 0 ? (step > 0 ? 0 : count - 1) : ((index + step) % count + count) % count;
+    if (CM_ActionMarker* old = highlighted.Get()) old->PointerExit();
+    Leave();
+    highlighted = engine::Ref<CM_ActionMarker>(shown[static_cast<size_t>(next)]);
+    if (MapCameraController* camera = MapCameraController::Instance.Get())
+        camera->ZoomInAndFocus(shown[static_cast<size_t>(next)]->CamFocusForResultScreen());
+    else
+        engine::Log::Warning("Map\tNo MapCameraController to focus on the highlighted marker");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+class CM_ActionMarker;
+
+// Turns the pointer and the keyboard into the markers' pointer-over and pointer-exit calls.
+// Mouse button 0 and the first touch press, hold and release alike; a mouse without a button
+// still hovers. Tab and Shift+Tab move a highlight through the shown markers in the order they
+// entered the registry, the camera focusing on each; Return stands for a release, Return held
+// for a hold, Escape drops the highlight.
+class ActionMarkerInput : public engine::Behaviour {
+public:
+    engine::Ref<CM_ActionMarker> highlighted;
+
+    // The marker whose touch area is frontmost at a world point, or none.
+    static CM_ActionMarker* MarkerAt(engine::Vector2 world);
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void PointerFrame(float deltaTime);
+    bool KeyboardFrame(float deltaTime);
+    void MoveHighlight(int step);
+    void Leave();
+
+    engine::Ref<CM_ActionMarker> over_;
+};
