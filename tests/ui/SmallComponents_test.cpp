@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "interface/SwastikaToggle.h"
 #include "ui/ButtonResponseVisualisation.h"
 #include "ui/CameraVibration.h"
 #include "ui/CloseImageAfterTime.h"
@@ -29,7 +30,6 @@
 #include "ui/RandomAnimation.h"
 #include "ui/RealTimeClock.h"
 #include "ui/ScaleIn.h"
-#include "interface/SwastikaToggle.h"
 #include "ui/UIAnimation_Sinuslike_Vertical.h"
 
 namespace {
