@@ -11,8 +11,13 @@
 #include "engine/core/Random.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/DataController.h"
+#include "interface/IconManager.h"
 #include "members/CharacterGeneratorSVG.h"
+#include "members/Portrait_UniqueOrMember.h"
 #include "support/ContentSource.h"
 #include "support/TestWorld.h"
 
@@ -148,6 +153,15 @@ TEST_F(FacePartsTest, fixedContactsAndStoryCharactersHaveUniquePortraitsButOne) 
     }
     EXPECT_EQ(missing, std::vector<std::string>{"gutmann"})
         << "one story character is left without a picture to show the fallback";
+
+    // The one name with a letter beyond ASCII finds its picture.
+    IconManager::Clear();
+    auto* rect = engine::RectTransform::CreateObject("Card", nullptr);
+    Portrait_UniqueOrMember* portrait = Portrait_UniqueOrMember::Create(rect->gameObject(), "P");
+    portrait->Fill(std::string("EgonLüders"));
+    ASSERT_TRUE(portrait->uniquePortrait->VectorImage());
+    EXPECT_EQ(portrait->uniquePortrait->VectorImage()->Name(), "char_unique_EgonLüders");
+    IconManager::Clear();
 }
 
 }  // namespace

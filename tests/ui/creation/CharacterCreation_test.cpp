@@ -238,6 +238,27 @@ TEST_F(CreationScreenTest, theKeysWalkTheControlsMoveASliderByOnePartPressAndGoB
     EXPECT_FALSE(CharacterCreatorPortraitButton::IsActive);
 }
 
+TEST_F(CreationScreenTest, aFingerWorksEveryControl) {
+    ChooseMode();
+    const MemberRef first = Shown();
+    ASSERT_TRUE(driver.Tap(std::string(kCard) + "NewCharacterButton"));
+    driver.Step(2);
+    ASSERT_NE(Shown(), first);
+    engine::Slider* eye = SliderOf(BodyPart::eye);
+    engine::Vector3 corners[4];
+    eye->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    driver.TapAt({corners[2].x - 2, (corners[0].y + corners[2].y) / 2});
+    driver.Step(2);
+    EXPECT_EQ(eye->Value(), eye->MaxValue());
+    EXPECT_EQ(Shown()->portraitDataSVG.eye, Creation()->WorkingList(BodyPart::eye)->back());
+    ASSERT_TRUE(driver.Tap(kPortrait));
+    driver.Step(2);
+    auto* button = engine::FindObjectOfType<CharacterCreatorPortraitButton>();
+    EXPECT_TRUE(button->speechBubble->ActiveSelf());
+    ASSERT_TRUE(driver.Tap(std::string(kCanvas) + "BackButton"));
+    ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
+}
+
 TEST_F(CreationScreenTest, theTextsFollowALanguageChange) {
     ChooseMode();
     const std::string hair = Label(SliderPath(BodyPart::hair) + "/Label");

@@ -7,9 +7,13 @@
 #include "ShownTexts.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
+#include "members/PortraitContainer.h"
+#include "ui/MenuWidgets.h"
+#include "ui/ShellLook.h"
 
 namespace {
 
@@ -97,6 +101,21 @@ TEST_P(CreationScreenshotTest, theCreationScreenInEveryLanguage) {
     }
     Localisation::ChangeLanguage(Language::English);
     driver.Step(2);
+}
+
+// The member bar shows faces at about 96 pixels: the parts are drawn at that size, not scaled
+// down from a large picture, so their edges stay sharp.
+TEST_P(CreationScreenshotTest, aFaceAtTheMemberBarsSizeBesideTheCreationScreen) {
+    ChooseMode();
+    engine::RectTransform* canvas =
+        MenuWidgets::Canvas("SmallFaces", 30, engine::SceneManager::GetActiveScene());
+    engine::RectTransform* box =
+        MenuWidgets::Box("Face", canvas->gameObject(), {0.5f, 0.5f}, {-720, -100}, {96, 115});
+    MenuWidgets::Fill(box, ShellLook::kPaper);
+    PortraitContainer* small = PortraitContainer::Create(box->gameObject(), "Portrait");
+    small->Fill(Shown()->portraitDataSVG, false);
+    ASSERT_TRUE(small->hair->Enabled());
+    Shoot("small_face");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, CreationScreenshotTest,
