@@ -19,7 +19,7 @@ Für memberOnes_full_name ist die Einberufung gekommen: Jeder Mann von sechzehn 
 „Ich sterbe nicht im letzten Monat für sie in einem Graben“, sagt memberOnes_sur_name. Jeder im Raum weiß, was die Standgerichte mit Deserteuren machen. Niemand spricht es aus.
 * [memberOnes_sur_name in der Laube in Schöneberg verstecken]
     ~ outcome = 0
-    ~ narrativeOutcome = "HIDE_DESERTER_SCHOENEBERG"
+    ~ narrativeOutcome = "OPEN_HIDEOUT_SCHOENEBERG"
     Die Laube hat einen Ofen und einen Keller für Kartoffeln. memberOnes_sur_name zieht in der Nacht zum Sonntag mit einer Decke und zwei Büchern ein. Von nun an bringt die Gruppe {memberOnes_gender == "female": ihr|ihm} Essen und fragt die Nachbarn nichts.
 * [memberOnes_sur_name meldet sich und wartet auf eine Gelegenheit zu verschwinden]
     ~ outcome = 1
