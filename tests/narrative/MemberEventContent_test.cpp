@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,6 +156,19 @@ TEST_F(MemberEventContentTest, TokensAndMissionsOfTheEventsBelongToTheirChapters
                     if (person.sentOnMission != Action::NONE)
                         EXPECT_TRUE(rows.count(engine::Enum<Action>::Name(person.sentOnMission)))
                             << engine::Enum<Action>::Name(person.sentOnMission);
+            }
+            // A script's narrative outcome that names an action unlocks a row that asks for it.
+            for (const std::string& suffix : {std::string(), std::string("_de")}) {
+                const std::string source =
+                    ReadFile(ContentSource::SourceDir() + "/content/Resources/" +
+                             event->scriptName + suffix + ".ink");
+                static const std::regex kOutcome(R"re(~ narrativeOutcome = "([A-Z0-9_]+)")re");
+                for (auto it = std::sregex_iterator(source.begin(), source.end(), kOutcome);
+                     it != std::sregex_iterator(); ++it) {
+                    const std::string token = (*it)[1];
+                    if (!engine::Enum<keys::MemberEventKey>::Parse(token))
+                        EXPECT_TRUE(required.count(token)) << token << suffix;
+                }
             }
         }
     }

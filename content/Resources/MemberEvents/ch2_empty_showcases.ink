@@ -13,7 +13,7 @@ VAR books = 0
 VAR outcome = -1
 VAR narrativeOutcome = ""
 
-memberOnes_full_name comes in with the evening paper under {memberOnes_gender == "female": her|his} arm. "Have you seen the glass case at the corner of Wiener Straße? Empty. And the one by the station too." Since the Games began, the party's hate sheet no longer hangs in its red boxes for everyone to read, and the signs that kept Jews off the park benches were unscrewed in July.
+memberOnes_full_name comes in with the evening paper under {memberOnes_gender == "female": her|his} arm. "Have you seen the glass case at the corner of Wiener Straße? Empty. And the one by the station too." Since the Games began, the antisemitic hate sheet no longer hangs in its glass cases for everyone to read, and the signs that kept Jews off the park benches were unscrewed in July.
 "They have cleaned the city for the guests," memberOnes_sur_name says. "In two weeks it will all be back. Someone should tell the visitors what they are not being shown."
 * [Write letters for the foreign guests]
     ~ outcome = 0

@@ -19,7 +19,7 @@ The call-up has come for memberOnes_full_name: every man from sixteen to sixty i
 "I will not die for them in a ditch in the last month," memberOnes_sur_name says. Everybody in the room knows what the courts-martial do to deserters. Nobody says it.
 * [Hide memberOnes_sur_name in the allotment hut in Schöneberg]
     ~ outcome = 0
-    ~ narrativeOutcome = "HIDE_DESERTER_SCHOENEBERG"
+    ~ narrativeOutcome = "OPEN_HIDEOUT_SCHOENEBERG"
     The hut has a stove and a cellar for potatoes. memberOnes_sur_name moves in on Saturday night with a blanket and two books. From now on the group brings {memberOnes_gender == "female": her|him} food, and asks the neighbours nothing.
 * [memberOnes_sur_name reports, and waits for a chance to slip away]
     ~ outcome = 1
