@@ -172,10 +172,8 @@ TEST_F(MessageLogTest, aHiddenLogTakesLinesInSilenceAndShowsThemAgain) {
     EXPECT_EQ(line.GetComponentInChildren<engine::Text>()->GetText(), "Quiet ");
 }
 
-// Morale lines carry the morale picture, item lines their item's icon (looked up, and absent
-// here), every other line none.
+// Morale lines carry the morale picture, item lines their item's icon, every other line none.
 TEST_F(MessageLogTest, moraleAndItemLinesAskTheIconRegistry) {
-    engine::LogCapture capture;
     IconManager::AddUngroupedSVG(
         "MORALE_icon",
         engine::VectorImage::FromMemory(
@@ -201,9 +199,10 @@ TEST_F(MessageLogTest, moraleAndItemLinesAskTheIconRegistry) {
     ASSERT_NE(morale.image, nullptr);
     EXPECT_EQ(morale.image->Name(), "MORALE_icon");
     const LogMessage& item = lineOf(LogMessageType::Item);
-    EXPECT_EQ(item.image, nullptr);
-    EXPECT_FALSE(iconOf(item)->Enabled());
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Couldn't find SVG for Item: MONEY"));
+    ASSERT_NE(iconOf(item), nullptr);
+    EXPECT_TRUE(iconOf(item)->Enabled());
+    ASSERT_NE(item.image, nullptr);
+    EXPECT_EQ(item.image->Name(), "MONEY_icon");
     EXPECT_EQ(lineOf(LogMessageType::ValueChange).image, nullptr);
     IconManager::Clear();
 }

@@ -223,16 +223,13 @@ TEST_F(CreationScreenTest, theKeysWalkTheControlsMoveASliderByOnePartPressAndGoB
     EXPECT_TRUE(button->speechBubble->ActiveSelf());
 
     // A tutorial on screen takes the first back press.
-    auto* tutorial = engine::GameObject::Create("Tutorials")->AddComponent<TutorialManager>();
-    tutorial->showing = true;
-    UserInput::hooks.tutorialScreenBack = [tutorial] {
-        tutorial->showing = false;
-        return true;
-    };
+    TutorialManager::SetTutorialsOn(true);
+    ASSERT_TRUE(TutorialManager::Call(VOVER::Tutorial::Character_Creation));
+    driver.Step(2);
+    ASSERT_TRUE(TutorialManager::Showing());
     keys.Key(engine::KeyCode::Escape);
     EXPECT_TRUE(OnCreation());
-    EXPECT_FALSE(tutorial->showing);
-    UserInput::hooks.tutorialScreenBack = nullptr;
+    ASSERT_TRUE(Until([] { return !TutorialManager::Showing(); }));
     keys.Key(engine::KeyCode::Escape);
     ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
     EXPECT_FALSE(CharacterCreatorPortraitButton::IsActive);

@@ -12,6 +12,7 @@
 #include "members/CharacterGeneratorSVG.h"
 #include "ui/CharacterCreatorPortraitButton.h"
 #include "ui/TestCharacterCreationSVG.h"
+#include "ui/TutorialManager.h"
 
 // The game on its real content, brought from the main menu to the creation screen as a player
 // brings it there: a new game, a mode, then the screen with the start group's player on it.
@@ -37,6 +38,7 @@ protected:
     }
 
     void ChooseMode() {
+        TutorialManager::SetTutorialsOn(false);
         ASSERT_TRUE(Click(std::string(kMain) + "BigButton"));
         ASSERT_TRUE(Until([] { return GameModeMenu::IsActive; }));
         driver.Step(2);
