@@ -277,10 +277,14 @@ protected:
     void ExpectBounds() {
         EXPECT_LE(controller->GetMoraleValue(), controller->maxMorale);
         EXPECT_GE(controller->gameSystemData.Supporter(), 0);
+        EXPECT_GE(controller->GetFame(), 0);
         for (const MemberRef& member : controller->allMemberData) {
             EXPECT_GE(member->GetIndividualHeat(), 0) << member->fullName();
             EXPECT_GE(member->energy, 0) << member->fullName();
             EXPECT_LE(member->energy, 100) << member->fullName();
+            EXPECT_GE(member->loyalty, -100) << member->fullName();
+            EXPECT_LE(member->loyalty, 100) << member->fullName();
+            EXPECT_GE(member->xp, 0) << member->fullName();
             EXPECT_GE(member->weeksBusy, 0) << member->fullName();
             EXPECT_GE(member->GetHowLongMemberIsArrested(), 0) << member->fullName();
         }
