@@ -78,12 +78,17 @@ void ProgressTracker::NextChapter([[maybe_unused]] GameSystemData::Chapter chapt
     if (RunState* controller = RunState::Current()) controller->MemberDied = false;
 }
 
+std::array<std::pair<ProgressTracker::ProgressData*, ProgressTracker::Scope>, 3>
+ProgressTracker::ScopedRecords() {
+    return {std::pair{&playthroughProgress, Scope::Game},
+            std::pair{&overallProgress, Scope::Overall},
+            std::pair{&chapterProgress, Scope::Chapter}};
+}
+
 void ProgressTracker::Track(ItemData::ItemKey itemKey, int amount) {
     ProgressTracker* tracker = instance.Get();
     if (!tracker) return;
-    for (auto [record, scope] : {std::pair{&tracker->playthroughProgress, Scope::Game},
-                                 std::pair{&tracker->overallProgress, Scope::Overall},
-                                 std::pair{&tracker->chapterProgress, Scope::Chapter}}) {
+    for (auto [record, scope] : tracker->ScopedRecords()) {
         record->Track(itemKey, amount);
         ItemProgressTracked.Raise(itemKey, record->itemsGained[itemKey], scope);
     }
@@ -102,9 +107,7 @@ void ProgressTracker::Track(const ActionObject& mission) {
         engine::Log::Warning("Progress\tA mission without its action row is not counted.\n");
         return;
     }
-    for (auto [record, scope] : {std::pair{&tracker->playthroughProgress, Scope::Game},
-                                 std::pair{&tracker->overallProgress, Scope::Overall},
-                                 std::pair{&tracker->chapterProgress, Scope::Chapter}}) {
+    for (auto [record, scope] : tracker->ScopedRecords()) {
         record->Track(*data);
         SabotagesTracked.Raise(*record, scope);
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/GameSystemData.h"
@@ -98,6 +99,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The run's, the overall and the chapter's record, in the order the achievements hear them.
+    std::array<std::pair<ProgressData*, Scope>, 3> ScopedRecords();
     static int GetConditionValue(keys::PerkConditionType condition, int elementID,
                                  const ProgressData& record);
     void ActivateReadyPerks();

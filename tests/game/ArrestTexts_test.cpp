@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "base/actions/ActionObject.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "game/AssetBundleManager.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
+#include "localisation/LocalisationVariables.h"
 #include "localisation/ShortUItext.h"
 #include "resolution/ArrestController.h"
+#include "scenes/WeekEndScreens.h"
 #include "support/RealContentFixture.h"
 
 namespace {
@@ -63,6 +67,42 @@ TEST_F(ArrestTextsTest, TheRunAnswersAnArrestWithTheTutorialRequest) {
     EXPECT_FALSE(ArrestController::MemberArrested.HasSubscribers());
     ASSERT_TRUE(StartPersistent());
     EXPECT_TRUE(ArrestController::MemberArrested.HasSubscribers());
+}
+
+// The heat screen on the real texts: the arrest's line tells what it cost the group and the
+// action left without enough people is named.
+TEST_F(ArrestTextsTest, TheHeatScreenTellsTheMoraleLostAndNamesTheAbortedAction) {
+    ASSERT_TRUE(StartPersistent());
+    ASSERT_TRUE(driver.RunUntil(
+        [] { return engine::SceneManager::GetActiveScene().Name() == "MenuScreen"; }, 60));
+    DataController& controller = *DataController::instance.Get();
+    controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
+    controller.SetFirstAsFounder();
+    ASSERT_GE(controller.GroupSize(), 3);
+    const auto suspect = controller.allMemberData[1];
+    ActionObject* protest = ActionObject::Create(keys::ActionKey::JOIN_PROTEST);
+    ASSERT_TRUE(protest->Initialise(keys::ActionKey::JOIN_PROTEST));
+    ASSERT_EQ(protest->minMember, 2);
+    suspect->AddMemberToAction(*protest);
+    controller.allMemberData[2]->AddMemberToAction(*protest);
+    suspect->individualHeat = controller.HeatThresholdIndividual + 1;
+    const int morale = controller.GetMoraleValue();
+
+    controller.NewWeekPreparation();
+    ASSERT_TRUE(driver.RunUntil(
+        [] { return engine::SceneManager::GetActiveScene().Name() == "HeatEventScreen"; }, 10));
+    driver.Step(2);
+    auto* display = engine::FindObjectOfType<HeatEventResultDisplay>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(suspect->status, MemberData::Status::arrested);
+    const std::string loss = std::to_string(morale - controller.GetMoraleValue());
+    EXPECT_NE(display->resultText.find("morale falls by " + loss + "."), std::string::npos)
+        << display->resultText;
+    const std::string name = Localisation::vars().ActionName(keys::ActionKey::JOIN_PROTEST);
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(display->resultText.find("The action \"" + name + "\" was called off"),
+              std::string::npos)
+        << display->resultText;
 }
 
 }  // namespace

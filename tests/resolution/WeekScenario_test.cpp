@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -276,10 +277,14 @@ protected:
     void ExpectBounds() {
         EXPECT_LE(controller->GetMoraleValue(), controller->maxMorale);
         EXPECT_GE(controller->gameSystemData.Supporter(), 0);
+        EXPECT_GE(controller->GetFame(), 0);
         for (const MemberRef& member : controller->allMemberData) {
             EXPECT_GE(member->GetIndividualHeat(), 0) << member->fullName();
             EXPECT_GE(member->energy, 0) << member->fullName();
             EXPECT_LE(member->energy, 100) << member->fullName();
+            EXPECT_GE(member->loyalty, -100) << member->fullName();
+            EXPECT_LE(member->loyalty, 100) << member->fullName();
+            EXPECT_GE(member->xp, 0) << member->fullName();
             EXPECT_GE(member->weeksBusy, 0) << member->fullName();
             EXPECT_GE(member->GetHowLongMemberIsArrested(), 0) << member->fullName();
         }
@@ -384,7 +389,12 @@ protected:
     }
 };
 
-TEST_F(WeekScenarioTest, sixWeeksOfChapterOneLoseNoItemAndPutNobodyInTwoActions) {
+class WeekScenarioSeedTest : public WeekScenarioTest,
+                             public ::testing::WithParamInterface<std::uint32_t> {};
+
+// Each seed plays other rolls, reactions and victims through the same weeks.
+TEST_P(WeekScenarioSeedTest, sixWeeksOfChapterOneLoseNoItemAndPutNobodyInTwoActions) {
+    engine::Random::InitState(GetParam());
     Prepare();
     ASSERT_EQ(ArrestController::ArrestedMemberList().size(), 2u);
     for (int week = 1; week <= 6; ++week) PlayWeek(week);
@@ -399,6 +409,11 @@ TEST_F(WeekScenarioTest, sixWeeksOfChapterOneLoseNoItemAndPutNobodyInTwoActions)
     EXPECT_TRUE(arrests->imprisonedPersecuted.empty());
     EXPECT_EQ(controller->week, 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WeekScenarioSeedTest, ::testing::Values(1933u, 1938u, 1942u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 // A person of each list and a hideout's guests, as a week of missions left them.
 struct PeopleState {
