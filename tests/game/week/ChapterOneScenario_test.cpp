@@ -23,6 +23,7 @@
 #include "support/RealContentFixture.h"
 #include "ui/GameMessageLog.h"
 #include "ui/TextMeshTyper.h"
+#include "ui/TutorialManager.h"
 
 namespace {
 
@@ -51,6 +52,14 @@ protected:
         controller.NewWeekPreparation();
         driver.Step(2);
     }
+    // As a player does: each tutorial that shows is read and closed with its button.
+    void CloseTutorials() {
+        for (int shown = 0; shown < 8 && TutorialManager::Showing(); ++shown) {
+            ASSERT_TRUE(driver.Click("TutorialCanvas/TutorialScreen/TutorialCard/ContinueButton"));
+            driver.Step(30);
+        }
+        EXPECT_FALSE(TutorialManager::Showing());
+    }
 };
 
 TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
@@ -70,6 +79,8 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
     ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Menu_CharacterCreation));
     ASSERT_TRUE(ReachScene("CharacterCreationMenu"));
     driver.Step(3);
+    ASSERT_TRUE(TutorialManager::Showing()) << "the creation screen explains itself first";
+    CloseTutorials();
     ASSERT_TRUE(driver.Click("CharacterCreationCanvas/PortraitButton"));
     driver.Step(2);
     ASSERT_TRUE(driver.Click("CharacterCreationCanvas/PortraitButton"));
