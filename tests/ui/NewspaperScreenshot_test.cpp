@@ -6,6 +6,7 @@
 
 #include "OffscreenScreens.h"
 #include "base/GlobalEvent.h"
+#include "citymap/VOVER_Color.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -145,6 +146,20 @@ TEST_P(NewspaperScreenshotTest, thePauseMenuHasAClockFace) {
     ASSERT_TRUE(menu->menueContainer);
     EXPECT_EQ(menu->clock->transform().Parent(), &menu->menueContainer->transform())
         << "shown only with the menu";
+}
+
+TEST_P(NewspaperScreenshotTest, thePaletteFromPersistentOutlastsSceneLoads) {
+    VOVER_Color* palette = VOVER_Color::instance.Get();
+    ASSERT_NE(driver.Find("VOVER_Color"), nullptr);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->gameObject().scene().Name(), "DontDestroyOnLoad")
+        << "made by Persistent, it stays when the menu replaces it";
+    engine::Ref<VOVER_Color> second(
+        engine::GameObject::Create("Palette")->AddComponent<VOVER_Color>());
+    driver.Step();
+    EXPECT_EQ(VOVER_Color::instance.Get(), palette) << "a second one removes itself";
+    EXPECT_FALSE(second) << "its component is gone";
+    EXPECT_EQ(palette->moralBarCritical, (engine::Color{1, 0, 0, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, NewspaperScreenshotTest,
