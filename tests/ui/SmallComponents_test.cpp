@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "ui/AnchorUiToIngame.h"
 #include "ui/AnimatedTextController.h"
+#include "ui/AnimatesChapterBannerText.h"
 #include "ui/AnimationActions.h"
 #include "ui/BuildVersionNumber.h"
 #include "ui/ButtonResponseVisualisation.h"
@@ -473,6 +474,19 @@ TEST_F(SmallComponentsTest, theSceneStateControllerShowsThenHidesAndSkipsMissing
     object->SetActive(true);
     EXPECT_TRUE(shown->ActiveSelf());
     EXPECT_FALSE(both->ActiveSelf()) << "hidden after being shown";
+}
+
+TEST_F(SmallComponentsTest, theBannerWithoutItsTextOrWithoutARunSaysSoAndChangesNothing) {
+    engine::LogCapture log;
+    engine::GameObject::Create("NoText")->AddComponent<AnimatesChapterBannerText>();
+    engine::GameObject* withText = engine::GameObject::Create("NoRun");
+    auto* text = withText->AddComponent<engine::Text>();
+    text->SetText("unchanged");
+    withText->AddComponent<AnimatesChapterBannerText>();
+    driver.Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Goal text component is zero"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "datacontroller is zero "));
+    EXPECT_EQ(text->GetText(), "unchanged");
 }
 
 struct RiskCase {
