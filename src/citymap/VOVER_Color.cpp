@@ -1,7 +1,9 @@
 #include "citymap/VOVER_Color.h"
 
 #include "base/GameSystemData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -13,7 +15,10 @@ engine::Color LerpColor(engine::Color a, engine::Color b, float t) {
 }  // namespace
 
 void VOVER_Color::Awake() {
-    engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent);
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent))
+        return;
+    // The palette outlives the scene that made it, as the other long-lived parts of the run do.
+    if (!transform().Parent()) engine::DontDestroyOnLoad(&gameObject());
 }
 
 void VOVER_Color::OnDestroy() { engine::ReleaseSingleton(instance, this); }

@@ -1,5 +1,6 @@
 #include "ui/NarrativeSounds.h"
 
+#include "audio/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/StudioSystem.h"
@@ -18,9 +19,14 @@ std::shared_ptr<const engine::AudioClip> Clip(const std::string& path) {
     return clip;
 }
 
+// The scene's sounds follow the player's effects volume: they go out through the sound
+// manager's effects group when there is one.
 engine::AudioSource* Source(engine::GameObject& parent, const char* name) {
     auto* source = engine::GameObject::Create(name, &parent)->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
+    if (SoundManager* sounds = SoundManager::instance.Get())
+        if (engine::AudioSource* effects = sounds->sfxAudioSource.Get())
+            source->SetOutputAudioMixerGroup(effects->OutputAudioMixerGroup());
     return source;
 }
 

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "audio/SoundManager.h"
 #include "engine/audio/AudioCapture.h"
 #include "engine/audio/StudioSystem.h"
 #include "narrative/InkController.h"
 #include "narrative/SoundEffectManager.h"
 #include "narrative/VOVER_AudioTagCommander.h"
+#include "scenes/PersistentInterface.h"
 
 namespace {
 
@@ -69,6 +71,25 @@ TEST_F(NarrativeSoundsTest, theScriptsTagsMixTheRegionsAndTheScore) {
     driver.Step();
     EXPECT_EQ(score->LayerGain(pulse) > 0, true) << "the outro keeps the pulse";
     EXPECT_FLOAT_EQ(score->GetParameter("Int"), 8);
+}
+
+TEST_F(NarrativeSoundsTest, theScenesSoundsGoOutWithTheEffectsVolume) {
+    CreateSoundManager(Scene());
+    driver.Step();
+    ASSERT_TRUE(SoundManager::instance && SoundManager::instance->sfxAudioSource);
+    const auto group = SoundManager::instance->sfxAudioSource->OutputAudioMixerGroup();
+    ASSERT_NE(group, nullptr);
+    engine::GameObject* root = engine::GameObject::Create("SecondView");
+    auto* second = engine::GameObject::Create("Story", root)->AddComponent<InkController>();
+    NarrativeSounds::Attach(*root, *second);
+    driver.Step();
+    SoundEffectManager* effects = second->soundEffectManager.Get();
+    ASSERT_NE(effects, nullptr);
+    for (auto* source : {effects->audioSourceAtmo.Get(), effects->audioSourceEffect.Get(),
+                         effects->audioSourceMusic.Get()})
+        EXPECT_EQ(source->OutputAudioMixerGroup(), group);
+    for (const auto& loop : effects->atmoSources)
+        EXPECT_EQ(loop->OutputAudioMixerGroup(), group) << "the region loops too";
 }
 
 TEST_F(NarrativeSoundsTest, hidingTheViewStopsTheScore) {

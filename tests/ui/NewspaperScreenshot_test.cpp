@@ -6,12 +6,14 @@
 
 #include "OffscreenScreens.h"
 #include "base/GlobalEvent.h"
+#include "citymap/VOVER_Color.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
@@ -134,7 +136,7 @@ TEST_P(NewspaperScreenshotTest, theChapterBannerNamesTheGoalInEveryLanguage) {
     }
 }
 
-TEST_P(NewspaperScreenshotTest, thePauseMenuHasAClockFace) {
+TEST_P(NewspaperScreenshotTest, thePauseMenuShowsItsClockFaceAboveItsCard) {
     QuitMenue* menu = QuitMenue::instance.Get();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->clock);
@@ -142,9 +144,37 @@ TEST_P(NewspaperScreenshotTest, thePauseMenuHasAClockFace) {
     ASSERT_NE(clock, nullptr);
     EXPECT_TRUE(clock->hourHand);
     EXPECT_TRUE(clock->minuteHand);
-    ASSERT_TRUE(menu->menueContainer);
-    EXPECT_EQ(menu->clock->transform().Parent(), &menu->menueContainer->transform())
-        << "shown only with the menu";
+    // Shown as it is when the menu opens; the main menu itself does not allow the pause menu.
+    menu->SetVisible(true);
+    ASSERT_TRUE(menu->clock->ActiveInHierarchy());
+    const auto* face = menu->clock->GetComponent<engine::RectTransform>();
+    const auto* card =
+        driver.FindComponent<engine::RectTransform>("QuitMenueCanvas/QuitMenue/Container/Card");
+    ASSERT_TRUE(face && card);
+    const engine::Rect faceRect = engine::RectTransformUtility::ScreenRect(*face, nullptr);
+    const engine::Rect cardRect = engine::RectTransformUtility::ScreenRect(*card, nullptr);
+    EXPECT_GE(faceRect.yMin(), cardRect.yMax()) << "the face stands clear of the card";
+    EXPECT_LE(faceRect.yMax(), static_cast<float>(engine::Screen::Height()))
+        << "and inside the screen";
+    EXPECT_FLOAT_EQ(clock->hourHand->transform().LocalRotation(),
+                    -360.f * (clock->hour + clock->minute / 60.f) / 12.f);
+    platform->DrawFrame();
+    EXPECT_TRUE(platform->SavePng(std::string("pausemenu_") + GetParam().name + ".png"));
+    menu->SetVisible(false);
+}
+
+TEST_P(NewspaperScreenshotTest, thePaletteFromPersistentOutlastsSceneLoads) {
+    VOVER_Color* palette = VOVER_Color::instance.Get();
+    ASSERT_NE(driver.Find("VOVER_Color"), nullptr);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->gameObject().scene().Name(), "DontDestroyOnLoad")
+        << "made by Persistent, it stays when the menu replaces it";
+    engine::Ref<VOVER_Color> second(
+        engine::GameObject::Create("Palette")->AddComponent<VOVER_Color>());
+    driver.Step();
+    EXPECT_EQ(VOVER_Color::instance.Get(), palette) << "a second one removes itself";
+    EXPECT_FALSE(second) << "its component is gone";
+    EXPECT_EQ(palette->moralBarCritical, (engine::Color{1, 0, 0, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, NewspaperScreenshotTest,

@@ -7,6 +7,10 @@
 #include <ostream>
 #include <string>
 
+#include "base/GlobalEvent.h"
+#include "citymap/VOVER_Color.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/backend/headless/TestDriver.h"
@@ -14,13 +18,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/VectorRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "interface/SwastikaToggle.h"
+#include "ui/AnchorUiToIngame.h"
+#include "ui/AnimatedTextController.h"
+#include "ui/AnimatesChapterBannerText.h"
+#include "ui/AnimationActions.h"
+#include "ui/BuildVersionNumber.h"
 #include "ui/ButtonResponseVisualisation.h"
 #include "ui/CameraVibration.h"
 #include "ui/CloseImageAfterTime.h"
@@ -30,6 +41,7 @@
 #include "ui/RandomAnimation.h"
 #include "ui/RealTimeClock.h"
 #include "ui/ScaleIn.h"
+#include "ui/SceneObjectStateController.h"
 #include "ui/UIAnimation_Sinuslike_Vertical.h"
 
 namespace {
@@ -365,5 +377,136 @@ TEST_F(SmallComponentsTest, aLeftScrollingBackgroundWrapsItsElementsToTheRightEn
     }
     EXPECT_TRUE(wrapped);
 }
+
+TEST_F(SmallComponentsTest, anchoringTakesTheAnchorsPlaceInTheRightSpace) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* anchor = engine::GameObject::Create("Anchor");
+    anchor->transform().SetPosition({300, 200, 0});
+    struct Case {
+        AnchorUiToIngame::AnchorType type;
+        engine::Vector3 expected;
+    };
+    for (Case c :
+         {Case{AnchorUiToIngame::AnchorType::SAME, {300, 200, 0}},
+          Case{AnchorUiToIngame::AnchorType::UI2INGAME, camera->ScreenToWorldPoint({300, 200, 0})},
+          Case{AnchorUiToIngame::AnchorType::INGAME2UI,
+               camera->WorldToScreenPoint({300, 200, 0})}}) {
+        engine::GameObject* object = engine::GameObject::Create("Anchored");
+        auto* anchored = object->AddComponent<AnchorUiToIngame>();
+        anchored->anchor = anchor;
+        anchored->anchorType = c.type;
+        driver.Step();
+        EXPECT_NEAR(object->transform().Position().x, c.expected.x, 1e-3)
+            << engine::Enum<AnchorUiToIngame::AnchorType>::Name(c.type);
+        EXPECT_NEAR(object->transform().Position().y, c.expected.y, 1e-3)
+            << engine::Enum<AnchorUiToIngame::AnchorType>::Name(c.type);
+    }
+}
+
+TEST_F(SmallComponentsTest, anAnimationEventFiresEveryEntryOfItsName) {
+    auto* actions = engine::GameObject::Create("Animated")->AddComponent<AnimationActions>();
+    actions->events.resize(3);
+    actions->events[0].name = "Door";
+    actions->events[1].name = "Bell";
+    actions->events[2].name = "Door";
+    int doors = 0, bells = 0;
+    actions->events[0].actionEvent.Subscribe([&doors] { ++doors; });
+    actions->events[1].actionEvent.Subscribe([&bells] { ++bells; });
+    actions->events[2].actionEvent.Subscribe([&doors] { ++doors; });
+    actions->gameObject().SendMessage("InvokeAnimationAction", std::string("Door"));
+    EXPECT_EQ(doors, 2);
+    EXPECT_EQ(bells, 0);
+}
+
+TEST_F(SmallComponentsTest, theVersionLabelStaysHiddenThroughLanguageChangesAndLoads) {
+    engine::GameObject* object = engine::GameObject::Create("Version");
+    auto* label = engine::GameObject::Create("Label", object)->AddComponent<engine::Text>();
+    object->AddComponent<BuildVersionNumber>();
+    driver.Step();
+    EXPECT_FALSE(label->gameObject().ActiveSelf());
+    label->gameObject().SetActive(true);
+    GlobalEvent::Change_UpdateLanguage.Raise();
+    EXPECT_FALSE(label->gameObject().ActiveSelf());
+    label->gameObject().SetActive(true);
+    engine::SceneManager::sceneLoaded.Raise(engine::SceneManager::GetActiveScene(),
+                                            engine::LoadSceneMode::Additive);
+    EXPECT_FALSE(label->gameObject().ActiveSelf());
+    object->GetComponent<BuildVersionNumber>()->SetEnabled(false);
+    label->gameObject().SetActive(true);
+    GlobalEvent::Change_UpdateLanguage.Raise();
+    EXPECT_TRUE(label->gameObject().ActiveSelf()) << "disabled, it no longer listens";
+}
+
+TEST_F(SmallComponentsTest, anAnimatedTextStartsItsEntryASecondAfterItIsShown) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.defaultState = "Idle";
+    layer.states.resize(2);
+    layer.states[0].name = "Idle";
+    layer.states[1].name = "Entry";
+    controller->layers.push_back(layer);
+    engine::GameObject* object = engine::GameObject::Create("Text");
+    object->SetActive(false);
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    object->AddComponent<AnimatedTextController>()->animator = animator;
+    engine::LogCapture log;
+    object->SetActive(true);
+    EXPECT_TRUE(log.Contains("animated text enabled"));
+    driver.AdvanceSeconds(0.9);
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Entry"));
+    driver.AdvanceSeconds(0.2);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Entry"));
+}
+
+TEST_F(SmallComponentsTest, theSceneStateControllerShowsThenHidesAndSkipsMissingEntries) {
+    engine::GameObject* shown = engine::GameObject::Create("Shown");
+    shown->SetActive(false);
+    engine::GameObject* both = engine::GameObject::Create("Both");
+    engine::GameObject* object = engine::GameObject::Create("State");
+    object->SetActive(false);
+    auto* state = object->AddComponent<SceneObjectStateController>();
+    state->visibleInGame = {shown, nullptr, both};
+    state->hiddenInGame = {nullptr, both};
+    object->SetActive(true);
+    EXPECT_TRUE(shown->ActiveSelf());
+    EXPECT_FALSE(both->ActiveSelf()) << "hidden after being shown";
+}
+
+TEST_F(SmallComponentsTest, theBannerWithoutItsTextOrWithoutARunSaysSoAndChangesNothing) {
+    engine::LogCapture log;
+    engine::GameObject::Create("NoText")->AddComponent<AnimatesChapterBannerText>();
+    engine::GameObject* withText = engine::GameObject::Create("NoRun");
+    auto* text = withText->AddComponent<engine::Text>();
+    text->SetText("unchanged");
+    withText->AddComponent<AnimatesChapterBannerText>();
+    driver.Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Goal text component is zero"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "datacontroller is zero "));
+    EXPECT_EQ(text->GetText(), "unchanged");
+}
+
+struct RiskCase {
+    int risk;
+    engine::Color expected;
+};
+
+void PrintTo(const RiskCase& c, std::ostream* os) { *os << "risk" << c.risk; }
+
+class RiskColourTest : public ::testing::TestWithParam<RiskCase> {};
+
+TEST_P(RiskColourTest, riskChoosesTheMarkersColour) {
+    EXPECT_EQ(VOVER_Color::RiskToColor(GetParam().risk), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Risks, RiskColourTest,
+                         ::testing::Values(RiskCase{4, {0, 1, 0, 1}},
+                                           RiskCase{5, {1, 0.9215686f, 0.01568628f, 1}},
+                                           RiskCase{6, {1, 0.9215686f, 0.01568628f, 1}},
+                                           RiskCase{7, {1, 0, 0, 1}}, RiskCase{10, {1, 0, 0, 1}}),
+                         [](const auto& info) { return "Risk" + std::to_string(info.param.risk); });
 
 }  // namespace

@@ -8,17 +8,7 @@ T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 L=20
 F=2
-# loop NAME SYNTH-AND-EFFECTS...: a seamless loop of L seconds.
-loop() {
-  name=$1; shift
-  sox -n $R "$T/take.wav" synth $((L + F)) "$@"
-  sox "$T/take.wav" "$T/head.wav" trim 0 $F fade h $F
-  sox "$T/take.wav" "$T/tail.wav" trim $L $F fade h 0 $F $F
-  sox "$T/take.wav" "$T/body.wav" trim $F $((L - F))
-  sox -m "$T/head.wav" "$T/tail.wav" "$T/join.wav"
-  sox "$T/join.wav" "$T/body.wav" -b 16 "$T/loop.wav"
-  oggenc -Q -q 0 -o "$name.ogg" "$T/loop.wav"
-}
+. "$(dirname "$0")/../seamless_loop.sh"
 loop Ambience_Default pinknoise lowpass 900 vol 0.12
 loop Ambience_CityMap brownnoise mix sine 55 lowpass 1400 tremolo 0.2 30 vol 0.35
 loop Ambience_HeadQuarter brownnoise mix sine 50 lowpass 500 vol 0.18

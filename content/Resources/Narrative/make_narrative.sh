@@ -10,17 +10,7 @@ trap 'rm -rf "$T"' EXIT
 ogg() { oggenc -Q -q 0 -o "$1.ogg" "$T/$1.wav"; }
 L=16
 F=2
-# loop NAME SYNTH-AND-EFFECTS...: a seamless loop of L seconds.
-loop() {
-  name=$1; shift
-  sox -n $R "$T/take.wav" synth $((L + F)) "$@"
-  sox "$T/take.wav" "$T/head.wav" trim 0 $F fade h $F
-  sox "$T/take.wav" "$T/tail.wav" trim $L $F fade h 0 $F $F
-  sox "$T/take.wav" "$T/body.wav" trim $F $((L - F))
-  sox -m "$T/head.wav" "$T/tail.wav" "$T/join.wav"
-  sox "$T/join.wav" "$T/body.wav" -b 16 "$T/$name.wav"
-  ogg "$name"
-}
+. "$(dirname "$0")/../seamless_loop.sh"
 
 mkdir -p Clips Loops Score
 cd Clips
