@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -88,6 +89,9 @@ public:
 
     static inline ActionCategoryData actionCategories;
     std::vector<ActionData::Ref> allActionData;
+    // Text id -> base name of its location picture ("ActionTextPics.tsv"), so the screens
+    // below the controller find an action's picture.
+    std::map<keys::ActionTextID, std::string> actionPics;
     std::vector<keys::ActionKey> actionTokens;
     std::set<keys::ActionKey> chapterVisibleActions;
     std::vector<StatementData> allStatementData;

@@ -159,7 +159,6 @@ public:
                                                  MemberData::PoliticalView politicalView) const;
 
     // Action tables, categories and pictures (game/actions/DataControllerActions.cpp).
-    std::map<keys::ActionTextID, std::string> actionPics;
     static std::vector<ActionData::Ref> Load_ActionData();
     ActionData::Ref FindActionData(keys::ActionKey actionKey) const override;
     static bool VisibleInChapter(keys::ActionKey actionKey);

@@ -1,5 +1,6 @@
 #include "interface/IconManager.h"
 
+#include "base/RunState.h"
 #include "base/VOVER_Const.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -166,6 +167,14 @@ IconManager::SVG IconManager::ActionPic(std::string_view pictureName, int chapte
     if (!picture) return UngroupedSVG(placeholder);
     AddUngroupedSVG(chapter + noSymbol, picture);
     return picture;
+}
+
+IconManager::SVG IconManager::ActionPic(const ActionData& action) {
+    RunState* run = RunState::Current();
+    if (!run) return ActionPic("", 1);
+    auto found = run->actionPics.find(action.currentActionTextID());
+    const int chapter = static_cast<int>(run->Chapter()) + 1;
+    return ActionPic(found == run->actionPics.end() ? std::string_view() : found->second, chapter);
 }
 
 bool IconManager::AddUngroupedSVG(const std::string& filename, SVG asset) {

@@ -7,6 +7,7 @@
 
 #include "base/ItemData.h"
 #include "base/MemberData.h"
+#include "base/actions/ActionData.h"
 #include "base/actions/ActionDataEnums.h"
 #include "base/actions/ActionType.h"
 #include "base/actions/QuirkKey.h"
@@ -46,6 +47,9 @@ public:
     // first, so the next call finds it at once. "location_block" when there is none, and for
     // an empty `pictureName` (a text id without a picture).
     static SVG ActionPic(std::string_view pictureName, int chapterNumber);
+    // The action's picture by its current text id in the run's chapter; "location_block"
+    // without a run or without a picture for the text id.
+    static SVG ActionPic(const ActionData& action);
     // False, keeping the earlier picture, when `filename` is cached already.
     static bool AddUngroupedSVG(const std::string& filename, SVG asset);
     // The political views and the propaganda picture stay: they never change within a run.

@@ -61,6 +61,23 @@ TEST_F(RunIconsTest, preparingAChapterAndEndingTheRunEmptyTheIconCaches) {
     EXPECT_EQ(IconManager::GetSVG(ItemData::ItemKey::MONEY), nullptr);
 }
 
+TEST_F(RunIconsTest, anActionShowsThePictureItsCurrentTextNamesInTheRunsChapter) {
+    Put("location_Bar");
+    Put("location_block");
+    DataController* controller = world.AddController();
+    controller->gameSystemData.gameChapter = GameSystemData::Chapter::Chapter2;
+    controller->actionPics[keys::ActionTextID::HAVE_A_PARTY] = "Bar";
+    ActionData party;
+    party.usedActionTexts = {keys::ActionTextID::HAVE_A_PARTY};
+    ActionData unpictured;
+    unpictured.usedActionTexts = {keys::ActionTextID::VISIT_A_MUSEUM};
+    ASSERT_NE(IconManager::ActionPic(party), nullptr);
+    EXPECT_EQ(IconManager::ActionPic(party)->Name(), "location_Bar");
+    EXPECT_EQ(IconManager::UngroupedSVG("location_Bar_ch2_NOSWK"), IconManager::ActionPic(party));
+    ASSERT_NE(IconManager::ActionPic(unpictured), nullptr);
+    EXPECT_EQ(IconManager::ActionPic(unpictured)->Name(), "location_block");
+}
+
 TEST_F(RunIconsTest, tooltipCellsTurnSemicolonsIntoCommasAndBackslashNIntoLineBreaks) {
     LoadTooltips("ID\tEnglish_Title\tEnglish\nUnsorted_Heat\tHeat\ta;b\\n c\n");
     EXPECT_EQ(Tooltip::Description("Unsorted_Heat"), "a,b\n c");
