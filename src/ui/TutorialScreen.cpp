@@ -163,6 +163,13 @@ void TutorialScreen::ShowPicture(int index) {
         myAdditionals.images[static_cast<size_t>(index)])));
 }
 
+void TutorialScreen::TurnPicture(int step) {
+    const int count = static_cast<int>(myAdditionals.images.size());
+    if (count < 2 || !Shown(image)) return;
+    ShowPicture(((currentPicture + step) % count + count) % count);
+    elapsedTime = 0;
+}
+
 void TutorialScreen::Open() {
     UI_Management::Open(this);
     if (QuitMenue* pause = QuitMenue::instance.Get()) pause->SetQuitMenuAllowed(false);

@@ -61,6 +61,9 @@ public:
                            TutorialManager::TutorialAdditionals& additionals);
     // The file name under "Videos/Tutorials/" without its ending.
     static std::string VideoName(VOVER::Tutorial tutorial);
+    // Another of the tutorial's pictures, `step` on from the one shown, wrapping around; its
+    // time starts afresh.
+    void TurnPicture(int step);
     // Whether the video is wanted, shown and still waiting to play.
     bool VideoShown() const;
 
