@@ -8,6 +8,7 @@
 #include "base/GameIO.h"
 #include "engine/core/Log.h"
 #include "save/SaveGame.h"
+#include "ui/IngameSettingsButton.h"
 
 namespace {
 
@@ -189,4 +190,17 @@ TEST(TutorialTranslatorTest, textNumbersSkipTheDroppedTutorials) {
     for (const auto& [key, number] : cases)
         EXPECT_EQ(TutorialTranslator::GetTutorialKey(key), number) << static_cast<int>(key);
     EXPECT_EQ(TutorialTranslator::GetTutorialTitle(T::Member_Energy), "Member_EnergyLoca Missing");
+}
+
+TEST_F(TutorialQueueTest, theSettingsButtonStaysHiddenBetweenQueuedTutorials) {
+    Boot("Citymap\t1\nMembers\t1\n");
+    auto* gear = engine::GameObject::Create("Gear")->AddComponent<IngameSettingsButton>();
+    TutorialManager::Call(Tutorial::Citymap);
+    TutorialManager::Call(Tutorial::Members);
+    EXPECT_TRUE(gear->temporaryHidden);
+    CloseShown();
+    ASSERT_EQ(Shown(), "T:Members");
+    EXPECT_TRUE(gear->temporaryHidden) << "the next tutorial is already up";
+    CloseShown();
+    EXPECT_FALSE(gear->temporaryHidden);
 }
