@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/VexaVideoPlayer.h"
+#include "base/LoadingSymbolTutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -150,6 +151,7 @@ TutorialScreen& BuildScreen(engine::GameObject& holder) {
     engine::RectTransform* spinner =
         MenuWidgets::Box("LoadingSymbol", media->gameObject(), {0.5f, 0.5f}, {0, 0}, {72, 72});
     MenuWidgets::Fill(spinner, ShellLook::kMuted)->SetRaycastTarget(false);
+    spinner->gameObject().AddComponent<LoadingSymbolTutorial>();
     screen->loadingSymbol = engine::Ref<engine::GameObject>(&spinner->gameObject());
 
     engine::Text* description = BodyText(card, "Description", {0, 0}, {0, 0});
