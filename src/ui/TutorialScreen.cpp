@@ -212,6 +212,7 @@ void TutorialScreen::SetVisible(bool show) {
         attachedToNewScene_ = false;
     }
     if (show) {
+        hiddenWhileListed_ = false;
         if (arrange) arrange();
         AttachToCanvas();
         if (engine::Button* button = continueButton.Get())
@@ -237,7 +238,10 @@ void TutorialScreen::SetVisible(bool show) {
     }
     // A higher screen hides this one while it stays open underneath; only a real close (the
     // screen no longer listed) ends the tutorial.
-    if (!UI_Management::IsOpen(this)) ScreenClosed.Raise();
+    if (UI_Management::IsOpen(this))
+        hiddenWhileListed_ = true;
+    else
+        ScreenClosed.Raise();
 }
 
 engine::Routine TutorialScreen::StartVideo() {
@@ -264,6 +268,11 @@ engine::Routine TutorialScreen::StartVideo() {
 }
 
 void TutorialScreen::Update() {
+    if (hiddenWhileListed_ && !IsVisible() && !UI_Management::IsOpen(this)) {
+        hiddenWhileListed_ = false;
+        ScreenClosed.Raise();
+        return;
+    }
     engine::Image* picture = image.Get();
     if (!picture || !picture->gameObject().ActiveSelf() || !IsVisible()) return;
     elapsedTime += engine::Time::deltaTime();

@@ -86,5 +86,8 @@ private:
     engine::Coroutine videoStart_;
     bool videoWanted_ = false;
     bool attachedToNewScene_ = false;
+    // Hidden while still listed: covered by a higher screen, or all screens closed at once, which
+    // drops it from the list only after hiding it. The next frame tells the two apart.
+    bool hiddenWhileListed_ = false;
     engine::SubscriptionId sceneLoaded_ = 0;
 };

@@ -142,10 +142,27 @@ TEST_F(TutorialQueueTest, aScreenAboveTheTutorialOnlyCoversItARealCloseEndsIt) {
     EXPECT_FALSE(screen->IsVisible());
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(manager->TutorialsInQueueAmount(), 1);
+    driver.Step(2);
+    EXPECT_EQ(ended, 0) << "still covered a frame later";
     UI_Management::Close(above);
     EXPECT_TRUE(screen->IsVisible());
     CloseShown();
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(TutorialQueueTest, closingAllScreensAtOnceEndsTheTutorialsToo) {
+    Boot("Citymap\t1\nMembers\t1\n");
+    int ended = 0;
+    TutorialManager::TutorialsEnded.Subscribe([&] { ++ended; });
+    ASSERT_TRUE(TutorialManager::Call(Tutorial::Citymap));
+    driver.Step();
+    UI_Management::CloseAllMenues();
+    driver.Step(2);
+    EXPECT_EQ(manager->TutorialsInQueueAmount(), 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(TutorialManager::Call(Tutorial::Members)) << "later tutorials still show";
+    driver.Step();
+    EXPECT_EQ(Shown(), "T:Members");
 }
 
 TEST_F(TutorialQueueTest, aShorterSaveRestoresOnlyItsFirstCountdowns) {
