@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/VexaVideoPlayer.h"
+#include "base/LoadingSymbolTutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "ui/ShellLook.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialMenue.h"
+#include "ui/TutorialPictureSwipe.h"
 #include "ui/TutorialScreen.h"
 
 namespace {
@@ -132,14 +134,16 @@ TutorialScreen& BuildScreen(engine::GameObject& holder) {
         MenuWidgets::Label(titleBox->gameObject(), "Text", 44, ShellLook::kInk));
 
     engine::RectTransform* media = MenuWidgets::Box("Media", card, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    MenuWidgets::Fill(media, {0.84f, 0.80f, 0.72f, 1})->SetRaycastTarget(false);
     engine::RectTransform* pictureRect = MenuWidgets::Stretched("Picture", media->gameObject());
     auto* picture = pictureRect->gameObject().AddComponent<engine::Image>();
     picture->SetPreserveAspect(true);
-    picture->SetRaycastTarget(false);
     screen->image = engine::Ref<engine::Image>(picture);
+    pictureRect->gameObject().AddComponent<TutorialPictureSwipe>()->screen =
+        engine::Ref<TutorialScreen>(screen);
     engine::RectTransform* plane = MenuWidgets::Stretched("VideoPlane", media->gameObject());
     screen->videoPlane = engine::Ref<engine::GameObject>(&plane->gameObject());
+    // The frame belongs to the video alone; with the text alone no empty box is left behind.
+    MenuWidgets::Fill(plane, {0.84f, 0.80f, 0.72f, 1})->SetRaycastTarget(false);
     plane->gameObject().AddComponent<engine::VideoPlayer>();
     auto* player = plane->gameObject().AddComponent<Vexa::VexaVideoPlayer>();
     player->loop = true;
@@ -147,6 +151,7 @@ TutorialScreen& BuildScreen(engine::GameObject& holder) {
     engine::RectTransform* spinner =
         MenuWidgets::Box("LoadingSymbol", media->gameObject(), {0.5f, 0.5f}, {0, 0}, {72, 72});
     MenuWidgets::Fill(spinner, ShellLook::kMuted)->SetRaycastTarget(false);
+    spinner->gameObject().AddComponent<LoadingSymbolTutorial>();
     screen->loadingSymbol = engine::Ref<engine::GameObject>(&spinner->gameObject());
 
     engine::Text* description = BodyText(card, "Description", {0, 0}, {0, 0});
@@ -219,7 +224,7 @@ void BuildMenu(engine::Scene scene) {
         MenuWidgets::Stretched("TutorialMenue", canvas->gameObject())->gameObject();
     MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", root), ShellLook::kDarkening);
     const engine::Vector2 cardSize =
-        portrait ? engine::Vector2{1020, 1500} : engine::Vector2{1300, 1000};
+        portrait ? engine::Vector2{940, 1400} : engine::Vector2{1300, 1000};
     engine::RectTransform* card = MenuWidgets::Box("Card", root, {0.5f, 0.5f}, {0, 0}, cardSize);
     MenuWidgets::Fill(card, ShellLook::kPaper);
     engine::RectTransform* titleBox =
@@ -240,7 +245,7 @@ void BuildMenu(engine::Scene scene) {
     menu->tutorialScreen = engine::Ref<TutorialScreen>(&screen);
     menu->tutorialList = engine::Ref<engine::GameObject>(&list->gameObject());
     const int rows = portrait ? 12 : 8;
-    const float width = portrait ? 460 : 380;
+    const float width = portrait ? 420 : 380;
     menu->buttonTemplate = [rows, width, portrait](engine::GameObject& parent) {
         const int index = parent.transform().ChildCount();
         const int column = index / rows, row = index % rows;

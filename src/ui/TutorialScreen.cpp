@@ -163,6 +163,13 @@ void TutorialScreen::ShowPicture(int index) {
         myAdditionals.images[static_cast<size_t>(index)])));
 }
 
+void TutorialScreen::TurnPicture(int step) {
+    const int count = static_cast<int>(myAdditionals.images.size());
+    if (count < 2 || !Shown(image)) return;
+    ShowPicture(((currentPicture + step) % count + count) % count);
+    elapsedTime = 0;
+}
+
 void TutorialScreen::Open() {
     UI_Management::Open(this);
     if (QuitMenue* pause = QuitMenue::instance.Get()) pause->SetQuitMenuAllowed(false);
@@ -205,6 +212,7 @@ void TutorialScreen::SetVisible(bool show) {
         attachedToNewScene_ = false;
     }
     if (show) {
+        hiddenWhileListed_ = false;
         if (arrange) arrange();
         AttachToCanvas();
         if (engine::Button* button = continueButton.Get())
@@ -230,7 +238,10 @@ void TutorialScreen::SetVisible(bool show) {
     }
     // A higher screen hides this one while it stays open underneath; only a real close (the
     // screen no longer listed) ends the tutorial.
-    if (!UI_Management::IsOpen(this)) ScreenClosed.Raise();
+    if (UI_Management::IsOpen(this))
+        hiddenWhileListed_ = true;
+    else
+        ScreenClosed.Raise();
 }
 
 engine::Routine TutorialScreen::StartVideo() {
@@ -257,6 +268,11 @@ engine::Routine TutorialScreen::StartVideo() {
 }
 
 void TutorialScreen::Update() {
+    if (hiddenWhileListed_ && !IsVisible() && !UI_Management::IsOpen(this)) {
+        hiddenWhileListed_ = false;
+        ScreenClosed.Raise();
+        return;
+    }
     engine::Image* picture = image.Get();
     if (!picture || !picture->gameObject().ActiveSelf() || !IsVisible()) return;
     elapsedTime += engine::Time::deltaTime();

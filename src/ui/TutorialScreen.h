@@ -61,6 +61,9 @@ public:
                            TutorialManager::TutorialAdditionals& additionals);
     // The file name under "Videos/Tutorials/" without its ending.
     static std::string VideoName(VOVER::Tutorial tutorial);
+    // Another of the tutorial's pictures, `step` on from the one shown, wrapping around; its
+    // time starts afresh.
+    void TurnPicture(int step);
     // Whether the video is wanted, shown and still waiting to play.
     bool VideoShown() const;
 
@@ -83,5 +86,8 @@ private:
     engine::Coroutine videoStart_;
     bool videoWanted_ = false;
     bool attachedToNewScene_ = false;
+    // Hidden while still listed: covered by a higher screen, or all screens closed at once, which
+    // drops it from the list only after hiding it. The next frame tells the two apart.
+    bool hiddenWhileListed_ = false;
     engine::SubscriptionId sceneLoaded_ = 0;
 };

@@ -7,9 +7,11 @@
 #include "base/BundleTexts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "localisation/VexaLocalisation.h"
 #include "scenes/PersistentInterface.h"
 #include "scenes/TutorialScenes.h"
+#include "ui/MenuWidgets.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialScreen.h"
 #include "ui/TutorialTranslator.h"
@@ -60,8 +62,9 @@ protected:
         root->AddComponent<UI_Management>();
         CreateSoundManager(Scene());
         if (withScreen) {
-            engine::GameObject* holder = engine::GameObject::Create("TutorialScreen");
-            screen = &TutorialScenes::BuildScreen(*holder);
+            engine::RectTransform* canvas = MenuWidgets::Canvas("TutorialCanvas", 85, Scene());
+            screen = &TutorialScenes::BuildScreen(
+                MenuWidgets::Stretched("TutorialScreen", canvas->gameObject())->gameObject());
         }
         engine::GameObject* object = engine::GameObject::Create("TutorialManager");
         object->SetActive(false);

@@ -8,6 +8,7 @@
 #include "base/GameIO.h"
 #include "engine/core/Log.h"
 #include "save/SaveGame.h"
+#include "ui/IngameSettingsButton.h"
 
 namespace {
 
@@ -141,10 +142,27 @@ TEST_F(TutorialQueueTest, aScreenAboveTheTutorialOnlyCoversItARealCloseEndsIt) {
     EXPECT_FALSE(screen->IsVisible());
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(manager->TutorialsInQueueAmount(), 1);
+    driver.Step(2);
+    EXPECT_EQ(ended, 0) << "still covered a frame later";
     UI_Management::Close(above);
     EXPECT_TRUE(screen->IsVisible());
     CloseShown();
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(TutorialQueueTest, closingAllScreensAtOnceEndsTheTutorialsToo) {
+    Boot("Citymap\t1\nMembers\t1\n");
+    int ended = 0;
+    TutorialManager::TutorialsEnded.Subscribe([&] { ++ended; });
+    ASSERT_TRUE(TutorialManager::Call(Tutorial::Citymap));
+    driver.Step();
+    UI_Management::CloseAllMenues();
+    driver.Step(2);
+    EXPECT_EQ(manager->TutorialsInQueueAmount(), 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(TutorialManager::Call(Tutorial::Members)) << "later tutorials still show";
+    driver.Step();
+    EXPECT_EQ(Shown(), "T:Members");
 }
 
 TEST_F(TutorialQueueTest, aShorterSaveRestoresOnlyItsFirstCountdowns) {
@@ -189,4 +207,17 @@ TEST(TutorialTranslatorTest, textNumbersSkipTheDroppedTutorials) {
     for (const auto& [key, number] : cases)
         EXPECT_EQ(TutorialTranslator::GetTutorialKey(key), number) << static_cast<int>(key);
     EXPECT_EQ(TutorialTranslator::GetTutorialTitle(T::Member_Energy), "Member_EnergyLoca Missing");
+}
+
+TEST_F(TutorialQueueTest, theSettingsButtonStaysHiddenBetweenQueuedTutorials) {
+    Boot("Citymap\t1\nMembers\t1\n");
+    auto* gear = engine::GameObject::Create("Gear")->AddComponent<IngameSettingsButton>();
+    TutorialManager::Call(Tutorial::Citymap);
+    TutorialManager::Call(Tutorial::Members);
+    EXPECT_TRUE(gear->temporaryHidden);
+    CloseShown();
+    ASSERT_EQ(Shown(), "T:Members");
+    EXPECT_TRUE(gear->temporaryHidden) << "the next tutorial is already up";
+    CloseShown();
+    EXPECT_FALSE(gear->temporaryHidden);
 }

@@ -152,3 +152,24 @@ TEST_F(TutorialScreenTest, theCardSaysGotItAndItsCloseReportsOnce) {
     EXPECT_FALSE(screen->darkeningPanel->ActiveSelf());
     EXPECT_EQ(closed, 1);
 }
+
+TEST_F(TutorialScreenTest, aSidewaysSwipeTurnsThePicturesBothWays) {
+    Boot("Citymap\t1\n");
+    WithPictures(Tutorial::Citymap, {"hiding_1", "hiding_2", "hiding_3"});
+    ASSERT_TRUE(TutorialManager::Call(Tutorial::Citymap));
+    driver.AdvanceSeconds(1);
+    const std::string picture = "TutorialCanvas/TutorialScreen/TutorialCard/Media/Picture";
+    auto at = [&](float dx, float dy) {
+        const auto centre = driver.ScreenPointOf(picture);
+        return engine::Vector2{centre->x + dx, centre->y + dy};
+    };
+    ASSERT_TRUE(driver.ScreenPointOf(picture));
+    driver.DragBetween(at(100, 0), at(-100, 0));
+    EXPECT_EQ(screen->currentPicture, 1);
+    EXPECT_LT(screen->elapsedTime, 1.f) << "the turned picture gets its full time";
+    driver.DragBetween(at(-100, 0), at(100, 0));
+    driver.DragBetween(at(-100, 0), at(100, 0));
+    EXPECT_EQ(screen->currentPicture, 2) << "back past the first";
+    driver.DragBetween(at(-20, -100), at(20, 100));
+    EXPECT_EQ(screen->currentPicture, 2) << "an upward stroke is no swipe";
+}

@@ -34,11 +34,13 @@ protected:
 
     // No visible text of the canvas may need more room than its box, show a placeholder or
     // speak another language, in any language.
-    void ExpectTextsFit(const std::string& canvas, const std::function<void()>& reopen) {
+    void ExpectTextsFit(const std::string& canvas, const std::string& screen,
+                        const std::function<void()>& reopen) {
         for (Language language : kEveryLanguage) {
             Localisation::ChangeLanguage(language);
             driver.Step(2);
             reopen();
+            Shoot(screen + "_" + Localisation::Abbreviation(language));
             engine::GameObject* root = driver.Find(canvas);
             ASSERT_NE(root, nullptr) << canvas;
             for (const std::string& problem : shownTexts.Problems(*root, language))
@@ -73,9 +75,8 @@ protected:
 }  // namespace
 
 TEST_P(TutorialScreenshotTest, theCardWithPictures) {
-    ShowOnCard(Tutorial::Hiding_Supplying_Saving);
-    Shoot("pictures");
-    ExpectTextsFit("TutorialCanvas", [&] { ShowOnCard(Tutorial::Hiding_Supplying_Saving); });
+    ExpectTextsFit("TutorialCanvas", "pictures",
+                   [&] { ShowOnCard(Tutorial::Hiding_Supplying_Saving); });
 }
 
 TEST_P(TutorialScreenshotTest, theCardWithAVideo) {
@@ -83,10 +84,7 @@ TEST_P(TutorialScreenshotTest, theCardWithAVideo) {
     auto& material = TutorialManager::instance->additionalMaterial;
     std::erase_if(material,
                   [](const auto& entry) { return entry.key == Tutorial::Mission_Screen; });
-    ShowOnCard(Tutorial::Mission_Screen);
-    driver.AdvanceSeconds(1);
-    Shoot("video");
-    ExpectTextsFit("TutorialCanvas", [&] { ShowOnCard(Tutorial::Mission_Screen); });
+    ExpectTextsFit("TutorialCanvas", "video", [&] { ShowOnCard(Tutorial::Mission_Screen); });
 }
 
 TEST_P(TutorialScreenshotTest, theCardWithTextAlone) {
@@ -101,9 +99,13 @@ TEST_P(TutorialScreenshotTest, theCardWithTextAlone) {
             },
             600));
     };
+    ExpectTextsFit("TutorialCanvas", "text", show);
     show();
-    Shoot("text");
-    ExpectTextsFit("TutorialCanvas", show);
+    for (const char* part : {"Picture", "VideoPlane", "LoadingSymbol"})
+        EXPECT_FALSE(
+            driver.Find(std::string("TutorialCanvas/TutorialScreen/TutorialCard/Media/") + part)
+                ->ActiveSelf())
+            << part << " leaves an empty box beside the text";
 }
 
 TEST_P(TutorialScreenshotTest, theTutorialMenu) {
@@ -117,9 +119,7 @@ TEST_P(TutorialScreenshotTest, theTutorialMenu) {
         ASSERT_TRUE(Until([] { return TutorialMenue::instance.Get() != nullptr; }));
         driver.Step(2);
     };
-    open();
-    Shoot("menu");
-    ExpectTextsFit("TutorialMenueCanvas", open);
+    ExpectTextsFit("TutorialMenueCanvas", "menu", open);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, TutorialScreenshotTest,
