@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "game/DataController.h"
 #include "support/RealContentFixture.h"
+#include "ui/TutorialManager.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ protected:
     std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
     DataController& StartRun() {
         EXPECT_TRUE(StartPersistent());
+        // The map's tutorials would cover the markers; what they do is tested with them.
+        TutorialManager::SetTutorialsOn(false);
         DataController& controller = *DataController::instance.Get();
         controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
         controller.SetFirstAsFounder();
