@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "interface/IconManager.h"
 #include "resolution/MissionResultCalculator.h"
 
 namespace {
@@ -50,10 +51,10 @@ MissionController::OutcomeRef MissionController::CalculateMissionOutcome(ActionO
     outcome->itemKeyOfGained = data->gainedItem == ItemData::ItemKey::RANDOM
                                    ? ItemData::TransformRandomItemToRegularItem()
                                    : data->gainedItem;
-    if (locationPicture) {
-        outcome->actionSVG = locationPicture(*data);
-        if (!outcome->actionSVG)
-            engine::Log::Warning("No image found for " + KeyName(action.actionKey));
+    outcome->actionSVG = IconManager::ActionPic(*data);
+    if (!outcome->actionSVG) {
+        engine::Log::Warning("No image found for " + KeyName(action.actionKey));
+        outcome->actionSVG = IconManager::GetSVG(keys::Location::Bar);
     }
     for (const auto& member : action.involvedMember)
         if (member) outcome->portraits.push_back(member->portraitDataSVG);

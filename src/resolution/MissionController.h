@@ -24,11 +24,6 @@ public:
 
     // The scene's disruption companion; without one a failed roll is a plain failure.
     engine::Ref<MissionDisruption> missionDisruption;
-    // The picture of an action's location (or the bar's when it has none), from the icon
-    // registry above this library; unset, an outcome carries no picture.
-    static inline std::function<std::shared_ptr<engine::VectorImage>(const ActionData&)>
-        locationPicture;
-
     OutcomeRef CalculateMissionOutcome(ActionObject& actionObject);
     // Only a successful outcome has special effects; the same outcome is answered.
     MissionOutcome& HandleSpecialActions(ActionData& currentActionData, MissionOutcome& outcome);

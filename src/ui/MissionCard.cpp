@@ -9,12 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
-#include "engine/io/Resources.h"
 #include "engine/io/TextTools.h"
 #include "engine/io/VectorImage.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "interface/IconManager.h"
+#include "interface/miniTooltip.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationVariables.h"
 #include "ui/QuitMenue.h"
@@ -122,13 +123,17 @@ void MissionCard::Prepare(const ActionData::Ref& action, const MemberData* membe
     }
     if (engine::Text* field = missionName.Get()) field->SetText(name);
     if (engine::Text* field = missionDescription.Get()) field->SetText(description);
+    // Without a picture an image's flat colour would show as an empty block.
+    auto show = [](engine::Image& image, const IconManager::SVG& picture) {
+        image.gameObject().SetActive(picture != nullptr);
+        if (picture) image.SetVectorImage(engine::Picture::Of(picture));
+    };
     if (engine::Image* icon = actionIcon.Get()) {
-        auto picture = engine::Resources::Load<engine::VectorImage>(
-            "ActionTypes/" + engine::Enum<keys::ActionType>::Name(action->actionType));
-        // Without a picture the icon's flat colour would show as an empty block.
-        icon->gameObject().SetActive(picture != nullptr);
-        if (picture) icon->SetVectorImage(engine::Picture::Of(picture));
+        show(*icon, IconManager::GetSVG(action->actionType));
+        miniTooltip::Set(*icon, usedKey);
     }
+    if (engine::Image* location = actionLocation.Get())
+        show(*location, IconManager::ActionPic(*action));
 }
 
 void MissionCard::Show() {
@@ -212,8 +217,16 @@ MissionCard* MissionCard::Build(engine::GameObject& parent) {
     icon->SetSizeDelta({72, 72});
     icon->SetAnchoredPosition({28, -20});
     auto* iconImage = icon->gameObject().AddComponent<engine::Image>();
-    iconImage->SetColor(ShellLook::kInk);
     iconImage->SetPreserveAspect(true);
+    icon->gameObject().AddComponent<miniTooltip>();
+    auto* location = engine::RectTransform::CreateObject("Location", &panel->gameObject());
+    location->SetAnchorMin({1, 1});
+    location->SetAnchorMax({1, 1});
+    location->SetPivot({1, 1});
+    location->SetSizeDelta({96, 96});
+    location->SetAnchoredPosition({-20, -20});
+    auto* locationImage = location->gameObject().AddComponent<engine::Image>();
+    locationImage->SetPreserveAspect(true);
     auto text = [&](const char* name, engine::Vector2 min, engine::Vector2 max, float size) {
         auto* rect = engine::RectTransform::CreateObject(name, &panel->gameObject());
         rect->SetAnchorMin(min);
@@ -227,12 +240,13 @@ MissionCard* MissionCard::Build(engine::GameObject& parent) {
         field->SetRichText(true);
         return field;
     };
-    engine::Text* name = text("Name", {0.2f, 0.7f}, {0.96f, 0.94f}, ShellLook::kLineFontSize);
+    engine::Text* name = text("Name", {0.2f, 0.7f}, {0.78f, 0.94f}, ShellLook::kLineFontSize);
     engine::Text* description = text("Description", {0.06f, 0.06f}, {0.96f, 0.66f}, 22);
     auto* missionCard = holder->gameObject().AddComponent<MissionCard>();
     missionCard->card = &panel->gameObject();
     missionCard->missionName = name;
     missionCard->missionDescription = description;
     missionCard->actionIcon = iconImage;
+    missionCard->actionLocation = locationImage;
     return missionCard;
 }

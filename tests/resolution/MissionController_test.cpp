@@ -5,6 +5,10 @@
 #include <ostream>
 
 #include "CalculatorFixture.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/TemporaryPaths.h"
+#include "interface/IconManager.h"
 #include "resolution/MissionDisruption.h"
 
 namespace {
@@ -26,8 +30,6 @@ struct ControllerFixture : CalculatorFixture {
         texts.success = "It worked.";
         row->SetActionTexts(texts);
     }
-
-    ~ControllerFixture() { MissionController::locationPicture = nullptr; }
 
     // The roll of the disruption test, 0 to 100.
     static void Attempt(int value) {
@@ -53,21 +55,32 @@ TEST_F(MissionControllerTest,
     EXPECT_FALSE(outcome->interrupted);
 }
 
-TEST_F(MissionControllerTest, TheOutcomeShowsThePictureGivenForItsRowOrWarnsThatThereIsNone) {
+// Without a picture for its text the outcome shows the stand-in street; without even that, the
+// bar's icon, with a warning naming the action.
+TEST_F(MissionControllerTest, TheOutcomeShowsItsLocationPictureOrTheBarsIconWithAWarning) {
+    engine::TemporaryPaths paths;
+    const std::string icons = engine::Paths::ResourcesPath() + "/Icons/";
+    ASSERT_TRUE(
+        engine::Files::WriteText(icons + "location_Bar.svg", "<svg width='4' height='3'/>"));
     row->required_skill_1 = MemberData::Ability::none;
-    auto picture = engine::VectorImage::FromMemory("Prison", "<svg width='4' height='3'/>");
-    ASSERT_NE(picture, nullptr);
-    std::vector<const ActionData*> asked;
-    MissionController::locationPicture = [&](const ActionData& data) {
-        asked.push_back(&data);
-        return asked.size() == 1 ? picture : nullptr;
-    };
-    EXPECT_EQ(missions->CalculateMissionOutcome(*action)->actionSVG, picture);
+    IconManager::Clear();
+    {
+        engine::LogCapture cap;
+        auto outcome = missions->CalculateMissionOutcome(*action);
+        ASSERT_NE(outcome->actionSVG, nullptr);
+        EXPECT_EQ(outcome->actionSVG->Name(), "location_Bar");
+        EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "No image found for PRINT_FLYER"));
+    }
+    ASSERT_TRUE(
+        engine::Files::WriteText(icons + "location_block.svg", "<svg width='4' height='3'/>"));
+    IconManager::Clear();
     action->duration = 1;
     engine::LogCapture cap;
-    EXPECT_EQ(missions->CalculateMissionOutcome(*action)->actionSVG, nullptr);
-    EXPECT_EQ(asked, (std::vector<const ActionData*>{row.get(), row.get()}));
-    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "No image found for PRINT_FLYER"));
+    auto outcome = missions->CalculateMissionOutcome(*action);
+    ASSERT_NE(outcome->actionSVG, nullptr);
+    EXPECT_EQ(outcome->actionSVG->Name(), "location_block");
+    EXPECT_FALSE(cap.Contains(engine::LogLevel::Warning, "No image found"));
+    IconManager::Clear();
 }
 
 TEST_F(MissionControllerTest, AFailedRollWithoutADisruptionCompanionIsAPlainFailure) {
