@@ -13,6 +13,8 @@
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_LocationMarker.h"
 #include "citymap/CityMapController.h"
+#include "citymap/DistrictController.h"
+#include "citymap/DistrictThreatChangeData.h"
 #include "citymap/DragAndDropItem.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/MarkerPlacement.h"
@@ -241,16 +243,22 @@ TEST_F(ActionMarkerTest, thePinTakesRunningPlannedImpossibleOrItsRiskColour) {
     auto markers = Place({Key::WRITE_FLYER});
     world.driver.Step(4);
     CM_ActionMarker& marker = *markers[0];
+    auto* districts = run->gameObject().AddComponent<DistrictController>();
+    run->districtController = engine::Ref<DistrictController>(districts);
     struct Case {
-        int risk;
+        int risk, threat;
         engine::Color colour;
     };
-    for (const Case& c : {Case{4, VOVER_Color::kLowerRisk}, Case{5, VOVER_Color::kMediumRisk},
-                          Case{6, VOVER_Color::kMediumRisk}, Case{7, VOVER_Color::kHigherRisk}}) {
+    for (const Case& c :
+         {Case{4, 0, VOVER_Color::kLowerRisk}, Case{5, 0, VOVER_Color::kMediumRisk},
+          Case{6, 0, VOVER_Color::kMediumRisk}, Case{7, 0, VOVER_Color::kHigherRisk},
+          Case{4, 1, VOVER_Color::kMediumRisk}, Case{4, 3, VOVER_Color::kHigherRisk}}) {
         row.mission_risk = c.risk;
+        districts->FindRecord(keys::DistrictKey::MITTE)->currentThreatLevel = c.threat;
         marker.UpdatePin();
-        EXPECT_EQ(PinColour(marker), c.colour) << c.risk;
+        EXPECT_EQ(PinColour(marker), c.colour) << c.risk << " at threat " << c.threat;
     }
+    districts->FindRecord(keys::DistrictKey::MITTE)->currentThreatLevel = 0;
     row.minMember = 5;
     marker.UpdatePin();
     EXPECT_EQ(PinColour(marker), VOVER_Color::kNotPossible);

@@ -27,6 +27,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/VectorRenderer.h"
 #include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/RealContentFixture.h"
 
@@ -297,6 +299,34 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     EXPECT_EQ(Shown(), shownBefore) << "week 2 rebuilds the same map";
     EXPECT_TRUE(guard->alreadyAppeared);
     EXPECT_FALSE(guard->alreadyDisappeared);
+}
+
+TEST_F(ChapterScenePlayTest, theSecondChaptersThresholdOneTeaserStandsOnTheMapInPreparation) {
+    DataController& controller = StartRun();
+    controller.PrepareChapter(GameSystemData::Chapter::Chapter2);
+    controller.week = 12;
+    controller.ChangeSupportValue(-RunState::Support(), false, false,
+                                  RunState::supporterChangeReason::NONE);
+    ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()));
+    ASSERT_TRUE(ReachScene("Game_Ch02"));
+    driver.Step(2);
+    ASSERT_TRUE(ToMap());
+    driver.AdvanceSeconds(1.2);
+
+    CM_ActionMarker& rescue = Marker(ActionKey::BRING_FUGITIVES_OVER_BORDER);
+    EXPECT_FALSE(rescue.IsVisible()) << "a rescue needs somebody under protection";
+
+    CM_ActionMarker& academic = Marker(ActionKey::CONTACT_ACADEMIC_SCHOENEBERG_2);
+    ASSERT_TRUE(academic.IsVisible()) << "a teaser of threshold 1 is shown without support";
+    EXPECT_FALSE(academic.UnknownMission());
+    EXPECT_FALSE(academic.actionData->Unlocked());
+    const std::string preparation =
+        "*** " + Localisation::ui().TooltipText(LocalisationUI::Tooltip::StatusPreparation) +
+        " ***";
+    EXPECT_NE(academic.toolTipCurrentStatus.find(preparation), std::string::npos)
+        << academic.toolTipCurrentStatus;
+    EXPECT_EQ(academic.m_markerMesh->GetComponent<engine::VectorRenderer>()->GetColor(),
+              VOVER_Color::instance->actionmarkerNotPossible);
 }
 
 struct ShotSize {
