@@ -66,6 +66,8 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, engine:
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetWrapping(true);
     text->SetColor({0.12f, 0.1f, 0.08f, 1});
+    // The label is part of the marker's picture; the pointer goes through it to the touch area.
+    text->SetRaycastTarget(false);
     return text;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/TextTools.h"
 #include "engine/render/VectorRenderer.h"
+#include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
@@ -302,6 +303,44 @@ TEST_F(ActionMarkerTest, statusLinesFollowTheRowsOrderEachOnItsOwnLine) {
     EXPECT_EQ(markers[0]->toolTipCurrentStatus, expected);
     EXPECT_EQ(PinColour(*markers[0]), VOVER_Color::kNotPossible);
     EXPECT_FALSE(markers[0]->UnknownMission());
+}
+
+TEST_F(ActionMarkerTest,
+       statusIconsShowUnlockedUntilOpenedBusyWithMembersAndTheBadgeWithAnEndWeek) {
+    AddMembers(2);
+    ActionData& row = Row(Key::WRITE_FLYER);
+    row.weekToDisappear = run->week + 1;
+    auto markers = Place({Key::WRITE_FLYER});
+    world.driver.Step(4);
+    CM_ActionMarker& marker = *markers[0];
+    ASSERT_TRUE(marker.IsVisible());
+    EXPECT_TRUE(marker.unlockedIcon->ActiveSelf()) << "newly unlocked and executable";
+    EXPECT_FALSE(marker.busyIcon->ActiveSelf());
+    EXPECT_TRUE(marker.lifeTimeIcon->ActiveSelf());
+    auto* number = dynamic_cast<engine::Text*>(marker.lifeTimeText.Get());
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetText(), "1") << "its last visible week";
+
+    marker.OpenMenu(false);
+    EXPECT_TRUE(row.unlockedSeen);
+    marker.UpdatePin();
+    EXPECT_FALSE(marker.unlockedIcon->ActiveSelf());
+    EXPECT_EQ(marker.currentState, CM_ActionMarker::ActionMarkerState::Normal);
+
+    ActionObject* action = ActionObject::Create(Key::WRITE_FLYER);
+    action->actionKey = Key::WRITE_FLYER;
+    action->involvedMember.push_back(run->allMemberData[1]);
+    marker.UpdatePin();
+    EXPECT_EQ(marker.currentState, CM_ActionMarker::ActionMarkerState::Busy);
+    EXPECT_TRUE(marker.busyIcon->ActiveSelf());
+    EXPECT_TRUE(marker.lifeTimeIcon->ActiveSelf()) << "a busy marker keeps its end week's badge";
+
+    row.unlockedSeen = false;
+    row.minMember = 5;
+    engine::DestroyImmediate(&action->gameObject());
+    marker.UpdatePin();
+    EXPECT_FALSE(marker.unlockedIcon->ActiveSelf()) << "an action that cannot start has none";
+    EXPECT_FALSE(marker.busyIcon->ActiveSelf());
 }
 
 class MarkerTouchTest : public ActionMarkerTest {
