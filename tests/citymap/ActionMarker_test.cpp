@@ -25,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/TextTools.h"
+#include "engine/render/Collider2D.h"
 #include "engine/render/VectorRenderer.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
@@ -341,6 +342,29 @@ TEST_F(ActionMarkerTest,
     marker.UpdatePin();
     EXPECT_FALSE(marker.unlockedIcon->ActiveSelf()) << "an action that cannot start has none";
     EXPECT_FALSE(marker.busyIcon->ActiveSelf());
+}
+
+TEST_F(ActionMarkerTest, aMarkerGrowsIntoViewOnceAndShrinksAwayOnceInARun) {
+    ActionData& row = Row(Key::WRITE_FLYER);
+    auto markers = Place({Key::WRITE_FLYER});
+    CM_ActionMarker& marker = *markers[0];
+    ASSERT_TRUE(world.driver.RunUntil([&] { return row.alreadyAppeared; }, 10));
+    ASSERT_TRUE(marker.IsVisible());
+    const float full = 1.4f;
+    world.driver.AdvanceSeconds(0.5);
+    EXPECT_NEAR(marker.transform().LocalScale().x, full / 2, full * 0.06f)
+        << "smoothstep is halfway at half the time";
+    world.driver.AdvanceSeconds(0.6);
+    EXPECT_FLOAT_EQ(marker.transform().LocalScale().x, full);
+
+    row.weekToUnlock = run->week + 1;
+    EXPECT_TRUE(marker.Update_Visibility()) << "still on screen while it shrinks";
+    EXPECT_TRUE(row.alreadyDisappeared);
+    world.driver.AdvanceSeconds(1.1);
+    EXPECT_FALSE(marker.IsVisible());
+    EXPECT_FALSE(marker.markerCollider->Enabled()) << "nothing can touch a vanishing marker";
+    EXPECT_FALSE(marker.Update_Visibility());
+    EXPECT_FALSE(marker.IsVisible()) << "it vanishes once";
 }
 
 class MarkerTouchTest : public ActionMarkerTest {
