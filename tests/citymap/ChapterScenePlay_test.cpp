@@ -29,6 +29,7 @@
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "resolution/ArrestController.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/RealContentFixture.h"
 
@@ -101,6 +102,21 @@ protected:
         int lit = 0;
         for (const auto& indicator : district->threatIndicators) lit += indicator->ActiveSelf();
         return lit;
+    }
+    // The map of a later chapter in a given week with a given number of supporters.
+    bool MapOfChapter(GameSystemData::Chapter chapter, int week, int support) {
+        DataController& controller = StartRun();
+        controller.PrepareChapter(chapter);
+        controller.week = week;
+        controller.ChangeSupportValue(support - RunState::Support(), false, false,
+                                      RunState::supporterChangeReason::NONE);
+        if (!VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter())) return false;
+        const std::string scene = "Game_Ch0" + std::to_string(static_cast<int>(chapter) + 1);
+        if (!ReachScene(scene)) return false;
+        driver.Step(2);
+        if (!ToMap()) return false;
+        driver.AdvanceSeconds(1.2);
+        return true;
     }
     bool MarkersOnMap() {
         if (!EnterChapterScene() || !ToMap()) return false;
@@ -302,16 +318,7 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
 }
 
 TEST_F(ChapterScenePlayTest, theSecondChaptersThresholdOneTeaserStandsOnTheMapInPreparation) {
-    DataController& controller = StartRun();
-    controller.PrepareChapter(GameSystemData::Chapter::Chapter2);
-    controller.week = 12;
-    controller.ChangeSupportValue(-RunState::Support(), false, false,
-                                  RunState::supporterChangeReason::NONE);
-    ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()));
-    ASSERT_TRUE(ReachScene("Game_Ch02"));
-    driver.Step(2);
-    ASSERT_TRUE(ToMap());
-    driver.AdvanceSeconds(1.2);
+    ASSERT_TRUE(MapOfChapter(GameSystemData::Chapter::Chapter2, 12, 0));
 
     CM_ActionMarker& rescue = Marker(ActionKey::BRING_FUGITIVES_OVER_BORDER);
     EXPECT_FALSE(rescue.IsVisible()) << "a rescue needs somebody under protection";
@@ -327,6 +334,16 @@ TEST_F(ChapterScenePlayTest, theSecondChaptersThresholdOneTeaserStandsOnTheMapIn
         << academic.toolTipCurrentStatus;
     EXPECT_EQ(academic.m_markerMesh->GetComponent<engine::VectorRenderer>()->GetColor(),
               VOVER_Color::instance->actionmarkerNotPossible);
+}
+
+TEST_F(ChapterScenePlayTest, theThirdChaptersLeaderRescueNeedsNobodyUnderProtection) {
+    ASSERT_TRUE(MapOfChapter(GameSystemData::Chapter::Chapter3, 12, 40));
+    ASSERT_TRUE(ArrestController::instance);
+    EXPECT_EQ(ArrestController::ProtectedCount(), 0);
+    CM_ActionMarker& passage = Marker(ActionKey::SAFE_PASSAGE_3);
+    EXPECT_EQ(passage.actionData->missionType, keys::MissionType::Leader);
+    EXPECT_TRUE(passage.IsVisible());
+    EXPECT_TRUE(passage.actionData->Unlocked());
 }
 
 struct ShotSize {
