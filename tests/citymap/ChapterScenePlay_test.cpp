@@ -10,6 +10,7 @@
 
 #include "OffscreenScreens.h"
 #include "base/GameIO.h"
+#include "base/GlobalEvent.h"
 #include "base/VOVER_Scene.h"
 #include "citymap/ActionMarkerBuilder.h"
 #include "citymap/CM_ActionMarker.h"
@@ -315,6 +316,13 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     EXPECT_EQ(Shown(), shownBefore) << "week 2 rebuilds the same map";
     EXPECT_TRUE(guard->alreadyAppeared);
     EXPECT_FALSE(guard->alreadyDisappeared);
+    // Only this week's markers hear the screens now; last week's went with their scene.
+    GlobalEvent::ScreenActive_Action.Raise(true);
+    for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene())
+        if (marker && marker->IsVisible())
+            EXPECT_FALSE(marker->isInteractable) << engine::Enum<ActionKey>::Name(key);
+    GlobalEvent::ScreenActive_Action.Raise(false);
+    EXPECT_TRUE(Marker(ActionKey::WRITE_FLYER).isInteractable);
 }
 
 TEST_F(ChapterScenePlayTest, theSecondChaptersThresholdOneTeaserStandsOnTheMapInPreparation) {
