@@ -75,7 +75,7 @@ def write(chapter, districts):
         per_district[d] = n + 1
         cx, cy = districts[d]
         angle = n * 2.4
-        radius = 0 if n == 0 else 1.1 + 0.25 * (n // 5)
+        radius = 0 if n == 0 else 1.6 + 0.4 * (n // 5)
         x, y = cx + radius * math.cos(angle), cy + radius * math.sin(angle) - 0.4
         lines.append("  - key: %s" % key)
         lines.append("    district: %s" % d)

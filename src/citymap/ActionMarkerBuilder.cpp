@@ -49,8 +49,9 @@ engine::VectorRenderer* Picture(engine::GameObject& object, const char* picture,
 }
 
 engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
-                    float fontSize, int order) {
+                    float fontSize, int order, engine::Vector3 position = {}) {
     engine::GameObject* holder = engine::GameObject::Create(name, &parent);
+    holder->transform().SetLocalPosition(position);
     auto* canvas = holder->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::WorldSpace);
     canvas->SetSortingOrder(order);
@@ -66,6 +67,8 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, engine:
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetWrapping(true);
     text->SetColor({0.12f, 0.1f, 0.08f, 1});
+    // The label is part of the marker's picture; the pointer goes through it to the touch area.
+    text->SetRaycastTarget(false);
     return text;
 }
 
@@ -86,7 +89,8 @@ CM_ActionMarker* BuildMarker(engine::GameObject& parent, const MarkerPlacement::
     Picture(*Part("ui_action_icon_base", *icon, {}), MarkerPictures::kIconBase, band + 2);
     engine::GameObject* actionIcon = Part("action_item_icon", *icon, {});
     Picture(*actionIcon, nullptr, band + 4);
-    Label(*icon, "Label", {160, 60}, 15, band + 7);
+    // Below the pin's tip, where neither the pin nor its neighbours' icons cover it.
+    Label(*icon, "Label", {160, 60}, 15, band + 7, {0, -1.1f, 0});
 
     engine::GameObject* hints = Part("ActionMarkerInfo", *root, {0, 1.55f, 0});
     Picture(*Part("Background", *hints, {}), nullptr, band + 11);

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/Physics2D.h"
+#include "engine/ui/EventSystem.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -45,9 +46,11 @@ void ActionMarkerInput::Leave() {
 void ActionMarkerInput::PointerFrame(float deltaTime) {
     bool present = false, pressed = false, held = false, released = false;
     engine::Vector2 screen;
+    int pointerId = -1;
     if (Input::TouchCount() > 0) {
         const engine::Touch touch = Input::GetTouch(0);
         present = true;
+        pointerId = touch.fingerId;
         screen = touch.position;
         pressed = touch.phase == engine::TouchPhase::Began;
         released =
@@ -60,6 +63,9 @@ void ActionMarkerInput::PointerFrame(float deltaTime) {
         released = Input::GetMouseButtonUp(0);
         held = Input::GetMouseButton(0) && !pressed;
     }
+    // A button or panel of the interface in front of a marker takes the pointer itself.
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events && events->IsPointerOverGameObject(pointerId)) present = false;
     engine::Camera* camera = engine::Camera::Main();
     CM_ActionMarker* hit = nullptr;
     if (present && camera) {

@@ -265,13 +265,11 @@ bool CM_ActionMarker::Update_Visibility() {
 void CM_ActionMarker::ApplyDecision(const MarkerDecision& decision) {
     if (decision.tutorial != MarkerTutorial::None) TutorialRequested.Raise(decision.tutorial);
     if (decision.unlock) actionData->SetUnlocked(true);
-    const bool wasActive = gameObject().ActiveSelf();
     gameObject().SetActive(decision.shown);
-    AfterDecision(wasActive);
+    AfterDecision();
 }
 
-void CM_ActionMarker::AfterDecision(bool wasActive) {
-    (void)wasActive;
+void CM_ActionMarker::AfterDecision() {
     const bool shown = IsVisible();
     if (shown) {
         SetIcon(false);

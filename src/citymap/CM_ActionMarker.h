@@ -141,7 +141,7 @@ private:
     void Disconnect();
     void OnScreenActive(bool active);
     void ApplyDecision(const MarkerDecision& decision);
-    void AfterDecision(bool wasActive);
+    void AfterDecision();
     void SetUpRentedPlace();
     bool IsActionExecutable();
     void UpdateStatus();

@@ -13,6 +13,8 @@
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_LocationMarker.h"
 #include "citymap/CityMapController.h"
+#include "citymap/DistrictController.h"
+#include "citymap/DistrictThreatChangeData.h"
 #include "citymap/DragAndDropItem.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/MarkerPlacement.h"
@@ -23,7 +25,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/TextTools.h"
+#include "engine/render/Collider2D.h"
 #include "engine/render/VectorRenderer.h"
+#include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
@@ -241,16 +245,22 @@ TEST_F(ActionMarkerTest, thePinTakesRunningPlannedImpossibleOrItsRiskColour) {
     auto markers = Place({Key::WRITE_FLYER});
     world.driver.Step(4);
     CM_ActionMarker& marker = *markers[0];
+    auto* districts = run->gameObject().AddComponent<DistrictController>();
+    run->districtController = engine::Ref<DistrictController>(districts);
     struct Case {
-        int risk;
+        int risk, threat;
         engine::Color colour;
     };
-    for (const Case& c : {Case{4, VOVER_Color::kLowerRisk}, Case{5, VOVER_Color::kMediumRisk},
-                          Case{6, VOVER_Color::kMediumRisk}, Case{7, VOVER_Color::kHigherRisk}}) {
+    for (const Case& c :
+         {Case{4, 0, VOVER_Color::kLowerRisk}, Case{5, 0, VOVER_Color::kMediumRisk},
+          Case{6, 0, VOVER_Color::kMediumRisk}, Case{7, 0, VOVER_Color::kHigherRisk},
+          Case{4, 1, VOVER_Color::kMediumRisk}, Case{4, 3, VOVER_Color::kHigherRisk}}) {
         row.mission_risk = c.risk;
+        districts->FindRecord(keys::DistrictKey::MITTE)->currentThreatLevel = c.threat;
         marker.UpdatePin();
-        EXPECT_EQ(PinColour(marker), c.colour) << c.risk;
+        EXPECT_EQ(PinColour(marker), c.colour) << c.risk << " at threat " << c.threat;
     }
+    districts->FindRecord(keys::DistrictKey::MITTE)->currentThreatLevel = 0;
     row.minMember = 5;
     marker.UpdatePin();
     EXPECT_EQ(PinColour(marker), VOVER_Color::kNotPossible);
@@ -294,6 +304,67 @@ TEST_F(ActionMarkerTest, statusLinesFollowTheRowsOrderEachOnItsOwnLine) {
     EXPECT_EQ(markers[0]->toolTipCurrentStatus, expected);
     EXPECT_EQ(PinColour(*markers[0]), VOVER_Color::kNotPossible);
     EXPECT_FALSE(markers[0]->UnknownMission());
+}
+
+TEST_F(ActionMarkerTest,
+       statusIconsShowUnlockedUntilOpenedBusyWithMembersAndTheBadgeWithAnEndWeek) {
+    AddMembers(2);
+    ActionData& row = Row(Key::WRITE_FLYER);
+    row.weekToDisappear = run->week + 1;
+    auto markers = Place({Key::WRITE_FLYER});
+    world.driver.Step(4);
+    CM_ActionMarker& marker = *markers[0];
+    ASSERT_TRUE(marker.IsVisible());
+    EXPECT_TRUE(marker.unlockedIcon->ActiveSelf()) << "newly unlocked and executable";
+    EXPECT_FALSE(marker.busyIcon->ActiveSelf());
+    EXPECT_TRUE(marker.lifeTimeIcon->ActiveSelf());
+    auto* number = dynamic_cast<engine::Text*>(marker.lifeTimeText.Get());
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetText(), "1") << "its last visible week";
+
+    marker.OpenMenu(false);
+    EXPECT_TRUE(row.unlockedSeen);
+    marker.UpdatePin();
+    EXPECT_FALSE(marker.unlockedIcon->ActiveSelf());
+    EXPECT_EQ(marker.currentState, CM_ActionMarker::ActionMarkerState::Normal);
+
+    ActionObject* action = ActionObject::Create(Key::WRITE_FLYER);
+    action->actionKey = Key::WRITE_FLYER;
+    action->involvedMember.push_back(run->allMemberData[1]);
+    marker.UpdatePin();
+    EXPECT_EQ(marker.currentState, CM_ActionMarker::ActionMarkerState::Busy);
+    EXPECT_TRUE(marker.busyIcon->ActiveSelf());
+    EXPECT_TRUE(marker.lifeTimeIcon->ActiveSelf()) << "a busy marker keeps its end week's badge";
+
+    row.unlockedSeen = false;
+    row.minMember = 5;
+    engine::DestroyImmediate(&action->gameObject());
+    marker.UpdatePin();
+    EXPECT_FALSE(marker.unlockedIcon->ActiveSelf()) << "an action that cannot start has none";
+    EXPECT_FALSE(marker.busyIcon->ActiveSelf());
+}
+
+TEST_F(ActionMarkerTest, aMarkerGrowsIntoViewOnceAndShrinksAwayOnceInARun) {
+    ActionData& row = Row(Key::WRITE_FLYER);
+    auto markers = Place({Key::WRITE_FLYER});
+    CM_ActionMarker& marker = *markers[0];
+    ASSERT_TRUE(world.driver.RunUntil([&] { return row.alreadyAppeared; }, 10));
+    ASSERT_TRUE(marker.IsVisible());
+    const float full = 1.4f;
+    world.driver.AdvanceSeconds(0.5);
+    EXPECT_NEAR(marker.transform().LocalScale().x, full / 2, full * 0.06f)
+        << "smoothstep is halfway at half the time";
+    world.driver.AdvanceSeconds(0.6);
+    EXPECT_FLOAT_EQ(marker.transform().LocalScale().x, full);
+
+    row.weekToUnlock = run->week + 1;
+    EXPECT_TRUE(marker.Update_Visibility()) << "still on screen while it shrinks";
+    EXPECT_TRUE(row.alreadyDisappeared);
+    world.driver.AdvanceSeconds(1.1);
+    EXPECT_FALSE(marker.IsVisible());
+    EXPECT_FALSE(marker.markerCollider->Enabled()) << "nothing can touch a vanishing marker";
+    EXPECT_FALSE(marker.Update_Visibility());
+    EXPECT_FALSE(marker.IsVisible()) << "it vanishes once";
 }
 
 class MarkerTouchTest : public ActionMarkerTest {

@@ -4,16 +4,21 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "OffscreenScreens.h"
 #include "base/GameIO.h"
+#include "base/GlobalEvent.h"
 #include "base/VOVER_Scene.h"
+#include "citymap/ActionMarkerBuilder.h"
+#include "citymap/CM_ActionMarker.h"
 #include "citymap/CameraRatioAdjust.h"
 #include "citymap/CityMapController.h"
 #include "citymap/DistrictController.h"
 #include "citymap/MapCameraController.h"
+#include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -23,12 +28,26 @@
 #include "engine/render/Screen.h"
 #include "engine/render/VectorRenderer.h"
 #include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "resolution/ArrestController.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/RealContentFixture.h"
+#include "ui/TutorialManager.h"
 
 namespace {
 
 using Key = DistrictData::DistrictKey;
+using ActionKey = keys::ActionKey;
+
+// A screen standing in for the action screen, so a tap that opens an action can be seen.
+class StandInActionScreen : public engine::Behaviour, public ActionScreenEntry {
+public:
+    std::vector<ActionKey> opened;
+    void InitiateActionScreen(const ActionData::Ref& actionData, CM_ActionMarker&, bool) override {
+        opened.push_back(actionData ? actionData->actionKey : ActionKey::NONE);
+    }
+};
 
 // A run in chapter 1 on the real content, played through the real chapter scene.
 class ChapterScenePlayTest : public RealContentFixture {
@@ -45,6 +64,9 @@ protected:
     void TearDown() override {
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "CityMap\t"));
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Tuning\t"));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ISSUE: "));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "RequiredBuilding"));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "has no marker for"));
         if (HasFailure())
             for (const auto& entry : log.Entries())
                 if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
@@ -58,6 +80,8 @@ protected:
     }
     DataController& StartRun() {
         EXPECT_TRUE(StartPersistent());
+        // The map's tutorials would cover what these tests tap; they are tested with them.
+        TutorialManager::SetTutorialsOn(false);
         DataController& controller = *DataController::instance.Get();
         controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
         controller.SetFirstAsFounder();
@@ -82,6 +106,47 @@ protected:
         int lit = 0;
         for (const auto& indicator : district->threatIndicators) lit += indicator->ActiveSelf();
         return lit;
+    }
+    // The map of a later chapter in a given week with a given number of supporters.
+    bool MapOfChapter(GameSystemData::Chapter chapter, int week, int support) {
+        DataController& controller = StartRun();
+        controller.PrepareChapter(chapter);
+        controller.week = week;
+        controller.ChangeSupportValue(support - RunState::Support(), false, false,
+                                      RunState::supporterChangeReason::NONE);
+        if (!VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter())) return false;
+        const std::string scene = "Game_Ch0" + std::to_string(static_cast<int>(chapter) + 1);
+        if (!ReachScene(scene)) return false;
+        driver.Step(2);
+        if (!ToMap()) return false;
+        driver.AdvanceSeconds(1.2);
+        return true;
+    }
+    bool MarkersOnMap() {
+        if (!EnterChapterScene() || !ToMap()) return false;
+        // Past any appear animation, so every marker stands at its full size.
+        driver.AdvanceSeconds(1.2);
+        return true;
+    }
+    static std::set<ActionKey> Shown() {
+        std::set<ActionKey> shown;
+        for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene())
+            if (marker && marker->IsVisible()) shown.insert(key);
+        return shown;
+    }
+    static CM_ActionMarker& Marker(ActionKey key) {
+        return *CityMapController::instance->FindActionMarker(key);
+    }
+    void Tap(const CM_ActionMarker& marker) {
+        engine::Vector3 head = marker.transform().Position() + engine::Vector3{0, 0.75f, 0};
+        engine::Vector3 screen = MapCamera().WorldToScreenPoint(head);
+        driver.ClickAt({screen.x, screen.y});
+        driver.Step();
+    }
+    void WaitForCamera() {
+        driver.RunUntil(
+            [] { return MapCameraController::Instance->state == MapCameraController::State::IDLE; },
+            300);
     }
     void ZoomFully(bool in) {
         const engine::Vector2 centre{engine::Screen::Width() / 2.0f,
@@ -178,6 +243,120 @@ TEST_F(ChapterScenePlayTest, loadingTheSaveAfterTheOpeningTakesNoSecondDecline) 
     EXPECT_EQ(loaded.LastSaveGame(), save) << "the week's save is not written a second time";
 }
 
+// The unlocked actions without a building, the group's search while it has room, and the two
+// teasers (workshop and hideout) that wait for supporters.
+const std::set<ActionKey> kWeekOne = {ActionKey::WRITE_FLYER,
+                                      ActionKey::OPEN_A_WORKSHOP,
+                                      ActionKey::BUY_PAPER,
+                                      ActionKey::BUY_PAINT,
+                                      ActionKey::COLLECT_DONATIONS_MEMBER_KREUZBERG_1,
+                                      ActionKey::CONVINCE_FRIENDS,
+                                      ActionKey::FIND_MEMBER,
+                                      ActionKey::CONTACT_SUPPORTER_TEMPELHOF_1,
+                                      ActionKey::OPEN_A_HIDEOUT_TEMPELHOF_1,
+                                      ActionKey::HAVE_A_PARTY,
+                                      ActionKey::VISIT_A_MUSEUM,
+                                      ActionKey::STEAL_EXPLOSIVES_WEISSENSEE_1};
+
+TEST_F(ChapterScenePlayTest, everyRealRowNamesABuildingTheVisibilityRuleAccepts) {
+    DataController& controller = StartRun();
+    for (auto chapter : engine::Enum<GameSystemData::Chapter>::Values()) {
+        controller.PrepareChapter(chapter);
+        ASSERT_FALSE(controller.allActionData.empty());
+        for (const ActionData::Ref& row : controller.allActionData)
+            EXPECT_TRUE(ActionData::IsKnownBuilding(row->requiredBuilding))
+                << engine::Enum<ActionKey>::Name(row->actionKey) << " '" << row->requiredBuilding
+                << "'";
+    }
+}
+
+TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSupportUnlocks) {
+    DataController& controller = StartRun();
+    ASSERT_TRUE(MarkersOnMap());
+    ASSERT_TRUE(CityMapController::instance);
+    EXPECT_EQ(CityMapController::instance->actionmarkerInScene().size(),
+              ActionMarkerBuilder::ChapterRows(GameSystemData::Chapter::Chapter1).size())
+        << "one marker per row of the chapter";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "has no marker for"));
+    EXPECT_EQ(Shown(), kWeekOne);
+
+    auto* screen = engine::GameObject::Create("StandIn")->AddComponent<StandInActionScreen>();
+    UI_CityMap::instance->ActionScreen = engine::Ref<engine::Behaviour>(screen);
+    CM_ActionMarker& write = Marker(ActionKey::WRITE_FLYER);
+    Tap(write);
+    WaitForCamera();
+    EXPECT_TRUE(MapCameraController::ShowingDetails) << "the first tap zooms onto the marker";
+    EXPECT_TRUE(screen->opened.empty());
+    Tap(write);
+    ASSERT_EQ(screen->opened.size(), 1u) << "the second tap opens the action";
+    EXPECT_EQ(screen->opened[0], ActionKey::WRITE_FLYER);
+
+    // The guard can be bribed once 30 supporters stand behind the group, for four weeks.
+    ActionData::Ref guard = controller.FindActionData(ActionKey::BRIBE_PRISON_GUARD);
+    ASSERT_FALSE(guard->Unlocked());
+    ASSERT_FALSE(Marker(ActionKey::BRIBE_PRISON_GUARD).IsVisible());
+    controller.ChangeSupportValue(30 - RunState::Support(), false, false,
+                                  RunState::supporterChangeReason::NONE);
+    CityMapController::Update_ActionMarker();
+    EXPECT_TRUE(guard->Unlocked());
+    EXPECT_EQ(guard->weekToDisappear, controller.week + 4);
+    EXPECT_TRUE(guard->alreadyAppeared);
+    EXPECT_TRUE(Marker(ActionKey::BRIBE_PRISON_GUARD).IsVisible());
+    EXPECT_TRUE(Marker(ActionKey::BRIBE_PRISON_GUARD).lifeTimeIcon->ActiveSelf());
+    EXPECT_TRUE(controller.FindActionData(ActionKey::OPEN_A_WORKSHOP)->Unlocked());
+    CityMapController::Update_ActionMarker();
+    EXPECT_EQ(guard->weekToDisappear, controller.week + 4) << "the end week is fixed once";
+    const std::set<ActionKey> shownBefore = Shown();
+
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/EndWeek"));
+    ASSERT_TRUE(ReachScene("MapMissionResults"));
+    controller.NewWeekPreparation();
+    driver.Step(2);
+    ASSERT_EQ(controller.week, 2);
+    if (Scene() != "Game_Ch01") ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(ToMap());
+    driver.AdvanceSeconds(1.2);
+    EXPECT_EQ(Shown(), shownBefore) << "week 2 rebuilds the same map";
+    EXPECT_TRUE(guard->alreadyAppeared);
+    EXPECT_FALSE(guard->alreadyDisappeared);
+    // Only this week's markers hear the screens now; last week's went with their scene.
+    GlobalEvent::ScreenActive_Action.Raise(true);
+    for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene())
+        if (marker && marker->IsVisible())
+            EXPECT_FALSE(marker->isInteractable) << engine::Enum<ActionKey>::Name(key);
+    GlobalEvent::ScreenActive_Action.Raise(false);
+    EXPECT_TRUE(Marker(ActionKey::WRITE_FLYER).isInteractable);
+}
+
+TEST_F(ChapterScenePlayTest, theSecondChaptersThresholdOneTeaserStandsOnTheMapInPreparation) {
+    ASSERT_TRUE(MapOfChapter(GameSystemData::Chapter::Chapter2, 12, 0));
+
+    CM_ActionMarker& rescue = Marker(ActionKey::BRING_FUGITIVES_OVER_BORDER);
+    EXPECT_FALSE(rescue.IsVisible()) << "a rescue needs somebody under protection";
+
+    CM_ActionMarker& academic = Marker(ActionKey::CONTACT_ACADEMIC_SCHOENEBERG_2);
+    ASSERT_TRUE(academic.IsVisible()) << "a teaser of threshold 1 is shown without support";
+    EXPECT_FALSE(academic.UnknownMission());
+    EXPECT_FALSE(academic.actionData->Unlocked());
+    const std::string preparation =
+        "*** " + Localisation::ui().TooltipText(LocalisationUI::Tooltip::StatusPreparation) +
+        " ***";
+    EXPECT_NE(academic.toolTipCurrentStatus.find(preparation), std::string::npos)
+        << academic.toolTipCurrentStatus;
+    EXPECT_EQ(academic.m_markerMesh->GetComponent<engine::VectorRenderer>()->GetColor(),
+              VOVER_Color::instance->actionmarkerNotPossible);
+}
+
+TEST_F(ChapterScenePlayTest, theThirdChaptersLeaderRescueNeedsNobodyUnderProtection) {
+    ASSERT_TRUE(MapOfChapter(GameSystemData::Chapter::Chapter3, 12, 40));
+    ASSERT_TRUE(ArrestController::instance);
+    EXPECT_EQ(ArrestController::ProtectedCount(), 0);
+    CM_ActionMarker& passage = Marker(ActionKey::SAFE_PASSAGE_3);
+    EXPECT_EQ(passage.actionData->missionType, keys::MissionType::Leader);
+    EXPECT_TRUE(passage.IsVisible());
+    EXPECT_TRUE(passage.actionData->Unlocked());
+}
+
 struct ShotSize {
     int width, height;
     const char* name;
@@ -185,7 +364,14 @@ struct ShotSize {
 void PrintTo(const ShotSize& c, std::ostream* os) { *os << c.name; }
 
 class ChapterSceneScreenshotTest : public ChapterScenePlayTest,
-                                   public ::testing::WithParamInterface<ShotSize> {};
+                                   public ::testing::WithParamInterface<ShotSize> {
+protected:
+    void Keep(engine::sdl::SdlPlatform& platform, const std::string& name) {
+        platform.SavePng(paths.Root() + "/" + name + ".png");
+        if (const char* folder = std::getenv("GAME_SCREENSHOT_DIR"))
+            platform.SavePng(std::string(folder) + "/" + name + ".png");
+    }
+};
 
 TEST_P(ChapterSceneScreenshotTest, theMapDrawsItsDistrictsZoomedOutAndIn) {
     auto platform = OffscreenPlatform(GetParam().width, GetParam().height);
@@ -194,11 +380,7 @@ TEST_P(ChapterSceneScreenshotTest, theMapDrawsItsDistrictsZoomedOutAndIn) {
     DistrictController::Current()->FindRecord(Key::KREUZBERG)->currentThreatLevel = 3;
     DistrictController::Current()->FindRecord(Key::PANKOW)->currentThreatLevel = 1;
     ASSERT_TRUE(EnterChapterScene());
-    auto keep = [&](const std::string& name) {
-        platform->SavePng(paths.Root() + "/" + name + ".png");
-        if (const char* folder = std::getenv("GAME_SCREENSHOT_DIR"))
-            platform->SavePng(std::string(folder) + "/" + name + ".png");
-    };
+    auto keep = [&](const std::string& name) { Keep(*platform, name); };
     platform->DrawFrame();
     keep(std::string("newspaper_") + GetParam().name);
     ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
@@ -248,6 +430,21 @@ TEST_P(ChapterSceneScreenshotTest, zoomingOverTheMapKeepsThePictureCacheBounded)
     EXPECT_GT(most, 20u);
     EXPECT_LE(most, 2 * kPictures) << "each picture keeps at most two sizes";
     EXPECT_LE(platform->CachedTextureBytes(), std::size_t{384} << 20);
+}
+
+TEST_P(ChapterSceneScreenshotTest, theMarkersStandOnTheMapZoomedOutAndIn) {
+    auto platform = OffscreenPlatform(GetParam().width, GetParam().height);
+    ASSERT_TRUE(platform);
+    StartRun();
+    ASSERT_TRUE(MarkersOnMap());
+    auto keep = [&](const std::string& name) { Keep(*platform, name); };
+    platform->DrawFrame();
+    keep(std::string("markers_") + GetParam().name + "_out");
+    Tap(Marker(ActionKey::CONTACT_SUPPORTER_TEMPELHOF_1));
+    WaitForCamera();
+    EXPECT_TRUE(MapCameraController::ShowingDetails);
+    platform->DrawFrame();
+    keep(std::string("markers_") + GetParam().name + "_in");
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, ChapterSceneScreenshotTest,
