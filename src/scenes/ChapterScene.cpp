@@ -31,6 +31,7 @@
 #include "scenes/ChapterSceneTuning.h"
 #include "scenes/PlainScreen.h"
 #include "ui/DarkeningPanel.h"
+#include "ui/HelpFoldOutView.h"
 #include "ui/TutorialManager.h"
 #include "ui/UI_Management.h"
 
@@ -238,6 +239,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
+    HelpFoldOutView::Ensure();
 }
 
 }  // namespace ChapterScene

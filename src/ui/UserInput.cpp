@@ -45,7 +45,8 @@ void UserInput::Update() {
 }
 
 bool UserInput::HandleBackKey() {
-    if (Holds(hooks.closeActionScreen) || Holds(hooks.closeEndTurn)) return true;
+    if (Holds(hooks.closeActionScreen) || Holds(hooks.closeEndTurn) || Holds(hooks.closeHelp))
+        return true;
     if (ConfirmWindow::IsVisible()) {
         ConfirmWindow::instance->Button_Cancel();
         return true;

@@ -21,6 +21,7 @@ public:
     struct Hooks {
         std::function<bool()> closeActionScreen;
         std::function<bool()> closeEndTurn;
+        std::function<bool()> closeHelp;
         std::function<bool()> frameAnimationRunning;
         std::function<bool()> characterCreationBack;
         // While the pause menu is not allowed. The tutorial menu answers true when it closed
