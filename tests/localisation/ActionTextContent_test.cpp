@@ -2,11 +2,11 @@
 
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "TextTokens.h"
 #include "base/VOVER_File.h"
 #include "game/AssetBundleManager.h"
 #include "localisation/LocaTable.h"
@@ -23,16 +23,6 @@ using ID = ActionTextData::ActionTextID;
 constexpr Language kTranslations[] = {Language::German,   Language::French,
                                       Language::Spanish,  Language::Russian,
                                       Language::Japanese, Language::SimplifiedChinese};
-
-// What a translation must carry over unchanged: replaced names, markup and line breaks.
-std::multiset<std::string> Tokens(const std::string& text) {
-    static const std::regex kToken(R"(\{[^}]*\}|<[^>]*>|\\n|%[A-Za-z0-9_]+)");
-    std::multiset<std::string> tokens;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kToken);
-         it != std::sregex_iterator(); ++it)
-        tokens.insert(it->str());
-    return tokens;
-}
 
 constexpr const char* kColumns[] = {"FriendlyName", "Description", "Finale",
                                     "SuccessText",  "GroupStory",  "UnlockStory"};
@@ -82,7 +72,8 @@ TEST_F(ActionTextContentTest, EveryLanguageHasEveryTextOfEveryActionWithTheEngli
             EXPECT_NE(translated[0], source[0]);
             for (size_t column = 0; column < source.size(); ++column) {
                 EXPECT_EQ(translated[column].empty(), source[column].empty()) << kColumns[column];
-                EXPECT_EQ(Tokens(translated[column]), Tokens(source[column])) << kColumns[column];
+                EXPECT_EQ(TextTokens(translated[column]), TextTokens(source[column]))
+                    << kColumns[column];
             }
         }
     }
