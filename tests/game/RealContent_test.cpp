@@ -251,7 +251,7 @@ TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
 }  // namespace
 
 // A language without its own translation of a game-text table reads the English one, packed
-// into its bundle under its own name, instead of showing placeholders.
+// into its bundle under its own name, instead of showing placeholders; a table it has is its own.
 TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     ASSERT_TRUE(StartPersistent());
     LocalisationTexts& texts = Localisation::texts();
@@ -264,8 +264,9 @@ TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     driver.Step(5);
     ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
     EXPECT_EQ(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
-    EXPECT_EQ(vars.Item(ItemData::ItemKey::MONEY), englishItem);
-    EXPECT_FALSE(IsPlaceholder(englishItem));
+    // The item names have their own German rows, so they are not taken from English.
+    EXPECT_NE(vars.Item(ItemData::ItemKey::MONEY), englishItem);
+    EXPECT_FALSE(IsPlaceholder(vars.Item(ItemData::ItemKey::MONEY)));
 }
 
 TEST_F(RealContentTest, TheNextChapterBringsItsOwnWeekNews) {
