@@ -175,20 +175,22 @@ INSTANTIATE_TEST_SUITE_P(Tags, SoundTagTest,
 TEST_F(SoundEffectManagerTest, clipCommandsOutsideTheListWarnAndPlayNothing) {
     Manager();
     Begin();
+    using Play = void (*)(SoundEffectManager&, int);
     struct Case {
-        void (SoundEffectManager::*play)(int);
+        Play play;
         int index;
         const char* warning;
     };
-    for (Case c :
-         {Case{&SoundEffectManager::PlayEffect, 3,
-               "clip 3 out of range(3) of sound effect manager"},
-          Case{&SoundEffectManager::PlayAtmo, -1, "clip -1 out of range of sound effect manager"},
-          Case{&SoundEffectManager::PlayMusic, 5,
-               "clip 5 out of range of sound effect manager or source unavailable"}}) {
+    const Case cases[] = {{[](SoundEffectManager& m, int i) { m.PlayEffect(i); }, 3,
+                           "clip 3 out of range(3) of sound effect manager"},
+                          {[](SoundEffectManager& m, int i) { m.PlayAtmo(i); }, -1,
+                           "clip -1 out of range of sound effect manager"},
+                          {[](SoundEffectManager& m, int i) { m.PlayMusic(i); }, 5,
+                           "clip 5 out of range of sound effect manager or source unavailable"}};
+    for (const Case& c : cases) {
         engine::AudioCapture capture;
         engine::LogCapture log;
-        (manager->*c.play)(c.index);
+        c.play(*manager, c.index);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
         EXPECT_TRUE(capture.Records().empty()) << c.warning;
     }
