@@ -29,6 +29,7 @@
 #include "save/SaveGameSerialiser.h"
 #include "scenes/ChapterMap.h"
 #include "scenes/ChapterSceneTuning.h"
+#include "scenes/LanguageLabel.h"
 #include "scenes/PlainScreen.h"
 #include "ui/DarkeningPanel.h"
 #include "ui/HelpFoldOutView.h"
@@ -207,19 +208,23 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     engine::Text* newspaperDate = PlainScreen::Line(newspaper, "Date", 0.55f, 0.8f, 44);
     newspaperDate->SetText(DateLine());
     newspaperDate->SetColor(kInk);
-    PlainScreen::Button(newspaper, "Continue", texts.BaseText(LocalisationUI::Base::Continue),
-                        [viewsRef] {
-                            if (ChapterViews* v = viewsRef.Get()) v->ShowHeadquarter();
-                        });
+    engine::GameObject* toHeadquarter = PlainScreen::Button(
+        newspaper, "Continue", texts.BaseText(LocalisationUI::Base::Continue), [viewsRef] {
+            if (ChapterViews* v = viewsRef.Get()) v->ShowHeadquarter();
+        });
+    LanguageLabel::Attach(
+        *toHeadquarter, [] { return Localisation::ui().BaseText(LocalisationUI::Base::Continue); });
 
     engine::RectTransform* headquarter = Panel(canvas, "Headquarter", &kHeadquarter);
     engine::Text* headquarterTitle = PlainScreen::Line(headquarter, "Date", 0.55f, 0.8f, 40);
     headquarterTitle->SetText(DateLine());
     headquarterTitle->SetColor(kPaper);
-    PlainScreen::Button(headquarter, "ToCityMap", texts.HQText(LocalisationUI::HQ::TagPlanMissions),
-                        [viewsRef] {
-                            if (ChapterViews* v = viewsRef.Get()) v->ShowCityMap();
-                        });
+    engine::GameObject* toMap = PlainScreen::Button(
+        headquarter, "ToCityMap", texts.HQText(LocalisationUI::HQ::TagPlanMissions), [viewsRef] {
+            if (ChapterViews* v = viewsRef.Get()) v->ShowCityMap();
+        });
+    LanguageLabel::Attach(
+        *toMap, [] { return Localisation::ui().HQText(LocalisationUI::HQ::TagPlanMissions); });
     headquarter->gameObject().SetActive(false);
 
     engine::RectTransform* mapInterface = Panel(canvas, "MapInterface", nullptr);
@@ -227,12 +232,17 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
         mapInterface, "ToHeadquarter", texts.BaseText(LocalisationUI::Base::Back), [viewsRef] {
             if (ChapterViews* v = viewsRef.Get()) v->ShowHeadquarter();
         });
+    LanguageLabel::Attach(*back,
+                          [] { return Localisation::ui().BaseText(LocalisationUI::Base::Back); });
     Place(back, {0.02f, 0.9f}, {0.17f, 0.97f});
     engine::GameObject* endWeek =
         PlainScreen::Button(mapInterface, "EndWeek",
                             texts.CityMapText(LocalisationUI::CityMap::EndPlanning), [viewsRef] {
                                 if (ChapterViews* v = viewsRef.Get()) v->EndWeek();
                             });
+    LanguageLabel::Attach(*endWeek, [] {
+        return Localisation::ui().CityMapText(LocalisationUI::CityMap::EndPlanning);
+    });
     Place(endWeek, {0.78f, 0.03f}, {0.98f, 0.11f});
     mapInterface->gameObject().SetActive(false);
 

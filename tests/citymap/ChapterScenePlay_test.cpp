@@ -27,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/VectorRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
@@ -198,6 +199,32 @@ TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndT
     ASSERT_TRUE(ToMap());
     EXPECT_EQ(LitMarks(Key::PANKOW), 1);
     EXPECT_EQ(TintOf(Key::PANKOW), VOVER_Color::instance->DistrictThreatColor(1));
+}
+
+// A language chosen over the map (in the pause menu's options) reaches the buttons built before
+// it, the hidden ones when they are shown again.
+TEST_F(ChapterScenePlayTest, theMapsButtonsFollowALanguageChangedOverTheMap) {
+    StartRun();
+    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(ToMap());
+    auto label = [&](const std::string& path) {
+        engine::GameObject* button = driver.Find(path);
+        engine::Text* text = button ? button->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return text ? text->GetText() : std::string("(none)");
+    };
+    const std::string englishEnd = label("ChapterCanvas/MapInterface/EndWeek");
+    Localisation::ChangeLanguage(Localisation::Language::German);
+    driver.Step(5);
+    ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
+    EXPECT_EQ(label("ChapterCanvas/MapInterface/EndWeek"),
+              Localisation::ui().CityMapText(LocalisationUI::CityMap::EndPlanning));
+    EXPECT_NE(label("ChapterCanvas/MapInterface/EndWeek"), englishEnd);
+    EXPECT_EQ(label("ChapterCanvas/MapInterface/ToHeadquarter"),
+              Localisation::ui().BaseText(LocalisationUI::Base::Back));
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/ToHeadquarter"));
+    driver.Step(2);
+    EXPECT_EQ(label("ChapterCanvas/Headquarter/ToCityMap"),
+              Localisation::ui().HQText(LocalisationUI::HQ::TagPlanMissions));
 }
 
 TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekSix) {
