@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/BoxCollider2D.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,6 +57,25 @@ public:
     void OnMouseDown() override { Journal().push_back("world:down"); }
     void OnMouseUp() override { Journal().push_back("world:up"); }
     void OnMouseUpAsButton() override { Journal().push_back("world:up-as-button"); }
+};
+
+// A drag that keeps a flag while it runs, and a world object that notes whether a release over
+// it came while that flag was still set.
+class FlaggedDrag : public Behaviour, public IBeginDragHandler, public IDragHandler,
+                    public IEndDragHandler {
+public:
+    static inline bool running = false;
+    void OnBeginDrag(PointerEventData&) override { running = true; }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData&) override { running = false; }
+};
+
+class ReleaseProbe : public Behaviour, public IMouseHandler {
+public:
+    void OnMouseOver() override {
+        if (Input::GetMouseButtonUp(0))
+            Journal().push_back(FlaggedDrag::running ? "release:dragging" : "release:idle");
+    }
 };
 
 }  // namespace
@@ -187,4 +207,20 @@ TEST_F(EventsTest, WorldColliderHearsTheMouseOnlyWhenNoElementCoversIt) {
     driver.ClickAt(at);
     EXPECT_EQ(Journal(),
               (std::vector<std::string>{"Cover:enter", "Cover:down", "Cover:up", "Cover:click"}));
+}
+
+TEST_F(EventsTest, WorldObjectHearsAReleaseBeforeTheDragOverItEnds) {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->AddComponent<Camera>()->SetOrthographicSize(5);
+    GameObject* marker = GameObject::Create("Marker");
+    marker->transform().SetPosition({2, 0, 0});
+    marker->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    marker->AddComponent<ReleaseProbe>();
+    Panel("Source", {-600, 0}, {100, 100})->gameObject().AddComponent<FlaggedDrag>();
+    driver.Step();
+
+    ASSERT_TRUE(driver.Drag("Canvas/Source", "Marker", 3));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"release:dragging"}));
+    EXPECT_FALSE(FlaggedDrag::running);
 }
