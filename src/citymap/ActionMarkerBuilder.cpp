@@ -8,6 +8,7 @@
 #include "base/VOVER_File.h"
 #include "citymap/ActionMarkerAppear.h"
 #include "citymap/ActionMarkerColliderController.h"
+#include "citymap/ActionMarkerInfo.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_ActionMarkerIconController.h"
 #include "citymap/MarkerPictures.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/VectorRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +33,8 @@ constexpr int kMarkerBase = 200;
 constexpr float kLabelScale = 0.01f;
 // The whole marker is drawn this much larger than its pictures' own size, touch areas too.
 constexpr float kMarkerScale = 1.4f;
+// The ability and item pictures are drawn at icon size; the hint shows them small.
+constexpr float kHintScale = 0.3f;
 
 engine::GameObject* Part(const std::string& name, engine::GameObject& parent,
                          engine::Vector3 position) {
@@ -93,9 +97,17 @@ CM_ActionMarker* BuildMarker(engine::GameObject& parent, const MarkerPlacement::
     Label(*icon, "Label", {160, 60}, 15, band + 7, {0, -1.1f, 0});
 
     engine::GameObject* hints = Part("ActionMarkerInfo", *root, {0, 1.55f, 0});
-    Picture(*Part("Background", *hints, {}), nullptr, band + 11);
-    Picture(*Part("RequiredSkill_1", *hints, {}), nullptr, band + 12);
-    Picture(*Part("RequiredSkill_2", *hints, {}), nullptr, band + 13);
+    hints->transform().SetLocalScale({kHintScale, kHintScale, 1});
+    auto* hintBackground = Part("Background", *hints, {})->AddComponent<engine::SpriteRenderer>();
+    hintBackground->SetSortingOrder(band + 11);
+    auto* info = hints->AddComponent<ActionMarkerInfo>();
+    info->bg = engine::Ref<engine::SpriteRenderer>(hintBackground);
+    info->bgActiveSprite = MarkerPictures::Get(MarkerPictures::kHintActive);
+    info->bgInactiveSprite = MarkerPictures::Get(MarkerPictures::kHintInactive);
+    info->skill_1_icon = engine::Ref<engine::VectorRenderer>(
+        Picture(*Part("RequiredSkill_1", *hints, {}), nullptr, band + 12));
+    info->skill_2_icon = engine::Ref<engine::VectorRenderer>(
+        Picture(*Part("RequiredSkill_2", *hints, {}), nullptr, band + 13));
 
     engine::GameObject* busy = Part("ui_busy_icon__A", *root, {0.42f, 1.2f, 0});
     Picture(*busy, MarkerPictures::kBusy, band + 10);

@@ -7,6 +7,7 @@
 #include "base/RunState.h"
 #include "base/actions/ActionObject.h"
 #include "citymap/ActionMarkerAppear.h"
+#include "citymap/ActionMarkerInfo.h"
 #include "citymap/CM_ActionMarkerIconController.h"
 #include "citymap/CM_LocationMarker.h"
 #include "citymap/CityMapController.h"
@@ -137,6 +138,8 @@ void CM_ActionMarker::Start() {
     Invoke(INVOKE_Chapter_SetDependencies, frame);
     Invoke(INVOKE_Update_Visibility, 2 * frame);
     if (engine::Transform* info = ActionMarkerInfo.Get()) {
+        if (auto* hints = info->gameObject().GetComponent<::ActionMarkerInfo>())
+            hints->Setup(actionData.get());
         actionMarkerInfoSizeDefault = info->LocalScale().x;
         info->SetLocalScale({0, 0, 0});
     }

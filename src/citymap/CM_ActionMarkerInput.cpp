@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/actions/ActionObject.h"
+#include "citymap/ActionMarkerChainVisualiser.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/CityMapServices.h"
@@ -91,10 +92,15 @@ void CM_ActionMarker::Scale(bool enlarge) {
 void CM_ActionMarker::SetShowDependenciesChain(bool show) {
     if (show == showDependenciesChain_internal) return;
     showDependenciesChain_internal = show;
-    // The visualiser of the chain comes with its own screen; until then a hold only records
-    // that the chain was asked for, and its release still counts as ending it.
-    engine::Log::Info("Map\tDependency chain of " + KeyName(m_Action) +
-                      (show ? " shown" : " hidden"));
+    ActionMarkerChainVisualiser* chain = ActionMarkerChainVisualiser::instance.Get();
+    if (!chain) {
+        engine::Log::Warning("Map\tNo chain visualiser for " + KeyName(m_Action));
+        return;
+    }
+    if (show)
+        chain->Initialise(this);
+    else
+        chain->HideAll();
 }
 
 engine::Behaviour* CM_ActionMarker::OpenMenu(bool draggedMember) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "citymap/ActionMarkerChainVisualiser.h"
 #include "citymap/CameraRatioAdjust.h"
 #include "citymap/CityMapController.h"
 #include "citymap/CityMapServices.h"
@@ -188,6 +189,8 @@ void MapCameraController::ZoomToLimitStep(bool zoomIn) {
     ShowingDetails = zoomIn;
     zoomSpeedFactorCurrent = 1;
     state = State::IDLE;
+    if (ActionMarkerChainVisualiser* chain = ActionMarkerChainVisualiser::instance.Get())
+        chain->ToggleActionMarkerHintVisibility(zoomIn);
 }
 
 void MapCameraController::ProcessKeys() {

@@ -11,6 +11,8 @@ inline constexpr const char* kIconBase = "MarkerIconBase";
 inline constexpr const char* kBusy = "MarkerBusy";
 inline constexpr const char* kUnlocked = "MarkerUnlocked";
 inline constexpr const char* kBadge = "MarkerBadge";
+inline constexpr const char* kHintActive = "MarkerHintActive";
+inline constexpr const char* kHintInactive = "MarkerHintInactive";
 inline constexpr const char* kHideout = "LocationHideout";
 inline constexpr const char* kWorkshop = "LocationWorkshop";
 

@@ -4,12 +4,14 @@
 
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "base/RunState.h"
 #include "base/VOVER_Scene.h"
 #include "citymap/ActionMarkerBuilder.h"
 #include "citymap/ActionMarkerInput.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/CityMapServices.h"
+#include "citymap/MapPresentation.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"
@@ -244,6 +246,8 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
         return Localisation::ui().CityMapText(LocalisationUI::CityMap::EndPlanning);
     });
     Place(endWeek, {0.78f, 0.03f}, {0.98f, 0.11f});
+    RunState* run = RunState::Current();
+    MapPresentation::Build(*markers, *mapInterface, run ? run->MaxMember() : 0);
     mapInterface->gameObject().SetActive(false);
 
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
