@@ -25,6 +25,8 @@
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "planning/ActionScreenBuilder.h"
+#include "planning/CM_RecreationalScreen.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
@@ -201,7 +203,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     const LocalisationUI& texts = Localisation::ui();
     // Below the long-lived interface, so its settings button and message log stay on top.
     engine::RectTransform* canvas = PlainScreen::Canvas("ChapterCanvas", kCanvasOrder);
-    canvas->gameObject().AddComponent<UI_CityMap>();
+    auto* screenRegistry = canvas->gameObject().AddComponent<UI_CityMap>();
     auto* views = canvas->gameObject().AddComponent<ChapterViews>();
     views->controller = controllerRef;
     engine::Ref<ChapterViews> viewsRef(views);
@@ -249,6 +251,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     RunState* run = RunState::Current();
     MapPresentation::Build(*markers, *mapInterface, run ? run->MaxMember() : 0);
     mapInterface->gameObject().SetActive(false);
+    ActionScreenBuilder::Build(*canvas, *screenRegistry);
 
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
@@ -307,6 +310,7 @@ void ChapterViews::ShowCityMap() {
 
 void ChapterViews::EndWeek() {
     CityMapController::SetActionMarker_Interactive(false);
+    CM_RecreationalScreen::NeutralCloseShownScreens();
     UI_Management::CloseAllMenues();
     VOVER_Scene::Load(VOVER_Scene::Mission_Results);
 }
