@@ -50,15 +50,17 @@ void ActionMarkerChainVisualiser::MissionVisibilityEntry::Hide() {
     CM_ActionMarker* marker = actionMarker.Get();
     if (hidden || !marker) return;
     engine::Transform& t = marker->transform();
-    t.SetLocalPosition(t.LocalPosition() + OUT_OF_SIGHT_DISTANCE);
+    home = t.LocalPosition();
+    t.SetLocalPosition(home + OUT_OF_SIGHT_DISTANCE);
     hidden = true;
 }
 
 void ActionMarkerChainVisualiser::MissionVisibilityEntry::Show() {
     CM_ActionMarker* marker = actionMarker.Get();
     if (!hidden || !marker) return;
-    engine::Transform& t = marker->transform();
-    t.SetLocalPosition(t.LocalPosition() - OUT_OF_SIGHT_DISTANCE);
+    // The place it left, not the far one less the offset: a float far out has lost the
+    // small depths that order the markers.
+    marker->transform().SetLocalPosition(home);
     hidden = false;
 }
 
