@@ -10,6 +10,7 @@
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/CityMapServices.h"
+#include "citymap/MapCards.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"
@@ -245,6 +246,8 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     });
     Place(endWeek, {0.78f, 0.03f}, {0.98f, 0.11f});
     mapInterface->gameObject().SetActive(false);
+
+    MapCards::Build(canvas->gameObject());
 
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
