@@ -34,13 +34,27 @@ void ActionMarkerInput::Update() {
 
 void ActionMarkerInput::OnDisable() {
     Leave();
-    if (CM_ActionMarker* marker = highlighted.Get()) marker->PointerExit();
+    Exit(highlighted.Get());
     highlighted = {};
 }
 
 void ActionMarkerInput::Leave() {
-    if (CM_ActionMarker* marker = over_.Get()) marker->PointerExit();
+    Exit(over_.Get());
     over_ = {};
+}
+
+void ActionMarkerInput::Exit(CM_ActionMarker* marker) {
+    if (!marker) return;
+    marker->PointerExit();
+    marker->CancelInvoke(CM_ActionMarker::Invoke_ShowTooltip);
+    marker->HideTooltip();
+    if (card_.Get() == marker) card_ = {};
+}
+
+void ActionMarkerInput::AskCard(CM_ActionMarker& marker) {
+    if (card_.Get() == &marker || !marker.mouseOverActor) return;
+    card_ = engine::Ref<CM_ActionMarker>(&marker);
+    marker.Invoke(CM_ActionMarker::Invoke_ShowTooltip, marker.m_delayBeforeShowTooltip);
 }
 
 void ActionMarkerInput::PointerFrame(float deltaTime) {
@@ -76,7 +90,10 @@ void ActionMarkerInput::PointerFrame(float deltaTime) {
         Leave();
         over_ = engine::Ref<CM_ActionMarker>(hit);
     }
-    if (hit) hit->PointerOver(pressed, held, released, deltaTime);
+    if (!hit) return;
+    hit->PointerOver(pressed, held, released, deltaTime);
+    // A finger has no hover, so only the mouse asks for the marker's card.
+    if (Input::TouchCount() == 0) AskCard(*hit);
 }
 
 bool ActionMarkerInput::KeyboardFrame(float deltaTime) {
@@ -87,7 +104,7 @@ bool ActionMarkerInput::KeyboardFrame(float deltaTime) {
     CM_ActionMarker* marker = highlighted.Get();
     if (!marker) return false;
     if (Input::GetKeyDown(KeyCode::Escape) || !marker->IsVisible()) {
-        marker->PointerExit();
+        Exit(marker);
         highlighted = {};
         return false;
     }
@@ -95,6 +112,7 @@ bool ActionMarkerInput::KeyboardFrame(float deltaTime) {
     const bool released = Input::GetKeyUp(KeyCode::Return);
     const bool held = Input::GetKey(KeyCode::Return) && !pressed;
     marker->PointerOver(pressed, held, released, deltaTime);
+    AskCard(*marker);
     return true;
 }
 
@@ -115,7 +133,7 @@ void ActionMarkerInput::MoveHighlight(int step) {
     const int count = static_cast<int>(shown.size());
     const int next =
         index < 0 ? (step > 0 ? 0 : count - 1) : ((index + step) % count + count) % count;
-    if (CM_ActionMarker* old = highlighted.Get()) old->PointerExit();
+    Exit(highlighted.Get());
     Leave();
     highlighted = engine::Ref<CM_ActionMarker>(shown[static_cast<size_t>(next)]);
     if (MapCameraController* camera = MapCameraController::Instance.Get())

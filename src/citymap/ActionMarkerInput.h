@@ -10,7 +10,8 @@ class CM_ActionMarker;
 // Mouse button 0 and the first touch press, hold and release alike; a mouse without a button
 // still hovers. Tab and Shift+Tab move a highlight through the shown markers in the order they
 // entered the registry, the camera focusing on each; Return stands for a release, Return held
-// for a hold, Escape drops the highlight.
+// for a hold, Escape drops the highlight. A resting mouse and the highlight ask for the
+// marker's card; a finger does not.
 class ActionMarkerInput : public engine::Behaviour {
 public:
     engine::Ref<CM_ActionMarker> highlighted;
@@ -27,6 +28,11 @@ private:
     bool KeyboardFrame(float deltaTime);
     void MoveHighlight(int step);
     void Leave();
+    // Leaves the marker and drops its card, shown or still waiting.
+    void Exit(CM_ActionMarker* marker);
+    // Once per stay: the card shows after the marker's delay.
+    void AskCard(CM_ActionMarker& marker);
 
     engine::Ref<CM_ActionMarker> over_;
+    engine::Ref<CM_ActionMarker> card_;
 };

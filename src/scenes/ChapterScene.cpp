@@ -11,6 +11,7 @@
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/CityMapServices.h"
+#include "citymap/MapCards.h"
 #include "citymap/MapPresentation.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
@@ -252,6 +253,8 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     MapPresentation::Build(*markers, *mapInterface, run ? run->MaxMember() : 0);
     mapInterface->gameObject().SetActive(false);
     ActionScreenBuilder::Build(*canvas, *screenRegistry);
+
+    MapCards::Build(canvas->gameObject());
 
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/GameTexts.h"
+#include "base/actions/ActionData.h"
+#include "citymap/ActionMarkerBuilder.h"
+#include "citymap/ActionMarkerInput.h"
+#include "citymap/ActionMarkerTooltip.h"
+#include "citymap/CM_ActionMarker.h"
+#include "citymap/CityMapController.h"
+#include "citymap/MapCameraController.h"
+#include "citymap/MapCardLook.h"
+#include "citymap/MarkerPlacement.h"
+#include "citymap/MarkerServices.h"
+#include "citymap/UI_CityMap.h"
+#include "citymap/VOVER_Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Key = keys::ActionKey;
+using Item = ItemData::ItemKey;
+
+// Risk words in one language, so the case change is seen with letters beyond ASCII.
+class RiskWords : public UiTextSource {
+public:
+    std::string language = "en";
+    std::map<std::string, std::string, std::less<>> words;
+    std::string GetText(std::string_view id) const override {
+        auto found = words.find(id);
+        return found == words.end() ? std::string(id) : found->second;
+    }
+    std::string Month(VOVER::Month) const override { return {}; }
+    std::string LanguageAbbreviation() const override { return language; }
+};
+
+class MarkerCardTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    engine::LogCapture log;
+    DataController* run = nullptr;
+    ActionMarkerTooltip* card = nullptr;
+
+    void SetUp() override {
+        MarkerServices::Reset();
+        run = world.AddController();
+        world.driver.Step();
+        run->allActionData.clear();
+        run->allMemberData.clear();
+        engine::GameObject::Create("CityMapController")->AddComponent<CityMapController>();
+        engine::GameObject::Create("Palette")->AddComponent<VOVER_Color>();
+        auto* canvas = engine::RectTransform::CreateObject("Canvas", nullptr);
+        canvas->gameObject().AddComponent<engine::Canvas>();
+        card = &ActionMarkerTooltip::Build(canvas->gameObject());
+        world.driver.Step();
+    }
+    void TearDown() override {
+        MarkerServices::Reset();
+        MapCameraController::ShowingDetails = false;
+    }
+
+    ActionData& Row(Key key) {
+        auto row = std::make_shared<ActionData>();
+        row->actionKey = key;
+        row->actionType = keys::ActionType::WRITE_FLYER;
+        row->requiredBuilding = std::string(ActionData::kNoBuilding);
+        row->unlocked = true;
+        row->unlockedSeen = true;
+        row->minMember = 1;
+        run->allActionData.push_back(row);
+        return *row;
+    }
+
+    void Fill(const ActionData& row) { card->SetBase(row, keys::DistrictKey::MITTE, {}); }
+
+    void AddMember(int energy) {
+        auto member = std::make_shared<MemberData>();
+        member->surName = "Member" + std::to_string(run->allMemberData.size());
+        member->status = MemberData::Status::active;
+        member->energy = energy;
+        run->allMemberData.push_back(member);
+    }
+
+    static bool SameColour(engine::Color a, engine::Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    }
+};
+
+TEST_F(MarkerCardTest, costSlotsMarkALackingItemAndFollowTheStockOnEveryRequest) {
+    struct Case {
+        int owned;
+        bool lacking;
+    };
+    ActionData& row = Row(Key::WRITE_FLYER);
+    row.requiredItems = {{Item::PAPER, 2}, {Item::PAINT, 1}};
+    for (Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{5, false}, Case{0, true}}) {
+        run->groupInventory.ChangeBy(c.owned - RunState::GroupOwned(Item::PAPER), Item::PAPER);
+        ASSERT_EQ(RunState::GroupOwned(Item::PAPER), c.owned);
+        Fill(row);
+        engine::Text* amount = card->m_tooltip_costs_amounts[0].Get();
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->GetText(), "x2");
+        EXPECT_TRUE(
+            SameColour(amount->GetColor(), c.lacking ? MapCardLook::kAccent : MapCardLook::kInk))
+            << "owning " << c.owned;
+        EXPECT_FLOAT_EQ(card->costsImages[0]->GetColor().a, c.lacking ? 0.5f : 1.f)
+            << "owning " << c.owned;
+    }
+    EXPECT_TRUE(card->m_tooltip_costs_amounts[1]->Enabled());
+    EXPECT_EQ(card->m_tooltip_costs_amounts[1]->GetText(), "x1");
+    EXPECT_FALSE(card->m_tooltip_costs_amounts[2]->Enabled()) << "two items, three slots";
+    EXPECT_FALSE(card->costsImages[2]->Enabled());
+    EXPECT_TRUE(card->costsArrowImage->Enabled());
+
+    row.requiredItems.clear();
+    Fill(row);
+    EXPECT_FALSE(card->costsArrowImage->Enabled());
+    EXPECT_FALSE(card->m_tooltip_costs_amounts[0]->Enabled());
+}
+
+TEST_F(MarkerCardTest, theRiskWordFollowsTheThreatAndIsUpperCasedForItsLanguage) {
+    struct Case {
+        const char* language;
+        const char* word;
+        const char* shown;
+    };
+    ActionData& row = Row(Key::WRITE_FLYER);
+    row.mission_risk = 3;
+    for (Case c : {Case{"de", "mäßig", "MÄSSIG"}, Case{"ru", "низкий", "НИЗКИЙ"},
+                   Case{"fr", "élevé", "ÉLEVÉ"}}) {
+        RiskWords words;
+        words.language = c.language;
+        words.words = {{"Degree_low", c.word}, {"Degree_veryHigh", "other"}};
+        Fill(row);
+        EXPECT_EQ(card->m_risk_value->GetText(), c.shown) << c.language;
+    }
+    RiskWords words;
+    words.words = {{"Degree_low", "low"}, {"Degree_veryHigh", "very high"}};
+    Fill(row);
+    EXPECT_EQ(card->m_risk_value->GetText(), "LOW");
+    row.mission_risk = 7;
+    Fill(row);
+    EXPECT_EQ(card->m_risk_value->GetText(), "VERY HIGH") << "the same action is refilled";
+}
+
+TEST_F(MarkerCardTest, membersAndEnergyReadTheRowForANormalActionAndTheGroupForRest) {
+    struct Case {
+        keys::MissionType type;
+        int minMember;
+        int energyInfluence;
+        std::vector<int> energies;
+        const char* members;
+        const char* energy;
+    };
+    const std::vector<Case> cases = {
+        {keys::MissionType::Normal, 1, 0, {}, "1-3", "0"},
+        {keys::MissionType::Normal, 2, -20, {}, "2-3", "-20"},
+        {keys::MissionType::Normal, 4, 5, {}, "3", "5"},
+        {keys::MissionType::Recreational, 1, 0, {100, 100}, "2", "+0"},
+        {keys::MissionType::Recreational, 1, 0, {40, 80}, "2", " + 20-60"},
+        {keys::MissionType::Recreational, 1, 0, {}, "0", "+100"},
+    };
+    for (const Case& c : cases) {
+        run->allMemberData.clear();
+        for (int energy : c.energies) AddMember(energy);
+        ActionData& row = Row(Key::WRITE_FLYER);
+        row.missionType = c.type;
+        row.minMember = c.minMember;
+        row.energyInfluence = c.energyInfluence;
+        Fill(row);
+        EXPECT_EQ(card->m_members_value->GetText(), c.members) << c.energy;
+        EXPECT_EQ(card->m_energy_value->GetText(), c.energy) << c.members;
+    }
+}
+
+TEST_F(MarkerCardTest, anActionBehindTwoOrMoreSupportersShowsOnlyTheNeededSupporters) {
+    struct Case {
+        int threshold;
+        bool unlocked;
+        bool unknown;
+    };
+    for (Case c : {Case{1, false, false}, Case{2, false, true}, Case{50, false, true},
+                   Case{50, true, false}}) {
+        ActionData& row = Row(Key::WRITE_FLYER);
+        row.unlocked = c.unlocked;
+        row.showWithoutTokenOrSupport = true;
+        row.supportToUnlockChapter = c.threshold;
+        Fill(row);
+        EXPECT_EQ(card->useUnknown, c.unknown) << c.threshold;
+        EXPECT_EQ(card->unknowntooltipContainer->ActiveSelf(), c.unknown) << c.threshold;
+        EXPECT_EQ(card->actiontooltipContainer->ActiveSelf(), !c.unknown) << c.threshold;
+        if (c.unknown)
+            EXPECT_EQ(card->unknown_NeededSupporters_value->GetText(),
+                      "x" + std::to_string(c.threshold));
+    }
+}
+
+// The real marker input: a keyboard highlight and a resting mouse ask for the card after the
+// marker's delay, a finger never does.
+class MarkerCardInputTest : public MarkerCardTest {
+protected:
+    CM_ActionMarker* marker = nullptr;
+    ActionMarkerInput* input = nullptr;
+    engine::Camera* camera = nullptr;
+
+    void SetUp() override {
+        MarkerCardTest::SetUp();
+        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(5);
+        Row(Key::WRITE_FLYER);
+        MapCameraController::ShowingDetails = true;
+        std::optional<MarkerPlacement> placement = MarkerPlacement::FromText(
+            "markers:\n  - key: WRITE_FLYER\n    district: MITTE\n    x: 0\n    y: 0\n"
+            "    unlocks: []\n",
+            "test");
+        ASSERT_TRUE(placement.has_value());
+        auto* parent = engine::GameObject::Create("Markers");
+        std::vector<CM_ActionMarker*> built =
+            ActionMarkerBuilder::Build(*parent, *placement, "test");
+        ASSERT_EQ(built.size(), 1u);
+        marker = built[0];
+        input = engine::GameObject::Create("Input")->AddComponent<ActionMarkerInput>();
+        // Until the marker has grown in, its touch area moves.
+        world.driver.AdvanceSeconds(2);
+        ASSERT_TRUE(marker->IsVisible());
+    }
+
+    engine::Vector2 MarkerOnScreen() const {
+        const engine::Vector3 middle = marker->markerCollider->GetBounds().center;
+        engine::Vector3 at = camera->WorldToScreenPoint(middle);
+        return {at.x, at.y};
+    }
+};
+
+TEST_F(MarkerCardInputTest, theHighlightShowsTheCardAfterTheDelayAndEscapeHidesIt) {
+    world.driver.PressKey(engine::KeyCode::Tab);
+    ASSERT_EQ(input->highlighted.Get(), marker);
+    world.driver.AdvanceSeconds(0.1);
+    EXPECT_FALSE(card->Visible()) << "shown before the delay";
+    world.driver.AdvanceSeconds(0.3);
+    EXPECT_TRUE(card->Visible());
+    EXPECT_EQ(card->lastShown, Key::WRITE_FLYER);
+    world.driver.PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(card->Visible());
+}
+
+TEST_F(MarkerCardInputTest, aRestingMouseShowsTheCardLeavingHidesItAndAFingerNever) {
+    world.driver.MoveMouse(MarkerOnScreen());
+    world.driver.AdvanceSeconds(0.1);
+    EXPECT_FALSE(card->Visible());
+    world.driver.AdvanceSeconds(0.3);
+    EXPECT_TRUE(card->Visible());
+    world.driver.MoveMouse({2, 2});
+    world.driver.Step(2);
+    EXPECT_FALSE(card->Visible());
+
+    world.driver.MoveMouse(MarkerOnScreen());
+    world.driver.AdvanceSeconds(0.1);
+    world.driver.MoveMouse({2, 2});
+    world.driver.AdvanceSeconds(0.5);
+    EXPECT_FALSE(card->Visible()) << "leaving within the delay drops the pending card";
+
+    world.driver.TapAt(MarkerOnScreen());
+    world.driver.AdvanceSeconds(0.5);
+    EXPECT_FALSE(card->Visible());
+}
+
+}  // namespace
