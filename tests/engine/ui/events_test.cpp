@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/render/BoxCollider2D.h"
 #include "engine/input/Input.h"
+#include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -61,7 +61,9 @@ public:
 
 // A drag that keeps a flag while it runs, and a world object that notes whether a release over
 // it came while that flag was still set.
-class FlaggedDrag : public Behaviour, public IBeginDragHandler, public IDragHandler,
+class FlaggedDrag : public Behaviour,
+                    public IBeginDragHandler,
+                    public IDragHandler,
                     public IEndDragHandler {
 public:
     static inline bool running = false;
@@ -87,6 +89,16 @@ protected:
         Journal().clear();
     }
     Recorder* Recorded(Image* image) { return image->gameObject().AddComponent<Recorder>(); }
+    // A world object with a collider right of the centre, seen by a main camera.
+    GameObject* WorldMarker() {
+        GameObject* camObject = GameObject::Create("Main Camera");
+        camObject->SetTag("MainCamera");
+        camObject->AddComponent<Camera>()->SetOrthographicSize(5);
+        GameObject* marker = GameObject::Create("Marker");
+        marker->transform().SetPosition({2, 0, 0});
+        marker->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+        return marker;
+    }
 };
 
 TEST_F(EventsTest, TheTopmostElementTakesTheClickAndNonTargetsLetItThrough) {
@@ -185,13 +197,7 @@ TEST_F(EventsTest, ButtonClicksOnlyWithThePrimaryButtonWhileInteractable) {
 }
 
 TEST_F(EventsTest, WorldColliderHearsTheMouseOnlyWhenNoElementCoversIt) {
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->SetTag("MainCamera");
-    camObject->AddComponent<Camera>()->SetOrthographicSize(5);
-    GameObject* marker = GameObject::Create("Marker");
-    marker->transform().SetPosition({2, 0, 0});
-    marker->AddComponent<BoxCollider2D>()->SetSize({1, 1});
-    marker->AddComponent<WorldProbe>();
+    WorldMarker()->AddComponent<WorldProbe>();
     driver.Step();
 
     ASSERT_TRUE(driver.Click("Marker"));
@@ -210,13 +216,7 @@ TEST_F(EventsTest, WorldColliderHearsTheMouseOnlyWhenNoElementCoversIt) {
 }
 
 TEST_F(EventsTest, WorldObjectHearsAReleaseBeforeTheDragOverItEnds) {
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->SetTag("MainCamera");
-    camObject->AddComponent<Camera>()->SetOrthographicSize(5);
-    GameObject* marker = GameObject::Create("Marker");
-    marker->transform().SetPosition({2, 0, 0});
-    marker->AddComponent<BoxCollider2D>()->SetSize({1, 1});
-    marker->AddComponent<ReleaseProbe>();
+    WorldMarker()->AddComponent<ReleaseProbe>();
     Panel("Source", {-600, 0}, {100, 100})->gameObject().AddComponent<FlaggedDrag>();
     driver.Step();
 
