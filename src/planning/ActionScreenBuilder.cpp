@@ -6,8 +6,10 @@
 #include "base/actions/ActionObject.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +29,18 @@ constexpr int kRecreationalPortraits = 8;
 constexpr int kMissionSlots = 4;
 constexpr float kTitleSize = 40;
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.72f, 1};
+
+// On a screen taller than wide the card takes the whole screen; on a wide one it leaves the
+// map showing at the sides.
+class CardFit : public engine::Behaviour {
+protected:
+    void Update() override {
+        const bool portrait = engine::Screen::Height() > engine::Screen::Width();
+        if (auto* rect = GetComponent<engine::RectTransform>())
+            portrait ? rect->SetAnchors({0, 0}, {1, 1})
+                     : rect->SetAnchors({0.1f, 0.06f}, {0.9f, 0.94f});
+    }
+};
 
 engine::RectTransform* Area(engine::GameObject& parent, const std::string& name,
                             engine::Vector2 min, engine::Vector2 max) {
@@ -74,6 +88,7 @@ engine::GameObject& Card(engine::RectTransform& canvas, CM_RecreationalScreen& s
     MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", *holder), ShellLook::kDarkening);
     engine::GameObject& card = Area(*holder, "Card", {0.1f, 0.06f}, {0.9f, 0.94f})->gameObject();
     MenuWidgets::Fill(card.GetComponent<engine::RectTransform>(), ShellLook::kPaper);
+    card.AddComponent<CardFit>();
     screen.holder = engine::Ref<engine::GameObject>(holder);
 
     engine::Text* title = TextIn(card, "Title", {0.1f, 0.88f}, {0.97f, 0.98f}, kTitleSize,
@@ -213,14 +228,20 @@ void BuildImpossible(engine::GameObject& card, CM_RecreationalScreen& screen) {
         CM_RecreationalScreen* s = self.Get();
         engine::Text* t = text.Get();
         if (!s || !t) return;
-        std::string shown = Localisation::ui().ActionText(LocalisationUI::Action::RequiredItem);
-        for (ItemData::ItemKey item : s->missingItems)
-            shown += "\n" + Localisation::vars().Item(item);
-        if (s->missingItems.empty())
-            shown += "\n" + Localisation::ui().ActionText(LocalisationUI::Action::RequiredMembers);
+        // Items first: they are what the player can go and get; the member rule only speaks
+        // when the row itself is open.
+        std::string shown;
+        if (!s->missingItems.empty()) {
+            shown = Localisation::ui().ActionText(LocalisationUI::Action::RequiredItem);
+            for (ItemData::ItemKey item : s->missingItems)
+                shown += "\n" + Localisation::vars().Item(item);
+        } else if (s->currentActionData && s->currentActionData->Unlocked() &&
+                   s->currentActionData->RequiredTokenPresent()) {
+            shown = Localisation::ui().ActionText(LocalisationUI::Action::RequiredMembers);
+        }
         t->SetText(shown);
     };
-    GlobalEvent::ScreenActive_Action.Subscribe(&screen, [redraw](bool) { redraw(); });
+    screen.FullfillableTested.Subscribe(&screen, redraw);
     GlobalEvent::Change_UpdateLanguage.Subscribe(&screen, redraw);
     screen.missionImpossible = engine::Ref<engine::GameObject>(&overlay->gameObject());
     overlay->gameObject().SetActive(false);

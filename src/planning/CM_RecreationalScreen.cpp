@@ -260,6 +260,7 @@ bool CM_RecreationalScreen::UpdateFullfillable() {
                         Fullfillable(*currentActionData, currentActionObject.Get(), missingItems);
     if (engine::GameObject* overlay = missionImpossible.Get()) overlay->SetActive(!result);
     interactable = result;
+    FullfillableTested.Raise();
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "base/actions/ActionData.h"
 #include "base/keys/DistrictKey.h"
 #include "citymap/UI_CityMap.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "ui/MenueBase_VOVER.h"
 
@@ -49,6 +50,8 @@ public:
     engine::Ref<engine::Button> startButton;
     // Filled by the fulfilment test: the required items the group cannot pack.
     std::vector<ItemData::ItemKey> missingItems;
+    // Raised after every fulfilment test, so the cannot-do overlay redraws its reasons.
+    engine::Event<> FullfillableTested;
 
     static inline int inUseCounter = 0;
 
