@@ -9,6 +9,7 @@
 #include "citymap/ActionMarkerAppear.h"
 #include "citymap/ActionMarkerColliderController.h"
 #include "citymap/ActionMarkerInfo.h"
+#include "citymap/ActionMarkerLayout.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_ActionMarkerIconController.h"
 #include "citymap/MarkerPictures.h"
@@ -35,6 +36,7 @@ constexpr float kLabelScale = 0.01f;
 constexpr float kMarkerScale = 1.4f;
 // The ability and item pictures are drawn at icon size; the hint shows them small.
 constexpr float kHintScale = 0.3f;
+constexpr float kHintLift = 1.55f;
 
 engine::GameObject* Part(const std::string& name, engine::GameObject& parent,
                          engine::Vector3 position) {
@@ -96,7 +98,7 @@ CM_ActionMarker* BuildMarker(engine::GameObject& parent, const MarkerPlacement::
     // Below the pin's tip, where neither the pin nor its neighbours' icons cover it.
     Label(*icon, "Label", {160, 60}, 15, band + 7, {0, -1.1f, 0});
 
-    engine::GameObject* hints = Part("ActionMarkerInfo", *root, {0, 1.55f, 0});
+    engine::GameObject* hints = Part("ActionMarkerInfo", *root, {0, kHintLift, 0});
     hints->transform().SetLocalScale({kHintScale, kHintScale, 1});
     auto* hintBackground = Part("Background", *hints, {})->AddComponent<engine::SpriteRenderer>();
     hintBackground->SetSortingOrder(band + 11);
@@ -126,6 +128,9 @@ CM_ActionMarker* BuildMarker(engine::GameObject& parent, const MarkerPlacement::
 
     engine::GameObject* focus = Part("CameraFocus", *root, {0, 0.82f, 0});
     engine::GameObject* head = Part("Head", *root, {0, 0.82f, 0});
+    // The rotator sets the hint on a circle of three times this height around the marker.
+    head->transform().SetLocalScale({1, kHintLift / 3, 1});
+    head->AddComponent<ActionMarkerHeadRotator>();
 
     auto* collider = root->AddComponent<engine::CircleCollider2D>();
     collider->SetRadius(MarkerPictures::kTouchRadius);

@@ -41,8 +41,9 @@ void MapPortraitController::RegisterDefaultFrameTemplate() {
     engine::RegisterTemplate(kDefaultFrameTemplate, [](engine::GameObject& root) {
         auto* rect = root.GetComponent<engine::RectTransform>();
         if (!rect) rect = root.AddComponent<engine::RectTransform>();
-        // The row stands on the marker's icon, so the faces never cover the action's picture.
-        rect->SetPivot({0.5f, -0.35f});
+        // The row stands beside the marker's icon, so the faces cover neither the action's
+        // picture nor its hint above it.
+        rect->SetPivot({-0.25f, 0.5f});
         rect->SetSizeDelta({kPortraitSize.x * ActionObject::MAX_involvedMember, kPortraitSize.y});
     });
 }

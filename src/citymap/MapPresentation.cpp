@@ -1,14 +1,28 @@
 #include "citymap/MapPresentation.h"
 
 #include "citymap/ActionMarkerChainVisualiser.h"
+#include "citymap/ActionMarkerLayout.h"
 #include "citymap/MapPortraitCompanions.h"
 #include "citymap/MapPortraitController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+namespace {
+
+// Above the map's districts, scenery and marks, and above the chain's lines.
+constexpr int kMarkerOrders = 200;
+
+}  // namespace
+
 namespace MapPresentation {
 
 void Build(engine::GameObject& markers, engine::RectTransform& mapInterface, int groupSlots) {
+    for (ActionMarkerHeadRotator* head :
+         markers.GetComponentsInChildren<ActionMarkerHeadRotator>(true))
+        head->FixRotation();
+    auto* order = markers.AddComponent<ActionMarkerDrawOrderFix>();
+    order->baseOrder = kMarkerOrders;
+    order->FixIt();
     engine::GameObject::Create("ActionChain", &markers)
         ->AddComponent<ActionMarkerChainVisualiser>();
     engine::GameObject::Create("ParticleSpawner", &markers)->AddComponent<CM_ParticleSpawner>();

@@ -12,12 +12,16 @@
 #include "base/GameIO.h"
 #include "base/GlobalEvent.h"
 #include "base/VOVER_Scene.h"
+#include "base/actions/ActionObject.h"
 #include "citymap/ActionMarkerBuilder.h"
+#include "citymap/ActionMarkerChainVisualiser.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/CM_ActionMarkerIconController.h"
 #include "citymap/CameraRatioAdjust.h"
 #include "citymap/CityMapController.h"
 #include "citymap/DistrictController.h"
 #include "citymap/MapCameraController.h"
+#include "citymap/MapPortraitController.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"
 #include "engine/core/GameObject.h"
@@ -25,12 +29,15 @@
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/VectorRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "members/PortraitContainer.h"
 #include "resolution/ArrestController.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/RealContentFixture.h"
@@ -473,6 +480,97 @@ TEST_P(ChapterSceneScreenshotTest, theMarkersStandOnTheMapZoomedOutAndIn) {
     EXPECT_TRUE(MapCameraController::ShowingDetails);
     platform->DrawFrame();
     keep(std::string("markers_") + GetParam().name + "_in");
+}
+
+// A marker of the map whose action unlocks another shown marker, so its chain has a line.
+CM_ActionMarker* MarkerWithAFollower() {
+    for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene()) {
+        if (!marker || !marker->IsVisible() || !marker->actionData) continue;
+        for (const auto& [otherKey, other] : CityMapController::instance->actionmarkerInScene()) {
+            if (!other || other == marker || !other->IsVisible() || !other->actionData) continue;
+            for (ActionKey token : marker->actionData->producedTokenChapter)
+                if (std::ranges::count(other->actionData->requiredTokenChapter, token) > 0)
+                    return marker.Get();
+        }
+    }
+    return nullptr;
+}
+
+int LinesDrawn() {
+    int drawn = 0;
+    for (auto* line : engine::FindObjectsOfType<engine::LineRenderer>(true))
+        if (line->Enabled() && line->gameObject().ActiveInHierarchy()) ++drawn;
+    return drawn;
+}
+
+TEST_P(ChapterSceneScreenshotTest, holdingAMarkerShowsItsChainAloneUntilItIsLetGo) {
+    auto platform = OffscreenPlatform(GetParam().width, GetParam().height);
+    ASSERT_TRUE(platform);
+    StartRun();
+    ASSERT_TRUE(MarkersOnMap());
+    CM_ActionMarker* held = MarkerWithAFollower();
+    ASSERT_NE(held, nullptr) << "chapter 1 has actions that unlock others";
+    const std::set<ActionKey> before = Shown();
+    ActionMarkerChainVisualiser& chain = *ActionMarkerChainVisualiser::instance;
+    const engine::Vector3 head = held->transform().Position() + engine::Vector3{0, 0.75f, 0};
+    const engine::Vector3 screen = MapCamera().WorldToScreenPoint(head);
+    driver.MoveMouse({screen.x, screen.y});
+    driver.MouseButton(0, true);
+    driver.AdvanceSeconds(1.3);
+    EXPECT_TRUE(held->showDependenciesChain());
+    EXPECT_GT(LinesDrawn(), 0);
+    int hidden = 0;
+    for (ActionKey key : before) hidden += chain.Hidden(Marker(key));
+    EXPECT_GT(hidden, 0) << "markers outside the chain leave the map";
+    EXPECT_FALSE(chain.Hidden(*held));
+    platform->DrawFrame();
+    Keep(*platform, std::string("chain_") + GetParam().name);
+    driver.MouseButton(0, false);
+    driver.Step(2);
+    EXPECT_FALSE(held->showDependenciesChain());
+    EXPECT_EQ(LinesDrawn(), 0);
+    for (ActionKey key : before) EXPECT_FALSE(chain.Hidden(Marker(key)));
+    EXPECT_EQ(Shown(), before);
+}
+
+TEST_P(ChapterSceneScreenshotTest, aMemberOnAnActionStandsAtItsMarkerAfterAZoom) {
+    auto platform = OffscreenPlatform(GetParam().width, GetParam().height);
+    ASSERT_TRUE(platform);
+    DataController& run = StartRun();
+    ASSERT_TRUE(MarkersOnMap());
+    CM_ActionMarker& marker = Marker(ActionKey::CONTACT_SUPPORTER_TEMPELHOF_1);
+    ASSERT_TRUE(marker.IsVisible());
+    ASSERT_GE(run.allMemberData.size(), 2u);
+    ActionObject* action = ActionObject::Create(marker.m_Action);
+    action->Initialise(marker.actionData);
+    for (int i = 0; i < 2; ++i) {
+        MemberData& member = *run.allMemberData[static_cast<size_t>(i)];
+        action->involvedMember.push_back(run.allMemberData[static_cast<size_t>(i)]);
+        member.currentActionKey = marker.m_Action;
+        member.currentActionObject = engine::Ref<ActionObject>(action);
+        GlobalEvent::Member_ValueChanged.Raise(member);
+    }
+    Tap(marker);
+    WaitForCamera();
+    ASSERT_TRUE(MapCameraController::ShowingDetails);
+    driver.AdvanceSeconds(0.5);
+    MapPortraitController& portraits = *MapPortraitController::instance;
+    ASSERT_EQ(portraits.actionmarkerFrames.size(), 1u);
+    engine::GameObject& frame = *portraits.actionmarkerFrames.begin()->second;
+    EXPECT_TRUE(frame.ActiveSelf());
+    const engine::Vector2 anchor = frame.GetComponent<engine::RectTransform>()->AnchorMin();
+    const engine::Vector2 icon = marker.iconController->ViewportPoint();
+    EXPECT_NEAR(anchor.x, icon.x, 1e-4f);
+    EXPECT_NEAR(anchor.y, icon.y, 1e-4f);
+    EXPECT_GT(icon.x, 0.0f) << "the zoom keeps the marker on the screen";
+    EXPECT_LT(icon.x, 1.0f);
+    for (int i = 0; i < 2; ++i) {
+        PortraitContainer& slot = *portraits.memberPortraits[static_cast<size_t>(i)];
+        EXPECT_TRUE(slot.gameObject().ActiveInHierarchy());
+        EXPECT_EQ(slot.transform().Parent(), &frame.transform());
+    }
+    platform->DrawFrame();
+    Keep(*platform, std::string("portraits_") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, ChapterSceneScreenshotTest,

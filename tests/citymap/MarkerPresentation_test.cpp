@@ -10,6 +10,7 @@
 #include "citymap/ActionMarkerBuilder.h"
 #include "citymap/ActionMarkerChainVisualiser.h"
 #include "citymap/ActionMarkerInfo.h"
+#include "citymap/ActionMarkerLayout.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_ActionMarkerIconController.h"
 #include "citymap/CityMapController.h"
@@ -23,6 +24,7 @@
 #include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VectorRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -390,6 +392,58 @@ TEST_F(ChainTest, theEndOfAZoomFadesEveryHint) {
             EXPECT_FLOAT_EQ(m->ActionMarkerInfo->LocalScale().x,
                             zoomedIn ? m->actionMarkerInfoSizeDefault : 0);
         }
+    }
+}
+
+// --- layout ----------------------------------------------------------------------------
+
+TEST_F(MapFixture, eachMarkerTakesItsOwnBandOfDrawOrdersAboveThePreviousOne) {
+    Row(Key::WRITE_FLYER);
+    Row(Key::PRINT_FLYER);
+    auto markers = Place({Key::WRITE_FLYER, Key::PRINT_FLYER});
+    engine::GameObject& parent = markers[0]->transform().Parent()->gameObject();
+    auto* fix = parent.AddComponent<ActionMarkerDrawOrderFix>();
+    fix->baseOrder = 100;
+    fix->FixIt();
+    auto order = [](CM_ActionMarker& marker, const std::string& name) {
+        for (auto* r : marker.gameObject().GetComponentsInChildren<engine::Renderer>(true))
+            if (r->gameObject().Name() == name) return r->SortingOrder();
+        return -1000;
+    };
+    struct Case {
+        const char* part;
+        int first, second;
+    };
+    for (const Case& c :
+         {Case{"Pin", 100, 100}, Case{"ui_action_icon_base", 102, 116},
+          Case{"action_item_icon", 104, 118}, Case{"ui_action_life_time", 105, 119},
+          Case{"ui_exclamation_mark_A", 108, 122}, Case{"ui_busy_icon__A", 110, 124},
+          Case{"Background", 111, 125}, Case{"RequiredSkill_2", 113, 127}}) {
+        EXPECT_EQ(order(*markers[0], c.part), c.first) << c.part;
+        EXPECT_EQ(order(*markers[1], c.part), c.second) << c.part;
+    }
+    EXPECT_EQ(markers[1]->gameObject().GetComponentInChildren<engine::Canvas>(true)->SortingOrder(),
+              121)
+        << "the label";
+    EXPECT_FLOAT_EQ(markers[1]->transform().GetChild(2)->LocalPosition().z, -1.2f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Final Z: -8.5"));
+}
+
+TEST_F(MapFixture, theHeadStandsOnACircleAtTheRotatorsAngle) {
+    Row(Key::WRITE_FLYER);
+    CM_ActionMarker& marker = *Place({Key::WRITE_FLYER})[0];
+    auto* head = marker.HeadTransform()->gameObject().GetComponent<ActionMarkerHeadRotator>();
+    ASSERT_NE(head, nullptr);
+    head->transform().SetLocalScale({1, 0.5f, 1});
+    struct Case {
+        float degrees, x, y;
+    };
+    for (const Case& c : {Case{0, 0, 1.5f}, Case{90, -1.5f, 0}, Case{-90, 1.5f, 0}}) {
+        head->transform().SetLocalRotation(c.degrees);
+        head->FixRotation();
+        const engine::Vector3 at = marker.ActionMarkerInfo->LocalPosition();
+        EXPECT_NEAR(at.x, c.x, 1e-5f) << c.degrees;
+        EXPECT_NEAR(at.y, c.y, 1e-5f) << c.degrees;
     }
 }
 
