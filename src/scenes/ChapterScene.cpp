@@ -23,6 +23,7 @@
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "perks/ContactsPanelBuilder.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
@@ -199,7 +200,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     const LocalisationUI& texts = Localisation::ui();
     // Below the long-lived interface, so its settings button and message log stay on top.
     engine::RectTransform* canvas = PlainScreen::Canvas("ChapterCanvas", kCanvasOrder);
-    canvas->gameObject().AddComponent<UI_CityMap>();
+    auto* screens = canvas->gameObject().AddComponent<UI_CityMap>();
     auto* views = canvas->gameObject().AddComponent<ChapterViews>();
     views->controller = controllerRef;
     engine::Ref<ChapterViews> viewsRef(views);
@@ -250,6 +251,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
     HelpFoldOutView::Ensure();
+    ContactsPanelBuilder::Build(mapInterface->gameObject(), screens);
 }
 
 }  // namespace ChapterScene
