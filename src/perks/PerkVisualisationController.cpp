@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -20,6 +21,7 @@
 #include "members/ProgressTracker.h"
 #include "perks/ContactsLedger.h"
 #include "perks/PerkCard.h"
+#include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UI_Management.h"
 
@@ -92,17 +94,9 @@ engine::Routine PerkVisualisationController::Present(int shownElements) {
     }
 }
 
+// The arrow keeps its place under the cards: over the last card it would cover its bonus.
 void PerkVisualisationController::ShowContinue(bool visible) {
-    engine::GameObject* arrow = continueArrowHolder.Get();
-    if (!arrow) return;
-    const int last = std::min(perksAmount, static_cast<int>(activePerkCards.size())) - 1;
-    if (visible && last >= 0)
-        if (PerkCard* card = activePerkCards[last].Get(); card && card->card) {
-            auto* target = dynamic_cast<engine::RectTransform*>(&card->card->transform());
-            auto* rect = dynamic_cast<engine::RectTransform*>(&arrow->transform());
-            if (target && rect) rect->SetPosition(target->Position());
-        }
-    arrow->SetActive(visible);
+    if (engine::GameObject* arrow = continueArrowHolder.Get()) arrow->SetActive(visible);
 }
 
 void PerkVisualisationController::LeaveScreen() {
@@ -132,33 +126,38 @@ void PerkVisualisationController::OnDestroy() { UI_Management::Close(this); }
 namespace UsablePerksScreen {
 
 namespace {
-constexpr int kColumns = 3;
-constexpr int kRows = 2;
 constexpr int kSortingOrder = 40;
 // Over the screens it may be opened from, below the options and load menus.
 constexpr int kPriorityGroup = 25;
 }  // namespace
 
-void Build(engine::Scene) {
-    auto* canvas = engine::RectTransform::CreateObject("UsablePerksCanvas", nullptr);
-    canvas->gameObject().AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
-    canvas->gameObject().AddComponent<engine::CanvasScaler>();
+void Build(engine::Scene scene) {
+    engine::RectTransform* canvas = MenuWidgets::Canvas("UsablePerksCanvas", kSortingOrder, scene);
     auto* ground = engine::RectTransform::CreateObject("Screen", &canvas->gameObject());
     ground->SetAnchorMin({0, 0});
     ground->SetAnchorMax({1, 1});
     ground->SetSizeDelta({0, 0});
     ground->gameObject().AddComponent<engine::Image>()->SetColor(ShellLook::kDarkening);
-    for (int i = 0; i < kColumns * kRows; ++i) {
-        const int column = i % kColumns;
-        const int row = i / kColumns;
+    // Three cards abreast on a wide screen, one above the other on an upright one.
+    const bool upright = engine::Screen::Height() > engine::Screen::Width();
+    const int columns = upright ? 1 : 3;
+    const int rows = upright ? 4 : 2;
+    for (int i = 0; i < columns * rows; ++i) {
+        const int column = i % columns;
+        const int row = i / columns;
         auto* cell =
             engine::RectTransform::CreateObject("Cell" + std::to_string(i), &ground->gameObject());
-        const float left = static_cast<float>(column) / kColumns;
-        const float top = 1 - static_cast<float>(row) / (kRows + 0.4f);
-        cell->SetAnchorMin({left, top - 1.0f / (kRows + 0.4f)});
-        cell->SetAnchorMax({left + 1.0f / kColumns, top});
+        const float left = static_cast<float>(column) / columns;
+        const float top = 1 - static_cast<float>(row) / (rows + 0.4f);
+        cell->SetAnchorMin({left, top - 1.0f / (rows + 0.4f)});
+        cell->SetAnchorMax({left + 1.0f / columns, top});
         cell->SetSizeDelta({0, 0});
-        PerkCard* card = PerkCard::Build(cell->gameObject(), {20, 0});
+        PerkCard* card = PerkCard::Build(cell->gameObject(), {upright ? -280.0f : 20.0f, 0});
+        if (upright) {
+            auto* holder = dynamic_cast<engine::RectTransform*>(&card->transform());
+            holder->SetAnchorMin({0.5f, 0});
+            holder->SetAnchorMax({0.5f, 1});
+        }
         card->gameObject().SetActive(false);
     }
     auto* arrow = engine::RectTransform::CreateObject("Continue", &ground->gameObject());
