@@ -56,6 +56,9 @@ public:
     // The panel of the loaded chapter scene, for the contacts key and the back key.
     static inline engine::Ref<CM_ContactsInventory> instance;
 
+    // One group with the action screens: opening either hides the other.
+    CM_ContactsInventory() { priorityGroup = kPlanningPriorityGroup; }
+
     engine::Ref<engine::GameObject> darkeningPlane;
     engine::Ref<PerkCard> shownCard;
     engine::Ref<engine::GameObject> confirmButton;

@@ -24,6 +24,8 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "perks/ContactsPanelBuilder.h"
+#include "planning/ActionScreenBuilder.h"
+#include "planning/CM_RecreationalScreen.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
@@ -200,7 +202,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     const LocalisationUI& texts = Localisation::ui();
     // Below the long-lived interface, so its settings button and message log stay on top.
     engine::RectTransform* canvas = PlainScreen::Canvas("ChapterCanvas", kCanvasOrder);
-    auto* screens = canvas->gameObject().AddComponent<UI_CityMap>();
+    auto* screenRegistry = canvas->gameObject().AddComponent<UI_CityMap>();
     auto* views = canvas->gameObject().AddComponent<ChapterViews>();
     views->controller = controllerRef;
     engine::Ref<ChapterViews> viewsRef(views);
@@ -246,12 +248,13 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     });
     Place(endWeek, {0.78f, 0.03f}, {0.98f, 0.11f});
     mapInterface->gameObject().SetActive(false);
+    ActionScreenBuilder::Build(*canvas, *screenRegistry);
 
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
     HelpFoldOutView::Ensure();
-    ContactsPanelBuilder::Build(mapInterface->gameObject(), screens);
+    ContactsPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
 }
 
 }  // namespace ChapterScene
@@ -305,6 +308,7 @@ void ChapterViews::ShowCityMap() {
 
 void ChapterViews::EndWeek() {
     CityMapController::SetActionMarker_Interactive(false);
+    CM_RecreationalScreen::NeutralCloseShownScreens();
     UI_Management::CloseAllMenues();
     VOVER_Scene::Load(VOVER_Scene::Mission_Results);
 }

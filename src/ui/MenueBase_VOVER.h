@@ -7,6 +7,10 @@
 // state it already has.
 class MenueBase_VOVER : public engine::Behaviour {
 public:
+    // The action screens, the group inventory, the excess window and the contacts panel share
+    // it, so none of them hides an action while it is being edited.
+    static constexpr int kPlanningPriorityGroup = 10;
+
     // A larger group is more important; only the highest open group is shown.
     int priorityGroup = 10;
 

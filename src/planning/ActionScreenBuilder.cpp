@@ -1,0 +1,311 @@
+#include "planning/ActionScreenBuilder.h"
+
+#include <string>
+
+#include "base/GlobalEvent.h"
+#include "base/actions/ActionObject.h"
+#include "citymap/MarkerServices.h"
+#include "citymap/UI_CityMap.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVariables.h"
+#include "members/PortraitContainer.h"
+#include "planning/CM_ActionScreen.h"
+#include "ui/MenuWidgets.h"
+#include "ui/ShellLook.h"
+#include "ui/UserInput.h"
+
+namespace {
+
+constexpr int kRecreationalPortraits = 8;
+constexpr int kMissionSlots = 4;
+constexpr float kTitleSize = 40;
+constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.72f, 1};
+
+// On a screen taller than wide the card takes the whole screen; on a wide one it leaves the
+// map showing at the sides.
+class CardFit : public engine::Behaviour {
+protected:
+    void Update() override {
+        const bool portrait = engine::Screen::Height() > engine::Screen::Width();
+        if (auto* rect = GetComponent<engine::RectTransform>())
+            portrait ? rect->SetAnchors({0, 0}, {1, 1})
+                     : rect->SetAnchors({0.1f, 0.06f}, {0.9f, 0.94f});
+    }
+};
+
+engine::RectTransform* Area(engine::GameObject& parent, const std::string& name,
+                            engine::Vector2 min, engine::Vector2 max) {
+    engine::RectTransform* rect = engine::RectTransform::CreateObject(name, &parent);
+    rect->SetAnchors(min, max);
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+engine::Text* TextIn(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                     engine::Vector2 max, float size, engine::TextAnchor alignment) {
+    auto* text = Area(parent, name, min, max)->gameObject().AddComponent<engine::Text>();
+    text->SetFontSize(size);
+    text->SetColor(ShellLook::kInk);
+    text->SetAlignment(alignment);
+    text->SetWrapping(true);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Button* ButtonIn(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                         engine::Vector2 max, engine::Color fill) {
+    engine::RectTransform* rect = Area(parent, name, min, max);
+    auto* button = rect->gameObject().AddComponent<engine::Button>();
+    button->SetTargetGraphic(MenuWidgets::Fill(rect, fill));
+    MenuWidgets::Label(rect->gameObject(), "Label", ShellLook::kLineFontSize, ShellLook::kPaper);
+    return button;
+}
+
+template <class Screen>
+void Bind(engine::Button* button, Screen* screen, void (CM_RecreationalScreen::*op)()) {
+    engine::Ref<CM_RecreationalScreen> self(screen);
+    button->onClick.AddListener([self, op] {
+        if (CM_RecreationalScreen* s = self.Get()) (s->*op)();
+    });
+}
+
+// The parts both cards share: darkened map, card, title with type icon, location picture,
+// description and the three buttons. Returns the card.
+engine::GameObject& Card(engine::RectTransform& canvas, CM_RecreationalScreen& screen,
+                         const std::string& name) {
+    engine::RectTransform* root = MenuWidgets::Stretched(name, canvas.gameObject());
+    engine::GameObject* holder =
+        &MenuWidgets::Stretched("Holder", root->gameObject())->gameObject();
+    MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", *holder), ShellLook::kDarkening);
+    engine::GameObject& card = Area(*holder, "Card", {0.1f, 0.06f}, {0.9f, 0.94f})->gameObject();
+    MenuWidgets::Fill(card.GetComponent<engine::RectTransform>(), ShellLook::kPaper);
+    card.AddComponent<CardFit>();
+    screen.holder = engine::Ref<engine::GameObject>(holder);
+
+    engine::Text* title = TextIn(card, "Title", {0.1f, 0.88f}, {0.97f, 0.98f}, kTitleSize,
+                                 engine::TextAnchor::MiddleLeft);
+    auto* icon = Area(card, "TypeIcon", {0.03f, 0.89f}, {0.08f, 0.97f})
+                     ->gameObject()
+                     .AddComponent<engine::Image>();
+    icon->SetColor(ShellLook::kInk);
+    screen.m_ActionTitle = engine::Ref<engine::Text>(title);
+    screen.m_typeIcon = engine::Ref<engine::Image>(icon);
+    screen.m_background =
+        engine::Ref<engine::Image>(Area(card, "Location", {0.03f, 0.56f}, {0.42f, 0.87f})
+                                       ->gameObject()
+                                       .AddComponent<engine::Image>());
+    screen.m_ActionDescription =
+        engine::Ref<engine::Text>(TextIn(card, "Description", {0.45f, 0.56f}, {0.97f, 0.87f},
+                                         ShellLook::kLineFontSize, engine::TextAnchor::UpperLeft));
+
+    engine::Button* close =
+        ButtonIn(card, "NeutralClose", {0.03f, 0.02f}, {0.25f, 0.1f}, ShellLook::kMuted);
+    engine::Button* cancel =
+        ButtonIn(card, "Cancel", {0.52f, 0.02f}, {0.73f, 0.1f}, ShellLook::kMuted);
+    engine::Button* start =
+        ButtonIn(card, "Assign", {0.76f, 0.02f}, {0.97f, 0.1f}, ShellLook::kInk);
+    Bind(close, &screen, &CM_RecreationalScreen::ClickNeutralCloseButton);
+    Bind(cancel, &screen, &CM_RecreationalScreen::ClickCancelButton);
+    Bind(start, &screen, &CM_RecreationalScreen::ClickConfirmButton);
+    screen.startButton = engine::Ref<engine::Button>(start);
+    screen.startButtonText =
+        engine::Ref<engine::Text>(MenuWidgets::FirstText(&start->gameObject()));
+    screen.cancelButtonText =
+        engine::Ref<engine::Text>(MenuWidgets::FirstText(&cancel->gameObject()));
+    engine::Ref<engine::Text> closeText(MenuWidgets::FirstText(&close->gameObject()));
+    auto closeLabel = [closeText] {
+        if (engine::Text* t = closeText.Get())
+            t->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Close));
+    };
+    closeLabel();
+    GlobalEvent::Change_UpdateLanguage.Subscribe(&screen, closeLabel);
+    holder->SetActive(false);
+    return card;
+}
+
+void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
+    engine::GameObject& row =
+        Area(card, "MemberSlots", {0.03f, 0.31f}, {0.55f, 0.53f})->gameObject();
+    for (int i = 0; i < CM_ActionScreen::kSlotCount; ++i) {
+        const float left = static_cast<float>(i) / CM_ActionScreen::kSlotCount;
+        engine::RectTransform* slot =
+            Area(row, "Slot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.32f, 1});
+        MenuWidgets::Fill(slot, kSlotGround);
+        TextIn(slot->gameObject(), "Label", {0, 0}, {1, 0.3f}, 24,
+               engine::TextAnchor::MiddleCenter);
+        Area(slot->gameObject(), "Placeholder", {0.3f, 0.35f}, {0.7f, 0.9f})
+            ->gameObject()
+            .AddComponent<engine::Image>()
+            ->SetColor(ShellLook::kMuted);
+        TextIn(slot->gameObject(), "Member", {0, 0.3f}, {1, 1}, 26,
+               engine::TextAnchor::MiddleCenter);
+        screen.memberSlots.emplace_back(&slot->gameObject());
+    }
+}
+
+void BuildAdditionals(engine::GameObject& card, CM_ActionScreen& screen) {
+    engine::GameObject& box =
+        Area(card, "Additionals", {0.58f, 0.31f}, {0.97f, 0.53f})->gameObject();
+    for (int i = 0; i < ActionObject::MAX_additionalChars; ++i) {
+        const float left = 0.5f * static_cast<float>(i);
+        engine::GameObject& holder =
+            Area(box, "Person" + std::to_string(i + 1), {left, 0}, {left + 0.48f, 1})->gameObject();
+        PortraitContainer* portrait = PortraitContainer::Create(
+            Area(holder, "Face", {0.2f, 0.3f}, {0.8f, 1})->gameObject(), "Portrait");
+        (void)portrait;
+        TextIn(holder, "Name", {0, 0}, {1, 0.3f}, 24, engine::TextAnchor::MiddleCenter);
+    }
+    screen.involvedNonMemberContainer = engine::Ref<engine::GameObject>(&box);
+}
+
+// The four slots of the mission inventory, drawn from the action's packed items.
+void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
+    screen.missionInventoryText =
+        engine::Ref<engine::Text>(TextIn(card, "MissionInventoryCaption", {0.03f, 0.25f},
+                                         {0.55f, 0.3f}, 24, engine::TextAnchor::MiddleLeft));
+    engine::GameObject& row =
+        Area(card, "MissionInventory", {0.03f, 0.12f}, {0.55f, 0.25f})->gameObject();
+    std::vector<engine::Ref<engine::Text>> labels;
+    for (int i = 0; i < kMissionSlots; ++i) {
+        const float left = static_cast<float>(i) / kMissionSlots;
+        engine::RectTransform* slot =
+            Area(row, "MissionSlot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.24f, 1});
+        MenuWidgets::Fill(slot, kSlotGround);
+        labels.emplace_back(TextIn(slot->gameObject(), "Item", {0, 0}, {1, 1}, 22,
+                                   engine::TextAnchor::MiddleCenter));
+    }
+    engine::Ref<CM_ActionScreen> self(&screen);
+    auto redraw = [self, labels] {
+        CM_ActionScreen* s = self.Get();
+        if (!s) return;
+        ActionObject* action = s->currentActionObject.Get();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            engine::Text* text = labels[i].Get();
+            if (!text) continue;
+            std::string shown;
+            if (action && static_cast<int>(i) < action->missionInventory.Size()) {
+                const ItemData slot = action->missionInventory.SlotCopy(static_cast<int>(i));
+                if (slot.itemKey != ItemData::ItemKey::NONE && slot.amount > 0)
+                    shown = Localisation::vars().Item(slot.itemKey) + "\n" +
+                            std::to_string(slot.amount);
+            }
+            text->SetText(shown);
+        }
+        for (size_t i = 0; i < s->memberSlots.size(); ++i) {
+            engine::GameObject* slot = s->memberSlots[i].Get();
+            engine::Transform* member = slot ? slot->transform().GetChild(2) : nullptr;
+            engine::Text* name =
+                member ? member->gameObject().GetComponent<engine::Text>() : nullptr;
+            const auto& placed = i < s->slotMembers.size() ? s->slotMembers[i] : nullptr;
+            if (name) name->SetText(placed ? placed->fullName() : std::string());
+            if (engine::Transform* placeholder = slot ? slot->transform().GetChild(1) : nullptr)
+                placeholder->gameObject().SetActive(!placed);
+        }
+    };
+    screen.SlotsChanged.Subscribe(&screen, redraw);
+}
+
+void BuildImpossible(engine::GameObject& card, CM_RecreationalScreen& screen) {
+    engine::RectTransform* overlay =
+        Area(card, "MissionImpossible", {0.03f, 0.12f}, {0.97f, 0.53f});
+    MenuWidgets::Fill(overlay,
+                      {ShellLook::kPaper.r, ShellLook::kPaper.g, ShellLook::kPaper.b, 0.9f});
+    engine::Text* missing = TextIn(overlay->gameObject(), "Missing", {0.05f, 0.05f}, {0.95f, 0.95f},
+                                   ShellLook::kLineFontSize, engine::TextAnchor::MiddleCenter);
+    missing->SetColor(ShellLook::kAccent);
+    engine::Ref<CM_RecreationalScreen> self(&screen);
+    engine::Ref<engine::Text> text(missing);
+    auto redraw = [self, text] {
+        CM_RecreationalScreen* s = self.Get();
+        engine::Text* t = text.Get();
+        if (!s || !t) return;
+        // Items first: they are what the player can go and get; the member rule only speaks
+        // when the row itself is open.
+        std::string shown;
+        if (!s->missingItems.empty()) {
+            shown = Localisation::ui().ActionText(LocalisationUI::Action::RequiredItem);
+            for (ItemData::ItemKey item : s->missingItems)
+                shown += "\n" + Localisation::vars().Item(item);
+        } else if (s->currentActionData && s->currentActionData->Unlocked() &&
+                   s->currentActionData->RequiredTokenPresent()) {
+            shown = Localisation::ui().ActionText(LocalisationUI::Action::RequiredMembers);
+        }
+        t->SetText(shown);
+    };
+    screen.FullfillableTested.Subscribe(&screen, redraw);
+    GlobalEvent::Change_UpdateLanguage.Subscribe(&screen, redraw);
+    screen.missionImpossible = engine::Ref<engine::GameObject>(&overlay->gameObject());
+    overlay->gameObject().SetActive(false);
+}
+
+CM_ActionScreen* BuildActionScreen(engine::RectTransform& canvas) {
+    engine::GameObject* object =
+        engine::GameObject::Create("ActionScreenObject", &canvas.gameObject());
+    object->AddComponent<engine::RectTransform>();
+    auto* screen = object->AddComponent<CM_ActionScreen>();
+    engine::GameObject& card = Card(canvas, *screen, "ActionScreen");
+    BuildMemberSlots(card, *screen);
+    BuildAdditionals(card, *screen);
+    BuildMissionSlots(card, *screen);
+    // The mission statistics panel joins here once it exists.
+    Area(card, "MissionStats", {0.58f, 0.12f}, {0.97f, 0.29f});
+    BuildImpossible(card, *screen);
+    return screen;
+}
+
+CM_RecreationalScreen* BuildRecreationalScreen(engine::RectTransform& canvas) {
+    engine::GameObject* object =
+        engine::GameObject::Create("RecreationalScreenObject", &canvas.gameObject());
+    object->AddComponent<engine::RectTransform>();
+    auto* screen = object->AddComponent<CM_RecreationalScreen>();
+    engine::GameObject& card = Card(canvas, *screen, "RecreationalScreen");
+    screen->extraInfoText =
+        engine::Ref<engine::Text>(TextIn(card, "AllJoin", {0.03f, 0.47f}, {0.97f, 0.54f},
+                                         ShellLook::kLineFontSize, engine::TextAnchor::MiddleLeft));
+    engine::GameObject& row = Area(card, "Members", {0.03f, 0.13f}, {0.97f, 0.45f})->gameObject();
+    for (int i = 0; i < kRecreationalPortraits; ++i) {
+        const float left = static_cast<float>(i % 4) / 4;
+        const float bottom = i < 4 ? 0.5f : 0;
+        engine::GameObject& holder = Area(row, "Member" + std::to_string(i + 1),
+                                          {left + 0.01f, bottom}, {left + 0.24f, bottom + 0.5f})
+                                         ->gameObject();
+        screen->memberPortraits.emplace_back(PortraitContainer::Create(holder, "Portrait"));
+    }
+    BuildImpossible(card, *screen);
+    return screen;
+}
+
+}  // namespace
+
+namespace ActionScreenBuilder {
+
+Screens Build(engine::RectTransform& canvas, UI_CityMap& registry) {
+    Screens screens;
+    screens.recreational = BuildRecreationalScreen(canvas);
+    screens.action = BuildActionScreen(canvas);
+    registry.Recreational = engine::Ref<engine::Behaviour>(screens.recreational);
+    registry.ActionScreen = engine::Ref<engine::Behaviour>(screens.action);
+    Connect();
+    return screens;
+}
+
+void Connect() {
+    CM_RecreationalScreen::ResetVisibleCounter();
+    MarkerServices::MissionScreenIsVisible = [] {
+        return CM_RecreationalScreen::MissionScreenIsVisible();
+    };
+    UserInput::hooks.closeActionScreen = [] {
+        return CM_RecreationalScreen::NeutralCloseShownScreens();
+    };
+}
+
+}  // namespace ActionScreenBuilder

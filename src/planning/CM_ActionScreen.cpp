@@ -1,0 +1,329 @@
+#include "planning/CM_ActionScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/GlobalEvent.h"
+#include "base/RunState.h"
+#include "citymap/CM_ActionMarker.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "interface/IconManager.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "members/PortraitContainer.h"
+#include "resolution/ArrestController.h"
+#include "resolution/HideoutController.h"
+
+namespace {
+
+std::string KeyName(keys::ActionKey key) { return engine::Enum<keys::ActionKey>::Name(key); }
+
+bool Same(const std::shared_ptr<MemberData>& a, const std::shared_ptr<MemberData>& b) {
+    return a && b && a->charID == b->charID;
+}
+
+}  // namespace
+
+void CM_ActionScreen::OnEnable() { Instance = engine::Ref<CM_ActionScreen>(this); }
+
+void CM_ActionScreen::OnDisable() {
+    if (Instance.Get() == this) Instance = {};
+}
+
+void CM_ActionScreen::OnDestroy() {
+    CM_RecreationalScreen::OnDestroy();
+    Attach_RefreshMember(false);
+    if (Instance.Get() == this) Instance = {};
+}
+
+void CM_ActionScreen::InitiateActionScreen(const ActionData::Ref& actionData,
+                                           CM_ActionMarker& starter, bool draggedMember) {
+    originalMemberList.clear();
+    originalMissionInventory.reset();
+    slotMembers.assign(kSlotCount, nullptr);
+    CM_RecreationalScreen::InitiateActionScreen(actionData, starter, draggedMember);
+    ActionObject* action = currentActionObject.Get();
+    if (interactable && draggedMember && action && action->actionStartedThisWeek)
+        AddDraggedWithVisualisation(DraggedMember ? DraggedMember() : nullptr);
+    InitialiseAdditionals();
+    Attach_RefreshMember(true);
+    UpdateStartButton();
+    SlotsChanged.Raise();
+}
+
+void CM_ActionScreen::ReOpenExisting(ActionObject& actionObject) {
+    CM_RecreationalScreen::ReOpenExisting(actionObject);
+    originalMissionInventory = actionObject.missionInventory.Copy();
+    originalMemberList = actionObject.involvedMember;
+    SlotsFromAction();
+}
+
+void CM_ActionScreen::SlotsFromAction() {
+    slotMembers.assign(kSlotCount, nullptr);
+    ActionObject* action = currentActionObject.Get();
+    if (!action) return;
+    for (size_t i = 0; i < action->involvedMember.size(); ++i) {
+        if (i >= slotMembers.size()) {
+            engine::Log::Warning("Action\t" + KeyName(action->actionKey) + ": more members (" +
+                                 std::to_string(action->involvedMember.size()) + ") than slots (" +
+                                 std::to_string(slotMembers.size()) + ")");
+            break;
+        }
+        slotMembers[i] = action->involvedMember[i];
+    }
+}
+
+int CM_ActionScreen::FirstFreeSlot() const {
+    for (size_t i = 0; i < slotMembers.size(); ++i)
+        if (!slotMembers[i]) return static_cast<int>(i);
+    return -1;
+}
+
+bool CM_ActionScreen::PlaceInSlot(int slot, const MemberRef& member) {
+    ActionObject* action = currentActionObject.Get();
+    if (!member || !interactable || !action || !action->actionStartedThisWeek || slot < 0 ||
+        slot >= static_cast<int>(slotMembers.size()))
+        return false;
+    ActionObject* other = member->GetCurrentActionObject();
+    if (other && other != action && !other->actionStartedThisWeek) return false;
+    for (MemberRef& placed : slotMembers)
+        if (Same(placed, member)) placed = nullptr;
+    if (MemberRef previous = slotMembers[static_cast<size_t>(slot)]) RemoveMember(previous);
+    slotMembers[static_cast<size_t>(slot)] = member;
+    AddMember(member);
+    SlotsChanged.Raise();
+    return true;
+}
+
+bool CM_ActionScreen::TakeFromSlot(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(slotMembers.size())) return false;
+    MemberRef member = slotMembers[static_cast<size_t>(slot)];
+    ActionObject* action = currentActionObject.Get();
+    if (!member || !action || !action->actionStartedThisWeek) return false;
+    slotMembers[static_cast<size_t>(slot)] = nullptr;
+    RemoveMember(member);
+    SlotsChanged.Raise();
+    return true;
+}
+
+void CM_ActionScreen::AddMember(const MemberRef& pickedMemberData) {
+    ActionObject* action = currentActionObject.Get();
+    if (!action) {
+        engine::Log::Error("no action object");
+        return;
+    }
+    if (!pickedMemberData) return;
+    pickedMemberData->AddMemberToAction(*action);
+    UpdateStartButton();
+    UpdateActionText();
+}
+
+void CM_ActionScreen::RemoveMember(const MemberRef& memberToRemove) {
+    if (!memberToRemove || !memberToRemove->GetCurrentActionObject()) return;
+    memberToRemove->RemoveMemberFromAction();
+    UpdateStartButton();
+    UpdateActionText();
+}
+
+void CM_ActionScreen::AddDraggedWithVisualisation(const MemberRef& dragged) {
+    ActionObject* action = currentActionObject.Get();
+    if (!action || !dragged || action->involvedMember.size() > 2) return;
+    PlaceInSlot(FirstFreeSlot(), dragged);
+}
+
+void CM_ActionScreen::InitialiseAdditionals() {
+    involvedNonMemberChars.clear();
+    ActionData* row = currentActionData.get();
+    ArrestController* arrests = ArrestController::instance.Get();
+    HideoutController* hideouts = HideoutController::instance.Get();
+    if (row && arrests &&
+        (row->actionKey == keys::ActionKey::SEARCH_FOR_PARTNER ||
+         row->actionKey == keys::ActionKey::FREE_PARTNER)) {
+        if (MemberRef member = ArrestController::GetMemberWithArrestedSpouse()) {
+            involvedNonMemberChars.push_back(member);
+            if (MemberRef spouse = member->spouse.lock()) involvedNonMemberChars.push_back(spouse);
+        }
+    } else if (row) {
+        switch (row->actionType) {
+            case keys::ActionType::FREE_A_PERSON:
+                if (arrests)
+                    involvedNonMemberChars = arrests->EnshureArrested(
+                        PersecutedData::Origin::PoliticalPrisoner, 2, district());
+                break;
+            case keys::ActionType::HIDE_A_PERSON:
+                if (arrests) involvedNonMemberChars = arrests->GetUncaredPersecuted(2);
+                break;
+            case keys::ActionType::GIVE_SUPPLIES:
+                if (hideouts) involvedNonMemberChars = hideouts->GetInhabitants(row->actionKey);
+                break;
+            case keys::ActionType::SAVE_A_PERSON:
+                if (arrests) involvedNonMemberChars = arrests->GetUncaredPersecuted(2);
+                if (hideouts && involvedNonMemberChars.size() <= 1)
+                    for (const MemberRef& hidden : hideouts->MostHungryHidden(
+                             2 - static_cast<int>(involvedNonMemberChars.size())))
+                        involvedNonMemberChars.push_back(hidden);
+                break;
+            case keys::ActionType::FREE_MEMBER:
+                if (arrests)
+                    if (MemberRef freed =
+                            ArrestController::IsUsable_FreeArrestedMember(row->actionKey))
+                        involvedNonMemberChars.push_back(freed);
+                break;
+            default:
+                break;
+        }
+    }
+    std::erase(involvedNonMemberChars, nullptr);
+    if (involvedNonMemberChars.size() > static_cast<size_t>(ActionObject::MAX_additionalChars))
+        involvedNonMemberChars.resize(ActionObject::MAX_additionalChars);
+    engine::GameObject* container = involvedNonMemberContainer.Get();
+    if (!container) return;
+    container->SetActive(!involvedNonMemberChars.empty());
+    std::vector<PortraitContainer*> portraits =
+        container->GetComponentsInChildren<PortraitContainer>(true);
+    for (size_t i = 0; i < portraits.size(); ++i) {
+        engine::GameObject* slot = portraits[i]->gameObject().Parent();
+        if (!slot) continue;
+        const bool shown = i < involvedNonMemberChars.size();
+        slot->SetActive(shown);
+        if (!shown) continue;
+        const MemberData& person = *involvedNonMemberChars[i];
+        portraits[i]->Fill(person.portraitDataSVG, false);
+        if (engine::Text* name = slot->GetComponentInChildren<engine::Text>(true))
+            name->SetText(person.fullName());
+    }
+}
+
+void CM_ActionScreen::Attach_RefreshMember(bool connect) {
+    if (connect == attached_RefreshMember) return;
+    if (connect)
+        refreshSubscription_ = GlobalEvent::Member_ValueChanged.Subscribe(
+            this, [this](MemberData& member) { RefreshMember(member); });
+    else
+        GlobalEvent::Member_ValueChanged.Unsubscribe(refreshSubscription_);
+    attached_RefreshMember = connect;
+}
+
+void CM_ActionScreen::RefreshMember(MemberData& member) {
+    for (const MemberRef& placed : slotMembers)
+        if (placed && placed->charID == member.charID) {
+            SlotsChanged.Raise();
+            return;
+        }
+}
+
+void CM_ActionScreen::RestoreOriginalMemberList() {
+    ActionObject* action = currentActionObject.Get();
+    if (!action) return;
+    std::vector<MemberRef> now = action->involvedMember;
+    for (size_t i = now.size(); i-- > 0;)
+        if (std::none_of(originalMemberList.begin(), originalMemberList.end(),
+                         [&](const MemberRef& m) { return Same(m, now[i]); }))
+            RemoveMember(now[i]);
+    for (const MemberRef& member : originalMemberList)
+        if (std::none_of(action->involvedMember.begin(), action->involvedMember.end(),
+                         [&](const MemberRef& m) { return Same(m, member); }))
+            AddMember(member);
+    SlotsFromAction();
+}
+
+void CM_ActionScreen::RestoreInventorySnapshot() {
+    ActionObject* action = currentActionObject.Get();
+    RunState* run = RunState::Current();
+    if (!action || !run || !originalMissionInventory) return;
+    const std::vector<ItemData>& wanted = *originalMissionInventory;
+    action->RestoreInventoryState(wanted);
+    // A full group sends the refund on to the excess inventory; what the group could not give
+    // back is taken from there, or the action would stay short of what it held.
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const ItemData& slot = wanted[i];
+        if (slot.itemKey == ItemData::ItemKey::NONE || slot.amount <= 0) continue;
+        const int slotIndex = static_cast<int>(i);
+        const int held = action->missionInventory.SlotKey(slotIndex) == slot.itemKey
+                             ? action->missionInventory.SlotAmount(slotIndex)
+                             : 0;
+        const int shortfall = slot.amount - held;
+        if (shortfall <= 0) continue;
+        const int taken = -run->excessInventory.Remove(shortfall, slot.itemKey);
+        if (taken <= 0) continue;
+        const int placed = action->missionInventory.AddToSlot(slotIndex, taken, slot.itemKey);
+        if (placed < taken) run->excessInventory.Add(slot.itemKey, taken - placed);
+        if (placed > 0) action->UpdateMissionItemModifiers(slot.itemKey, placed);
+    }
+}
+
+void CM_ActionScreen::UpdateMemberSlotDescriptions() {
+    ActionObject* action = currentActionObject.Get();
+    const int minMember = currentActionData ? currentActionData->minMember : 0;
+    int counter = action ? static_cast<int>(action->involvedMember.size()) : 0;
+    for (size_t i = 0; i < memberSlots.size(); ++i) {
+        engine::GameObject* slot = memberSlots[i].Get();
+        if (!slot) continue;
+        const MemberRef placed = i < slotMembers.size() ? slotMembers[i] : nullptr;
+        const bool filled =
+            placed && action &&
+            std::any_of(action->involvedMember.begin(), action->involvedMember.end(),
+                        [&](const MemberRef& m) { return Same(m, placed); });
+        engine::Text* label = slot->GetComponentInChildren<engine::Text>(true);
+        if (!label) continue;
+        label->gameObject().SetActive(!filled);
+        if (filled) continue;
+        const bool required = counter < minMember;
+        label->SetText(
+            Localisation::ui().ActionText(required ? LocalisationUI::Action::MemberIsRequired
+                                                   : LocalisationUI::Action::MemberIsOptional));
+        label->SetColor(required ? memberIsRequired : memberIsOptional);
+        ++counter;
+    }
+}
+
+void CM_ActionScreen::UpdateStartButton() {
+    UpdateMemberSlotDescriptions();
+    CM_RecreationalScreen::UpdateStartButton();
+}
+
+void CM_ActionScreen::UpdateTexts() {
+    CM_RecreationalScreen::UpdateTexts();
+    if (engine::Text* t = missionInventoryText.Get())
+        t->SetText(Localisation::ui().ActionText(LocalisationUI::Action::MissionInventory));
+    if (currentActionObject) UpdateMemberSlotDescriptions();
+}
+
+void CM_ActionScreen::ClickConfirmButton() {
+    if (ActionObject* action = currentActionObject.Get()) {
+        ToggleFoldOuts(false);
+        action->additionalChars = involvedNonMemberChars;
+    }
+    CM_RecreationalScreen::ClickConfirmButton();
+    Attach_RefreshMember(false);
+    SlotsChanged.Raise();
+}
+
+void CM_ActionScreen::ClickNeutralCloseButton() {
+    if (alreadyExisted && currentActionObject) {
+        RestoreOriginalMemberList();
+        RestoreInventorySnapshot();
+    }
+    CM_RecreationalScreen::ClickNeutralCloseButton();
+    Attach_RefreshMember(false);
+}
+
+void CM_ActionScreen::CancelActionScreen() {
+    if (!currentActionObject) {
+        CloseScreen();
+        return;
+    }
+    ToggleFoldOuts(false);
+    CM_RecreationalScreen::CancelActionScreen();
+    Attach_RefreshMember(false);
+    slotMembers.assign(kSlotCount, nullptr);
+    SlotsChanged.Raise();
+}
+
+void CM_ActionScreen::RemoveAllCurrentMember() {
+    CM_RecreationalScreen::RemoveAllCurrentMember();
+    slotMembers.assign(kSlotCount, nullptr);
+}

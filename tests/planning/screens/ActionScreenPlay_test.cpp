@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "base/GameIO.h"
+#include "base/VOVER_Scene.h"
+#include "base/actions/ActionObject.h"
+#include "citymap/CM_ActionMarker.h"
+#include "citymap/CityMapController.h"
+#include "citymap/DragAndDropItem.h"
+#include "citymap/MapCameraController.h"
+#include "citymap/UI_CityMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Paths.h"
+#include "engine/io/TemporaryPaths.h"
+#include "engine/render/Camera.h"
+#include "game/DataController.h"
+#include "planning/CM_ActionScreen.h"
+#include "support/RealContentFixture.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using Key = keys::ActionKey;
+using Item = ItemData::ItemKey;
+using MemberRef = std::shared_ptr<MemberData>;
+
+constexpr const char* kCard = "ChapterCanvas/ActionScreen/Holder/Card/";
+
+// The real chapter scene on the real content, played as a player plans a week.
+class ActionScreenPlayTest : public RealContentFixture {
+protected:
+    std::string contentData = engine::Paths::DataPath();
+    engine::TemporaryPaths paths;
+
+    void SetUp() override {
+        RealContentFixture::SetUp();
+        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
+    }
+    void TearDown() override {
+        CM_ActionScreen::DraggedMember = nullptr;
+        DragAndDropItem::draggedItem = {};
+        if (HasFailure())
+            for (const auto& entry : log.Entries())
+                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
+        RealContentFixture::TearDown();
+        GameIO::DeleteAll();
+    }
+
+    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
+    bool ReachScene(std::string_view name) {
+        return driver.RunUntil([&] { return Scene() == name; }, 60);
+    }
+    bool EnterMap() {
+        return VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) && ReachScene("Game_Ch01") &&
+               (driver.Step(2), true) && driver.Click("ChapterCanvas/NewsPaper/Continue") &&
+               driver.Click("ChapterCanvas/Headquarter/ToCityMap") &&
+               (driver.Step(2), driver.AdvanceSeconds(1.2), true);
+    }
+    static CM_ActionScreen& Screen() {
+        return *dynamic_cast<CM_ActionScreen*>(UI_CityMap::instance->ActionScreen.Get());
+    }
+    // A tap on the marker's head; the first tap on a far marker only zooms onto it.
+    void Open(Key key) {
+        CM_ActionMarker& marker = *CityMapController::instance->FindActionMarker(key);
+        for (int attempt = 0; attempt < 2 && !CM_RecreationalScreen::MissionScreenIsVisible();
+             ++attempt) {
+            engine::Vector3 head = marker.transform().Position() + engine::Vector3{0, 0.75f, 0};
+            engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(head);
+            driver.ClickAt({screen.x, screen.y});
+            driver.Step();
+            driver.RunUntil(
+                [] {
+                    return MapCameraController::Instance->state == MapCameraController::State::IDLE;
+                },
+                300);
+        }
+    }
+    static ActionObject* ActionOf(Key key) {
+        for (const auto& child : DataController::instance->gameObject().Children())
+            if (auto* action = child->GetComponent<ActionObject>())
+                if (action->actionKey == key && !child->IsBeingDestroyed()) return action;
+        return nullptr;
+    }
+    static int Total(Item item) {
+        DataController& run = *DataController::instance.Get();
+        int total = run.groupInventory.Count(item) + run.excessInventory.Count(item);
+        for (const auto& child : run.gameObject().Children())
+            if (auto* action = child->GetComponent<ActionObject>())
+                total += action->missionInventory.Count(item);
+        return total;
+    }
+};
+
+TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarkersAnswerAfter) {
+    ASSERT_TRUE(StartPersistent());
+    TutorialManager::SetTutorialsOn(false);
+    DataController& run = *DataController::instance.Get();
+    run.PrepareChapter(GameSystemData::Chapter::Chapter1);
+    run.SetFirstAsFounder();
+    ASSERT_TRUE(EnterMap());
+    std::vector<MemberRef> group = run.ActiveMember();
+    ASSERT_GE(group.size(), 3u);
+    const int paper = Total(Item::PAPER);
+    const int money = Total(Item::MONEY);
+
+    Open(Key::WRITE_FLYER);
+    CM_ActionScreen& screen = Screen();
+    ASSERT_TRUE(screen.IsVisible());
+    ASSERT_TRUE(screen.PlaceInSlot(0, group[0]));
+    ASSERT_TRUE(screen.PlaceInSlot(1, group[1]));
+    ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
+    EXPECT_FALSE(screen.IsVisible());
+    ActionObject* write = ActionOf(Key::WRITE_FLYER);
+    ASSERT_NE(write, nullptr);
+    EXPECT_EQ(CityMapController::instance->FindActionMarker(Key::WRITE_FLYER)
+                  ->connectedActionObject.Get(),
+              write);
+
+    Open(Key::WRITE_FLYER);
+    ASSERT_TRUE(screen.IsVisible());
+    EXPECT_EQ(screen.currentActionObject.Get(), write) << "reopened, not created again";
+    ASSERT_TRUE(screen.PlaceInSlot(1, group[2]));
+    ASSERT_TRUE(driver.Click(std::string(kCard) + "NeutralClose"));
+    ASSERT_EQ(ActionOf(Key::WRITE_FLYER), write);
+    EXPECT_EQ(group[1]->GetCurrentActionObject(), write);
+    EXPECT_EQ(group[2]->GetCurrentActionObject(), nullptr);
+
+    Open(Key::BUY_PAPER);
+    ASSERT_TRUE(screen.IsVisible());
+    ASSERT_TRUE(screen.PlaceInSlot(0, group[2]));
+    ASSERT_TRUE(driver.Click(std::string(kCard) + "Cancel"));
+    EXPECT_EQ(ActionOf(Key::BUY_PAPER), nullptr);
+    EXPECT_EQ(group[2]->GetCurrentActionObject(), nullptr);
+
+    // A member dragged from the bar and let go over a marker.
+    auto* drag = engine::GameObject::Create("DraggedMember")->AddComponent<DragAndDropItem>();
+    drag->type = DragAndDropItem::Type::Member;
+    DragAndDropItem::draggedItem = engine::Ref<DragAndDropItem>(drag);
+    CM_ActionScreen::DraggedMember = [&group] { return group[2]; };
+    Open(Key::FIND_MEMBER);
+    DragAndDropItem::draggedItem = {};
+    ASSERT_TRUE(screen.IsVisible());
+    EXPECT_EQ(screen.slotMembers[0], group[2]);
+    ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
+    ASSERT_NE(ActionOf(Key::FIND_MEMBER), nullptr);
+    EXPECT_EQ(group[2]->GetCurrentActionObject(), ActionOf(Key::FIND_MEMBER));
+
+    // Leaving for the main menu with the screen open and a member moved.
+    Open(Key::WRITE_FLYER);
+    ASSERT_TRUE(screen.IsVisible());
+    ASSERT_TRUE(screen.TakeFromSlot(0));
+    ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Menu_Start));
+    ASSERT_TRUE(ReachScene(VOVER_Scene::Menu_Start));
+    driver.Step(2);
+    EXPECT_FALSE(CM_RecreationalScreen::MissionScreenIsVisible());
+    ASSERT_NE(ActionOf(Key::WRITE_FLYER), nullptr);
+    EXPECT_EQ(ActionOf(Key::WRITE_FLYER)->involvedMember.size(), 2u)
+        << "the action stands as it was before that opening";
+    EXPECT_EQ(Total(Item::PAPER), paper);
+    EXPECT_EQ(Total(Item::MONEY), money);
+
+    ASSERT_TRUE(EnterMap());
+    EXPECT_FALSE(CM_RecreationalScreen::MissionScreenIsVisible());
+    EXPECT_FALSE(CityMapController::instance->menuVisible);
+    Open(Key::WRITE_FLYER);
+    EXPECT_TRUE(Screen().IsVisible()) << "the markers of the next scene answer";
+    EXPECT_EQ(Screen().currentActionObject.Get(), ActionOf(Key::WRITE_FLYER));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OffscreenScreens.h"
+#include "base/GlobalEvent.h"
+#include "citymap/CM_ActionMarker.h"
+#include "citymap/UI_CityMap.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "planning/ActionScreenBuilder.h"
+#include "planning/CM_ActionScreen.h"
+#include "support/RealContentFixture.h"
+#include "ui/MenuWidgets.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using Language = Localisation::Language;
+using Key = keys::ActionKey;
+
+// Both action screens on the real content over a plain map colour, drawn offscreen.
+class ActionScreenScreenshotTest : public RealContentFixture,
+                                   public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        RealContentFixture::SetUp();
+        platform = OffscreenPlatform(GetParam().width, GetParam().height);
+        ASSERT_TRUE(platform);
+        ASSERT_TRUE(StartPersistent(120));
+        TutorialManager::SetTutorialsOn(false);
+        DataController& run = *DataController::instance.Get();
+        run.PrepareChapter(GameSystemData::Chapter::Chapter1);
+        run.SetFirstAsFounder();
+        run.ChangeSpecificItemData(ItemData::ItemKey::PAPER, 10, false, false,
+                                   RunState::supporterChangeReason::NONE);
+        engine::GameObject::Create("Camera", engine::SceneManager::GetActiveScene())
+            ->AddComponent<engine::Camera>()
+            ->SetBackgroundColor({0.78f, 0.80f, 0.70f, 1});
+        canvas = MenuWidgets::Canvas("ChapterCanvas", 50, engine::SceneManager::GetActiveScene());
+        auto* registry = canvas->gameObject().AddComponent<UI_CityMap>();
+        screens = ActionScreenBuilder::Build(*canvas, *registry);
+        engine::GameObject* object = engine::GameObject::Create("Marker");
+        object->SetActive(false);
+        marker = object->AddComponent<CM_ActionMarker>();
+    }
+    bool SwitchTo(Language language) {
+        if (Localisation::CurrentLanguage() == language) return true;
+        bool updated = false;
+        const engine::SubscriptionId id =
+            GlobalEvent::Change_UpdateLanguage.Subscribe([&updated] { updated = true; });
+        Localisation::ChangeLanguage(language);
+        const bool done = driver.RunUntil([&updated] { return updated; }, 300);
+        GlobalEvent::Change_UpdateLanguage.Unsubscribe(id);
+        return done;
+    }
+    void Open(CM_RecreationalScreen& screen, Key key) {
+        marker->actionKey = marker->m_Action = key;
+        // Without the map's markers nothing unlocks the rows; the screens show them open.
+        ActionData::Ref row = DataController::instance->FindActionData(key);
+        row->SetUnlocked(true);
+        for (Key token : row->requiredTokenChapter)
+            DataController::instance->actionTokens.push_back(token);
+        screen.InitiateActionScreen(row, *marker, false);
+    }
+    // Every shown text of the screen lies within its box.
+    void ExpectTextsFit(CM_RecreationalScreen& screen, Language language) {
+        for (engine::Text* text : screen.holder->GetComponentsInChildren<engine::Text>()) {
+            const engine::Rect box =
+                text->gameObject().GetComponent<engine::RectTransform>()->GetRect();
+            EXPECT_LE(text->PreferredHeight(), box.height + 1)
+                << text->gameObject().Name() << " in " << engine::Enum<Language>::Name(language)
+                << ": \"" << text->GetText() << "\"";
+        }
+    }
+    void Shoot(const std::string& what, Language language) {
+        driver.Step(2);
+        platform->DrawFrame();
+        EXPECT_TRUE(platform->SavePng(what + "_" + engine::Enum<Language>::Name(language) + "_" +
+                                      GetParam().name + ".png"));
+    }
+
+    std::unique_ptr<engine::sdl::SdlPlatform> platform;
+    engine::RectTransform* canvas = nullptr;
+    ActionScreenBuilder::Screens screens;
+    CM_ActionMarker* marker = nullptr;
+};
+
+TEST_P(ActionScreenScreenshotTest, bothScreensFitTheirTextsInEveryLanguage) {
+    std::vector<std::shared_ptr<MemberData>> group = DataController::instance->ActiveMember();
+    ASSERT_GE(group.size(), 2u);
+    for (Language language : kEveryLanguage) {
+        ASSERT_TRUE(SwitchTo(language));
+        Open(*screens.action, Key::WRITE_FLYER);
+        ASSERT_TRUE(screens.action->IsVisible());
+        ASSERT_TRUE(screens.action->PlaceInSlot(0, group[0]));
+        Shoot("ActionScreen", language);
+        ExpectTextsFit(*screens.action, language);
+        screens.action->ClickCancelButton();
+
+        Open(*screens.action, Key::CONVINCE_FRIENDS);
+        Shoot("ActionScreenCannotDo", language);
+        ExpectTextsFit(*screens.action, language);
+        screens.action->ClickCancelButton();
+
+        Open(*screens.recreational, Key::GO_DANCING);
+        ASSERT_TRUE(screens.recreational->IsVisible());
+        Shoot("RecreationalScreen", language);
+        ExpectTextsFit(*screens.recreational, language);
+        screens.recreational->ClickCancelButton();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, ActionScreenScreenshotTest,
+                         ::testing::Values(ScreenSize{1920, 1080, "Desktop"},
+                                           ScreenSize{720, 1560, "PhonePortrait"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
