@@ -157,6 +157,8 @@ public:
     virtual int DistrictThreatLevel(keys::DistrictKey district) const = 0;
     // The largest the group may grow, player included.
     virtual int MaxMember() const = 0;
+    // The highest the group's morale goes.
+    virtual int MaxMorale() const = 0;
     // A new person from the run's character generator, at random but for what is given: a
     // gender or orientation other than none, an age of 0 or more, a Jewish flag of 0 or 1 (-1
     // leaves it to chance). Not a spouse; may come married. None without a generator.

@@ -110,6 +110,7 @@ public:
     const PortraitCatalogue* Portraits() const override;
     int DistrictThreatLevel(keys::DistrictKey district) const override;
     int MaxMember() const override { return maxMember; }
+    int MaxMorale() const override { return maxMorale; }
     MemberRef GeneratePerson(MemberData::Gender gender, int age, int jewish,
                              MemberData::SexualOrientation orientation) override;
     DistrictController* Districts() const override;

@@ -26,6 +26,7 @@
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "perks/ContactsPanelBuilder.h"
 #include "planning/ActionScreenBuilder.h"
 #include "planning/CM_RecreationalScreen.h"
 #include "resolution/ArrestController.h"
@@ -260,6 +261,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
     HelpFoldOutView::Ensure();
+    ContactsPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
 }
 
 }  // namespace ChapterScene

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "narrative/MemberEventObject.h"
+#include "perks/PerkVisualisationController.h"
 #include "scenes/BootScene.h"
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
@@ -67,6 +68,8 @@ void RegisterGameScenes() {
     RegisterPerChapter(&VOVER_Scene::PlayerInPrison, [](engine::Scene scene, Chapter) {
         WeekEndScreens::BuildPrisonScene(scene);
     });
+    engine::SceneManager::Register(std::string(VOVER_Scene::Screen_UsablePerks),
+                                   UsablePerksScreen::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent),
                                    WeekEndScreens::BuildContinueScreen);
     for (std::string_view name : WeekEndScreens::HistoricSceneNames())
