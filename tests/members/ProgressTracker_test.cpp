@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PerkWorld.h"
+#include "base/GlobalEvent.h"
 #include "base/actions/ActionObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Yaml.h"
@@ -257,6 +258,28 @@ INSTANTIATE_TEST_SUITE_P(
                              "Journalist\tReporter\tReporterin\tx\nMoneyPatron\tGoenner\tin\tx\n",
                              "(Journalist)", "(MoneyPatron)", true}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST(PerkLanguageTest, ALanguageChangeRereadsTheTextsWhileTheTrackerIsEnabled) {
+    TrackerFixture f;
+    std::shared_ptr<PerkBonus> patron;
+    ASSERT_TRUE(ProgressTracker::GetPerkBonus(Perk::MoneyPatron, patron));
+    ASSERT_EQ(patron->UsedTitle(), "Patroness");
+    auto newTexts = [&](const char* title) {
+        f.world.PutLanguageTable("en", "Perk_en",
+                                 std::string("ID\tEnglish(m)\tEnglish(f)\tDescription\n"
+                                             "MoneyPatron\tx\t") +
+                                     title + "\tx\n");
+        AssetBundleManager::assetBundleManagerInstance->LoadLanguageAssetBundle(
+            keys::Language::English);
+    };
+    newTexts("Benefactress");
+    f.tracker->SetEnabled(false);
+    GlobalEvent::Change_UpdateLanguage.Raise();
+    EXPECT_EQ(patron->UsedTitle(), "Patroness") << "a disabled tracker does not listen";
+    f.tracker->SetEnabled(true);
+    GlobalEvent::Change_UpdateLanguage.Raise();
+    EXPECT_EQ(patron->UsedTitle(), "Benefactress");
+}
 
 TEST(PerkSaveTest, TheRunsRecordRoundTripsThroughTheSave) {
     TrackerFixture f;
