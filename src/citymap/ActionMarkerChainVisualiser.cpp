@@ -41,7 +41,7 @@ void AddOnce(std::vector<MarkerRef>& list, CM_ActionMarker& marker) {
 
 // Ink-coloured and thin, drawn above the map but below every marker.
 constexpr engine::Color kLineColour{0.13f, 0.12f, 0.11f, 0.85f};
-constexpr float kLineWidth = 0.07f;
+constexpr float kLineWidth = 0.12f;
 constexpr int kLineOrder = 150;
 
 }  // namespace

@@ -226,12 +226,7 @@ void MapPortraitController::ReanchorFrames() {
 }
 
 void MapPortraitController::LateUpdate() {
-    engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return;
-    const engine::Vector3 position = camera->transform().Position();
-    const float size = camera->OrthographicSize();
-    if (position == cameraPosition_ && size == cameraSize_) return;
-    cameraPosition_ = position;
-    cameraSize_ = size;
+    // Every frame rather than on camera moves alone: a marker the chain puts out of sight takes
+    // its members' frame with it.
     ReanchorFrames();
 }

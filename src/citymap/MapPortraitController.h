@@ -65,8 +65,5 @@ private:
     engine::SubscriptionId memberSubscription_ = 0;
     bool subscribed_ = false;
     bool removed_ = false;
-    // Where the camera stood when the frames were last anchored.
-    engine::Vector3 cameraPosition_;
-    float cameraSize_ = -1;
     std::map<keys::ActionKey, engine::Ref<CM_ActionMarker>> frameMarkers_;
 };

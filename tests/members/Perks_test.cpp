@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PerkWorld.h"
 #include "base/actions/ActionObject.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "game/AssetBundleManager.h"
-#include "game/DataController.h"
-#include "members/CharacterGeneratorSVG.h"
-#include "members/ProgressTracker.h"
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -34,32 +28,8 @@ const char* kBonuses =
     "Landlord,NONE,,0,,,\n"
     "HighUp,Unreadable,,0,,,\n";
 
-struct PerkFixture {
-    TestWorld world;
-    DataController* controller = nullptr;
-    ProgressTracker* tracker = nullptr;
-    engine::LogCapture log;
-
-    PerkFixture() {
-        engine::Random::InitState(5);
-        world.PutDataTable("PerkAndAchievementConditions", kConditions);
-        world.PutDataTable("PerkBonusData", kBonuses);
-        world.AddLoader();
-        controller = world.AddController();
-        engine::GameObject* object = engine::GameObject::Create("Tracker");
-        tracker = object->AddComponent<ProgressTracker>();
-        auto* generator = object->AddComponent<CharacterGeneratorSVG>();
-        generator->surnames_male = generator->surnames_female = {"Ida"};
-        generator->lastnames = {"Kern"};
-        generator->occupations = {MemberData::Occupation::Worker};
-        controller->charGen = engine::Ref<CharacterGeneratorSVG>(generator);
-        world.driver.RunUntil(
-            [&] { return AssetBundleManager::assetBundleManagerInstance->AllDataTablesLoaded(); },
-            10);
-        ProgressTracker::Initialise();
-    }
-
-    const std::vector<Perk>& Active() const { return tracker->playthroughProgress.activePerks; }
+struct PerkFixture : PerkWorld {
+    PerkFixture() : PerkWorld(kConditions, kBonuses) {}
 };
 
 TEST(PerkTablesTest, RowsLeftOutOrKeptAsTheTablesSay) {

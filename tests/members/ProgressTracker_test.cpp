@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "PerkWorld.h"
+#include "base/GlobalEvent.h"
 #include "base/actions/ActionObject.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Yaml.h"
-#include "game/AssetBundleManager.h"
-#include "game/DataController.h"
-#include "members/CharacterGeneratorSVG.h"
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -51,38 +47,16 @@ const char* kEnglishTexts =
     "Journalist\tReporter\tReporter\t{He1} writes.\n"
     "General\tGeneral\tGeneral\tNo bonus row.\n";
 
-struct TrackerFixture {
-    TestWorld world;
-    DataController* controller = nullptr;
-    ProgressTracker* tracker = nullptr;
-    CharacterGeneratorSVG* generator = nullptr;
-    engine::LogCapture log;
+struct TrackerFixture : PerkWorld {
     std::vector<std::string> announced;
 
-    explicit TrackerFixture(const char* englishTexts = kEnglishTexts) {
-        engine::Random::InitState(7);
-        world.PutDataTable("PerkAndAchievementConditions", kConditions);
-        world.PutDataTable("PerkBonusData", kBonuses);
-        world.PutLanguageTable("en", "Perk_en", englishTexts);
-        world.AddLoader()->LoadLanguageAssetBundle(keys::Language::English);
-        controller = world.AddController();
-        tracker = ProgressTracker::CreateLongLived();
-        generator = engine::GameObject::Create("Generator")->AddComponent<CharacterGeneratorSVG>();
-        generator->surnames_male = generator->surnames_female = {"Ida"};
-        generator->lastnames = {"Kern"};
-        generator->occupations = {MemberData::Occupation::Worker};
-        controller->charGen = engine::Ref<CharacterGeneratorSVG>(generator);
-        world.driver.RunUntil(
-            [&] { return AssetBundleManager::assetBundleManagerInstance->AllDataTablesLoaded(); },
-            10);
-        ProgressTracker::Initialise();
+    explicit TrackerFixture(const char* englishTexts = kEnglishTexts)
+        : PerkWorld(kConditions, kBonuses, englishTexts) {
         ProgressTracker::ContactFound.Subscribe(
             [this](const std::string& entry, const std::shared_ptr<PerkBonus>&) {
                 announced.push_back(entry);
             });
     }
-
-    const std::vector<Perk>& Active() const { return tracker->playthroughProgress.activePerks; }
 
     ActionObject& Mission(keys::ActionKey key, keys::CategoryKey category, keys::ActionType type) {
         auto row = std::make_shared<ActionData>();
@@ -284,6 +258,28 @@ INSTANTIATE_TEST_SUITE_P(
                              "Journalist\tReporter\tReporterin\tx\nMoneyPatron\tGoenner\tin\tx\n",
                              "(Journalist)", "(MoneyPatron)", true}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST(PerkLanguageTest, ALanguageChangeRereadsTheTextsWhileTheTrackerIsEnabled) {
+    TrackerFixture f;
+    std::shared_ptr<PerkBonus> patron;
+    ASSERT_TRUE(ProgressTracker::GetPerkBonus(Perk::MoneyPatron, patron));
+    ASSERT_EQ(patron->UsedTitle(), "Patroness");
+    auto newTexts = [&](const char* title) {
+        f.world.PutLanguageTable("en", "Perk_en",
+                                 std::string("ID\tEnglish(m)\tEnglish(f)\tDescription\n"
+                                             "MoneyPatron\tx\t") +
+                                     title + "\tx\n");
+        AssetBundleManager::assetBundleManagerInstance->LoadLanguageAssetBundle(
+            keys::Language::English);
+    };
+    newTexts("Benefactress");
+    f.tracker->SetEnabled(false);
+    GlobalEvent::Change_UpdateLanguage.Raise();
+    EXPECT_EQ(patron->UsedTitle(), "Patroness") << "a disabled tracker does not listen";
+    f.tracker->SetEnabled(true);
+    GlobalEvent::Change_UpdateLanguage.Raise();
+    EXPECT_EQ(patron->UsedTitle(), "Benefactress");
+}
 
 TEST(PerkSaveTest, TheRunsRecordRoundTripsThroughTheSave) {
     TrackerFixture f;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/IconManager.h"
+#include "members/ProgressTracker.h"
 #include "scenes/PersistentInterface.h"
 
 namespace {
@@ -205,4 +206,29 @@ TEST_F(MessageLogTest, moraleAndItemLinesAskTheIconRegistry) {
     EXPECT_EQ(item.image->Name(), "MONEY_icon");
     EXPECT_EQ(lineOf(LogMessageType::ValueChange).image, nullptr);
     IconManager::Clear();
+}
+
+TEST_F(MessageLogTest, aWonContactIsAnnouncedThenHandedToTheLogsOwnPerkCard) {
+    std::vector<std::pair<engine::GameObject*, keys::PerkKey>> handed;
+    GameMessageLog::PerkCardShown.Subscribe(
+        [&](engine::GameObject& card, const std::shared_ptr<PerkBonus>& bonus) {
+            EXPECT_EQ(log->waitingLine.size() + log->currentLog.size(), 1u) << "the entry first";
+            handed.emplace_back(&card, bonus->key);
+        });
+    auto bonus = std::make_shared<PerkBonus>();
+    bonus->key = keys::PerkKey::Landlord;
+    log->maxTimeShown = 600;
+    ProgressTracker::ContactFound.Raise("contacts: landlady", bonus);
+    EXPECT_TRUE(handed.empty()) << "a log without a perk card hands nothing on";
+
+    engine::GameObject* card = engine::GameObject::Create("PerkCard");
+    log->perkCard = engine::Ref<engine::GameObject>(card);
+    log->ClearAllLines();
+    driver.Step();
+    ProgressTracker::ContactFound.Raise("contacts: landlady", bonus);
+    ASSERT_TRUE(driver.RunUntil([&] { return Settled() && log->currentLog.size() == 1; }, 600));
+    EXPECT_EQ(Shown(), std::vector<std::string>{"contacts: landlady"});
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].first, card);
+    EXPECT_EQ(handed[0].second, keys::PerkKey::Landlord);
 }
