@@ -55,10 +55,10 @@ TEST_F(PerkContentTest, everyContactIsReadWithoutAWarningAndNamesRealActions) {
         for (keys::ActionKey token : bonus->actionToken) EXPECT_TRUE(run.FindActionData(token));
         EXPECT_EQ(bonus->contactSurName.empty(), !bonus->HasFixedContact());
     }
-    EXPECT_EQ(types,
-              (std::set<Bonus>{Bonus::Item, Bonus::Action, Bonus::Finish, Bonus::FinishContact,
-                               Bonus::ActionGain, Bonus::HeatDistrict, Bonus::HeatWarning,
-                               Bonus::HeatClear, Bonus::HideoutSupplies, Bonus::MoraleBoost}));
+    // Gains and hideout supplies have no effect a contact could be spent on, so none offers them.
+    EXPECT_EQ(types, (std::set<Bonus>{Bonus::Item, Bonus::Action, Bonus::Finish,
+                                      Bonus::FinishContact, Bonus::HeatDistrict, Bonus::HeatWarning,
+                                      Bonus::HeatClear, Bonus::MoraleBoost}));
 }
 
 TEST_F(PerkContentTest, everyLanguageTitlesAndDescribesEveryContactInItsOwnWords) {
