@@ -112,6 +112,23 @@ TEST_F(BarPlayTest, hoverEnlargesAndFillsTheStatsLeavingUndoesItAndTwoClicksTogg
     EXPECT_FALSE(Button(0).speechBubble.Get()->ActiveSelf());
 }
 
+TEST_F(BarPlayTest, aFingerFillsTheStatsAndTogglesTheBubbleAsAClickDoes) {
+    ASSERT_TRUE(ToMap());
+    ASSERT_TRUE(driver.Tap(ButtonPath(1)));
+    driver.Step();
+    EXPECT_EQ(Stats().StoredMember(), &Button(1));
+    EXPECT_TRUE(Button(1).speechBubble.Get()->ActiveSelf());
+    ASSERT_TRUE(driver.Tap(ButtonPath(0)));
+    driver.Step();
+    EXPECT_EQ(Stats().StoredMember(), &Button(0));
+    EXPECT_TRUE(Button(0).speechBubble.Get()->ActiveSelf());
+    EXPECT_FALSE(Button(1).speechBubble.Get()->ActiveSelf());
+    ASSERT_TRUE(driver.Tap(ButtonPath(0)));
+    driver.Step();
+    EXPECT_FALSE(Button(0).speechBubble.Get()->ActiveSelf());
+    EXPECT_FLOAT_EQ(Button(0).gameObject().transform().LocalScale().x, 1.0f);
+}
+
 TEST_F(BarPlayTest, theKeysReachEveryMemberAndReturnClicksIt) {
     ASSERT_TRUE(ToMap());
     KeyboardPlayer keys(driver);

@@ -290,3 +290,77 @@ TEST_F(HoverTest, theLevelUpClickWaitsForItsDialogThenHandsTheMemberOver) {
 }
 
 }  // namespace
+
+namespace {
+
+using Ability = MemberData::Ability;
+
+struct NeededCase {
+    const char* name;
+    Ability first, second;
+    bool onlyNeeded;
+    std::vector<Ability> shown;
+};
+
+void PrintTo(const NeededCase& c, std::ostream* os) { *os << c.name; }
+
+class NeededSkillsTest : public BarFixture, public ::testing::WithParamInterface<NeededCase> {};
+
+TEST_P(NeededSkillsTest, theNeededSkillsTakeThePlaceOfTheLowestShownOnes) {
+    const NeededCase& c = GetParam();
+    auto member = AddMember("Yvonne");
+    member->conspiracy = 7;
+    member->empathy = 6;
+    member->propaganda = 5;
+    member->strength = 2;
+    member->literacy = 1;
+    BuildBar();
+    CM_MemberButtonData& button = Button(0);
+    button.UpdateHighestSkills();
+    ASSERT_EQ(button.highestSkills,
+              (std::vector<Ability>{Ability::conspiracy, Ability::empathy, Ability::propaganda}));
+    for (Ability skill : {Ability::strength, Ability::literacy})
+        button.GetAttribute(skill).icon.Get()->gameObject().Parent()->SetActive(false);
+    button.showOnlyActionNeeded = c.onlyNeeded;
+    ActionData action;
+    action.required_skill_1 = c.first;
+    action.required_skill_2 = c.second;
+    button.ShowNeededSkills(&action);
+    std::vector<Ability> shown;
+    for (Ability skill : {Ability::conspiracy, Ability::empathy, Ability::propaganda,
+                          Ability::strength, Ability::literacy})
+        if (button.GetAttribute(skill).icon.Get()->gameObject().Parent()->ActiveSelf())
+            shown.push_back(skill);
+    EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, NeededSkillsTest,
+    ::testing::Values(NeededCase{"oneMissingSkill",
+                                 Ability::literacy,
+                                 Ability::none,
+                                 false,
+                                 {Ability::conspiracy, Ability::empathy, Ability::literacy}},
+                      NeededCase{"twoMissingSkills",
+                                 Ability::strength,
+                                 Ability::literacy,
+                                 false,
+                                 {Ability::conspiracy, Ability::strength, Ability::literacy}},
+                      NeededCase{"secondAmongTheShown",
+                                 Ability::literacy,
+                                 Ability::propaganda,
+                                 false,
+                                 {Ability::conspiracy, Ability::propaganda, Ability::literacy}},
+                      NeededCase{"bothAmongTheShown",
+                                 Ability::empathy,
+                                 Ability::conspiracy,
+                                 false,
+                                 {Ability::conspiracy, Ability::empathy, Ability::propaganda}},
+                      NeededCase{"onlyTheNeeded",
+                                 Ability::empathy,
+                                 Ability::strength,
+                                 true,
+                                 {Ability::empathy, Ability::strength}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
