@@ -7,6 +7,7 @@
 #include "Statements.h"
 #include "base/GlobalEvent.h"
 #include "citymap/DragAndDropItem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -181,6 +182,30 @@ TEST_F(MemberBarTest, theBarHandsItsButtonsToTheAptitudeTesterWhenOneListens) {
     AddMember("Trude");
     BuildBar(4);
     EXPECT_EQ(handed, 4u);
+}
+
+TEST_F(MemberBarTest, aMembersChangedValuesRefreshOnlyThatMembersButton) {
+    AddMember("Vroni");
+    auto busy = AddMember("Willi");
+    BuildBar();
+    Bind(*busy, keys::ActionKey::PRINT_FLYER, keys::ActionType::PRINT_FLYER);
+    EXPECT_TRUE(Button(1).actionArrestIcon.Get()->gameObject().ActiveSelf());
+    EXPECT_FALSE(Button(0).actionArrestIcon.Get()->gameObject().ActiveSelf());
+    MemberData stranger;
+    stranger.charID = 99;
+    GlobalEvent::Member_ValueChanged.Raise(stranger);
+    busy->individualHeat = 2;
+    bar->UpdateMemberIcons(*busy);
+    EXPECT_TRUE(log.Contains("Refresh member ID"));
+    EXPECT_TRUE(Button(1).heatIcons[1].Get()->ActiveSelf());
+}
+
+TEST_F(MemberBarTest, aNewLanguageRewritesTheNameLinesWhileTheBarIsShown) {
+    auto member = AddMember("Xenia");
+    BuildBar();
+    member->exhausted = true;
+    GlobalEvent::Change_UpdateLanguage.Raise();
+    EXPECT_NE(Button(0).memberNameText.Get()->GetText().find('\n'), std::string::npos);
 }
 
 TEST_F(MemberBarTest, aSecondBarDestroysItsOwnObject) {
