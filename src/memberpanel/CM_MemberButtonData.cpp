@@ -108,24 +108,14 @@ void CM_MemberButtonData::UpdateIcons() {
                               Ability::strength, Ability::literacy})
             if (engine::Text* value = GetAttribute(skill).value.Get())
                 value->SetText(std::to_string(member.GetSkillValue(skill, false)));
-        CM_MemberDisplayController* bar = Bar();
-        if (member.IsMemberActive()) {
-            const bool busy = member.weeksBusy > 0;
-            if (busy && member.currentActionKey != keys::ActionKey::NONE) {
-                icon->SetVectorImage(
-                    engine::Picture::Of(IconManager::GetSVG(member.CurrentActionType())));
-                if (icon->gameObject().GetComponent<miniTooltip>())
-                    miniTooltip::Set(*icon, Tooltip::TooltipType::Action,
-                                     static_cast<int>(member.currentActionKey), member.gender);
-            } else if (busy) {
-                icon->SetVectorImage(bar ? bar->busyIconSVG : nullptr);
-            }
-            icon->gameObject().SetActive(busy);
-        } else {
-            icon->SetVectorImage(bar ? bar->arrestedIconSVG : nullptr);
-            icon->gameObject().SetActive(true);
+        const auto state = CM_MemberDisplayController::MemberStateIcon(member);
+        if (state.shown) icon->SetVectorImage(state.picture);
+        if (state.arrested)
             miniTooltip::Set(*icon, MemberData::Status::arrested, member.gender);
-        }
+        else if (state.action)
+            miniTooltip::Set(*icon, Tooltip::TooltipType::Action,
+                             static_cast<int>(member.currentActionKey), member.gender);
+        icon->gameObject().SetActive(state.shown);
     }
 
     if (engine::GameObject* wound = woundedIcon.Get()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "interface/IconManager.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "memberpanel/CM_MemberButtonData.h"
@@ -34,6 +35,25 @@ std::string NameLine(const MemberData& member) {
 }
 
 }  // namespace
+
+CM_MemberDisplayController::StateIcon CM_MemberDisplayController::MemberStateIcon(
+    const MemberData& member) {
+    CM_MemberDisplayController* bar = instance.Get();
+    if (!bar) bar = engine::FindObjectOfType<CM_MemberDisplayController>(true);
+    StateIcon icon;
+    if (!member.IsMemberActive()) {
+        icon.picture = bar ? bar->arrestedIconSVG : nullptr;
+        icon.shown = icon.arrested = true;
+        return icon;
+    }
+    icon.shown = member.weeksBusy > 0;
+    icon.action = icon.shown && member.currentActionKey != keys::ActionKey::NONE;
+    if (icon.action)
+        icon.picture = engine::Picture::Of(IconManager::GetSVG(member.CurrentActionType()));
+    else if (icon.shown)
+        icon.picture = bar ? bar->busyIconSVG : nullptr;
+    return icon;
+}
 
 CM_MemberButtonData* CM_MemberDisplayController::ButtonData(std::size_t index) const {
     return index < allMemberButtons.size() ? DataOf(allMemberButtons[index].Get()) : nullptr;

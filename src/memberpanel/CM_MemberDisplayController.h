@@ -46,6 +46,15 @@ public:
     void CandidateScreenActive(bool active);
     void MemberActionChanged(const MemberData& member);
 
+    // What the busy, action or arrest icon shows for a member, and whether it shows at all.
+    struct StateIcon {
+        engine::PicturePtr picture;
+        bool shown = false;
+        bool action = false;
+        bool arrested = false;
+    };
+    static StateIcon MemberStateIcon(const MemberData& member);
+
     // The button data of bar button i, or none.
     CM_MemberButtonData* ButtonData(std::size_t index) const;
 

@@ -134,23 +134,14 @@ void CharacterStatsDisplay::UpdateIcons(CM_MemberButtonData* memberButtonData) {
         icon->SetColor(TraitColor(member.characterQuirk, helpfulQuirks, hinderingQuirks));
 
     if (engine::Image* icon = actionIcon.Get()) {
-        CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get();
-        if (member.IsMemberActive()) {
-            const bool busy = member.weeksBusy > 0;
-            if (busy && member.currentActionKey != keys::ActionKey::NONE) {
-                icon->SetVectorImage(
-                    engine::Picture::Of(IconManager::GetSVG(member.CurrentActionType())));
-                miniTooltip::Set(*icon, member.currentActionKey);
-            } else if (busy) {
-                icon->SetVectorImage(bar ? bar->busyIconSVG : nullptr);
-            }
-            if (busy) icon->gameObject().transform().SetAsLastSibling();
-            icon->gameObject().SetActive(busy);
-        } else {
-            icon->SetVectorImage(bar ? bar->arrestedIconSVG : nullptr);
+        const auto state = CM_MemberDisplayController::MemberStateIcon(member);
+        if (state.shown) icon->SetVectorImage(state.picture);
+        if (state.arrested)
             miniTooltip::Set(*icon, MemberData::Status::arrested, member.gender);
-            icon->gameObject().SetActive(true);
-        }
+        else if (state.action)
+            miniTooltip::Set(*icon, member.currentActionKey);
+        if (state.shown && !state.arrested) icon->gameObject().transform().SetAsLastSibling();
+        icon->gameObject().SetActive(state.shown);
     }
 
     const bool injured = member.IsMemberInjured();
