@@ -445,9 +445,9 @@ TEST_P(ChapterSceneScreenshotTest, zoomingOverTheMapKeepsThePictureCacheBounded)
     ASSERT_TRUE(EnterChapterScene());
     ASSERT_TRUE(ToMap());
     // 20 districts, the scenery and the mark on the map, the markers' pins, badges and about a
-    // dozen kinds of action icon, the hints' abilities, items and two backgrounds, a few
-    // interface pictures besides.
-    constexpr std::size_t kPictures = 50;
+    // dozen kinds of action icon, the hints' abilities, items and two backgrounds, the member
+    // bar's faces and icons, a few interface pictures besides.
+    constexpr std::size_t kPictures = 66;
     std::size_t most = 0;
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (float wheel : {1.0f, -1.0f}) {
