@@ -56,7 +56,17 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
+    EndDrags();
     if (Current() == this) CurrentRef().Reset();
+}
+
+void EventSystem::EndDrags() {
+    std::vector<EndingDrag> ending;
+    ending.swap(endingDrags_);
+    for (EndingDrag& e : ending)
+        if (GameObject* drag = e.drag.Get())
+            ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                    Call(&IEndDragHandler::OnEndDrag, e.data));
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -276,9 +286,7 @@ void EventSystem::Release(Pointer& p, const RaycastResult& hit) {
     d.eligibleForClick = false;
     d.pointerPress.Reset();
     d.rawPointerPress.Reset();
-    if (wasDragging)
-        if (GameObject* drag = d.pointerDrag.Get())
-            ExecuteEvents::Execute<IEndDragHandler>(drag, Call(&IEndDragHandler::OnEndDrag, d));
+    if (wasDragging) endingDrags_.push_back({d.pointerDrag, d});
     d.dragging = false;
     d.pointerDrag.Reset();
     if (over != d.pointerEnter.Get() && d.pointerId < 0) {

@@ -9,11 +9,13 @@
 namespace engine {
 
 // Turns the frame's pointer input into interface events: hit-tests canvases and then world
-// colliders, and sends enter, exit, down, up, click, begin-drag, drag, drop (before end-drag),
-// end-drag and scroll to the handlers; world objects under the pointer hear IMouseHandler
-// calls. It also keeps the current selection, which the keys move and use after the pointers
-// have had their turn: Tab and Shift+Tab in reading order, the arrows to the nearest control
-// that way, Return, keypad Enter and Space submit it. A canvas makes sure one exists.
+// colliders, and sends enter, exit, down, up, click, begin-drag, drag, drop and scroll to the
+// handlers; the end-drag of a release waits for the end of the frame's updates, so whatever
+// reads the pointer in its own update (world objects too) still finds the drag let go over it;
+// world objects under the pointer hear IMouseHandler calls. It also keeps the current selection,
+// which the keys move and use after the pointers have had their turn: Tab and Shift+Tab in reading
+// order, the arrows to the nearest control that way, Return, keypad Enter and Space submit it. A
+// canvas makes sure one exists.
 class EventSystem : public Behaviour {
 public:
     ~EventSystem() override;
@@ -42,6 +44,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override { Process(); }
+    void LateUpdate() override { EndDrags(); }
 
 private:
     struct Pointer {
@@ -57,6 +60,7 @@ private:
     void Press(Pointer& p, const RaycastResult& hit);
     void Release(Pointer& p, const RaycastResult& hit);
     void Drag(Pointer& p);
+    void EndDrags();
     void EnterExit(Pointer& p, GameObject* target);
     void DeselectIfSelectionChanged(GameObject* over);
     RaycastResult FrontHit(Vector2 screen) const;
@@ -64,6 +68,11 @@ private:
     void ProcessKeys();
 
     std::map<int, Pointer> pointers_;
+    struct EndingDrag {
+        Ref<GameObject> drag;
+        PointerEventData data;
+    };
+    std::vector<EndingDrag> endingDrags_;
     Ref<GameObject> selected_;
     int dragThreshold_ = 10;
     Ref<GameObject> worldHover_;

@@ -74,9 +74,16 @@ public:
 
 class ReleaseProbe : public Behaviour, public IMouseHandler {
 public:
-    void OnMouseOver() override {
+    void OnMouseOver() override { Note("over"); }
+
+protected:
+    // Made after the event system, so it reads the pointer after the interface had its turn.
+    void Update() override { Note("update"); }
+
+private:
+    void Note(const std::string& who) {
         if (Input::GetMouseButtonUp(0))
-            Journal().push_back(FlaggedDrag::running ? "release:dragging" : "release:idle");
+            Journal().push_back(who + (FlaggedDrag::running ? ":dragging" : ":idle"));
     }
 };
 
@@ -221,6 +228,6 @@ TEST_F(EventsTest, WorldObjectHearsAReleaseBeforeTheDragOverItEnds) {
     driver.Step();
 
     ASSERT_TRUE(driver.Drag("Canvas/Source", "Marker", 3));
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"release:dragging"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"over:dragging", "update:dragging"}));
     EXPECT_FALSE(FlaggedDrag::running);
 }

@@ -10,6 +10,7 @@
 #include "citymap/DragAndDropCell.h"
 #include "citymap/DragAndDropItem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -95,6 +96,7 @@ protected:
         auto* slots = Unit<DragAndDropControllerUnit>("Slots", {-600, 0});
         group = Unit<FixturePanel>("Group", {300, 300});
         mission = Unit<FixturePanel>("Mission", {300, 0});
+        excess = Unit<FixturePanel>("Excess", {300, -300});
         for (int i = 0; i < 2; ++i) {
             DragAndDropCell* cell =
                 Cell(*bar, "Bar" + std::to_string(i), i, CellType::MemberBarSlot);
@@ -104,10 +106,11 @@ protected:
             item->GetComponent<FixtureButton>()->member = run->allMemberData[i];
             Cell(*slots, "Slot" + std::to_string(i), i, CellType::ActionMemberSlot);
         }
-        for (FixturePanel* panel : {group, mission})
+        for (FixturePanel* panel : {group, mission, excess})
             for (int i = 0; i < 3; ++i) {
                 DragAndDropCell* cell =
-                    Cell(*panel, "Cell" + std::to_string(i), i, CellType::GameItemSlot);
+                    Cell(*panel, "Cell" + std::to_string(i), i,
+                         panel == excess ? CellType::GARBAGE_BIN : CellType::GameItemSlot);
                 engine::GameObject* item = engine::Instantiate(kItemTemplate, &cell->gameObject());
                 item->SetName("Item");
             }
@@ -169,7 +172,7 @@ protected:
     void DragTo(const std::string& from, const std::string& to) {
         auto start = world.driver.ScreenPointOf("Canvas/" + from);
         auto end = world.driver.ScreenPointOf("Canvas/" + to);
-        ASSERT_TRUE(start && end);
+        ASSERT_TRUE(start && end) << from << " to " << to;
         world.driver.MoveMouse(*start);
         world.driver.MouseButton(0, true);
         world.driver.MoveMouse({960, 1000});
@@ -187,6 +190,7 @@ protected:
     engine::RectTransform* canvasRect = nullptr;
     FixturePanel* group = nullptr;
     FixturePanel* mission = nullptr;
+    FixturePanel* excess = nullptr;
 };
 
 struct MemberCase {
@@ -286,6 +290,17 @@ INSTANTIATE_TEST_SUITE_P(
                           "BarToNowhere", {}, "Bar/Bar0/Member0", "", {}, "", "", true, true}),
     [](const ::testing::TestParamInfo<MemberCase>& info) { return std::string(info.param.name); });
 
+TEST_F(DragAndDropTest, AnItemDroppedOnAMemberIsOfferedToTheMemberAndRefusedForNow) {
+    group->inventory.AddToSlot(1, 2, ItemData::ItemKey::PAPER);
+    engine::LogCapture log;
+    DragTo("Group/Cell1/Item", "Slots/Slot0");
+    EXPECT_FALSE(log.Contains("InputDistributor"));
+    DragTo("Group/Cell1/Item", "Bar/Bar1");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "InputDistributor\tPAPER cannot be used on Karl Brandt yet"));
+    EXPECT_EQ(group->inventory.Count(ItemData::ItemKey::PAPER), 2);
+}
+
 TEST_F(DragAndDropTest, ASecondDragWhileOneRunsChangesNothing) {
     DragAndDropItem* ida = At("Bar/Bar0")->GetItem();
     DragAndDropItem* karl = At("Bar/Bar1")->GetItem();
@@ -301,8 +316,8 @@ TEST_F(DragAndDropTest, ASecondDragWhileOneRunsChangesNothing) {
 struct ItemCase {
     const char* name;
     std::string from, to;
-    // Slot amounts of money in the group and the mission inventory after the drop.
-    std::vector<int> group, mission;
+    // Slot amounts in the group, the mission and the excess inventory after the drop.
+    std::vector<int> group, mission, excess;
 };
 
 void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
@@ -314,39 +329,68 @@ TEST_P(ItemMoveTest, SwapsWithinAPanelAndShiftsOneStepBetweenPanels) {
     group->inventory.AddToSlot(0, 35, ItemData::ItemKey::MONEY);
     group->inventory.AddToSlot(1, 2, ItemData::ItemKey::PAPER);
     mission->inventory.AddToSlot(2, 4, ItemData::ItemKey::PAPER);
+    excess->inventory.AddToSlot(0, 1, ItemData::ItemKey::PAPER);
     DragTo(c.from, c.to);
     EXPECT_EQ(group->inventory.GetSlotItemAmounts(), c.group);
     EXPECT_EQ(mission->inventory.GetSlotItemAmounts(), c.mission);
-    EXPECT_EQ(group->inventory.Count(ItemData::ItemKey::MONEY) +
-                  mission->inventory.Count(ItemData::ItemKey::MONEY),
-              35);
-    EXPECT_EQ(group->inventory.Count(ItemData::ItemKey::PAPER) +
-                  mission->inventory.Count(ItemData::ItemKey::PAPER),
-              6);
+    EXPECT_EQ(excess->inventory.GetSlotItemAmounts(), c.excess);
+    auto total = [&](ItemData::ItemKey key) {
+        return group->inventory.Count(key) + mission->inventory.Count(key) +
+               excess->inventory.Count(key);
+    };
+    EXPECT_EQ(total(ItemData::ItemKey::MONEY), 35);
+    EXPECT_EQ(total(ItemData::ItemKey::PAPER), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drops, ItemMoveTest,
-    ::testing::Values(
-        ItemCase{"SwapInsideGroup", "Group/Cell0/Item", "Group/Cell2", {0, 2, 35, 0}, {0, 0, 4, 0}},
-        ItemCase{"MoneyToMissionMovesTen",
-                 "Group/Cell0/Item",
-                 "Mission/Cell0",
-                 {25, 2, 0, 0},
-                 {10, 0, 4, 0}},
-        ItemCase{"PaperToMissionMovesOne",
-                 "Group/Cell1/Item",
-                 "Mission/Cell1",
-                 {35, 1, 0, 0},
-                 {0, 1, 4, 0}},
-        ItemCase{"PaperOntoPaperMerges",
-                 "Mission/Cell2/Item",
-                 "Group/Cell1",
-                 {35, 3, 0, 0},
-                 {0, 0, 3, 0}},
-        ItemCase{"PaperOntoMoneyMovesNothing",
-                 "Mission/Cell2/Item",
-                 "Group/Cell0",
-                 {35, 2, 0, 0},
-                 {0, 0, 4, 0}}),
-    [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, ItemMoveTest,
+                         ::testing::Values(ItemCase{"SwapInsideGroup",
+                                                    "Group/Cell0/Item",
+                                                    "Group/Cell2",
+                                                    {0, 2, 35, 0},
+                                                    {0, 0, 4, 0},
+                                                    {1, 0, 0, 0}},
+                                           ItemCase{"MoneyToMissionMovesTen",
+                                                    "Group/Cell0/Item",
+                                                    "Mission/Cell0",
+                                                    {25, 2, 0, 0},
+                                                    {10, 0, 4, 0},
+                                                    {1, 0, 0, 0}},
+                                           ItemCase{"PaperToMissionMovesOne",
+                                                    "Group/Cell1/Item",
+                                                    "Mission/Cell1",
+                                                    {35, 1, 0, 0},
+                                                    {0, 1, 4, 0},
+                                                    {1, 0, 0, 0}},
+                                           ItemCase{"PaperOntoPaperMerges",
+                                                    "Mission/Cell2/Item",
+                                                    "Group/Cell1",
+                                                    {35, 3, 0, 0},
+                                                    {0, 0, 3, 0},
+                                                    {1, 0, 0, 0}},
+                                           ItemCase{"PaperOntoMoneyMovesNothing",
+                                                    "Mission/Cell2/Item",
+                                                    "Group/Cell0",
+                                                    {35, 2, 0, 0},
+                                                    {0, 0, 4, 0},
+                                                    {1, 0, 0, 0}},
+                                           ItemCase{"MoneyIntoTheExcessBin",
+                                                    "Group/Cell0/Item",
+                                                    "Excess/Cell1",
+                                                    {25, 2, 0, 0},
+                                                    {0, 0, 4, 0},
+                                                    {1, 10, 0, 0}},
+                                           ItemCase{"ExcessBackToTheGroup",
+                                                    "Excess/Cell0/Item",
+                                                    "Group/Cell1",
+                                                    {35, 3, 0, 0},
+                                                    {0, 0, 4, 0},
+                                                    {0, 0, 0, 0}},
+                                           ItemCase{"ItemOntoAMemberStaysWhereItIs",
+                                                    "Group/Cell1/Item",
+                                                    "Bar/Bar0",
+                                                    {35, 2, 0, 0},
+                                                    {0, 0, 4, 0},
+                                                    {1, 0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<ItemCase>& info) {
+                             return std::string(info.param.name);
+                         });
