@@ -139,7 +139,13 @@ void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
         const float left = static_cast<float>(i) / CM_ActionScreen::kSlotCount;
         engine::RectTransform* slot =
             Area(row, "Slot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.32f, 1});
-        MenuWidgets::Fill(slot, kSlotGround);
+        // Reached by Tab like every control; Return on a filled slot takes its member off.
+        auto* button = slot->gameObject().AddComponent<engine::Button>();
+        button->SetTargetGraphic(MenuWidgets::Fill(slot, kSlotGround));
+        engine::Ref<CM_ActionScreen> self(&screen);
+        button->onClick.AddListener([self, i] {
+            if (CM_ActionScreen* s = self.Get()) s->TakeFromSlot(i);
+        });
         TextIn(slot->gameObject(), "Label", {0, 0}, {1, 0.3f}, 24,
                engine::TextAnchor::MiddleCenter);
         Area(slot->gameObject(), "Placeholder", {0.3f, 0.35f}, {0.7f, 0.9f})
