@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "interface/InventoryItem.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/GameModeMenu.h"
 #include "ui/IngameSettingsButton.h"
@@ -24,6 +25,7 @@ void UserInput::Awake() {
         return;
     }
     instance = engine::Ref<UserInput>(this);
+    InventoryItem::hooks.touchInput = [] { return CurrentType() == Type::Touch; };
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
 }
 

@@ -106,6 +106,10 @@ void EventSystem::Process() {
 void EventSystem::ProcessMouse() {
     Vector2 position = Input::MousePosition();
     RaycastResult hit = FrontHit(position);
+    // The world hears the release before the interface ends its drag, so a world object the
+    // drag is let go over still finds the drag running.
+    ProcessWorldMouse(position, Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                      Input::GetMouseButtonUp(0), hit);
     const int ids[3] = {-1, -2, -3};
     const Data::InputButton buttons[3] = {Data::InputButton::Left, Data::InputButton::Right,
                                           Data::InputButton::Middle};
@@ -131,8 +135,6 @@ void EventSystem::ProcessMouse() {
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit.gameObject.Get(),
                                                         Call(&IScrollHandler::OnScroll, p.data));
     }
-    ProcessWorldMouse(position, Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
-                      Input::GetMouseButtonUp(0), hit);
 }
 
 void EventSystem::ProcessTouches() {
@@ -149,6 +151,8 @@ void EventSystem::ProcessTouches() {
         p.data.pointerCurrentRaycast = hit;
         bool began = t.phase == TouchPhase::Began;
         bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        if (first) ProcessWorldMouse(t.position, began, !ended, ended, hit);
+        first = false;
         EnterExit(p, hit.gameObject.Get());
         if (began) Press(p, hit);
         if (ended) {
@@ -157,8 +161,6 @@ void EventSystem::ProcessTouches() {
         } else if (!began) {
             Drag(p);
         }
-        if (first) ProcessWorldMouse(t.position, began, !ended, ended, hit);
-        first = false;
     }
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         bool ended = it->first >= 0 && std::find(live.begin(), live.end(), it->first) == live.end();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/Input.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,27 @@ public:
     void OnMouseUpAsButton() override { Journal().push_back("world:up-as-button"); }
 };
 
+// A drag that keeps a flag while it runs, and a world object that notes whether a release over
+// it came while that flag was still set.
+class FlaggedDrag : public Behaviour,
+                    public IBeginDragHandler,
+                    public IDragHandler,
+                    public IEndDragHandler {
+public:
+    static inline bool running = false;
+    void OnBeginDrag(PointerEventData&) override { running = true; }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData&) override { running = false; }
+};
+
+class ReleaseProbe : public Behaviour, public IMouseHandler {
+public:
+    void OnMouseOver() override {
+        if (Input::GetMouseButtonUp(0))
+            Journal().push_back(FlaggedDrag::running ? "release:dragging" : "release:idle");
+    }
+};
+
 }  // namespace
 
 class EventsTest : public UiFixture {
@@ -67,6 +89,16 @@ protected:
         Journal().clear();
     }
     Recorder* Recorded(Image* image) { return image->gameObject().AddComponent<Recorder>(); }
+    // A world object with a collider right of the centre, seen by a main camera.
+    GameObject* WorldMarker() {
+        GameObject* camObject = GameObject::Create("Main Camera");
+        camObject->SetTag("MainCamera");
+        camObject->AddComponent<Camera>()->SetOrthographicSize(5);
+        GameObject* marker = GameObject::Create("Marker");
+        marker->transform().SetPosition({2, 0, 0});
+        marker->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+        return marker;
+    }
 };
 
 TEST_F(EventsTest, TheTopmostElementTakesTheClickAndNonTargetsLetItThrough) {
@@ -165,13 +197,7 @@ TEST_F(EventsTest, ButtonClicksOnlyWithThePrimaryButtonWhileInteractable) {
 }
 
 TEST_F(EventsTest, WorldColliderHearsTheMouseOnlyWhenNoElementCoversIt) {
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->SetTag("MainCamera");
-    camObject->AddComponent<Camera>()->SetOrthographicSize(5);
-    GameObject* marker = GameObject::Create("Marker");
-    marker->transform().SetPosition({2, 0, 0});
-    marker->AddComponent<BoxCollider2D>()->SetSize({1, 1});
-    marker->AddComponent<WorldProbe>();
+    WorldMarker()->AddComponent<WorldProbe>();
     driver.Step();
 
     ASSERT_TRUE(driver.Click("Marker"));
@@ -187,4 +213,14 @@ TEST_F(EventsTest, WorldColliderHearsTheMouseOnlyWhenNoElementCoversIt) {
     driver.ClickAt(at);
     EXPECT_EQ(Journal(),
               (std::vector<std::string>{"Cover:enter", "Cover:down", "Cover:up", "Cover:click"}));
+}
+
+TEST_F(EventsTest, WorldObjectHearsAReleaseBeforeTheDragOverItEnds) {
+    WorldMarker()->AddComponent<ReleaseProbe>();
+    Panel("Source", {-600, 0}, {100, 100})->gameObject().AddComponent<FlaggedDrag>();
+    driver.Step();
+
+    ASSERT_TRUE(driver.Drag("Canvas/Source", "Marker", 3));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"release:dragging"}));
+    EXPECT_FALSE(FlaggedDrag::running);
 }
