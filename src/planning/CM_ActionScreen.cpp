@@ -14,6 +14,8 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "members/PortraitContainer.h"
+#include "planning/CM_MissionInventoryController.h"
+#include "planning/DragAndDropControllerUnit.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 
@@ -27,10 +29,26 @@ bool Same(const std::shared_ptr<MemberData>& a, const std::shared_ptr<MemberData
 
 }  // namespace
 
-void CM_ActionScreen::OnEnable() { Instance = engine::Ref<CM_ActionScreen>(this); }
+void CM_ActionScreen::OnEnable() {
+    Instance = engine::Ref<CM_ActionScreen>(this);
+    // The cells' drops reach the slots through the same operations as the keys.
+    engine::Ref<CM_ActionScreen> self(this);
+    DragAndDropControllerUnit::actionScreen.addMember = [self](const MemberRef& member) {
+        if (CM_ActionScreen* screen = self.Get())
+            screen->PlaceInSlot(screen->FirstFreeSlot(), member);
+    };
+    DragAndDropControllerUnit::actionScreen.removeMember = [self](const MemberRef& member) {
+        CM_ActionScreen* screen = self.Get();
+        if (!screen) return;
+        for (size_t i = 0; i < screen->slotMembers.size(); ++i)
+            if (Same(screen->slotMembers[i], member)) screen->TakeFromSlot(static_cast<int>(i));
+    };
+}
 
 void CM_ActionScreen::OnDisable() {
     if (Instance.Get() == this) Instance = {};
+    DragAndDropControllerUnit::actionScreen.addMember = nullptr;
+    DragAndDropControllerUnit::actionScreen.removeMember = nullptr;
 }
 
 void CM_ActionScreen::OnDestroy() {
@@ -56,9 +74,18 @@ void CM_ActionScreen::InitiateActionScreen(const ActionData::Ref& actionData,
 
 void CM_ActionScreen::ReOpenExisting(ActionObject& actionObject) {
     CM_RecreationalScreen::ReOpenExisting(actionObject);
+    if (CM_MissionInventoryController* packed = CM_MissionInventoryController::instance.Get())
+        packed->SetActionObject(&actionObject);
     originalMissionInventory = actionObject.missionInventory.Copy();
     originalMemberList = actionObject.involvedMember;
     SlotsFromAction();
+}
+
+ActionObject* CM_ActionScreen::CreateActionObject(const ActionData::Ref& actionData) {
+    ActionObject* action = CM_RecreationalScreen::CreateActionObject(actionData);
+    if (CM_MissionInventoryController* packed = CM_MissionInventoryController::instance.Get())
+        packed->SetActionObject(action);
+    return action;
 }
 
 void CM_ActionScreen::SlotsFromAction() {

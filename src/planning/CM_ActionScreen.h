@@ -38,6 +38,7 @@ public:
     void InitiateActionScreen(const ActionData::Ref& actionData, CM_ActionMarker& starter,
                               bool draggedMember) override;
     void ReOpenExisting(ActionObject& actionObject) override;
+    ActionObject* CreateActionObject(const ActionData::Ref& actionData) override;
     void ClickConfirmButton() override;
     void ClickNeutralCloseButton() override;
     void CancelActionScreen() override;

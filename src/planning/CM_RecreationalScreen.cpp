@@ -23,6 +23,7 @@
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "members/PortraitContainer.h"
+#include "planning/MissionFoldOutManager.h"
 #include "ui/TutorialManager.h"
 #include "ui/UI_Management.h"
 
@@ -342,7 +343,10 @@ void CM_RecreationalScreen::FillPortraits() {
 
 void CM_RecreationalScreen::PlayClickSound() { SoundManager::Play(SoundManager::UI::MouseClick); }
 
-void CM_RecreationalScreen::ToggleFoldOuts(bool) {}
+void CM_RecreationalScreen::ToggleFoldOuts(bool open) {
+    if (MissionFoldOutManager* foldOuts = MissionFoldOutManager::Instance())
+        foldOuts->ToggleFoldOuts(open);
+}
 
 void CM_RecreationalScreen::CloseScreen() { UI_Management::Close(this); }
 
