@@ -6,6 +6,7 @@
 #include "base/GlobalEvent.h"
 #include "base/RunState.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/DragAndDropItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -65,7 +66,7 @@ void CM_ActionScreen::InitiateActionScreen(const ActionData::Ref& actionData,
     CM_RecreationalScreen::InitiateActionScreen(actionData, starter, draggedMember);
     ActionObject* action = currentActionObject.Get();
     if (interactable && draggedMember && action && action->actionStartedThisWeek)
-        AddDraggedWithVisualisation(DraggedMember ? DraggedMember() : nullptr);
+        AddDraggedWithVisualisation();
     InitialiseAdditionals();
     Attach_RefreshMember(true);
     UpdateStartButton();
@@ -155,7 +156,10 @@ void CM_ActionScreen::RemoveMember(const MemberRef& memberToRemove) {
     UpdateActionText();
 }
 
-void CM_ActionScreen::AddDraggedWithVisualisation(const MemberRef& dragged) {
+void CM_ActionScreen::AddDraggedWithVisualisation() {
+    DragAndDropItem* item = DragAndDropItem::draggedItem.Get();
+    DragAndDropMember* button = item ? item->MemberButton() : nullptr;
+    MemberRef dragged = button ? button->DraggedMember() : nullptr;
     ActionObject* action = currentActionObject.Get();
     if (!action || !dragged || action->involvedMember.size() > 2) return;
     PlaceInSlot(FirstFreeSlot(), dragged);

@@ -17,8 +17,6 @@ public:
     static constexpr int kSlotCount = ActionObject::MAX_involvedMember;
 
     static inline engine::Ref<CM_ActionScreen> Instance;
-    // The member of the drag in progress, which the member bar answers; none without a drag.
-    static inline std::function<MemberRef()> DraggedMember;
 
     engine::Ref<engine::Text> missionInventoryText;
     // Each slot: its label is the first text among its children; a member placed in it is
@@ -52,7 +50,8 @@ public:
     bool PlaceInSlot(int slot, const MemberRef& member);
     bool TakeFromSlot(int slot);
     int FirstFreeSlot() const;
-    void AddDraggedWithVisualisation(const MemberRef& dragged);
+    // The member of the drag in progress goes into the first free slot.
+    void AddDraggedWithVisualisation();
     void InitialiseAdditionals();
     void Attach_RefreshMember(bool connect);
     void RestoreOriginalMemberList();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KeyboardPlayer.h"
+#include "ScreenFixture.h"
 #include "base/GameIO.h"
 #include "base/VOVER_Scene.h"
 #include "base/actions/ActionObject.h"
@@ -42,7 +43,6 @@ protected:
         engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
     }
     void TearDown() override {
-        CM_ActionScreen::DraggedMember = nullptr;
         DragAndDropItem::draggedItem = {};
         if (HasFailure())
             for (const auto& entry : log.Entries())
@@ -138,10 +138,7 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     EXPECT_EQ(group[2]->GetCurrentActionObject(), nullptr);
 
     // A member dragged from the bar and let go over a marker.
-    auto* drag = engine::GameObject::Create("DraggedMember")->AddComponent<DragAndDropItem>();
-    drag->type = DragAndDropItem::Type::Member;
-    DragAndDropItem::draggedItem = engine::Ref<DragAndDropItem>(drag);
-    CM_ActionScreen::DraggedMember = [&group] { return group[2]; };
+    DraggedButton::Start(group[2]);
     Open(Key::FIND_MEMBER);
     DragAndDropItem::draggedItem = {};
     ASSERT_TRUE(screen.IsVisible());

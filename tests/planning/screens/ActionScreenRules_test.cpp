@@ -146,7 +146,7 @@ TEST_F(ActionScreenSlotTest, aMemberDraggedOntoTheMarkerLandsInTheFirstFreeSlotU
     for (int i = 0; i < 4; ++i) AddMember();
     Row(Key::PRINT_FLYER, Type::Normal, 1);
     MemberRef dragged = members[3];
-    CM_ActionScreen::DraggedMember = [&dragged] { return dragged; };
+    DraggedButton& drag = DraggedButton::Start(dragged);
     Open(Key::PRINT_FLYER, true);
     EXPECT_EQ(screens.action->slotMembers[0], dragged);
     ASSERT_TRUE(screens.action->TakeFromSlot(0));
@@ -159,13 +159,12 @@ TEST_F(ActionScreenSlotTest, aMemberDraggedOntoTheMarkerLandsInTheFirstFreeSlotU
     ASSERT_TRUE(screens.action->PlaceInSlot(2, members[1]));
     screens.action->ClickConfirmButton();
 
-    dragged = members[2];
+    drag.member = members[2];
     Open(Key::PRINT_FLYER, true);
     ActionObject* action = ActionOf(Key::PRINT_FLYER);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->involvedMember.size(), 3u);
     EXPECT_EQ(members[2]->GetCurrentActionObject(), nullptr) << "a full action takes no more";
-    CM_ActionScreen::DraggedMember = nullptr;
 }
 
 TEST_F(ActionScreenSlotTest, aNeutralCloseAfterSwappingPutsTheSameMembersBack) {
