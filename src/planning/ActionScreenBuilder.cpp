@@ -152,8 +152,11 @@ void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
             ->gameObject()
             .AddComponent<engine::Image>()
             ->SetColor(ShellLook::kMuted);
-        TextIn(slot->gameObject(), "Member", {0, 0.3f}, {1, 1}, 26,
+        TextIn(slot->gameObject(), "Member", {0, 0}, {1, 0.3f}, 24,
                engine::TextAnchor::MiddleCenter);
+        PortraitContainer::Create(
+            Area(slot->gameObject(), "Face", {0.2f, 0.32f}, {0.8f, 0.98f})->gameObject(),
+            "Portrait");
         screen.memberSlots.emplace_back(&slot->gameObject());
     }
 }
@@ -213,6 +216,12 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
                 member ? member->gameObject().GetComponent<engine::Text>() : nullptr;
             const auto& placed = i < s->slotMembers.size() ? s->slotMembers[i] : nullptr;
             if (name) name->SetText(placed ? placed->fullName() : std::string());
+            if (engine::Transform* face = slot ? slot->transform().GetChild(3) : nullptr) {
+                face->gameObject().SetActive(placed != nullptr);
+                auto* portrait = face->gameObject().GetComponentInChildren<PortraitContainer>(true);
+                if (placed && portrait)
+                    portrait->Fill(placed->portraitDataSVG, placed->IsMemberInjured());
+            }
             if (engine::Transform* placeholder = slot ? slot->transform().GetChild(1) : nullptr)
                 placeholder->gameObject().SetActive(!placed);
         }
@@ -265,6 +274,7 @@ CM_ActionScreen* BuildActionScreen(engine::RectTransform& canvas) {
     // The mission statistics panel joins here once it exists.
     Area(card, "MissionStats", {0.58f, 0.12f}, {0.97f, 0.29f});
     BuildImpossible(card, *screen);
+    engine::Log::Info("Action\tThe action screen's mission statistics place stays empty for now");
     return screen;
 }
 

@@ -324,10 +324,8 @@ void CM_ActionScreen::UpdateTexts() {
 }
 
 void CM_ActionScreen::ClickConfirmButton() {
-    if (ActionObject* action = currentActionObject.Get()) {
-        ToggleFoldOuts(false);
+    if (ActionObject* action = currentActionObject.Get())
         action->additionalChars = involvedNonMemberChars;
-    }
     CM_RecreationalScreen::ClickConfirmButton();
     Attach_RefreshMember(false);
     SlotsChanged.Raise();
@@ -343,11 +341,6 @@ void CM_ActionScreen::ClickNeutralCloseButton() {
 }
 
 void CM_ActionScreen::CancelActionScreen() {
-    if (!currentActionObject) {
-        CloseScreen();
-        return;
-    }
-    ToggleFoldOuts(false);
     CM_RecreationalScreen::CancelActionScreen();
     Attach_RefreshMember(false);
     slotMembers.assign(kSlotCount, nullptr);

@@ -355,14 +355,20 @@ void CM_RecreationalScreen::ReleaseAction() {
     if (RunState* run = RunState::Current()) run->currentActionObject = {};
 }
 
-void CM_RecreationalScreen::ClickConfirmButton() {
+ActionObject* CM_RecreationalScreen::BeginExit() {
     ActionObject* action = currentActionObject.Get();
     if (!action) {
         CloseScreen();
-        return;
+        return nullptr;
     }
     PlayClickSound();
     ToggleFoldOuts(false);
+    return action;
+}
+
+void CM_RecreationalScreen::ClickConfirmButton() {
+    ActionObject* action = BeginExit();
+    if (!action) return;
     if (CM_ActionMarker* marker = actionMarker.Get())
         marker->connectedActionObject = engine::Ref<ActionObject>(action);
     RunState* run = RunState::Current();
@@ -408,13 +414,8 @@ void CM_RecreationalScreen::RemoveAllCurrentMember() {
 }
 
 void CM_RecreationalScreen::CancelActionScreen() {
-    ActionObject* action = currentActionObject.Get();
-    if (!action) {
-        CloseScreen();
-        return;
-    }
-    PlayClickSound();
-    ToggleFoldOuts(false);
+    ActionObject* action = BeginExit();
+    if (!action) return;
     if (action->actionStartedThisWeek) action->RefundMissionInventory();
     RemoveAllCurrentMember();
     ReleaseAction();
