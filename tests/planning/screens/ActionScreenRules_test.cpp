@@ -230,3 +230,24 @@ TEST_F(ActionScreenSlotTest, moreActiveMembersThanPortraitsAreLoggedAndTheRestSt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionScreenSlotTest, anActionWithMoreMembersThanSlotsIsLoggedAndFillsEverySlot) {
+    for (int i = 0; i < CM_ActionScreen::kSlotCount + 1; ++i) AddMember();
+    Row(Key::PRINT_FLYER, Type::Normal, 1);
+    ActionObject* loaded = ActionObject::Create(Key::PRINT_FLYER);
+    loaded->Initialise(run->FindActionData(Key::PRINT_FLYER));
+    for (const MemberRef& member : members) member->AddMemberToAction(*loaded);
+    Open(Key::PRINT_FLYER);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Action\tPRINT_FLYER: more members (4) than slots (3)"));
+    ASSERT_EQ(screens.action->slotMembers.size(), static_cast<size_t>(CM_ActionScreen::kSlotCount));
+    for (int i = 0; i < CM_ActionScreen::kSlotCount; ++i)
+        EXPECT_EQ(screens.action->slotMembers[static_cast<size_t>(i)],
+                  members[static_cast<size_t>(i)]);
+    screens.action->ClickNeutralCloseButton();
+    EXPECT_EQ(loaded->involvedMember.size(), members.size()) << "the neutral close keeps them all";
+}
+
+}  // namespace
