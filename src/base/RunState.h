@@ -189,6 +189,8 @@ public:
     // A perk by its key's name, so the event catalogue stays below the perk tables.
     virtual bool IsPerkActive(std::string_view perkName) const = 0;
     virtual void GenerateSpouse(MemberData& member) = 0;
+    // Each skill the group averages below 4 in, by name, with "much" below 3.
+    virtual std::vector<std::string> GetWhichSkillsAreNeededForGroup() const = 0;
 
 protected:
     // The controller announces itself once it is the run, and withdraws when it dies.

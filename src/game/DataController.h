@@ -219,7 +219,7 @@ public:
     void RemoveCandidate(const MemberRef& candidate);
     void AddCandidate(int candidateAmount) override;
     bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck) override;
-    std::vector<std::string> GetWhichSkillsAreNeededForGroup() const;
+    std::vector<std::string> GetWhichSkillsAreNeededForGroup() const override;
     static std::string ReplaceMemberTextTokens(std::string updatedText,
                                                const std::vector<MemberRef>& members);
     static std::string ReplaceMemberTextTokens(std::string updatedText, const MemberData* member1,

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 #include "game/DataController.h"
+#include "memberpanel/CM_MemberDisplayController.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/LeaderSucessionPlan.h"
 #include "members/ProgressTracker.h"
@@ -151,6 +152,8 @@ bool DataController::HireNewMember(int potentialMemberIndex) {
     engine::Log::Info("Hire new candidate " + candidate->fullName());
     if (!AddMemberToGroup(candidate)) return false;
     PutHireOnRunningGroupAction(candidate);
+    if (CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get())
+        bar->UpdateMemberButtons();
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "memberpanel/CM_MemberDisplayController.h"
 #include "planning/ActionScreenBuilder.h"
 #include "planning/CM_RecreationalScreen.h"
 #include "resolution/ArrestController.h"
@@ -32,6 +33,7 @@
 #include "scenes/ChapterMap.h"
 #include "scenes/ChapterSceneTuning.h"
 #include "scenes/LanguageLabel.h"
+#include "scenes/MemberBarBuilder.h"
 #include "scenes/PlainScreen.h"
 #include "ui/DarkeningPanel.h"
 #include "ui/HelpFoldOutView.h"
@@ -119,6 +121,7 @@ namespace ChapterScene {
 
 void ConnectServices() {
     ConnectMarkerServices();
+    MemberBarBuilder::ConnectServices();
     CityMapServices::MenuVisible = [] { return UI_Management::MenuVisible(); };
     CityMapServices::TutorialShowing = [] { return TutorialManager::Showing(); };
     CityMapServices::TutorialMenuVisible = [] { return TutorialMenue::visible; };
@@ -249,6 +252,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     mapInterface->gameObject().SetActive(false);
     ActionScreenBuilder::Build(*canvas, *screenRegistry);
 
+    MemberBarBuilder::Build(canvas->gameObject());
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
@@ -266,6 +270,7 @@ void ChapterViews::ShowNewspaper() {
     if (auto* o = cityMap->CityMap.Get()) o->SetActive(false);
     cityMap->SetCamera(CityMapController::CameraState::NewsPaper);
     if (auto* o = newspaper.Get()) o->SetActive(true);
+    CM_MemberDisplayController::Show(false);
 }
 
 void ChapterViews::ShowHeadquarter() {
@@ -276,6 +281,7 @@ void ChapterViews::ShowHeadquarter() {
     if (auto* o = mapInterface.Get()) o->SetActive(false);
     if (auto* o = cityMap->CityMap.Get()) o->SetActive(false);
     if (auto* o = headquarter.Get()) o->SetActive(true);
+    CM_MemberDisplayController::Show(false);
     cityMap->SetCamera(CityMapController::CameraState::Headquarter);
     if (cityMap->firstTimeHereToday) {
         cityMap->firstTimeHereToday = false;
@@ -302,6 +308,7 @@ void ChapterViews::ShowCityMap() {
     if (auto* o = mapInterface.Get()) o->SetActive(true);
     if (auto* o = cityMap->CityMap.Get()) o->SetActive(true);
     cityMap->StartCityMap();
+    CM_MemberDisplayController::Show(true);
 }
 
 void ChapterViews::EndWeek() {

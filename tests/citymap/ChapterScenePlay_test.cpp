@@ -438,8 +438,8 @@ TEST_P(ChapterSceneScreenshotTest, zoomingOverTheMapKeepsThePictureCacheBounded)
     ASSERT_TRUE(EnterChapterScene());
     ASSERT_TRUE(ToMap());
     // 20 districts, the scenery and the mark on the map, the markers' pins, badges and about a
-    // dozen kinds of action icon, a few interface pictures besides.
-    constexpr std::size_t kPictures = 40;
+    // dozen kinds of action icon, the member bar's faces and icons, a few interface pictures.
+    constexpr std::size_t kPictures = 56;
     std::size_t most = 0;
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (float wheel : {1.0f, -1.0f}) {

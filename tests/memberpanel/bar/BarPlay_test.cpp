@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+#include "KeyboardPlayer.h"
+#include "base/GameIO.h"
+#include "base/VOVER_Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Paths.h"
+#include "engine/io/TemporaryPaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/DataController.h"
+#include "memberpanel/CM_MemberButtonData.h"
+#include "memberpanel/CM_MemberDisplayController.h"
+#include "memberpanel/CharacterStatsDisplay.h"
+#include "support/RealContentFixture.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+const std::string kContent = "ChapterCanvas/MemberBar/Shown/Strip/Content/";
+
+std::string ButtonPath(int index) {
+    return kContent + "Slot" + std::to_string(index) + "/Member" + std::to_string(index);
+}
+
+// The first week of a new run in the real chapter scene, on the city map.
+class BarPlayTest : public RealContentFixture {
+protected:
+    std::string contentData = engine::Paths::DataPath();
+    engine::TemporaryPaths paths;
+    DataController* run = nullptr;
+
+    void SetUp() override {
+        RealContentFixture::SetUp();
+        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
+        ASSERT_TRUE(StartPersistent());
+        TutorialManager::SetTutorialsOn(false);
+        run = DataController::instance.Get();
+        run->PrepareChapter(GameSystemData::Chapter::Chapter1);
+        run->SetFirstAsFounder();
+        ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()));
+        ASSERT_TRUE(driver.RunUntil(
+            [] { return engine::SceneManager::GetActiveScene().Name() == "Game_Ch01"; }, 60));
+        driver.Step(2);
+    }
+    void TearDown() override {
+        if (HasFailure())
+            for (const auto& entry : log.Entries())
+                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
+        RealContentFixture::TearDown();
+        GameIO::DeleteAll();
+    }
+    bool ToMap() {
+        return driver.Click("ChapterCanvas/NewsPaper/Continue") &&
+               driver.Click("ChapterCanvas/Headquarter/ToCityMap") && (driver.Step(2), true);
+    }
+    static CM_MemberDisplayController& Bar() { return *CM_MemberDisplayController::instance.Get(); }
+    static CM_MemberButtonData& Button(int i) { return *Bar().ButtonData(i); }
+    static CharacterStatsDisplay& Stats() { return *CharacterStatsDisplay::instance.Get(); }
+    static bool Shown() { return Bar().deactivatedToHideAndShow.Get()->ActiveInHierarchy(); }
+};
+
+TEST_F(BarPlayTest, theBarWaitsForTheMapAndThenShowsTheStartGroupInGroupOrder) {
+    ASSERT_NE(CM_MemberDisplayController::instance.Get(), nullptr);
+    EXPECT_FALSE(Shown());
+    ASSERT_TRUE(ToMap());
+    EXPECT_TRUE(Shown());
+    const int group = run->GroupSize();
+    ASSERT_GE(group, 2);
+    for (int i = 0; i < static_cast<int>(Bar().allMemberButtons.size()); ++i) {
+        const bool member = i < group;
+        EXPECT_EQ(Bar().allMemberButtons[i].Get()->gameObject().ActiveInHierarchy(), member) << i;
+        if (member) {
+            EXPECT_EQ(Button(i).memberData, run->allMemberData[i]);
+            EXPECT_EQ(
+                Button(i).memberNameText.Get()->GetText().find(run->allMemberData[i]->fullName()),
+                0u);
+        }
+    }
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/ToHeadquarter"));
+    driver.Step(2);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(BarPlayTest, hoverEnlargesAndFillsTheStatsLeavingUndoesItAndTwoClicksToggleTheBubble) {
+    ASSERT_TRUE(ToMap());
+    const auto first = driver.ScreenPointOf(ButtonPath(0));
+    const auto second = driver.ScreenPointOf(ButtonPath(1));
+    ASSERT_TRUE(first && second);
+    driver.MoveMouse(*second);
+    driver.Step();
+    EXPECT_FLOAT_EQ(Button(1).gameObject().transform().LocalScale().x,
+                    CM_MemberButtonData::kHoverScale);
+    driver.AdvanceSeconds(Button(1).timeBeforeTooltipIsShown + 0.1);
+    EXPECT_EQ(Stats().StoredMember(), &Button(1));
+    driver.MoveMouse({5, 5});
+    driver.Step();
+    EXPECT_FLOAT_EQ(Button(1).gameObject().transform().LocalScale().x, 1.0f);
+
+    ASSERT_TRUE(driver.Click(ButtonPath(0)));
+    driver.Step();
+    EXPECT_EQ(Stats().StoredMember(), &Button(0));
+    EXPECT_TRUE(Button(0).thisSpeechBubbleActive);
+    EXPECT_TRUE(Button(0).speechBubble.Get()->ActiveSelf());
+    EXPECT_FALSE(Button(0).speechText.Get()->GetText().empty());
+    ASSERT_TRUE(driver.Click(ButtonPath(0)));
+    driver.Step();
+    EXPECT_FALSE(Button(0).thisSpeechBubbleActive);
+    EXPECT_FALSE(Button(0).speechBubble.Get()->ActiveSelf());
+}
+
+TEST_F(BarPlayTest, aFingerFillsTheStatsAndTogglesTheBubbleAsAClickDoes) {
+    ASSERT_TRUE(ToMap());
+    ASSERT_TRUE(driver.Tap(ButtonPath(1)));
+    driver.Step();
+    EXPECT_EQ(Stats().StoredMember(), &Button(1));
+    EXPECT_TRUE(Button(1).speechBubble.Get()->ActiveSelf());
+    ASSERT_TRUE(driver.Tap(ButtonPath(0)));
+    driver.Step();
+    EXPECT_EQ(Stats().StoredMember(), &Button(0));
+    EXPECT_TRUE(Button(0).speechBubble.Get()->ActiveSelf());
+    EXPECT_FALSE(Button(1).speechBubble.Get()->ActiveSelf());
+    ASSERT_TRUE(driver.Tap(ButtonPath(0)));
+    driver.Step();
+    EXPECT_FALSE(Button(0).speechBubble.Get()->ActiveSelf());
+    EXPECT_FLOAT_EQ(Button(0).gameObject().transform().LocalScale().x, 1.0f);
+}
+
+TEST_F(BarPlayTest, theKeysReachEveryMemberAndReturnClicksIt) {
+    ASSERT_TRUE(ToMap());
+    KeyboardPlayer keys(driver);
+    const int group = run->GroupSize();
+    for (int i = 0; i < group; ++i) {
+        ASSERT_TRUE(keys.TabTo(ButtonPath(i))) << "member " << i << ", at " << keys.Selected();
+    }
+    keys.Key(engine::KeyCode::Return);
+    EXPECT_EQ(Stats().StoredMember(), &Button(group - 1));
+    EXPECT_TRUE(Button(group - 1).thisSpeechBubbleActive);
+    ASSERT_TRUE(keys.TabTo(ButtonPath(0)));
+    keys.Key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(keys.Selected(), ButtonPath(1));
+}
+
+}  // namespace
