@@ -139,15 +139,24 @@ void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
         const float left = static_cast<float>(i) / CM_ActionScreen::kSlotCount;
         engine::RectTransform* slot =
             Area(row, "Slot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.32f, 1});
-        MenuWidgets::Fill(slot, kSlotGround);
+        // Reached by Tab like every control; Return on a filled slot takes its member off.
+        auto* button = slot->gameObject().AddComponent<engine::Button>();
+        button->SetTargetGraphic(MenuWidgets::Fill(slot, kSlotGround));
+        engine::Ref<CM_ActionScreen> self(&screen);
+        button->onClick.AddListener([self, i] {
+            if (CM_ActionScreen* s = self.Get()) s->TakeFromSlot(i);
+        });
         TextIn(slot->gameObject(), "Label", {0, 0}, {1, 0.3f}, 24,
                engine::TextAnchor::MiddleCenter);
         Area(slot->gameObject(), "Placeholder", {0.3f, 0.35f}, {0.7f, 0.9f})
             ->gameObject()
             .AddComponent<engine::Image>()
             ->SetColor(ShellLook::kMuted);
-        TextIn(slot->gameObject(), "Member", {0, 0.3f}, {1, 1}, 26,
+        TextIn(slot->gameObject(), "Member", {0, 0}, {1, 0.3f}, 24,
                engine::TextAnchor::MiddleCenter);
+        PortraitContainer::Create(
+            Area(slot->gameObject(), "Face", {0.2f, 0.32f}, {0.8f, 0.98f})->gameObject(),
+            "Portrait");
         screen.memberSlots.emplace_back(&slot->gameObject());
     }
 }
@@ -207,6 +216,12 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
                 member ? member->gameObject().GetComponent<engine::Text>() : nullptr;
             const auto& placed = i < s->slotMembers.size() ? s->slotMembers[i] : nullptr;
             if (name) name->SetText(placed ? placed->fullName() : std::string());
+            if (engine::Transform* face = slot ? slot->transform().GetChild(3) : nullptr) {
+                face->gameObject().SetActive(placed != nullptr);
+                auto* portrait = face->gameObject().GetComponentInChildren<PortraitContainer>(true);
+                if (placed && portrait)
+                    portrait->Fill(placed->portraitDataSVG, placed->IsMemberInjured());
+            }
             if (engine::Transform* placeholder = slot ? slot->transform().GetChild(1) : nullptr)
                 placeholder->gameObject().SetActive(!placed);
         }
@@ -259,6 +274,7 @@ CM_ActionScreen* BuildActionScreen(engine::RectTransform& canvas) {
     // The mission statistics panel joins here once it exists.
     Area(card, "MissionStats", {0.58f, 0.12f}, {0.97f, 0.29f});
     BuildImpossible(card, *screen);
+    engine::Log::Info("Action\tThe action screen's mission statistics place stays empty for now");
     return screen;
 }
 

@@ -6,6 +6,7 @@
 #include "base/GlobalEvent.h"
 #include "base/RunState.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/DragAndDropItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,8 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "members/PortraitContainer.h"
+#include "planning/CM_MissionInventoryController.h"
+#include "planning/DragAndDropControllerUnit.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 
@@ -27,10 +30,26 @@ bool Same(const std::shared_ptr<MemberData>& a, const std::shared_ptr<MemberData
 
 }  // namespace
 
-void CM_ActionScreen::OnEnable() { Instance = engine::Ref<CM_ActionScreen>(this); }
+void CM_ActionScreen::OnEnable() {
+    Instance = engine::Ref<CM_ActionScreen>(this);
+    // The cells' drops reach the slots through the same operations as the keys.
+    engine::Ref<CM_ActionScreen> self(this);
+    DragAndDropControllerUnit::actionScreen.addMember = [self](const MemberRef& member) {
+        if (CM_ActionScreen* screen = self.Get())
+            screen->PlaceInSlot(screen->FirstFreeSlot(), member);
+    };
+    DragAndDropControllerUnit::actionScreen.removeMember = [self](const MemberRef& member) {
+        CM_ActionScreen* screen = self.Get();
+        if (!screen) return;
+        for (size_t i = 0; i < screen->slotMembers.size(); ++i)
+            if (Same(screen->slotMembers[i], member)) screen->TakeFromSlot(static_cast<int>(i));
+    };
+}
 
 void CM_ActionScreen::OnDisable() {
     if (Instance.Get() == this) Instance = {};
+    DragAndDropControllerUnit::actionScreen.addMember = nullptr;
+    DragAndDropControllerUnit::actionScreen.removeMember = nullptr;
 }
 
 void CM_ActionScreen::OnDestroy() {
@@ -47,7 +66,7 @@ void CM_ActionScreen::InitiateActionScreen(const ActionData::Ref& actionData,
     CM_RecreationalScreen::InitiateActionScreen(actionData, starter, draggedMember);
     ActionObject* action = currentActionObject.Get();
     if (interactable && draggedMember && action && action->actionStartedThisWeek)
-        AddDraggedWithVisualisation(DraggedMember ? DraggedMember() : nullptr);
+        AddDraggedWithVisualisation();
     InitialiseAdditionals();
     Attach_RefreshMember(true);
     UpdateStartButton();
@@ -56,9 +75,18 @@ void CM_ActionScreen::InitiateActionScreen(const ActionData::Ref& actionData,
 
 void CM_ActionScreen::ReOpenExisting(ActionObject& actionObject) {
     CM_RecreationalScreen::ReOpenExisting(actionObject);
+    if (CM_MissionInventoryController* packed = CM_MissionInventoryController::instance.Get())
+        packed->SetActionObject(&actionObject);
     originalMissionInventory = actionObject.missionInventory.Copy();
     originalMemberList = actionObject.involvedMember;
     SlotsFromAction();
+}
+
+ActionObject* CM_ActionScreen::CreateActionObject(const ActionData::Ref& actionData) {
+    ActionObject* action = CM_RecreationalScreen::CreateActionObject(actionData);
+    if (CM_MissionInventoryController* packed = CM_MissionInventoryController::instance.Get())
+        packed->SetActionObject(action);
+    return action;
 }
 
 void CM_ActionScreen::SlotsFromAction() {
@@ -128,7 +156,10 @@ void CM_ActionScreen::RemoveMember(const MemberRef& memberToRemove) {
     UpdateActionText();
 }
 
-void CM_ActionScreen::AddDraggedWithVisualisation(const MemberRef& dragged) {
+void CM_ActionScreen::AddDraggedWithVisualisation() {
+    DragAndDropItem* item = DragAndDropItem::draggedItem.Get();
+    DragAndDropMember* button = item ? item->MemberButton() : nullptr;
+    MemberRef dragged = button ? button->DraggedMember() : nullptr;
     ActionObject* action = currentActionObject.Get();
     if (!action || !dragged || action->involvedMember.size() > 2) return;
     PlaceInSlot(FirstFreeSlot(), dragged);
@@ -293,10 +324,8 @@ void CM_ActionScreen::UpdateTexts() {
 }
 
 void CM_ActionScreen::ClickConfirmButton() {
-    if (ActionObject* action = currentActionObject.Get()) {
-        ToggleFoldOuts(false);
+    if (ActionObject* action = currentActionObject.Get())
         action->additionalChars = involvedNonMemberChars;
-    }
     CM_RecreationalScreen::ClickConfirmButton();
     Attach_RefreshMember(false);
     SlotsChanged.Raise();
@@ -312,11 +341,6 @@ void CM_ActionScreen::ClickNeutralCloseButton() {
 }
 
 void CM_ActionScreen::CancelActionScreen() {
-    if (!currentActionObject) {
-        CloseScreen();
-        return;
-    }
-    ToggleFoldOuts(false);
     CM_RecreationalScreen::CancelActionScreen();
     Attach_RefreshMember(false);
     slotMembers.assign(kSlotCount, nullptr);

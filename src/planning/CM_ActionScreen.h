@@ -17,8 +17,6 @@ public:
     static constexpr int kSlotCount = ActionObject::MAX_involvedMember;
 
     static inline engine::Ref<CM_ActionScreen> Instance;
-    // The member of the drag in progress, which the member bar answers; none without a drag.
-    static inline std::function<MemberRef()> DraggedMember;
 
     engine::Ref<engine::Text> missionInventoryText;
     // Each slot: its label is the first text among its children; a member placed in it is
@@ -38,6 +36,7 @@ public:
     void InitiateActionScreen(const ActionData::Ref& actionData, CM_ActionMarker& starter,
                               bool draggedMember) override;
     void ReOpenExisting(ActionObject& actionObject) override;
+    ActionObject* CreateActionObject(const ActionData::Ref& actionData) override;
     void ClickConfirmButton() override;
     void ClickNeutralCloseButton() override;
     void CancelActionScreen() override;
@@ -51,7 +50,8 @@ public:
     bool PlaceInSlot(int slot, const MemberRef& member);
     bool TakeFromSlot(int slot);
     int FirstFreeSlot() const;
-    void AddDraggedWithVisualisation(const MemberRef& dragged);
+    // The member of the drag in progress goes into the first free slot.
+    void AddDraggedWithVisualisation();
     void InitialiseAdditionals();
     void Attach_RefreshMember(bool connect);
     void RestoreOriginalMemberList();

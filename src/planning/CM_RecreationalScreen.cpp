@@ -23,6 +23,7 @@
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "members/PortraitContainer.h"
+#include "planning/MissionFoldOutManager.h"
 #include "ui/TutorialManager.h"
 #include "ui/UI_Management.h"
 
@@ -342,7 +343,10 @@ void CM_RecreationalScreen::FillPortraits() {
 
 void CM_RecreationalScreen::PlayClickSound() { SoundManager::Play(SoundManager::UI::MouseClick); }
 
-void CM_RecreationalScreen::ToggleFoldOuts(bool) {}
+void CM_RecreationalScreen::ToggleFoldOuts(bool open) {
+    if (MissionFoldOutManager* foldOuts = MissionFoldOutManager::Instance())
+        foldOuts->ToggleFoldOuts(open);
+}
 
 void CM_RecreationalScreen::CloseScreen() { UI_Management::Close(this); }
 
@@ -351,14 +355,20 @@ void CM_RecreationalScreen::ReleaseAction() {
     if (RunState* run = RunState::Current()) run->currentActionObject = {};
 }
 
-void CM_RecreationalScreen::ClickConfirmButton() {
+ActionObject* CM_RecreationalScreen::BeginExit() {
     ActionObject* action = currentActionObject.Get();
     if (!action) {
         CloseScreen();
-        return;
+        return nullptr;
     }
     PlayClickSound();
     ToggleFoldOuts(false);
+    return action;
+}
+
+void CM_RecreationalScreen::ClickConfirmButton() {
+    ActionObject* action = BeginExit();
+    if (!action) return;
     if (CM_ActionMarker* marker = actionMarker.Get())
         marker->connectedActionObject = engine::Ref<ActionObject>(action);
     RunState* run = RunState::Current();
@@ -404,13 +414,8 @@ void CM_RecreationalScreen::RemoveAllCurrentMember() {
 }
 
 void CM_RecreationalScreen::CancelActionScreen() {
-    ActionObject* action = currentActionObject.Get();
-    if (!action) {
-        CloseScreen();
-        return;
-    }
-    PlayClickSound();
-    ToggleFoldOuts(false);
+    ActionObject* action = BeginExit();
+    if (!action) return;
     if (action->actionStartedThisWeek) action->RefundMissionInventory();
     RemoveAllCurrentMember();
     ReleaseAction();

@@ -99,6 +99,9 @@ protected:
 
     // Hides the screen through the screen manager and lets the member bar show its skills.
     void CloseScreen();
+    // The action an exit works on, with the click and the fold-outs put away; without one the
+    // exit only closes the screen.
+    ActionObject* BeginExit();
     void FillPortraits();
     void ShowLocationPicture();
     void ToggleFoldOuts(bool open);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ScreenFixture.h"
+#include "planning/MissionFoldOutManager.h"
 #include "ui/MenueBase_VOVER.h"
 
 namespace {
@@ -208,6 +209,32 @@ TEST_F(ActionScreenFaultTest, anInventoryOpenedOverAnActionBeingEditedLeavesTheS
     UI_Management::Open(window);
     EXPECT_TRUE(window->IsVisible());
     EXPECT_TRUE(screens.action->IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The group inventory as the fold-outs open and close it.
+class FoldOutWindow : public engine::Behaviour, public CityMapWindow {
+public:
+    bool open = false;
+    void Open() override { open = true; }
+    void Close() override { open = false; }
+};
+
+TEST_F(ActionScreenFaultTest, confirmingARecreationalMissionFoldsTheInventoryAwayFromTheMap) {
+    AddMember();
+    AddMember();
+    Row(Key::GO_DANCING, Type::Recreational);
+    auto* window = engine::GameObject::Create("GroupInventory")->AddComponent<FoldOutWindow>();
+    UI_CityMap::instance->Inventory = engine::Ref<engine::Behaviour>(window);
+    engine::GameObject::Create("FoldOuts")->AddComponent<MissionFoldOutManager>();
+    Open(Key::GO_DANCING);
+    ASSERT_TRUE(window->open) << "the fold-outs open with the screen";
+    screens.recreational->ClickConfirmButton();
+    EXPECT_FALSE(window->open);
+    EXPECT_NE(ActionOf(Key::GO_DANCING), nullptr);
 }
 
 }  // namespace

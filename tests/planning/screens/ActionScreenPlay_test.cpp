@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "KeyboardPlayer.h"
+#include "ScreenFixture.h"
 #include "base/GameIO.h"
 #include "base/VOVER_Scene.h"
 #include "base/actions/ActionObject.h"
@@ -41,7 +43,6 @@ protected:
         engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
     }
     void TearDown() override {
-        CM_ActionScreen::DraggedMember = nullptr;
         DragAndDropItem::draggedItem = {};
         if (HasFailure())
             for (const auto& entry : log.Entries())
@@ -137,10 +138,7 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     EXPECT_EQ(group[2]->GetCurrentActionObject(), nullptr);
 
     // A member dragged from the bar and let go over a marker.
-    auto* drag = engine::GameObject::Create("DraggedMember")->AddComponent<DragAndDropItem>();
-    drag->type = DragAndDropItem::Type::Member;
-    DragAndDropItem::draggedItem = engine::Ref<DragAndDropItem>(drag);
-    CM_ActionScreen::DraggedMember = [&group] { return group[2]; };
+    DraggedButton::Start(group[2]);
     Open(Key::FIND_MEMBER);
     DragAndDropItem::draggedItem = {};
     ASSERT_TRUE(screen.IsVisible());
@@ -148,6 +146,17 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
     ASSERT_NE(ActionOf(Key::FIND_MEMBER), nullptr);
     EXPECT_EQ(group[2]->GetCurrentActionObject(), ActionOf(Key::FIND_MEMBER));
+
+    // By keys alone: Return on a filled slot takes its member off, Escape leaves as before.
+    Open(Key::WRITE_FLYER);
+    ASSERT_TRUE(screen.IsVisible());
+    KeyboardPlayer keys(driver);
+    ASSERT_TRUE(keys.Use(std::string(kCard) + "MemberSlots/Slot2")) << KeyboardPlayer::Selected();
+    EXPECT_EQ(group[1]->GetCurrentActionObject(), nullptr);
+    EXPECT_EQ(screen.slotMembers[1], nullptr);
+    keys.Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(screen.IsVisible());
+    EXPECT_EQ(group[1]->GetCurrentActionObject(), write) << "the back key keeps the action";
 
     // Leaving for the main menu with the screen open and a member moved.
     Open(Key::WRITE_FLYER);

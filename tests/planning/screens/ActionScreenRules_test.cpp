@@ -146,7 +146,7 @@ TEST_F(ActionScreenSlotTest, aMemberDraggedOntoTheMarkerLandsInTheFirstFreeSlotU
     for (int i = 0; i < 4; ++i) AddMember();
     Row(Key::PRINT_FLYER, Type::Normal, 1);
     MemberRef dragged = members[3];
-    CM_ActionScreen::DraggedMember = [&dragged] { return dragged; };
+    DraggedButton& drag = DraggedButton::Start(dragged);
     Open(Key::PRINT_FLYER, true);
     EXPECT_EQ(screens.action->slotMembers[0], dragged);
     ASSERT_TRUE(screens.action->TakeFromSlot(0));
@@ -159,13 +159,12 @@ TEST_F(ActionScreenSlotTest, aMemberDraggedOntoTheMarkerLandsInTheFirstFreeSlotU
     ASSERT_TRUE(screens.action->PlaceInSlot(2, members[1]));
     screens.action->ClickConfirmButton();
 
-    dragged = members[2];
+    drag.member = members[2];
     Open(Key::PRINT_FLYER, true);
     ActionObject* action = ActionOf(Key::PRINT_FLYER);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->involvedMember.size(), 3u);
     EXPECT_EQ(members[2]->GetCurrentActionObject(), nullptr) << "a full action takes no more";
-    CM_ActionScreen::DraggedMember = nullptr;
 }
 
 TEST_F(ActionScreenSlotTest, aNeutralCloseAfterSwappingPutsTheSameMembersBack) {
@@ -228,6 +227,27 @@ TEST_F(ActionScreenSlotTest, moreActiveMembersThanPortraitsAreLoggedAndTheRestSt
                                  std::to_string(portraits + 1) + " is not shown"));
     for (const auto& portrait : screens.recreational->memberPortraits)
         EXPECT_TRUE(portrait->gameObject().Parent()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionScreenSlotTest, anActionWithMoreMembersThanSlotsIsLoggedAndFillsEverySlot) {
+    for (int i = 0; i < CM_ActionScreen::kSlotCount + 1; ++i) AddMember();
+    Row(Key::PRINT_FLYER, Type::Normal, 1);
+    ActionObject* loaded = ActionObject::Create(Key::PRINT_FLYER);
+    loaded->Initialise(run->FindActionData(Key::PRINT_FLYER));
+    for (const MemberRef& member : members) member->AddMemberToAction(*loaded);
+    Open(Key::PRINT_FLYER);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Action\tPRINT_FLYER: more members (4) than slots (3)"));
+    ASSERT_EQ(screens.action->slotMembers.size(), static_cast<size_t>(CM_ActionScreen::kSlotCount));
+    for (int i = 0; i < CM_ActionScreen::kSlotCount; ++i)
+        EXPECT_EQ(screens.action->slotMembers[static_cast<size_t>(i)],
+                  members[static_cast<size_t>(i)]);
+    screens.action->ClickNeutralCloseButton();
+    EXPECT_EQ(loaded->involvedMember.size(), members.size()) << "the neutral close keeps them all";
 }
 
 }  // namespace

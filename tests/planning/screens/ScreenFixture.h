@@ -8,6 +8,7 @@
 
 #include "base/actions/ActionObject.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/DragAndDropItem.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,28 @@
 #include "ui/TutorialManager.h"
 #include "ui/UI_Management.h"
 #include "ui/UserInput.h"
+
+// A member button of the bar as far as a drag reads it.
+class DraggedButton : public engine::Behaviour, public DragAndDropMember {
+public:
+    std::shared_ptr<MemberData> member;
+    std::shared_ptr<MemberData> DraggedMember() const override { return member; }
+    void TakeMember(const std::shared_ptr<MemberData>& m) override { member = m; }
+    void SetDragAndDrop(bool) override {}
+    void SetAllowedToTalk(bool) override {}
+    void HideTooltip() override {}
+
+    // A drag of this member that is still running.
+    static DraggedButton& Start(const std::shared_ptr<MemberData>& dragged) {
+        engine::GameObject* object = engine::GameObject::Create("DraggedMember");
+        auto* item = object->AddComponent<DragAndDropItem>();
+        item->type = DragAndDropItem::Type::Member;
+        auto* button = object->AddComponent<DraggedButton>();
+        button->member = dragged;
+        DragAndDropItem::draggedItem = engine::Ref<DragAndDropItem>(item);
+        return *button;
+    }
+};
 
 // Both action screens as the chapter scene builds them, over a run with rows, members and
 // items the test gives.
@@ -52,6 +75,7 @@ public:
     ~ScreenFixture() {
         MarkerServices::Reset();
         UserInput::hooks = {};
+        DragAndDropItem::draggedItem = {};
     }
 
     void BuildScreens() {
