@@ -1,9 +1,13 @@
 #include "citymap/MapCards.h"
 
 #include "citymap/ActionMarkerTooltip.h"
+#include "citymap/LocationMarkerTooltip.h"
 
 namespace MapCards {
 
-void Build(engine::GameObject& canvas) { ActionMarkerTooltip::Build(canvas); }
+void Build(engine::GameObject& canvas) {
+    ActionMarkerTooltip::Build(canvas);
+    LocationMarkerTooltip::Build(canvas);
+}
 
 }  // namespace MapCards
