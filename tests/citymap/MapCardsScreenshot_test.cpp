@@ -8,9 +8,11 @@
 #include "citymap/ActionMarkerTooltip.h"
 #include "citymap/CM_LocationMarker.h"
 #include "citymap/LocationMarkerTooltip.h"
+#include "citymap/MapTooltip.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
@@ -134,6 +136,37 @@ TEST_P(MapCardsScreenshotTest, theHideoutCardShowsItsSuppliesAndTheHiddenPeople)
         Shoot("hideoutcard", language);
     }
     CM_LocationMarker::HideoutIn = {};
+}
+
+TEST_P(MapCardsScreenshotTest, theDistrictCardShowsTheFirstItemsItHasSlotsFor) {
+    using Item = ItemData::ItemKey;
+    engine::RectTransform* canvas =
+        MenuWidgets::Canvas("MapCardsCanvas", 30, engine::SceneManager::GetActiveScene());
+    MenuWidgets::Fill(MenuWidgets::Stretched("Map", canvas->gameObject()),
+                      {0.55f, 0.60f, 0.52f, 1});
+    MapTooltip& card = MapTooltip::Build(canvas->gameObject());
+    driver.MoveMouse({GetParam().width * 0.1f, GetParam().height * 0.95f});
+    auto shownSlots = [&card] {
+        int shown = 0;
+        for (const auto& slot : card.itemIcons) shown += slot->gameObject().ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    MapTooltip::Show(keys::DistrictKey::WEDDING, {Item::PAPER, Item::PAINT}, nullptr);
+    EXPECT_EQ(shownSlots(), 2);
+    EXPECT_TRUE(card.icon->Enabled()) << "the morale picture stands in for a district picture";
+    for (Language language : kEveryLanguage) {
+        ASSERT_TRUE(SwitchTo(language)) << engine::Enum<Language>::Name(language);
+        MapTooltip::Show(keys::DistrictKey::WEDDING,
+                         {Item::PAPER, Item::PAINT, Item::MONEY, Item::BOOKS, Item::INTEL},
+                         nullptr);
+        driver.AdvanceSeconds(0.6);
+        ASSERT_TRUE(card.Visible());
+        EXPECT_EQ(shownSlots(), static_cast<int>(MapTooltip::kItemSlots));
+        for (const engine::Ref<engine::Text>* field : {&card.titleWithIcon, &card.description})
+            EXPECT_TRUE(Fits(*field))
+                << engine::Enum<Language>::Name(language) << ": " << (*field)->GetText();
+        Shoot("districtcard", language);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, MapCardsScreenshotTest,

@@ -17,6 +17,7 @@
 #include "citymap/LocationMarkerTooltip.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/MapCardLook.h"
+#include "citymap/MapTooltip.h"
 #include "citymap/MarkerPlacement.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
@@ -403,6 +404,57 @@ TEST_F(LocationCardTest, aPlaceWithoutItsOwnIconGoesBackToTheCardsIcon) {
     marker->iconTooltipTitle = nullptr;
     card->SetBase(*marker);
     EXPECT_EQ(card->titleIcon->VectorImage(), engine::Picture::Of(card->defaultTitleIcon));
+}
+
+class DistrictCardTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    engine::LogCapture log;
+    MapTooltip* card = nullptr;
+
+    void SetUp() override {
+        world.AddController();
+        world.driver.Step();
+        auto* canvas = engine::RectTransform::CreateObject("Canvas", nullptr);
+        canvas->gameObject().AddComponent<engine::Canvas>();
+        card = &MapTooltip::Build(canvas->gameObject());
+        world.driver.Step();
+    }
+};
+
+TEST_F(DistrictCardTest, aRequestShowsAfterHalfASecondUnlessHiddenBefore) {
+    MapTooltip::Show(keys::DistrictKey::WEDDING, {}, nullptr);
+    world.driver.AdvanceSeconds(0.3);
+    EXPECT_FALSE(card->Visible());
+    MapTooltip::Hide();
+    world.driver.AdvanceSeconds(0.5);
+    EXPECT_FALSE(card->Visible()) << "hidden within the delay, never shown";
+
+    MapTooltip::Show(keys::DistrictKey::WEDDING, {}, nullptr);
+    world.driver.AdvanceSeconds(0.6);
+    EXPECT_TRUE(card->Visible());
+    EXPECT_EQ(card->titleNoIcon->GetText(),
+              LocalisationVariables::District(keys::DistrictKey::WEDDING));
+    MapTooltip::Hide();
+    EXPECT_FALSE(card->Visible());
+}
+
+TEST_F(DistrictCardTest, aPictureMovesTheTitleBesideItAndWithoutACardNothingShows) {
+    auto picture = engine::VectorImage::FromMemory(
+        "district", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"/>");
+    MapTooltip::Show(keys::DistrictKey::MITTE, {}, picture);
+    EXPECT_TRUE(card->icon->Enabled());
+    EXPECT_TRUE(card->titleWithIcon->Enabled());
+    EXPECT_FALSE(card->titleNoIcon->Enabled());
+    EXPECT_EQ(card->icon->VectorImage(), engine::Picture::Of(picture));
+
+    engine::DestroyImmediate(&card->gameObject());
+    EXPECT_EQ(MapTooltip::instance.Get(), nullptr);
+    const size_t before = log.Count(engine::LogLevel::Warning);
+    MapTooltip::Show(keys::DistrictKey::MITTE, {}, picture);
+    MapTooltip::Hide();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), before + 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No Instance of MapTooltip"));
 }
 
 }  // namespace
