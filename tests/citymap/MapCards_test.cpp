@@ -26,6 +26,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/VectorImage.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CircleCollider2D.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
@@ -404,6 +405,33 @@ TEST_F(LocationCardTest, aPlaceWithoutItsOwnIconGoesBackToTheCardsIcon) {
     marker->iconTooltipTitle = nullptr;
     card->SetBase(*marker);
     EXPECT_EQ(card->titleIcon->VectorImage(), engine::Picture::Of(card->defaultTitleIcon));
+}
+
+TEST_F(MarkerCardInputTest, aRestingMouseOnTheGroupsPlaceShowsItsCardAndAFingerDoesNot) {
+    auto* canvas = engine::RectTransform::CreateObject("PlaceCanvas", nullptr);
+    canvas->gameObject().AddComponent<engine::Canvas>();
+    LocationMarkerTooltip& placeCard = LocationMarkerTooltip::Build(canvas->gameObject());
+    engine::GameObject* placeObject = engine::GameObject::Create("Hideout");
+    placeObject->transform().SetPosition({3, 0, 0});
+    placeObject->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+    auto* place = placeObject->AddComponent<CM_LocationMarker>();
+    place->type = keys::LocationType::Hideout;
+    world.driver.Step();
+    engine::Vector3 at = camera->WorldToScreenPoint({3, 0, 0});
+    const engine::Vector2 onPlace{at.x, at.y};
+
+    world.driver.MoveMouse(onPlace);
+    world.driver.AdvanceSeconds(0.1);
+    EXPECT_FALSE(placeCard.Visible());
+    world.driver.AdvanceSeconds(0.3);
+    EXPECT_TRUE(placeCard.Visible());
+    EXPECT_FALSE(placeCard.title->GetText().empty());
+    world.driver.MoveMouse({2, 2});
+    EXPECT_FALSE(placeCard.Visible());
+
+    world.driver.TapAt(onPlace);
+    world.driver.AdvanceSeconds(0.5);
+    EXPECT_FALSE(placeCard.Visible());
 }
 
 class DistrictCardTest : public ::testing::Test {
