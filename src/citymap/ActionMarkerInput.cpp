@@ -4,6 +4,7 @@
 
 #include "citymap/ActionMarkerColliderController.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/CM_LocationMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/MapCameraController.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,7 @@ void ActionMarkerInput::Update() {
 
 void ActionMarkerInput::OnDisable() {
     Leave();
+    HoverPlace(nullptr, 0);
     Exit(highlighted.Get());
     highlighted = {};
 }
@@ -41,6 +43,26 @@ void ActionMarkerInput::OnDisable() {
 void ActionMarkerInput::Leave() {
     Exit(over_.Get());
     over_ = {};
+}
+
+CM_LocationMarker* ActionMarkerInput::LocationAt(engine::Vector2 world) {
+    engine::Collider2D* front = engine::Physics2D::OverlapPoint(world);
+    return front ? front->GetComponent<CM_LocationMarker>() : nullptr;
+}
+
+void ActionMarkerInput::HoverPlace(CM_LocationMarker* place, float deltaTime) {
+    if (place != place_.Get()) {
+        if (placeShown_) CityMapController::Tooltip_Location_Show.Raise(false);
+        place_ = engine::Ref<CM_LocationMarker>(place);
+        placeRest_ = 0;
+        placeShown_ = false;
+    }
+    if (!place || placeShown_) return;
+    placeRest_ += deltaTime;
+    if (placeRest_ < kPlaceCardDelay) return;
+    placeShown_ = true;
+    CityMapController::Tooltip_Location_Base.Raise(*place);
+    CityMapController::Tooltip_Location_Show.Raise(true);
 }
 
 void ActionMarkerInput::Exit(CM_ActionMarker* marker) {
@@ -90,6 +112,12 @@ void ActionMarkerInput::PointerFrame(float deltaTime) {
         Leave();
         over_ = engine::Ref<CM_ActionMarker>(hit);
     }
+    CM_LocationMarker* place = nullptr;
+    if (!hit && present && camera && Input::TouchCount() == 0) {
+        engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+        place = LocationAt({world.x, world.y});
+    }
+    HoverPlace(place, deltaTime);
     if (!hit) return;
     hit->PointerOver(pressed, held, released, deltaTime);
     // A finger has no hover, so only the mouse asks for the marker's card.

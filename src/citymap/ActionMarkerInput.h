@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 
 class CM_ActionMarker;
+class CM_LocationMarker;
 
 // Turns the pointer and the keyboard into the markers' pointer-over and pointer-exit calls.
 // Mouse button 0 and the first touch press, hold and release alike; a mouse without a button
@@ -18,6 +19,9 @@ public:
 
     // The marker whose touch area is frontmost at a world point, or none.
     static CM_ActionMarker* MarkerAt(engine::Vector2 world);
+    static CM_LocationMarker* LocationAt(engine::Vector2 world);
+    // Seconds a mouse rests on one of the group's places before its card shows.
+    static constexpr float kPlaceCardDelay = 0.25f;
 
 protected:
     void Update() override;
@@ -32,7 +36,11 @@ private:
     void Exit(CM_ActionMarker* marker);
     // Once per stay: the card shows after the marker's delay.
     void AskCard(CM_ActionMarker& marker);
+    void HoverPlace(CM_LocationMarker* place, float deltaTime);
 
     engine::Ref<CM_ActionMarker> over_;
     engine::Ref<CM_ActionMarker> card_;
+    engine::Ref<CM_LocationMarker> place_;
+    float placeRest_ = 0;
+    bool placeShown_ = false;
 };

@@ -27,9 +27,10 @@ using Look = engine::GlyphStyle;
 constexpr float kIcon = 72;
 constexpr float kRow = 36;
 constexpr float kRowsTop = 112;
-constexpr float kValueLeft = 300;
+constexpr float kValueLeft = 350;
 constexpr float kSlotIcon = 44;
-constexpr float kHeight = kRowsTop + 5 * kRow + 2 * kSlotIcon + 3 * MapCardLook::kPadding;
+constexpr float kHeight = kRowsTop + 5 * kRow + 2 * kSlotIcon + 2 * MapCardLook::kPadding;
+constexpr float kUnknownHeight = kRowsTop + 2 * kRow + MapCardLook::kPadding;
 
 template <typename T>
 void Enable(const engine::Ref<T>& element, bool on) {

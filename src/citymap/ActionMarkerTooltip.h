@@ -24,7 +24,7 @@ class Text;
 class ActionMarkerTooltip : public engine::Behaviour {
 public:
     static constexpr size_t kCostSlots = 3;
-    static constexpr float kWidth = 560;
+    static constexpr float kWidth = 620;
 
     engine::Ref<engine::GameObject> tooltipCard;
     keys::ActionKey lastShown = keys::ActionKey::NONE;

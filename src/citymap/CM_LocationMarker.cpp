@@ -11,3 +11,8 @@ void CM_LocationMarker::Initialise(CM_ActionMarker& generating, Type markerType)
                          engine::Enum<keys::ActionKey>::Name(generating.m_Action));
     transform().SetPosition(generating.transform().Position());
 }
+
+std::optional<HideoutShown> CM_LocationMarker::hideOut() const {
+    if (type != Type::Hideout || !HideoutIn) return std::nullopt;
+    return HideoutIn(district);
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/keys/DistrictKey.h"
 #include "base/keys/LocationMarker.h"
@@ -9,6 +13,16 @@
 #include "engine/core/Object.h"
 
 class CM_ActionMarker;
+class MemberData;
+namespace engine {
+class VectorImage;
+}
+
+// What the location card shows of a hideout: its supplies and the people hidden in it.
+struct HideoutShown {
+    float suppliedWeeks = 0;
+    std::vector<std::shared_ptr<MemberData>> inhabitants;
+};
 
 // A special place on the city map; type and status key its messages ("Place_<Type>_<Status>").
 // A rented hideout or workshop stands where the action marker that rented it stood.
@@ -20,6 +34,13 @@ public:
     Type type{};
     keys::DistrictKey district = keys::DistrictKey::MITTE;
     engine::Ref<CM_ActionMarker> generatingActionMarker;
+    StatusElement currentStatus = StatusElement::Description;
+    // The card's title icon for this place; none keeps the card's own.
+    std::shared_ptr<engine::VectorImage> iconTooltipTitle;
+
+    // The hideout of a district, from the hideouts' owner above the map; none without one.
+    static inline std::function<std::optional<HideoutShown>(keys::DistrictKey)> HideoutIn;
+    std::optional<HideoutShown> hideOut() const;
 
     // Takes the place, district and name of the marker that made it.
     void Initialise(CM_ActionMarker& generating, Type markerType);

@@ -9,6 +9,7 @@
 #include "citymap/ActionMarkerBuilder.h"
 #include "citymap/ActionMarkerInput.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/CM_LocationMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/CityMapServices.h"
 #include "citymap/MapCards.h"
@@ -148,6 +149,12 @@ void ConnectServices() {
     CityMapServices::RunCanvas = []() -> engine::Canvas* {
         DataController* controller = DataController::instance.Get();
         return controller ? controller->Canvas() : nullptr;
+    };
+    CM_LocationMarker::HideoutIn = [](keys::DistrictKey district) -> std::optional<HideoutShown> {
+        HideoutController* hideouts = HideoutController::instance.Get();
+        HideoutController::HideOut* hideOut = hideouts ? hideouts->GetHideOut(district) : nullptr;
+        if (!hideOut) return std::nullopt;
+        return HideoutShown{hideOut->suppliedWeeks, hideOut->InhabitingMembers()};
     };
 }
 

@@ -12,21 +12,30 @@
 #include "citymap/ActionMarkerInput.h"
 #include "citymap/ActionMarkerTooltip.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/CM_LocationMarker.h"
 #include "citymap/CityMapController.h"
+#include "citymap/LocationMarkerTooltip.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/MapCardLook.h"
+#include "citymap/MapTooltip.h"
 #include "citymap/MarkerPlacement.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/io/VectorImage.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CircleCollider2D.h"
 #include "engine/render/Collider2D.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
+#include "localisation/LocalisationVariables.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -278,6 +287,202 @@ TEST_F(MarkerCardInputTest, aRestingMouseShowsTheCardLeavingHidesItAndAFingerNev
     world.driver.TapAt(MarkerOnScreen());
     world.driver.AdvanceSeconds(0.5);
     EXPECT_FALSE(card->Visible());
+}
+
+// The location card with messages carrying the district and amount tokens.
+class LocationCardTest : public ::testing::Test {
+protected:
+    using Status = keys::LocationStatus;
+    using Type = keys::LocationType;
+    TestWorld world;
+    engine::LogCapture log;
+    LocationMarkerTooltip* card = nullptr;
+    CM_LocationMarker* marker = nullptr;
+    std::optional<HideoutShown> hideout;
+
+    void SetUp() override {
+        world.AddController();
+        world.driver.Step();
+        LocalisationTexts& texts = Localisation::texts();
+        texts.locationMessages.emplace();
+        auto& hideoutRow = (*texts.locationMessages)[static_cast<size_t>(Type::Hideout) - 1];
+        hideoutRow[static_cast<size_t>(Status::Title)] = "Cellar in {district}";
+        hideoutRow[static_cast<size_t>(Status::Active)] = "Food for {amount} weeks.";
+        hideoutRow[static_cast<size_t>(Status::Inactive)] = "Empty, stocked for {amount} weeks.";
+        hideoutRow[static_cast<size_t>(Status::InNeed)] = "Runs short in {district}.";
+        auto& workshopRow = (*texts.locationMessages)[static_cast<size_t>(Type::Workshop) - 1];
+        workshopRow[static_cast<size_t>(Status::Title)] = "Workshop";
+        workshopRow[static_cast<size_t>(Status::Active)] = "Presses run for {amount} weeks.";
+        auto* canvas = engine::RectTransform::CreateObject("Canvas", nullptr);
+        canvas->gameObject().AddComponent<engine::Canvas>();
+        card = &LocationMarkerTooltip::Build(canvas->gameObject());
+        marker = engine::GameObject::Create("Place")->AddComponent<CM_LocationMarker>();
+        marker->district = keys::DistrictKey::WEDDING;
+        CM_LocationMarker::HideoutIn = [this](keys::DistrictKey district) {
+            return district == keys::DistrictKey::WEDDING ? hideout : std::nullopt;
+        };
+        world.driver.Step();
+    }
+    void TearDown() override {
+        CM_LocationMarker::HideoutIn = {};
+        Localisation::texts() = LocalisationTexts{};
+    }
+
+    static std::shared_ptr<MemberData> Person(const std::string& sur, const std::string& last) {
+        auto person = std::make_shared<MemberData>();
+        person->surName = sur;
+        person->lastName = last;
+        return person;
+    }
+    int ShownSlots() const {
+        int shown = 0;
+        for (const auto& slot : card->hiddenSlots) shown += slot.slot->ActiveSelf() ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST_F(LocationCardTest, titleAndDescriptionFollowTypeAndStatusWithTheDistrictNamed) {
+    struct Case {
+        Type type;
+        Status status;
+        float weeks;
+        bool withHideout;
+        std::string description;
+        bool supplies;
+    };
+    const std::string wedding = LocalisationVariables::District(keys::DistrictKey::WEDDING);
+    const std::vector<Case> cases = {
+        {Type::Hideout, Status::InNeed, 0.5f, true, "Runs short in " + wedding + ".", true},
+        {Type::Hideout, Status::Inactive, 2, true, "Empty, stocked for 2 weeks.", true},
+        {Type::Hideout, Status::Active, 1.5f, true, "Food for 1.5 weeks.", true},
+        {Type::Hideout, Status::Active, 0, false, "Food for {amount} weeks.", false},
+        {Type::Workshop, Status::Active, 3, true, "Presses run for {amount} weeks.", false},
+    };
+    for (const Case& c : cases) {
+        marker->type = c.type;
+        marker->currentStatus = c.status;
+        hideout.reset();
+        if (c.withHideout) hideout = HideoutShown{c.weeks, {}};
+        card->SetBase(*marker);
+        EXPECT_EQ(card->description->GetText(), c.description);
+        EXPECT_EQ(card->suppliedWeeksText->gameObject().ActiveSelf(), c.supplies) << c.description;
+        if (!c.supplies) EXPECT_EQ(card->suppliedWeeksValue->GetText(), "");
+        EXPECT_FALSE(card->hiddenCharactersContainer->ActiveSelf()) << "nobody is hidden";
+    }
+    marker->type = Type::Hideout;
+    card->SetBase(*marker);
+    EXPECT_EQ(card->title->GetText(), "Cellar in " + wedding);
+}
+
+TEST_F(LocationCardTest, portraitSlotsFollowThePeopleHiddenOnEveryFill) {
+    marker->type = Type::Hideout;
+    marker->currentStatus = Status::Active;
+    const std::vector<std::vector<std::string>> fills = {
+        {"Ida", "Kurt"}, {"Ida"}, {"Ida", "Kurt"}, {}, {"Ida", "Kurt", "Lene", "Max", "Otto"}};
+    for (const auto& names : fills) {
+        hideout = HideoutShown{2, {}};
+        for (const std::string& name : names) hideout->inhabitants.push_back(Person(name, "Roth"));
+        card->SetBase(*marker);
+        EXPECT_EQ(card->suppliedWeeksValue->GetText(), "2");
+        EXPECT_EQ(card->hiddenCharactersContainer->ActiveSelf(), !names.empty());
+        if (names.empty()) continue;
+        const int expected =
+            std::min<int>(static_cast<int>(names.size()), LocationMarkerTooltip::kPortraitSlots);
+        EXPECT_EQ(ShownSlots(), expected) << names.size() << " hidden";
+        EXPECT_EQ(card->hiddenSlots[0].name->GetText(), "Ida Roth");
+    }
+}
+
+TEST_F(LocationCardTest, aPlaceWithoutItsOwnIconGoesBackToTheCardsIcon) {
+    marker->type = Type::Workshop;
+    marker->iconTooltipTitle = engine::VectorImage::FromMemory(
+        "own", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"/>");
+    card->defaultTitleIcon = engine::VectorImage::FromMemory(
+        "default", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\"/>");
+    ASSERT_TRUE(marker->iconTooltipTitle && card->defaultTitleIcon);
+    card->SetBase(*marker);
+    EXPECT_EQ(card->titleIcon->VectorImage(), engine::Picture::Of(marker->iconTooltipTitle));
+    marker->iconTooltipTitle = nullptr;
+    card->SetBase(*marker);
+    EXPECT_EQ(card->titleIcon->VectorImage(), engine::Picture::Of(card->defaultTitleIcon));
+}
+
+TEST_F(MarkerCardInputTest, aRestingMouseOnTheGroupsPlaceShowsItsCardAndAFingerDoesNot) {
+    auto* canvas = engine::RectTransform::CreateObject("PlaceCanvas", nullptr);
+    canvas->gameObject().AddComponent<engine::Canvas>();
+    LocationMarkerTooltip& placeCard = LocationMarkerTooltip::Build(canvas->gameObject());
+    engine::GameObject* placeObject = engine::GameObject::Create("Hideout");
+    placeObject->transform().SetPosition({3, 0, 0});
+    placeObject->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+    auto* place = placeObject->AddComponent<CM_LocationMarker>();
+    place->type = keys::LocationType::Hideout;
+    world.driver.Step();
+    engine::Vector3 at = camera->WorldToScreenPoint({3, 0, 0});
+    const engine::Vector2 onPlace{at.x, at.y};
+
+    world.driver.MoveMouse(onPlace);
+    world.driver.AdvanceSeconds(0.1);
+    EXPECT_FALSE(placeCard.Visible());
+    world.driver.AdvanceSeconds(0.3);
+    EXPECT_TRUE(placeCard.Visible());
+    EXPECT_FALSE(placeCard.title->GetText().empty());
+    world.driver.MoveMouse({2, 2});
+    EXPECT_FALSE(placeCard.Visible());
+
+    world.driver.TapAt(onPlace);
+    world.driver.AdvanceSeconds(0.5);
+    EXPECT_FALSE(placeCard.Visible());
+}
+
+class DistrictCardTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    engine::LogCapture log;
+    MapTooltip* card = nullptr;
+
+    void SetUp() override {
+        world.AddController();
+        world.driver.Step();
+        auto* canvas = engine::RectTransform::CreateObject("Canvas", nullptr);
+        canvas->gameObject().AddComponent<engine::Canvas>();
+        card = &MapTooltip::Build(canvas->gameObject());
+        world.driver.Step();
+    }
+};
+
+TEST_F(DistrictCardTest, aRequestShowsAfterHalfASecondUnlessHiddenBefore) {
+    MapTooltip::Show(keys::DistrictKey::WEDDING, {}, nullptr);
+    world.driver.AdvanceSeconds(0.3);
+    EXPECT_FALSE(card->Visible());
+    MapTooltip::Hide();
+    world.driver.AdvanceSeconds(0.5);
+    EXPECT_FALSE(card->Visible()) << "hidden within the delay, never shown";
+
+    MapTooltip::Show(keys::DistrictKey::WEDDING, {}, nullptr);
+    world.driver.AdvanceSeconds(0.6);
+    EXPECT_TRUE(card->Visible());
+    EXPECT_EQ(card->titleNoIcon->GetText(),
+              LocalisationVariables::District(keys::DistrictKey::WEDDING));
+    MapTooltip::Hide();
+    EXPECT_FALSE(card->Visible());
+}
+
+TEST_F(DistrictCardTest, aPictureMovesTheTitleBesideItAndWithoutACardNothingShows) {
+    auto picture = engine::VectorImage::FromMemory(
+        "district", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"/>");
+    MapTooltip::Show(keys::DistrictKey::MITTE, {}, picture);
+    EXPECT_TRUE(card->icon->Enabled());
+    EXPECT_TRUE(card->titleWithIcon->Enabled());
+    EXPECT_FALSE(card->titleNoIcon->Enabled());
+    EXPECT_EQ(card->icon->VectorImage(), engine::Picture::Of(picture));
+
+    engine::DestroyImmediate(&card->gameObject());
+    EXPECT_EQ(MapTooltip::instance.Get(), nullptr);
+    const size_t before = log.Count(engine::LogLevel::Warning);
+    MapTooltip::Show(keys::DistrictKey::MITTE, {}, picture);
+    MapTooltip::Hide();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), before + 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No Instance of MapTooltip"));
 }
 
 }  // namespace
