@@ -186,10 +186,7 @@ void DataController::Deserialise(DataController_serialisation& s) {
     }
     if (PlayerEventManager* events = gameObject().GetComponent<PlayerEventManager>())
         events->shownPlayerevents = s.shownPlayerEvents;
-    if (ProgressTracker* tracker = ProgressTracker::instance.Get()) {
-        tracker->playthroughProgress = s.playthroughProgressData;
-        tracker->playthroughProgress.Deserialise();
-    }
+    ProgressTracker::TakeLoadedRecord(s.playthroughProgressData);
 
     moraleChange_InkEvent = s.moraleInkEventChange;
     moraleChange_WeeklyDecline = s.moraleWeeklyDeclineChange;

@@ -27,10 +27,14 @@ public:
     std::string titleMale;
     std::string titleFemale;
     std::string description;
+    // Set once the text table has been read for this record, found a line or not.
+    bool textsRead = false;
 
     const std::shared_ptr<MemberData>& GenericContact() const { return genericContact_; }
     // A person also lends the contact its names; clearing the contact keeps them.
     void SetGenericContact(std::shared_ptr<MemberData> person);
+    // The title by the contact's gender; "(" key ")" when no text gives one.
+    std::string UsedTitle();
     bool HasFixedContact() const { return fixGender != MemberData::Gender::none; }
 
 private:

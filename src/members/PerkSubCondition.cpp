@@ -1,5 +1,7 @@
 #include "members/PerkSubCondition.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "members/PerkCondition.h"
 #include "members/ProgressTracker.h"
@@ -49,4 +51,14 @@ bool PerkSubConditionOR::CheckFullfilled(keys::PerkConditionType condition, int 
         for (const PerkTypeAndID& entry : conditionDuo)
             ProgressTracker::FullfilledSubCondition(entry.condition, entry.appliedID, this);
     return fullfilled;
+}
+
+std::vector<PerkTypeAndID> PerkSubConditionOR::Counted() const {
+    std::vector<PerkTypeAndID> distinct;
+    for (const PerkTypeAndID& entry : conditionDuo)
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const PerkTypeAndID& seen) {
+                return seen.condition == entry.condition && seen.appliedID == entry.appliedID;
+            }))
+            distinct.push_back(entry);
+    return distinct;
 }

@@ -26,6 +26,8 @@ public:
     // The kind's own test for a count of one of its things.
     virtual bool CheckFullfilled(keys::PerkConditionType condition, int elementID,
                                  int currentValue) = 0;
+    // The things whose counts this cell adds up, each once.
+    virtual std::vector<PerkTypeAndID> Counted() const = 0;
     // Tests this cell; answers whether the whole row is met now, with the row's perk.
     bool CheckWholeCondition(keys::PerkConditionType condition, int elementID, int currentValue,
                              keys::PerkKey& key);
@@ -37,6 +39,7 @@ public:
     PerkTypeAndID counted;
     bool CheckFullfilled(keys::PerkConditionType condition, int elementID,
                          int currentValue) override;
+    std::vector<PerkTypeAndID> Counted() const override { return {counted}; }
 };
 
 // A cell naming several things whose counts add up.
@@ -45,4 +48,5 @@ public:
     std::vector<PerkTypeAndID> conditionDuo;
     bool CheckFullfilled(keys::PerkConditionType condition, int elementID,
                          int currentValue) override;
+    std::vector<PerkTypeAndID> Counted() const override;
 };

@@ -5,6 +5,7 @@
 #include "base/VOVER_Const.h"
 #include "base/VOVER_File.h"
 #include "engine/core/Log.h"
+#include "localisation/LocaTable.h"
 #include "members/ProgressTracker.h"
 
 namespace {
@@ -42,11 +43,12 @@ bool ReadBonusKey(PerkBonus& bonus, std::string_view cell, std::string_view file
                 size_t end = cell.find(';', start);
                 std::string_view part =
                     cell.substr(start, end == std::string_view::npos ? cell.npos : end - start);
-                auto token = TableCells::Enum<keys::ActionKey>(part);
-                if (!token)
+                // An unknown token is left out: handed to the group it would be a NONE token.
+                if (auto token = TableCells::Enum<keys::ActionKey>(part))
+                    bonus.actionToken.push_back(*token);
+                else
                     engine::Log::Warning("Perk\t" + key + "\n\tUnknown ActionKey '" +
                                          std::string(part) + "'\n\t" + ShortPath(file));
-                bonus.actionToken.push_back(token.value_or(keys::ActionKey::NONE));
                 if (end == std::string_view::npos) return true;
                 start = end + 1;
             }
@@ -81,12 +83,23 @@ void PerksData::LoadConditions() {
         condition->perkKey = *key;
         std::vector<std::string> cells;
         std::vector<int> amounts;
+        bool readable = true;
         for (const auto& pair : columns) {
             std::string cell(line[pair[0]]);
             if (cell.empty()) continue;
+            // Read as 0, an unreadable amount would unlock the perk at the first count.
+            std::optional<int> amount = TableCells::TryInt(line[pair[1]]);
+            if (!amount) {
+                engine::Log::Warning(
+                    "Perk\t" + KeyName(*key) + ": " + pair[1] + " '" + std::string(line[pair[1]]) +
+                    "' is no whole number; the row is left out.\n\t" + ShortPath(file));
+                readable = false;
+                break;
+            }
             cells.push_back(cell);
-            amounts.push_back(TableCells::Int(line[pair[1]]));
+            amounts.push_back(*amount);
         }
+        if (!readable) continue;
         condition->CreateSubConditions(cells, amounts, stringToPerkSubCondition);
         // A repeated row replaces the earlier one; its sub-conditions must leave the registry with
         // it.
@@ -126,7 +139,14 @@ std::vector<PerksData::PerkKey> PerksData::LoadBonuses(BonusMap& result) {
         }
         bonus->bonusType = *type;
         if (!ReadBonusKey(*bonus, line["BonusKey"], file)) continue;
-        bonus->amount = TableCells::Int(line["Amount"]);
+        std::optional<int> amount = TableCells::TryInt(line["Amount"]);
+        if (!amount) {
+            engine::Log::Warning(
+                "Perk\t" + KeyName(*key) + ": Amount '" + std::string(line["Amount"]) +
+                "' is no whole number; the row is left out.\n\t" + ShortPath(file));
+            continue;
+        }
+        bonus->amount = *amount;
         if (std::string_view gender = line["Gender"]; !gender.empty()) {
             if (auto fixed = TableCells::Enum<MemberData::Gender>(gender))
                 bonus->fixGender = *fixed;
@@ -143,6 +163,38 @@ std::vector<PerksData::PerkKey> PerksData::LoadBonuses(BonusMap& result) {
         result[*key] = bonus;
     }
     return generated;
+}
+
+void PerksData::UpdateTexts(keys::Language language) {
+    const std::string file = VOVER_File::TextIDtoFile(VOVER_File::LocaID::Perk, language);
+    CSVHelper table = LocaTable::Read(VOVER_File::LocaID::Perk, language, "\t");
+    std::string columns[2];
+    for (bool female : {false, true}) {
+        const auto gender = female ? MemberData::Gender::female : MemberData::Gender::male;
+        std::string column = LocaTable::GenderedColumn(
+            table, language, female, VOVER_Const::TABLE_Gendered(keys::Language::English, gender));
+        if (table.Contains(column))
+            columns[female] = column;
+        else
+            engine::Log::Warning("Perk\tNo title column " + column + " in " + ShortPath(file) +
+                                 "; those titles stay unset.\n");
+    }
+    for (auto& [key, bonus] : perkBonus)
+        if (bonus) bonus->textsRead = true;
+    for (const CSVHelper::Line line : table) {
+        auto key = ReadKey(line["ID"], file);
+        if (!key) continue;
+        auto found = perkBonus.find(*key);
+        if (found == perkBonus.end() || !found->second) {
+            engine::Log::Info("Perk\tLocalisation without Bonus-Data: " + KeyName(*key) + "\n\t" +
+                              ShortPath(file));
+            continue;
+        }
+        PerkBonus& bonus = *found->second;
+        bonus.description = LocaTable::LineBreaks(line["Description"]);
+        if (!columns[0].empty()) bonus.titleMale = std::string(line[columns[0]]);
+        if (!columns[1].empty()) bonus.titleFemale = std::string(line[columns[1]]);
+    }
 }
 
 std::vector<PerksData::PerkKey> PerksData::CheckFullfilled(keys::PerkConditionType conditionType,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/keys/Language.h"
 #include "members/PerkBonus.h"
 #include "members/PerkCondition.h"
 
@@ -22,5 +23,6 @@ public:
     void LoadConditions();
     // The keys of the stored rows whose contact is a generated person, in table order.
     static std::vector<PerkKey> LoadBonuses(BonusMap& result);
+    void UpdateTexts(keys::Language language);
     std::vector<PerkKey> CheckFullfilled(keys::PerkConditionType conditionType, int elementID);
 };

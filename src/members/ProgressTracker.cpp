@@ -2,16 +2,38 @@
 
 #include <algorithm>
 
+#include "base/GlobalEvent.h"
 #include "base/RunState.h"
 #include "base/actions/ActionObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "interface/Tooltip.h"
+#include "localisation/Localisation.h"
 #include "members/CharacterGeneratorSVG.h"
 
 namespace {
 
 std::string PerkName(keys::PerkKey key) { return engine::Enum<keys::PerkKey>::Name(key); }
+
+template <class T>
+bool Holds(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Keeps the first of each perk; says so when a save repeated one.
+void DropRepeated(std::vector<keys::PerkKey>& list, std::string_view listName) {
+    std::vector<keys::PerkKey> kept;
+    for (keys::PerkKey perk : list) {
+        if (Holds(kept, perk)) {
+            engine::Log::Warning("Progress	The saved " + std::string(listName) + " repeat " +
+                                 PerkName(perk) + "; it is kept once.\n");
+            continue;
+        }
+        kept.push_back(perk);
+    }
+    list = std::move(kept);
+}
 
 template <class K>
 int CountOf(const std::map<K, int>& counts, int elementID) {
@@ -25,7 +47,24 @@ void ProgressTracker::Awake() {
     engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerComponent);
 }
 
+void ProgressTracker::OnEnable() {
+    languageSubscription_ =
+        GlobalEvent::Change_UpdateLanguage.Subscribe(this, [this] { UpdateLanguage(); });
+}
+
+void ProgressTracker::OnDisable() {
+    GlobalEvent::Change_UpdateLanguage.Unsubscribe(languageSubscription_);
+    languageSubscription_ = 0;
+}
+
 void ProgressTracker::OnDestroy() { engine::ReleaseSingleton(instance, this); }
+
+ProgressTracker* ProgressTracker::CreateLongLived() {
+    if (ProgressTracker* live = instance.Get()) return live;
+    engine::GameObject* holder = engine::GameObject::Create("ProgressTracker");
+    engine::DontDestroyOnLoad(holder);
+    return holder->AddComponent<ProgressTracker>();
+}
 
 void ProgressTracker::ProgressData::Track(ItemData::ItemKey gainedItem, int amount) {
     int total = itemsGained[gainedItem] += amount;
@@ -42,6 +81,31 @@ void ProgressTracker::ProgressData::Track(const ActionData& mission) {
                       " succeeded " + std::to_string(actions) + " times\n\t" +
                       engine::Enum<keys::CategoryKey>::Name(mission.category) + " succeeded " +
                       std::to_string(categories) + " times");
+}
+
+std::vector<keys::PerkKey> ProgressTracker::ProgressData::UnappliedFromOtherChapters() const {
+    std::vector<PerkKey> all;
+    if (unappliedBonuses.empty()) engine::Log::Warning("No unappliedBonuses!");
+    for (const auto& list : unappliedBonuses) all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+void ProgressTracker::ProgressData::Sanitise() {
+    constexpr size_t kChapters = 4;
+    if (unappliedBonuses.size() > kChapters) {
+        // The extra lists hold contacts the player won and never used; the last chapter's list
+        // keeps them offered rather than losing them.
+        engine::Log::Warning("Progress	The save holds " + std::to_string(unappliedBonuses.size()) +
+                             " lists of unused bonuses; the lists past the fourth join the "
+                             "fourth.\n");
+        for (size_t i = kChapters; i < unappliedBonuses.size(); ++i)
+            unappliedBonuses[kChapters - 1].insert(unappliedBonuses[kChapters - 1].end(),
+                                                   unappliedBonuses[i].begin(),
+                                                   unappliedBonuses[i].end());
+    }
+    unappliedBonuses.resize(kChapters);
+    DropRepeated(activePerks, "active perks");
+    for (auto& list : unappliedBonuses) DropRepeated(list, "unused bonuses");
 }
 
 void ProgressTracker::ProgressData::Serialise() {
@@ -69,6 +133,9 @@ void ProgressTracker::NewPlayThrough() {
     if (ProgressTracker* tracker = instance.Get()) {
         tracker->playthroughProgress.Clear();
         tracker->chapterProgress.Clear();
+        // What the last run met must not count for this one; the bonuses drop its contacts.
+        tracker->perkData.LoadConditions();
+        PerksData::LoadBonuses(tracker->perkData.perkBonus);
     }
     if (RunState* controller = RunState::Current()) controller->MemberDied = false;
 }
@@ -144,6 +211,77 @@ bool ProgressTracker::IsPerkActive(PerkKey perk) {
     if (!tracker) return false;
     const auto& active = tracker->playthroughProgress.activePerks;
     return std::find(active.begin(), active.end(), perk) != active.end();
+}
+
+keys::ActionKey ProgressTracker::LastSpectacularAction() {
+    ProgressTracker* tracker = instance.Get();
+    return tracker ? tracker->playthroughProgress.lastLeaderMission : keys::ActionKey::NONE;
+}
+
+const std::vector<keys::PerkKey>& ProgressTracker::ActivePerks() {
+    static const std::vector<PerkKey> kNone;
+    ProgressTracker* tracker = instance.Get();
+    return tracker ? tracker->playthroughProgress.activePerks : kNone;
+}
+
+std::vector<keys::PerkKey> ProgressTracker::AvailablePerkBonuses() {
+    std::vector<PerkKey> available;
+    ProgressTracker* tracker = instance.Get();
+    if (!tracker) return available;
+    for (PerkKey perk : tracker->playthroughProgress.UnappliedFromOtherChapters())
+        if (!Holds(available, perk)) available.push_back(perk);
+    return available;
+}
+
+bool ProgressTracker::AllBoniFromOtherChaptersApplied() {
+    ProgressTracker* tracker = instance.Get();
+    if (!tracker) return true;
+    const auto& lists = tracker->playthroughProgress.unappliedBonuses;
+    return std::all_of(lists.begin(), lists.end(), [](const auto& list) { return list.empty(); });
+}
+
+void ProgressTracker::TakeLoadedRecord(ProgressData record) {
+    ProgressTracker* tracker = instance.Get();
+    if (!tracker) {
+        engine::Log::Warning("Progress	No tracker to take the loaded record.\n");
+        return;
+    }
+    record.Sanitise();
+    tracker->playthroughProgress = std::move(record);
+    tracker->playthroughProgress.Deserialise();
+    tracker->MarkMetFromCounts();
+}
+
+void ProgressTracker::MarkMetFromCounts() {
+    auto& registry = perkData.stringToPerkSubCondition;
+    for (auto& [perk, condition] : perkData.perkConditions) {
+        if (!condition) continue;
+        std::vector<PerkSubCondition*> met;
+        for (auto& sub : condition->subConditions) {
+            if (sub->fullfilled) continue;
+            int sum = 0;
+            for (const PerkTypeAndID& counted : sub->Counted())
+                if (counted.condition != keys::PerkConditionType::NONE)
+                    sum += GetConditionValue(counted.condition, counted.appliedID,
+                                             playthroughProgress);
+            if (sum >= sub->requiredAmount) met.push_back(sub.get());
+        }
+        if (met.empty()) continue;
+        // A row whose every cell is met but whose perk was never activated stays open, so the
+        // next count of its things activates it.
+        const bool whole =
+            met.size() == static_cast<size_t>(std::count_if(
+                              condition->subConditions.begin(), condition->subConditions.end(),
+                              [](const auto& sub) { return !sub->fullfilled; }));
+        if (whole && !Holds(playthroughProgress.activePerks, perk)) continue;
+        for (PerkSubCondition* sub : met) {
+            sub->fullfilled = true;
+            for (const PerkTypeAndID& counted : sub->Counted())
+                if (auto found = registry.find(counted.RegistryKey()); found != registry.end())
+                    std::erase(found->second, sub);
+        }
+        condition->UpdateFullfilled();
+    }
 }
 
 bool ProgressTracker::GetPerkBonus(PerkKey perk, std::shared_ptr<PerkBonus>& result) {
@@ -234,8 +372,11 @@ void ProgressTracker::ActivatePerkCurrentChapter(PerkKey perkKey) {
         auto chapter = static_cast<size_t>(controller ? controller->Chapter()
                                                       : GameSystemData::Chapter::Chapter1);
         auto& unapplied = playthroughProgress.unappliedBonuses[std::min<size_t>(chapter, 3)];
-        if (std::find(unapplied.begin(), unapplied.end(), perkKey) == unapplied.end())
-            unapplied.push_back(perkKey);
+        if (!Holds(unapplied, perkKey)) unapplied.push_back(perkKey);
+        const std::shared_ptr<PerkBonus>& bonus = perkData.perkBonus.at(perkKey);
+        ContactFound.Raise(Tooltip::Title("Unsorted_Contacts", MemberData::Gender::none) + ": " +
+                               bonus->UsedTitle(),
+                           bonus);
     }
     engine::Log::Info("Perk\tACTIVATE Perk " + PerkName(perkKey) + "\n");
 }
@@ -269,8 +410,38 @@ void ProgressTracker::GenericCandidateCheck(PerkKey key) {
             true, false, MemberData::Gender::none, -1, MemberData::SexualOrientation::none,
             MemberData::MaritalStatus::single, -1, MemberData::Occupation::NONE,
             MemberData::PoliticalView::NONE);
+        // A drawn spouse would be kept in no list of the run and lost at the next save.
+        contact->familyStatus = MemberData::MaritalStatus::single;
+        contact->spouse.reset();
+        contact->spouseID = -1;
+        contact->generatedSpouse.reset();
         engine::Log::Info("Perk\t" + PerkName(key) + ": Creates Contact (" + contact->fullName() +
                           ")\n");
     }
     bonus.SetGenericContact(contact);
 }
+
+bool ProgressTracker::ApplyPerkBonus(PerkKey perk) {
+    auto found = perkData.perkBonus.find(perk);
+    if (found == perkData.perkBonus.end()) return false;
+    if (!activateBonus) {
+        engine::Log::Warning("Perk\tNo way to use " + PerkName(perk) + " here.\n");
+        return false;
+    }
+    if (!activateBonus(found->second)) return false;
+    for (auto& list : playthroughProgress.unappliedBonuses) std::erase(list, perk);
+    return true;
+}
+
+std::vector<std::shared_ptr<PerkBonus>> ProgressTracker::GetBonuses(
+    const std::vector<PerkKey>* givenKeys) {
+    const std::vector<PerkKey> keys =
+        givenKeys ? *givenKeys : playthroughProgress.UnappliedFromOtherChapters();
+    std::vector<std::shared_ptr<PerkBonus>> bonuses;
+    for (PerkKey key : keys)
+        if (auto found = perkData.perkBonus.find(key); found != perkData.perkBonus.end())
+            bonuses.push_back(found->second);
+    return bonuses;
+}
+
+void ProgressTracker::UpdateLanguage() { perkData.UpdateTexts(Localisation::CurrentLanguage()); }

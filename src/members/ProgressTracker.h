@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,14 +35,21 @@ public:
         keys::ActionKey lastLeaderMission = keys::ActionKey::NONE;
         std::map<ItemData::ItemKey, int> itemsGained;
         std::vector<PerkKey> activePerks;
-        // Per chapter (index = chapter value): activated perks whose bonus is still unused.
-        std::array<std::vector<PerkKey>, 4> unappliedBonuses;
+        // Per chapter (index = chapter value): activated perks whose bonus is still unused. A
+        // list rather than an array, so a save with more lists than chapters still reads and
+        // is mended by `Sanitise` instead of refusing the whole save.
+        std::vector<std::vector<PerkKey>> unappliedBonuses = std::vector<std::vector<PerkKey>>(4);
         std::map<PerkKey, std::shared_ptr<MemberData>> genericContacts;
         int playerArrested = 0;
 
         void Track(ItemData::ItemKey gainedItem, int amount);
         void Track(const ActionData& mission);
         void Clear() { *this = ProgressData{}; }
+        // The four unapplied lists one after another, chapter 1 first.
+        std::vector<PerkKey> UnappliedFromOtherChapters() const;
+        // Mends a record read from a save: exactly four unapplied lists, each perk once per list
+        // and once among the active perks.
+        void Sanitise();
         void Serialise();
         void Deserialise();
 
@@ -68,6 +75,12 @@ public:
     static inline engine::StaticEvent<const ProgressData&, Scope> SabotagesTracked;
     static inline engine::StaticEvent<const ActionObject&, Scope> MissionProgressTracked;
     static inline engine::StaticEvent<int> ArrestedStateTracked;
+    // A won contact: the message log's entry and the bonus its perk card shows. The log sits
+    // above this library and listens.
+    static inline engine::StaticEvent<const std::string&, const std::shared_ptr<PerkBonus>&>
+        ContactFound;
+    // Uses a bonus on the map and reports success; the perk layer above installs it.
+    static inline std::function<bool(const std::shared_ptr<PerkBonus>&)> activateBonus;
 
     PerksData perkData;
     ProgressData playthroughProgress;
@@ -77,6 +90,9 @@ public:
     std::vector<std::string> toBeDeleted_ConditionAsString;
     std::vector<PerkSubCondition*> toBeDeleted_SubCondition;
 
+    // The tracker on an object of its own that outlives scene loads, so the overall record
+    // survives a return to the main menu; an existing tracker is kept.
+    static ProgressTracker* CreateLongLived();
     static void Initialise();
     static void NewPlayThrough();
     static void NextChapter(GameSystemData::Chapter chapter);
@@ -85,6 +101,13 @@ public:
     static void Track(const ActionObject& mission);
     static void Track_PlayerArrest();
     static bool IsPerkActive(PerkKey perk);
+    static keys::ActionKey LastSpectacularAction();
+    static const std::vector<PerkKey>& ActivePerks();
+    // Each unused bonus once, chapter 1 first.
+    static std::vector<PerkKey> AvailablePerkBonuses();
+    static bool AllBoniFromOtherChaptersApplied();
+    // Makes a saved record the run's: mended, then the conditions it half met set silently.
+    static void TakeLoadedRecord(ProgressData record);
     static bool GetPerkBonus(PerkKey perk, std::shared_ptr<PerkBonus>& result);
     static int GetConditionValue_Playtrough(keys::PerkConditionType condition, int elementID);
     static int GetConditionValue_Overall(keys::PerkConditionType condition, int elementID);
@@ -93,9 +116,15 @@ public:
 
     void ActivatePerkCurrentChapter(PerkKey perkKey);
     void GenericCandidateCheck(PerkKey key);
+    bool ApplyPerkBonus(PerkKey perk);
+    // Null: every unused bonus of the run, chapter 1 first.
+    std::vector<std::shared_ptr<PerkBonus>> GetBonuses(const std::vector<PerkKey>* givenKeys);
+    void UpdateLanguage();
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -105,4 +134,6 @@ private:
                                  const ProgressData& record);
     void ActivateReadyPerks();
     void ClearToBeDeleted();
+    void MarkMetFromCounts();
+    engine::SubscriptionId languageSubscription_ = 0;
 };

@@ -86,7 +86,7 @@ void PersistentScene::Build(engine::Scene scene) {
     controller->charGen = engine::Ref<CharacterGeneratorSVG>(generator);
     data->AddComponent<MemberEventController>();
     data->AddComponent<PlayerEventManager>();
-    data->AddComponent<ProgressTracker>();
+    ProgressTracker::CreateLongLived();
     // The run's district threats, persecuted people and hideouts die with the controller, so
     // a return to the main menu starts the next run clean.
     controller->districtController =

@@ -17,6 +17,7 @@
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "localisation/VexaLocalisation.h"
+#include "members/ProgressTracker.h"
 #include "narrative/InkController.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/GameLogMessageTemplate.h"
@@ -45,6 +46,11 @@ void GameMessageLog::Awake() {
         NewLogEntry(VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_UNUSABLE), 0,
                     LogMessageType::Default);
     });
+    ProgressTracker::ContactFound.Subscribe(
+        this, [this](const std::string& entry, const std::shared_ptr<PerkBonus>& bonus) {
+            NewLogEntry(entry, 0, LogMessageType::Default);
+            if (engine::GameObject* card = perkCard.Get()) PerkCardShown.Raise(*card, bonus);
+        });
     // A narrative scene hides the log while its story runs.
     InkController::MessageLogVisibility.Subscribe(this, [](bool visible) { Show(visible); });
     engine::GameObject* keep = &gameObject();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/ItemData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,7 @@
 #include "ui/LogMessageType.h"
 
 class MissionCard;
+class PerkBonus;
 
 // The strip of short notifications. Lines queue, enter one at a time into the top row, push
 // the older ones down and leave after a few seconds of real time or when the log is full.
@@ -29,6 +32,10 @@ public:
     std::string lineTemplate;
     engine::Ref<MissionCard> missionCard;
     engine::Ref<engine::GameObject> perkCard;
+    // Raised with the log's perk card and a newly won contact, after the log's entry: the card's
+    // own component fills itself and slides in.
+    static inline engine::StaticEvent<engine::GameObject&, const std::shared_ptr<PerkBonus>&>
+        PerkCardShown;
     std::vector<engine::Ref<LogMessage>> currentLog;
     std::deque<engine::Ref<LogMessage>> waitingLine;
     int logLength = 8;

@@ -80,7 +80,8 @@ TEST(PerkTablesTest, RowsLeftOutOrKeptAsTheTablesSay) {
     ASSERT_EQ(bonuses.count(Perk::HighUp), 1u) << "an unreadable type keeps an empty bonus";
     EXPECT_EQ(bonuses.at(Perk::HighUp)->bonusType, PerkBonus::BonusType::NONE);
     EXPECT_EQ(bonuses.at(Perk::Journalist)->actionToken,
-              (std::vector<keys::ActionKey>{keys::ActionKey::BUY_PAPER, keys::ActionKey::NONE}));
+              std::vector<keys::ActionKey>{keys::ActionKey::BUY_PAPER})
+        << "an unknown token is left out";
     EXPECT_EQ(bonuses.at(Perk::MoneyPatron)->fixGender, MemberData::Gender::female);
     EXPECT_EQ(bonuses.at(Perk::MoneyPatron)->contactLastName, "Wiesner");
 }
