@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "localisation/LocalisationVariables.h"
+#include "members/ProgressTracker.h"
 #include "perks/PerkContact.h"
 #include "ui/GameMessageLog.h"
 
@@ -81,6 +82,12 @@ int HeatOf(const std::shared_ptr<MemberData>& member) {
 }
 
 }  // namespace
+
+void CM_PerkActivation::Install() {
+    ProgressTracker::activateBonus = [](const std::shared_ptr<PerkBonus>& bonus) {
+        return bonus && ActivateBonus(*bonus);
+    };
+}
 
 bool CM_PerkActivation::CheckPerkBonus(const PerkBonus& perkBonus) {
     RunState* run = RunState::Current();

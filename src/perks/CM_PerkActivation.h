@@ -14,6 +14,8 @@ struct DistrictThreatChangeData;
 // tested first, so a bonus that could not take effect is never spent.
 class CM_PerkActivation : public engine::Behaviour {
 public:
+    // Makes this the tracker's way of using a bonus.
+    static void Install();
     static bool CheckPerkBonus(const PerkBonus& perkBonus);
     static bool ActivateBonus(const PerkBonus& perkBonus);
 

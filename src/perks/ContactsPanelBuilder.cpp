@@ -162,7 +162,7 @@ CM_ContactsInventory* CM_ContactsInventory::Build(engine::GameObject& canvas, in
     }
 
     // The card rests left of the panel and slides with it.
-    PerkCard* card = PerkCard::Build(moved->gameObject(), {-560 - 16, 0});
+    PerkCard* card = PerkCard::Build(moved->gameObject(), {-PerkCard::kCardWidth - 16, 0});
     panel->shownCard = card;
     engine::GameObject& cardFace = *card->card;
     engine::RectTransform* note = Rect("NotReady", cardFace, {0, 1}, {1, 1});

@@ -183,6 +183,18 @@ void PerkCard::Announce(const PerkBonus& bonusData) {
     shown->MoveIn(true);
 }
 
+PerkCard* PerkCard::AttachToLog(GameMessageLog& log) {
+    engine::GameObject* canvas = log.myCanvas.Get();
+    if (!canvas) return nullptr;
+    PerkCard* card = Build(*canvas, {24, -330});
+    log.perkCard = &card->gameObject();
+    GameMessageLog::PerkCardShown.Subscribe(
+        card, [](engine::GameObject&, const std::shared_ptr<PerkBonus>& bonus) {
+            if (bonus) Announce(*bonus);
+        });
+    return card;
+}
+
 PerkCard* PerkCard::Build(engine::GameObject& parent, engine::Vector2 restAt) {
     auto* holder = engine::RectTransform::CreateObject("PerkCard", &parent);
     holder->SetAnchorMin({0, 0});
@@ -192,7 +204,7 @@ PerkCard* PerkCard::Build(engine::GameObject& parent, engine::Vector2 restAt) {
     panel->SetAnchorMin({0, 0.5f});
     panel->SetAnchorMax({0, 0.5f});
     panel->SetPivot({0, 0.5f});
-    panel->SetSizeDelta({560, 340});
+    panel->SetSizeDelta({kCardWidth, kCardHeight});
     panel->SetAnchoredPosition(restAt);
     panel->gameObject().AddComponent<engine::Image>()->SetColor(ShellLook::kPaper);
     auto* accent = engine::RectTransform::CreateObject("Accent", &panel->gameObject());
@@ -217,20 +229,20 @@ PerkCard* PerkCard::Build(engine::GameObject& parent, engine::Vector2 restAt) {
         field->SetWrapping(true);
         return field;
     };
-    auto* face = place("Portrait", {0.05f, 0.42f}, {0.27f, 0.94f});
+    auto* face = place("Portrait", {0.04f, 0.62f}, {0.20f, 0.95f});
     auto* contactPortrait = Portrait_UniqueOrMember::Create(face->gameObject(), "Face");
     engine::Text* heading =
-        text("Title", {0.31f, 0.80f}, {0.96f, 0.95f}, ShellLook::kLineFontSize, ShellLook::kInk);
-    engine::Text* name = text("Name", {0.31f, 0.66f}, {0.96f, 0.80f}, 22, ShellLook::kMuted);
-    engine::Text* about = text("Description", {0.31f, 0.24f}, {0.96f, 0.64f}, 20, ShellLook::kInk);
-    auto* backdrop = place("IconBG", {0.05f, 0.05f}, {0.16f, 0.23f});
+        text("Title", {0.24f, 0.80f}, {0.96f, 0.95f}, ShellLook::kLineFontSize, ShellLook::kInk);
+    engine::Text* name = text("Name", {0.24f, 0.64f}, {0.96f, 0.79f}, 22, ShellLook::kMuted);
+    engine::Text* about = text("Description", {0.05f, 0.185f}, {0.96f, 0.62f}, 18, ShellLook::kInk);
+    auto* backdrop = place("IconBG", {0.05f, 0.04f}, {0.14f, 0.17f});
     auto* backdropImage = backdrop->gameObject().AddComponent<engine::Image>();
     backdropImage->SetColor(ShellLook::kInk);
-    auto* icon = place("Icon", {0.06f, 0.06f}, {0.15f, 0.22f});
+    auto* icon = place("Icon", {0.055f, 0.045f}, {0.135f, 0.165f});
     auto* iconImage = icon->gameObject().AddComponent<engine::Image>();
     iconImage->SetPreserveAspect(true);
     icon->gameObject().AddComponent<miniTooltip>();
-    engine::Text* line = text("Bonus", {0.19f, 0.05f}, {0.96f, 0.23f}, 22, ShellLook::kInk);
+    engine::Text* line = text("Bonus", {0.17f, 0.04f}, {0.96f, 0.17f}, 22, ShellLook::kInk);
     auto* perkCard = holder->gameObject().AddComponent<PerkCard>();
     perkCard->card = &panel->gameObject();
     perkCard->title = heading;

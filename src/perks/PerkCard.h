@@ -12,6 +12,7 @@
 #include "members/PerkBonus.h"
 #include "members/PerkKey.h"
 
+class GameMessageLog;
 class Portrait_UniqueOrMember;
 
 // The card of one contact: portrait, name, title, description and the bonus as icon and line.
@@ -20,6 +21,8 @@ class Portrait_UniqueOrMember;
 class PerkCard : public engine::Behaviour {
 public:
     static constexpr std::string_view INVOKE_Hide = "Hide";
+    static constexpr float kCardWidth = 600;
+    static constexpr float kCardHeight = 440;
 
     engine::Ref<engine::GameObject> card;
     engine::Ref<engine::Text> title;
@@ -47,6 +50,9 @@ public:
 
     // Fills the message log's card with the bonus and slides it in; nothing without one.
     static void Announce(const PerkBonus& bonusData);
+    // The message log's own card, built on the log's canvas below its mission card; it fills
+    // itself and slides in when the log announces a won contact.
+    static PerkCard* AttachToLog(GameMessageLog& log);
     // The card in the flat look under `parent`, resting at `restAt` (anchored, left-middle).
     static PerkCard* Build(engine::GameObject& parent, engine::Vector2 restAt);
 

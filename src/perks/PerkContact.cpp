@@ -15,9 +15,8 @@ std::string Name(const PerkBonus& bonus) {
 }
 
 std::string UsedTitle(const PerkBonus& bonus) {
-    const bool female = Gender(bonus) == MemberData::Gender::female;
-    if (female && !bonus.titleFemale.empty()) return bonus.titleFemale;
-    return bonus.titleMale.empty() ? bonus.titleFemale : bonus.titleMale;
+    // The record reads its texts lazily on first look; that cache is all that changes.
+    return const_cast<PerkBonus&>(bonus).UsedTitle();
 }
 
 }  // namespace PerkContact

@@ -152,7 +152,8 @@ void Build(engine::Scene scene) {
         cell->SetAnchorMin({left, top - 1.0f / (rows + 0.4f)});
         cell->SetAnchorMax({left + 1.0f / columns, top});
         cell->SetSizeDelta({0, 0});
-        PerkCard* card = PerkCard::Build(cell->gameObject(), {upright ? -280.0f : 20.0f, 0});
+        PerkCard* card =
+            PerkCard::Build(cell->gameObject(), {upright ? -PerkCard::kCardWidth / 2 : 20.0f, 0});
         if (upright) {
             auto* holder = dynamic_cast<engine::RectTransform*>(&card->transform());
             holder->SetAnchorMin({0.5f, 0});

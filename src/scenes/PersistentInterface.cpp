@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "perks/PerkCard.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/DarkeningPanel.h"
 #include "ui/GameLogMessageTemplate.h"
@@ -144,6 +145,7 @@ GameMessageLog& CreateMessageLog(engine::Scene scene) {
     log->outPosition = {-(line.x + 100), lastRow};
     log->myCanvas = engine::Ref<engine::GameObject>(&canvas->gameObject());
     log->missionCard = MissionCard::Build(canvas->gameObject());
+    PerkCard::AttachToLog(*log);
     return *log;
 }
 
