@@ -5,6 +5,7 @@
 #include "base/GlobalEvent.h"
 #include "base/PortraitCatalogue.h"
 #include "base/RunState.h"
+#include "base/actions/ActionData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -128,6 +129,17 @@ std::string MemberData::RatingWord(int value) {
 
 std::string MemberData::GetAbilityInSpecificSkill(Ability skill) const {
     return RatingWord(GetSkillValue(skill, false));
+}
+
+std::string MemberData::GetAbilityToDoAction(const ActionData& action) const {
+    int value = GetSkillValue(action.required_skill_1, false);
+    if (action.required_skill_2 != Ability::none) {
+        int second = GetSkillValue(action.required_skill_2, false);
+        value = engine::Mathf::RoundToInt((value + second) * 0.5);
+    }
+    if (action.boni.Contains(*this) > 0) ++value;
+    if (action.mali.Contains(*this) > 0) --value;
+    return RatingWord(value);
 }
 
 int MemberData::SetIndividualHeat(int heat) {

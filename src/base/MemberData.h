@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
+class ActionData;
 class ActionObject;
 
 // One person of a run: player character, member, candidate, supporter, spouse, persecuted.
@@ -151,6 +152,8 @@ public:
     void ChangeXPValue(int value) { xp += value; }
     int GetXP() const { return xp; }
     std::string GetAbilityInSpecificSkill(Ability skill) const;
+    // How well the person would do the action, as a rating word (a key of the statements).
+    std::string GetAbilityToDoAction(const ActionData& action) const;
 
     int GetIndividualHeat() const { return individualHeat; }
     int SetIndividualHeat(int heat);

@@ -39,6 +39,12 @@ public:
     // cached under `filename`.
     static SVG DisruptionChoiceSVG(const std::string& filename, ItemData::ItemKey item);
     static SVG UngroupedSVG(const std::string& filename);
+    // By-name pictures of a member's state, as the member buttons and stats panels show it.
+    static constexpr std::string_view kBusyIcon = "BUSY_icon";
+    static constexpr std::string_view kArrestedIcon = "ARRESTED_icon";
+    static constexpr std::string_view kInjuredIcon = "INJURED_icon";
+    static constexpr std::string_view kLevelUpIcon = "LEVELUP_icon";
+    static constexpr std::string_view kHeatIcon = "HEAT_icon";
     static SVG GetPropagandaMobileVersion();
     // Read on every call: portraits draw it rarely and it must follow a language or asset change.
     static SVG Bandage();

@@ -178,6 +178,16 @@ const std::vector<IconFamily>& Families() {
          [] {
              return ByName({"MORALE_icon", "CANDIDATE_icon", "RANDOM_icon"});
          }},
+        {"MemberStates", kIconViewBox,
+         [] {
+             std::vector<Icon> icons;
+             for (std::string_view name :
+                  {IconManager::kBusyIcon, IconManager::kArrestedIcon, IconManager::kInjuredIcon,
+                   IconManager::kLevelUpIcon, IconManager::kHeatIcon}) {
+                 icons.push_back({std::string(name), IconManager::UngroupedSVG(std::string(name))});
+             }
+             return icons;
+         }},
         {"MapFigures", kIconViewBox,
          [] {
              return ByName(

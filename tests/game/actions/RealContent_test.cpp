@@ -172,17 +172,19 @@ TEST_F(RealContentTest, QuirksAndStatementsCoverWhatTheMemberCardsAsk) {
     EXPECT_EQ(controller->allQuirks.size(), engine::Enum<keys::QuirkKey>::Count() - 1);
     EXPECT_EQ(controller->availableQuirkKeys.size(), engine::Enum<keys::QuirkKey>::Count() - 2);
     for (std::string rating : {"poor", "okay", "good", "very_good", "excellent"})
-        EXPECT_EQ(controller
+        EXPECT_GE(controller
                       ->GetListOfStatements(false, -1, HeatLevel::any, rating,
                                             MemberData::PoliticalView::NONE)
                       .size(),
-                  1u);
+                  3u)
+            << "several lines, so a member's bubble varies: " << rating;
     for (HeatLevel heat : {HeatLevel::very_low, HeatLevel::low, HeatLevel::medium, HeatLevel::high,
                            HeatLevel::very_high})
-        EXPECT_EQ(
+        EXPECT_GE(
             controller->GetListOfStatements(false, -1, heat, "any", MemberData::PoliticalView::NONE)
                 .size(),
-            1u);
+            3u)
+            << engine::Enum<HeatLevel>::Name(heat);
     for (MemberData::PoliticalView view : engine::Enum<MemberData::PoliticalView>::Values())
         EXPECT_FALSE(controller->GetListOfStatements(true, -1, HeatLevel::any, "any", view).empty())
             << engine::Enum<MemberData::PoliticalView>::Name(view);
