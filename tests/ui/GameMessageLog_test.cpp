@@ -218,6 +218,8 @@ TEST_F(MessageLogTest, aWonContactIsAnnouncedThenHandedToTheLogsOwnPerkCard) {
     auto bonus = std::make_shared<PerkBonus>();
     bonus->key = keys::PerkKey::Landlord;
     log->maxTimeShown = 600;
+    // The long-lived interface gives the log its card; this half is about a log without one.
+    log->perkCard = engine::Ref<engine::GameObject>();
     ProgressTracker::ContactFound.Raise("contacts: landlady", bonus);
     EXPECT_TRUE(handed.empty()) << "a log without a perk card hands nothing on";
 
