@@ -7,6 +7,7 @@
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapController.h"
 #include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -165,6 +166,20 @@ TEST_F(DisplayMissionStatsTest, TheBarsTakeTheFractionsAndTheirColours) {
               MissionStatsFormat::BarColour(preparation, 1, true,
                                             {panel->red, panel->yellow, panel->green}));
     EXPECT_EQ(panel->successFill->gameObject().Name(), "Fill") << "the second image of the bar";
+}
+
+TEST_F(DisplayMissionStatsTest, TheFactorLinesReceiveTheRawFractions) {
+    auto* raw = engine::GameObject::Create("Raw")->AddComponent<engine::Text>();
+    auto* rawDanger = engine::GameObject::Create("RawDanger")->AddComponent<engine::Text>();
+    panel->successFactor.costMaxText = raw;
+    panel->riskFactor.costMaxText = rawDanger;
+    Member(3);
+    Refresh();
+    const float preparation = calculator->Preparation01(*action, true, false);
+    ASSERT_GT(preparation, 0.0f);
+    EXPECT_EQ(raw->GetText(), MissionStatsFormat::Decimal(preparation));
+    EXPECT_EQ(engine::TextTools::ParseFloat(rawDanger->GetText()),
+              calculator->Danger01(*action, true));
 }
 
 TEST_F(DisplayMissionStatsTest, ABarWithoutRangeIsColouredAsEmptyWithoutDividingByZero) {
