@@ -283,7 +283,8 @@ std::string CM_MemberButtonData::GenerateSpeechBubbleText() {
         ActionData::Ref action = current ? run->FindActionData(current->actionKey) : nullptr;
         if (!action || action->required_skill_1 == Ability::none)
             return "I have a bad feeling about this.";
-        return MemberSpeech::HeatView(rows, heat);
+        return MemberSpeech::ActionView(rows, memberData->GetAbilityToDoAction(*action)) +
+               MemberSpeech::HeatView(rows, heat);
     }
     if (run->Chapter() != GameSystemData::Chapter::Chapter1)
         return MemberSpeech::HeatView(rows, heat);

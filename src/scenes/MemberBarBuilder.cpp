@@ -39,6 +39,10 @@ constexpr float kBubbleHeight = 190;
 constexpr Ability kSkills[] = {Ability::conspiracy, Ability::empathy, Ability::propaganda,
                                Ability::strength, Ability::literacy};
 
+IconManager::SVG Named(std::string_view name) {
+    return IconManager::UngroupedSVG(std::string(name));
+}
+
 // A tall screen gets larger cards that no longer fit across, so the bar scrolls sideways.
 float Scale() { return engine::Screen::Height() > engine::Screen::Width() ? 2.2f : 1.0f; }
 
@@ -103,13 +107,6 @@ engine::Image* Highlight(engine::GameObject& card, float s) {
     return image;
 }
 
-// A mark centred in its box, for the level-up sign every language reads alike.
-void Sign(engine::GameObject& box, float fontSize) {
-    TextIn(MenuWidgets::Stretched("Label", box), fontSize, ShellLook::kPaper,
-           engine::TextAnchor::MiddleCenter)
-        ->SetText("+");
-}
-
 CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int count, float s,
                                 CharacterStatsDisplay* stats, CM_MemberDisplayController& bar) {
     const float x = index * (kCardWidth + kGap) * s;
@@ -162,7 +159,7 @@ CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int coun
     for (int i = 0; i < kHeatIcons; ++i) {
         engine::RectTransform* heat = Rect("Heat" + std::to_string(i), object, {0, 0}, {0, 0},
                                            Vector2{8 + i * 18.0f, 10} * s, Vector2{13, 13} * s);
-        MenuWidgets::Fill(heat, ShellLook::kAccent)->SetRaycastTarget(false);
+        Icon(heat, Named(IconManager::kHeatIcon), false)->SetColor({1, 1, 1, 1});
         heat->gameObject().SetActive(false);
         data->heatIcons.emplace_back(&heat->gameObject());
     }
@@ -170,6 +167,7 @@ CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int coun
     engine::RectTransform* action =
         Rect("ActionIcon", object, {1, 0}, {1, 0}, Vector2{-6, 6} * s, Vector2{40, 40} * s);
     engine::Image* actionIcon = Icon(action, nullptr, true);
+    actionIcon->SetColor({1, 1, 1, 1});
     auto* actionButton = action->gameObject().AddComponent<engine::Button>();
     engine::Ref<CM_MemberButtonData> dataRef(data);
     actionButton->onClick.AddListener([dataRef] {
@@ -180,8 +178,7 @@ CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int coun
 
     engine::RectTransform* wound =
         Rect("Wounded", object, {0, 0}, {0, 0}, Vector2{64, 26} * s, Vector2{32, 32} * s);
-    Icon(wound, IconManager::UngroupedSVG("drpn_outcm_INJURED"), true)
-        ->SetColor(ShellLook::kAccent);
+    Icon(wound, Named(IconManager::kInjuredIcon), true)->SetColor({1, 1, 1, 1});
     wound->gameObject().GetComponent<miniTooltip>()->type = Tooltip::TooltipType::MemberStatus;
     wound->gameObject().GetComponent<miniTooltip>()->matchingKeyID =
         static_cast<int>(MemberData::Status::injured);
@@ -190,13 +187,13 @@ CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int coun
 
     engine::RectTransform* level =
         Rect("LevelUp", object, {0, 1}, {0, 1}, Vector2{4, -4} * s, Vector2{34, 34} * s);
-    engine::Image* levelFill = MenuWidgets::Fill(level, ShellLook::kInk);
+    engine::Image* levelIcon = Icon(level, Named(IconManager::kLevelUpIcon), true);
+    levelIcon->SetColor({1, 1, 1, 1});
     auto* levelButton = level->gameObject().AddComponent<engine::Button>();
-    levelButton->SetTargetGraphic(levelFill);
+    levelButton->SetTargetGraphic(levelIcon);
     levelButton->onClick.AddListener([dataRef] {
         if (CM_MemberButtonData* d = dataRef.Get()) d->LvlUpIconClicked();
     });
-    Sign(level->gameObject(), 26 * s);
     level->gameObject().SetActive(false);
     data->lvlUpIcon = engine::Ref<engine::GameObject>(&level->gameObject());
 
@@ -262,8 +259,8 @@ CharacterStatsDisplay* StatsPanel(engine::GameObject& parent, float s, float anc
     for (int i = 0; i < kHeatIcons; ++i) {
         engine::RectTransform* heat = Rect("Heat" + std::to_string(i), object, {0, 1}, {0, 1},
                                            Vector2{214 + i * 20.0f, -84} * s, Vector2{14, 18} * s);
-        engine::Image* mark = MenuWidgets::Fill(heat, ShellLook::kAccent);
-        mark->SetRaycastTarget(false);
+        engine::Image* mark = Icon(heat, Named(IconManager::kHeatIcon), false);
+        mark->SetColor({1, 1, 1, 1});
         stats->heatIcons.emplace_back(mark);
     }
 
@@ -309,22 +306,23 @@ CharacterStatsDisplay* StatsPanel(engine::GameObject& parent, float s, float anc
     stats->actionIcon = engine::Ref<engine::Image>(
         Icon(Rect("ActionIcon", object, {1, 1}, {1, 1}, Vector2{-24, -96} * s, Vector2{72, 72} * s),
              nullptr, true));
+    stats->actionIcon.Get()->SetColor({1, 1, 1, 1});
     engine::Image* wound =
         Icon(Rect("Wounded", object, {1, 1}, {1, 1}, Vector2{-24, -186} * s, Vector2{56, 56} * s),
-             IconManager::UngroupedSVG("drpn_outcm_INJURED"), false);
-    wound->SetColor(ShellLook::kAccent);
+             Named(IconManager::kInjuredIcon), false);
+    wound->SetColor({1, 1, 1, 1});
     stats->woundedIcon = engine::Ref<engine::Image>(wound);
 
     engine::RectTransform* level =
         Rect("LevelUp", object, {1, 1}, {1, 1}, Vector2{-24, -262} * s, Vector2{56, 56} * s);
-    engine::Image* levelFill = MenuWidgets::Fill(level, ShellLook::kInk);
+    engine::Image* levelIcon = Icon(level, Named(IconManager::kLevelUpIcon), true);
+    levelIcon->SetColor({1, 1, 1, 1});
     auto* levelButton = level->gameObject().AddComponent<engine::Button>();
-    levelButton->SetTargetGraphic(levelFill);
+    levelButton->SetTargetGraphic(levelIcon);
     engine::Ref<CharacterStatsDisplay> statsRef(stats);
     levelButton->onClick.AddListener([statsRef] {
         if (CharacterStatsDisplay* d = statsRef.Get()) d->LvlUpIconClicked();
     });
-    Sign(level->gameObject(), 40 * s);
     stats->lvlUpIcon = engine::Ref<engine::GameObject>(&level->gameObject());
     return stats;
 }
@@ -345,9 +343,9 @@ CM_MemberDisplayController* Build(engine::GameObject& parent, int buttonCount) {
     const bool tall = s > 1;
     engine::RectTransform* root = MenuWidgets::Stretched("MemberBar", parent);
     auto* bar = root->gameObject().AddComponent<CM_MemberDisplayController>();
-    bar->busyIconSVG = engine::Picture::Of(IconManager::UngroupedSVG("ui_busy_icon__A"));
-    bar->arrestedIconSVG = engine::Picture::Of(IconManager::UngroupedSVG("drpn_outcm_ARRESTED"));
-    bar->injuredIconSVG = engine::Picture::Of(IconManager::UngroupedSVG("drpn_outcm_INJURED"));
+    bar->busyIconSVG = engine::Picture::Of(Named(IconManager::kBusyIcon));
+    bar->arrestedIconSVG = engine::Picture::Of(Named(IconManager::kArrestedIcon));
+    bar->injuredIconSVG = engine::Picture::Of(Named(IconManager::kInjuredIcon));
 
     const float stripHeight = (kCardHeight + kNameHeight + kBubbleHeight) * s;
     const float bottom = tall ? 0.115f : 0.0f;

@@ -167,6 +167,15 @@ TEST_F(SpeechBubbleTest, anActionWithoutARequiredSkillGivesABadFeelingWhateverTh
     EXPECT_EQ(Shown(), "I have a bad feeling about this.");
 }
 
+TEST_F(SpeechBubbleTest, onAnActionScreenTheMemberJudgesTheActionThenTheHeat) {
+    run->allStatementData.push_back(
+        Statement("This is not for me.", false, -1, HeatLevel::any, "poor", "any"));
+    OpenActionScreenFor(MemberData::Ability::propaganda);
+    EXPECT_EQ(Shown(), "This is not for me.\nNobody looks at me twice.");
+    member->propaganda = 9;
+    EXPECT_EQ(Shown(), "Nobody looks at me twice.");
+}
+
 TEST_F(SpeechBubbleTest, theCandidateFlagTakesPrecedenceOverTheActionScreen) {
     OpenActionScreenFor(MemberData::Ability::none);
     bar->pickMemberScreenActive = true;
