@@ -19,6 +19,7 @@
 #include "localisation/LocalisationVariables.h"
 #include "members/PortraitContainer.h"
 #include "planning/CM_ActionScreen.h"
+#include "planning/CM_UnlockActionScreen.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -320,7 +321,8 @@ void Connect() {
         return CM_RecreationalScreen::MissionScreenIsVisible();
     };
     UserInput::hooks.closeActionScreen = [] {
-        return CM_RecreationalScreen::NeutralCloseShownScreens();
+        return CM_UnlockActionScreen::CloseShown() ||
+               CM_RecreationalScreen::NeutralCloseShownScreens();
     };
 }
 
