@@ -53,7 +53,9 @@ CM_LocationMarker* ActionMarkerInput::LocationAt(engine::Vector2 world) {
 void ActionMarkerInput::HoverPlace(CM_LocationMarker* place, float deltaTime) {
     if (place != place_.Get()) {
         if (placeShown_) CityMapController::Tooltip_Location_Show.Raise(false);
+        if (CM_LocationMarker* left = place_.Get()) left->PointerExit();
         place_ = engine::Ref<CM_LocationMarker>(place);
+        if (place) place->PointerEnter();
         placeRest_ = 0;
         placeShown_ = false;
     }

@@ -154,7 +154,9 @@ void ConnectServices() {
         HideoutController* hideouts = HideoutController::instance.Get();
         HideoutController::HideOut* hideOut = hideouts ? hideouts->GetHideOut(district) : nullptr;
         if (!hideOut) return std::nullopt;
-        return HideoutShown{hideOut->suppliedWeeks, hideOut->InhabitingMembers()};
+        return HideoutShown{hideOut->suppliedWeeks, hideOut->InhabitingMembers(),
+                            hideOut->InhabitantCount(), hideOut->SuppliesLow(),
+                            hideOut->lostCharacterReminder};
     };
 }
 

@@ -185,6 +185,9 @@ TEST_F(ActionMarkerTest, aSecondMarkerOfAKeyIsLoggedWithBothObjectsAndTakenOffTh
 TEST_F(ActionMarkerTest, aFiredRentMarkerLeavesOneLocationMarkerHoweverOftenItIsRefreshed) {
     ActionData& rent = Row(Key::OPEN_A_HIDEOUT_TEMPELHOF_1, Type::RENT_PLACE_FOR_GROUP);
     rent.oneShotEvent = keys::OneShotEvent::YES_FIRED;
+    CM_LocationMarker::HideoutIn = [](keys::DistrictKey) -> std::optional<HideoutShown> {
+        return HideoutShown{};
+    };
     auto markers = Place({Key::OPEN_A_HIDEOUT_TEMPELHOF_1});
     world.driver.Step(4);
     CityMapController::Update_ActionMarker();
@@ -195,6 +198,7 @@ TEST_F(ActionMarkerTest, aFiredRentMarkerLeavesOneLocationMarkerHoweverOftenItIs
     EXPECT_EQ(places[0]->district, keys::DistrictKey::MITTE);
     EXPECT_EQ(places[0]->transform().Position(), markers[0]->transform().Position());
     EXPECT_FALSE(markers[0]->IsVisible());
+    CM_LocationMarker::HideoutIn = {};
 }
 
 TEST_F(ActionMarkerTest, theRulesErrorsAndMissingControllersLeaveTheMarkerAsItStood) {
