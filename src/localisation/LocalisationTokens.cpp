@@ -57,7 +57,11 @@ const Localisation::TokenSlots& Localisation::UpdateGenderTextToken(Language lan
     CSVHelper table = LocaTable::Read(VOVER_File::LocaID::GenderTextToken, language);
     const std::string englishMale = "English(m)";
     const std::string male = LocaTable::GenderedColumn(table, language, false, englishMale);
-    const std::string female = LocaTable::GenderedColumn(table, language, true, male);
+    // A language without its own columns reads the English ones; its female forms must come
+    // from the English female column, not the male one.
+    const std::string englishFemale = "English(f)";
+    const std::string female = LocaTable::GenderedColumn(
+        table, language, true, table.Contains(englishFemale) ? englishFemale : male);
     GenderTokenSlot common;
     for (const CSVHelper::Line line : table) {
         std::string id(line[VOVER_Const::TABLE_EntryID]);

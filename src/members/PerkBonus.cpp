@@ -1,5 +1,6 @@
 #include "members/PerkBonus.h"
 
+#include "localisation/Localisation.h"
 #include "members/ProgressTracker.h"
 
 void PerkBonus::SetGenericContact(std::shared_ptr<MemberData> person) {
@@ -12,7 +13,8 @@ void PerkBonus::SetGenericContact(std::shared_ptr<MemberData> person) {
 std::string PerkBonus::UsedTitle() {
     // One reload only: a table without this perk's line must not be read at every look.
     if (titleMale.empty() && titleFemale.empty() && !textsRead)
-        if (ProgressTracker* tracker = ProgressTracker::instance.Get()) tracker->UpdateLanguage();
+        if (ProgressTracker* tracker = ProgressTracker::instance.Get())
+            tracker->perkData.UpdateTexts(Localisation::CurrentLanguage());
     MemberData::Gender gender = fixGender;
     if (!HasFixedContact() && genericContact_) gender = genericContact_->gender;
     const std::string& own = gender == MemberData::Gender::female ? titleFemale : titleMale;

@@ -444,4 +444,7 @@ std::vector<std::shared_ptr<PerkBonus>> ProgressTracker::GetBonuses(
     return bonuses;
 }
 
-void ProgressTracker::UpdateLanguage() { perkData.UpdateTexts(Localisation::CurrentLanguage()); }
+void ProgressTracker::UpdateLanguage() {
+    perkData.UpdateTexts(Localisation::CurrentLanguage());
+    PerkTextsUpdated.Raise();
+}

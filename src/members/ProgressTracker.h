@@ -79,6 +79,8 @@ public:
     // above this library and listens.
     static inline engine::StaticEvent<const std::string&, const std::shared_ptr<PerkBonus>&>
         ContactFound;
+    // The perk texts were read again in the new language; what shows them refills after this.
+    static inline engine::StaticEvent<> PerkTextsUpdated;
     // Uses a bonus on the map and reports success; the perk layer above installs it.
     static inline std::function<bool(const std::shared_ptr<PerkBonus>&)> activateBonus;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/GlobalEvent.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -24,11 +25,9 @@ void CM_ContactsInventorySlot::Initialise(const PerkBonus& bonusData, CM_Contact
     parent = &owner;
     usedData = bonusData;
     if (!bonusData.HasFixedContact() && !bonusData.GenericContact())
-        if (ProgressTracker* tracker = ProgressTracker::instance.Get()) {
+        if (ProgressTracker* tracker = ProgressTracker::instance.Get())
             tracker->GenericCandidateCheck(bonusData.key);
-            if (auto fresh = ContactsLedger::Bonus(bonusData.key)) usedData = *fresh;
-        }
-    if (engine::Text* field = title.Get()) field->SetText(PerkContact::UsedTitle(usedData));
+    Refresh();
     if (Portrait_UniqueOrMember* face = portrait.Get()) {
         const auto& person = usedData.GenericContact();
         if (!usedData.HasFixedContact() && person)
@@ -36,6 +35,16 @@ void CM_ContactsInventorySlot::Initialise(const PerkBonus& bonusData, CM_Contact
         else
             face->Fill(usedData.contactSurName + usedData.contactLastName);
     }
+}
+
+void CM_ContactsInventorySlot::Refresh() {
+    if (usedData.key == keys::PerkKey::NONE) return;
+    // A copy reading its texts lazily would fill the run's record and stay empty itself.
+    if (std::shared_ptr<PerkBonus> shared = ContactsLedger::Bonus(usedData.key)) {
+        PerkContact::UsedTitle(*shared);
+        usedData = *shared;
+    }
+    if (engine::Text* field = title.Get()) field->SetText(PerkContact::UsedTitle(usedData));
 }
 
 void CM_ContactsInventorySlot::Show(bool visible) {
@@ -73,9 +82,17 @@ void CM_ContactsInventorySlot::SetFocused(bool focused) {
     if (engine::GameObject* frame = focusFrame.Get()) frame->SetActive(focused);
 }
 
-void CM_ContactsInventory::Awake() { instance = this; }
+void CM_ContactsInventory::Awake() {
+    instance = this;
+    languageSubscription_ =
+        GlobalEvent::Change_UpdateLanguage.Subscribe(this, [this] { UpdateTexts(); });
+    textsSubscription_ =
+        ProgressTracker::PerkTextsUpdated.Subscribe(this, [this] { RefreshContacts(); });
+}
 
 void CM_ContactsInventory::OnDestroy() {
+    GlobalEvent::Change_UpdateLanguage.Unsubscribe(languageSubscription_);
+    ProgressTracker::PerkTextsUpdated.Unsubscribe(textsSubscription_);
     if (instance.Get() == this) instance = {};
     UI_Management::Close(this);
 }
@@ -95,6 +112,11 @@ void CM_ContactsInventory::UpdateTexts() {
         label->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Confirm));
     if (engine::Text* label = cancelLabel.Get())
         label->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Cancel));
+}
+
+void CM_ContactsInventory::RefreshContacts() {
+    for (auto& ref : slots)
+        if (CM_ContactsInventorySlot* slot = ref.Get()) slot->Refresh();
 }
 
 bool CM_ContactsInventory::IsVisible() const {

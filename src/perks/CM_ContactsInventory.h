@@ -33,6 +33,8 @@ public:
     PerkBonus usedData;
 
     void Initialise(const PerkBonus& bonusData, CM_ContactsInventory& owner);
+    // Copies the run's record again, its texts read first, and shows its title.
+    void Refresh();
     void Show(bool visible);
     bool IsVisible() const;
     void SetUseable(bool usable);
@@ -85,6 +87,8 @@ public:
     void Button_UseContact_Confirm();
     void Button_UseContact_Cancel();
     void UpdateTexts();
+    // The slots in the language the perk texts were just read in.
+    void RefreshContacts();
 
     // The keys while the panel shows: arrows walk the shown slots, Return pins and then
     // confirms, Escape unpins and then closes. True when the key was taken.
@@ -109,4 +113,6 @@ private:
     void MoveFocus(int step);
     std::vector<CM_ContactsInventorySlot*> ShownSlots() const;
     int focused_ = -1;
+    engine::SubscriptionId languageSubscription_ = 0;
+    engine::SubscriptionId textsSubscription_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "interface/Tooltip.h"
 #include "localisation/Localisation.h"
 #include "perks/CM_ContactsInventory.h"
+#include "ui/HelpFoldOutSlide.h"
 #include "ui/UI_Management.h"
 
 void CM_ContactsOpener::Start() { UpdateTexts(); }
@@ -99,4 +100,30 @@ engine::Routine CM_ContactsOpener::Slide(float targetX) {
     if ((rect = movedCard.Get())) rect->SetAnchoredPosition(target);
     SetClickable(true);
     sliding_ = false;
+}
+
+void CM_ContactsOpener::InstallGlossarySlide() {
+    HelpFoldOutSlide::attach = [](engine::GameObject& list) {
+        HelpFoldOutSlide::Slide slide;
+        auto* rect = list.GetComponent<engine::RectTransform>();
+        if (!rect) return slide;
+        auto* opener = list.AddComponent<CM_ContactsOpener>();
+        opener->movedCard = engine::Ref<engine::RectTransform>(rect);
+        const float width = rect->SizeDelta().x;
+        opener->openXOffset = -rect->AnchoredPosition().x - width;
+        opener->closedXOffset = width;
+        rect->SetAnchoredPosition({opener->closedXOffset, rect->AnchoredPosition().y});
+        engine::Ref<CM_ContactsOpener> ref(opener);
+        slide.shift = [ref](bool open) {
+            if (CM_ContactsOpener* tab = ref.Get()) tab->ShiftOpen(open);
+        };
+        slide.instantClose = [ref] {
+            if (CM_ContactsOpener* tab = ref.Get()) tab->InstantClose();
+        };
+        slide.opened = [ref] {
+            const CM_ContactsOpener* tab = ref.Get();
+            return tab && tab->IsOpened();
+        };
+        return slide;
+    };
 }

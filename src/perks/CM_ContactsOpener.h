@@ -38,6 +38,10 @@ public:
     void Button_OpenOrClose();
     void UpdateTexts();
 
+    // Lends the glossary's list this slide: it then comes in from the right edge to where it
+    // was built and leaves the screen again.
+    static void InstallGlossarySlide();
+
 protected:
     void Start() override;
 

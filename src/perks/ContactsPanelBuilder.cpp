@@ -197,6 +197,7 @@ CM_ContactsInventory* Build(engine::GameObject& canvas, UI_CityMap* screens) {
     CM_ContactsInventory* panel = CM_ContactsInventory::Build(canvas, kSlotCount);
     if (screens) screens->Contacts = engine::Ref<engine::Behaviour>(panel);
     WireKeys();
+    CM_ContactsOpener::InstallGlossarySlide();
     return panel;
 }
 

@@ -57,6 +57,16 @@ keys::ActionKey ShownAction(const PerkBonus& bonus) {
 
 }  // namespace
 
+void PerkCard::Awake() {
+    // A shown card follows the language once the perk texts are read again.
+    textsSubscription_ = ProgressTracker::PerkTextsUpdated.Subscribe(this, [this] {
+        if (!Visible() || myKey == keys::PerkKey::NONE) return;
+        if (std::shared_ptr<PerkBonus> bonus = ContactsLedger::Bonus(myKey)) Initialise(*bonus);
+    });
+}
+
+void PerkCard::OnDestroy() { ProgressTracker::PerkTextsUpdated.Unsubscribe(textsSubscription_); }
+
 void PerkCard::Start() {
     if (engine::RectTransform* rect = RectOf(card.Get())) basePosition = rect->AnchoredPosition();
 }

@@ -57,7 +57,9 @@ public:
     static PerkCard* Build(engine::GameObject& parent, engine::Vector2 restAt);
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     const engine::MethodTable* GetMethods() const override;
 
 private:
@@ -66,4 +68,5 @@ private:
     engine::Coroutine slide_;
     bool sliding_ = false;
     bool leaving_ = false;
+    engine::SubscriptionId textsSubscription_ = 0;
 };

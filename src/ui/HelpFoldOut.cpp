@@ -375,26 +375,56 @@ bool HelpFoldOut::Visible() const {
     return shown && shown->ActiveInHierarchy();
 }
 
+const HelpFoldOutSlide::Slide* HelpFoldOut::ListSlide() const {
+    engine::GameObject* list = opener.Get();
+    if (!list) return nullptr;
+    if (!slideAsked_ && HelpFoldOutSlide::attach) {
+        slideAsked_ = true;
+        slide_ = HelpFoldOutSlide::attach(*list);
+    }
+    return slide_ ? &slide_ : nullptr;
+}
+
+void HelpFoldOut::ShowButtons(bool opened) {
+    if (buttonActive) buttonActive->SetActive(opened);
+    if (buttonInActive) buttonInActive->SetActive(!opened);
+}
+
 void HelpFoldOut::Open() {
     engine::GameObject* list = opener.Get();
-    if (!list || list->ActiveSelf()) return;
+    if (!list || IsOpened()) return;
     list->SetActive(true);
-    if (buttonActive) buttonActive->SetActive(true);
-    if (buttonInActive) buttonInActive->SetActive(false);
+    if (const HelpFoldOutSlide::Slide* slide = ListSlide()) slide->shift(true);
+    ShowButtons(true);
     RefreshIfDirty();
 }
 
 void HelpFoldOut::Close() {
     engine::GameObject* list = opener.Get();
-    if (!list || !list->ActiveSelf()) return;
-    list->SetActive(false);
-    if (buttonActive) buttonActive->SetActive(false);
-    if (buttonInActive) buttonInActive->SetActive(true);
+    if (!list || !IsOpened()) return;
+    if (const HelpFoldOutSlide::Slide* slide = ListSlide())
+        slide->shift(false);
+    else
+        list->SetActive(false);
+    ShowButtons(false);
+}
+
+void HelpFoldOut::InstantClose() {
+    engine::GameObject* list = opener.Get();
+    if (!list) return;
+    if (const HelpFoldOutSlide::Slide* slide = ListSlide()) {
+        slide->instantClose();
+        ShowButtons(false);
+        return;
+    }
+    Close();
 }
 
 bool HelpFoldOut::IsOpened() const {
     engine::GameObject* list = opener.Get();
-    return list && list->ActiveSelf();
+    if (!list || !list->ActiveSelf()) return false;
+    const HelpFoldOutSlide::Slide* slide = ListSlide();
+    return !slide || slide->opened();
 }
 
 bool HelpFoldOut::CloseOnBack() {

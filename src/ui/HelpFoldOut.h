@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "interface/Tooltip.h"
+#include "ui/HelpFoldOutSlide.h"
 
 namespace engine {
 class Canvas;
@@ -137,7 +138,7 @@ public:
     void Open();
     void Close();
     bool IsOpened() const;
-    void InstantClose() { Close(); }
+    void InstantClose();
     // The back key: true when it closed the open list.
     static bool CloseOnBack();
     HelpFoldOutEntry* Find(int id, Tooltip::TooltipType type) const;
@@ -153,6 +154,11 @@ protected:
 private:
     void RefreshIfDirty();
     void ScrollTo(engine::RectTransform& target);
+    const HelpFoldOutSlide::Slide* ListSlide() const;
+    void ShowButtons(bool opened);
+
+    mutable HelpFoldOutSlide::Slide slide_;
+    mutable bool slideAsked_ = false;
 
     // The map the translator was built from; its end empties the translator.
     engine::Ref<CityMapController> translatorMap_;

@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "PerkFixture.h"
+#include "base/GameIO.h"
 #include "engine/ui/RectTransform.h"
+#include "localisation/Localisation.h"
 #include "members/ProgressTracker.h"
 #include "perks/CM_ContactsInventory.h"
 #include "perks/CM_ContactsOpener.h"
 #include "perks/ContactsLedger.h"
 #include "perks/ContactsPanelBuilder.h"
 #include "perks/PerkCard.h"
+#include "ui/HelpFoldOut.h"
+#include "ui/HelpFoldOutSlide.h"
+#include "ui/HelpFoldOutView.h"
 #include "ui/UI_Management.h"
 #include "ui/UserInput.h"
 
@@ -34,6 +39,7 @@ public:
     }
     void TearDown() override {
         UserInput::hooks = {};
+        HelpFoldOutSlide::attach = {};
         PerkFixture::TearDown();
     }
 
@@ -271,6 +277,127 @@ TEST_F(ContactsPanelTest, theKeysOpenWalkPinConfirmAndStepBack) {
     EXPECT_FALSE(panel->IsVisible()) << "then back closes";
     EXPECT_FALSE(UserInput::hooks.closeHelp());
     EXPECT_TRUE(helpAsked) << "with the panel closed the glossary is asked";
+}
+
+TEST_F(ContactsPanelTest, theGlossaryListSlidesInAndOutByTheContactsOpener) {
+    HelpFoldOut* glossary = HelpFoldOutView::Ensure();
+    ASSERT_NE(glossary, nullptr);
+    BuildPanel(ContactsPanelBuilder::kSlotCount);
+    glossary->ToggleVisibility(true);
+    engine::GameObject& list = *glossary->opener;
+    auto* rect = list.GetComponent<engine::RectTransform>();
+    const float rest = rect->AnchoredPosition().x;
+    const float hidden = rect->SizeDelta().x;
+    glossary->Open();
+    EXPECT_TRUE(glossary->IsOpened());
+    const CM_ContactsOpener* slide = list.GetComponent<CM_ContactsOpener>();
+    ASSERT_NE(slide, nullptr);
+    world.driver.Step(2);
+    EXPECT_TRUE(slide->Sliding());
+    EXPECT_GT(rect->AnchoredPosition().x, rest);
+    EXPECT_LT(rect->AnchoredPosition().x, hidden);
+    world.driver.Step(10);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, rest);
+
+    glossary->Close();
+    EXPECT_FALSE(glossary->IsOpened());
+    EXPECT_TRUE(list.ActiveSelf()) << "the list leaves by sliding, not by vanishing";
+    world.driver.Step(10);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, hidden);
+
+    glossary->Open();
+    world.driver.Step(2);
+    glossary->InstantClose();
+    world.driver.Step(10);
+    EXPECT_FALSE(glossary->IsOpened());
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, hidden) << "a stopped slide does not come back";
+}
+
+// The run's records start without texts, as after loading; the panel reads them through its
+// slots, then follows a language switch.
+class ContactTextsTest : public ContactsPanelTest {
+public:
+    void SetUp() override {
+        ContactsPanelTest::SetUp();
+        Localisation::genderToken = {};
+        world.PutLanguageTable("en", "GenderTextTokens_en",
+                               "ID\tEnglish(m)\tEnglish(f)\n{He1}\tHe\tShe\n{his1}\this\ther\n");
+        world.PutLanguageTable("en", "Perk_en",
+                               "ID\tEnglish(m)\tEnglish(f)\tDescription\n"
+                               "SupporterUnion\tUnion secretary\tUnion secretary\t{He1} keeps "
+                               "{his1} books.\n"
+                               "MoneyPatron\tPatron\tPatroness\t{He1} counts {his1} coins.\n"
+                               "BooksExile\tBookseller\tBookseller\t{He1} hides {his1} stock.\n");
+        world.PutLanguageTable("de", "UI_de", "ID\tGerman\nBase_Yes\tJa\n");
+        world.PutLanguageTable("de", "Perk_de",
+                               "ID\tGerman(m)\tGerman(f)\tDescription\n"
+                               "SupporterUnion\tGewerkschafter\tGewerkschafterin\tFührt Bücher.\n"
+                               "MoneyPatron\tMäzen\tMäzenin\tZählt Münzen.\n"
+                               "BooksExile\tBuchhändler\tBuchhändlerin\tVersteckt Bücher.\n");
+        GameIO::SetString("Option_Language", "English");
+        world.AddLoader();
+        engine::GameObject::Create("Localisation")->AddComponent<Localisation>();
+        world.driver.Step(3);
+        Unread(P::SupporterUnion, MemberData::Gender::male, "Gustav", "Pahl");
+        Unread(P::MoneyPatron, MemberData::Gender::female, "Adele", "Wiesner");
+        Unread(P::BooksExile, MemberData::Gender::none, "", "");
+        auto reader = std::make_shared<MemberData>();
+        reader->surName = "Ida";
+        reader->lastName = "Kern";
+        reader->gender = MemberData::Gender::female;
+        tracker->playthroughProgress.genericContacts[P::BooksExile] = reader;
+        tracker->perkData.perkBonus[P::BooksExile]->SetGenericContact(reader);
+        run->gameSystemData.morale = 20;
+    }
+    void TearDown() override {
+        Localisation::genderToken = {};
+        ContactsPanelTest::TearDown();
+    }
+    // Without its texts, as the run's record stands before anything showed it.
+    void Unread(P key, MemberData::Gender gender, const std::string& first,
+                const std::string& last) {
+        Contact(key);
+        PerkBonus& bonus = *tracker->perkData.perkBonus[key];
+        bonus.titleMale.clear();
+        bonus.titleFemale.clear();
+        bonus.textsRead = false;
+        bonus.fixGender = gender;
+        bonus.contactSurName = first;
+        bonus.contactLastName = last;
+    }
+    std::string Title(int i) { return Slot(i).title->GetText(); }
+    std::string CardText(int i) {
+        Slot(i).Pointer_Enter();
+        const std::string text = Card().title->GetText() + "|" + Card().description->GetText();
+        Slot(i).Pointer_Exit();
+        return text;
+    }
+};
+
+TEST_F(ContactTextsTest, eachSlotAndItsCardShowTheRealTextsInTheContactsGender) {
+    BuildPanel(3);
+    OpenPanel();
+    EXPECT_EQ(Title(0), "Union secretary");
+    EXPECT_EQ(Title(1), "Patroness");
+    EXPECT_EQ(Title(2), "Bookseller");
+    EXPECT_EQ(CardText(0), "Union secretary|He keeps his books.");
+    EXPECT_EQ(CardText(1), "Patroness|She counts her coins.");
+    EXPECT_EQ(CardText(2), "Bookseller|She hides her stock.");
+}
+
+TEST_F(ContactTextsTest, aLanguageSwitchRefillsTheSlotsAndTheShownCard) {
+    BuildPanel(3);
+    OpenPanel();
+    Slot(1).Pointer_Enter();
+    ASSERT_TRUE(Card().Visible());
+    Localisation::ChangeLanguage(Localisation::Language::German);
+    world.driver.Step(3);
+    ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
+    EXPECT_EQ(Title(0), "Gewerkschafter");
+    EXPECT_EQ(Title(1), "Mäzenin");
+    EXPECT_EQ(Title(2), "Buchhändlerin");
+    EXPECT_EQ(Card().title->GetText(), "Mäzenin");
+    EXPECT_EQ(Card().description->GetText(), "Zählt Münzen.");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "LocaFixture.h"
 #include "localisation/Localisation.h"
 
@@ -153,6 +155,17 @@ TEST_F(TokenReplacementTest, NoTokenTableKeepsTheTokens) {
     Open(Language::English);
     EXPECT_EQ(Localisation::ReplaceGenderTextToken("{he1} waits", Gender::female, 0),
               "{he1} waits");
+}
+
+TEST_F(TokenReplacementTest, aLanguageReadingTheEnglishTokensKeepsTheirFemaleForms) {
+    Localisation::TokenSlots slots;
+    Localisation::UpdateGenderTextToken(Language::German, slots, true);
+    const auto& tokens = slots[0].Tokens();
+    const auto he = std::find_if(tokens.begin(), tokens.end(),
+                                 [](const auto& token) { return token.first == "{he1}"; });
+    ASSERT_NE(he, tokens.end());
+    EXPECT_EQ(he->second[0], "he");
+    EXPECT_EQ(he->second[1], "she");
 }
 
 }  // namespace

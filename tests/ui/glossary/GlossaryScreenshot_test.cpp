@@ -59,7 +59,8 @@ TEST_P(GlossaryScreenshotTest, everyEntryFitsItsBoxInEveryLanguage) {
         glossary->Close();
         glossary->ToggleVisibility(true);
         glossary->Open();
-        driver.Step(2);
+        // On the chapter's map the list slides in over a quarter second.
+        driver.Step(12);
         for (const auto& entry : glossary->helpEntries) {
             EXPECT_TRUE(Fits(entry->Header.Get()))
                 << lang << ": title overflows: \"" << entry->Title() << "\"";

@@ -297,6 +297,8 @@ TEST_F(GlossaryPlayTest, theTabOpensTheListEntriesAreReachedByKeysAndEscapeClose
     ASSERT_TRUE(driver.Click("HelpFoldOutCanvas/FoldOut/Tab"));
     driver.Step();
     EXPECT_TRUE(glossary->IsOpened());
+    // The list slides past the tab on its way in; the tab takes the click once it rests.
+    driver.Step(12);
     ASSERT_TRUE(driver.Click("HelpFoldOutCanvas/FoldOut/Tab"));
     driver.Step();
     EXPECT_FALSE(glossary->IsOpened()) << "the tab closes what it opened";
