@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "citymap/CM_ActionMarker.h"
@@ -9,6 +13,7 @@
 #include "citymap/CityMapController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "support/ContentSource.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -194,6 +199,29 @@ TEST(BuildingSwitchTest, aSwitchWithoutItsNewBuildingKeepsTheOldOne) {
     change->switchBuilding = true;
     change->ApplySwitch(GameSystemData::Chapter::Chapter1, 3);
     EXPECT_TRUE(before->ActiveSelf());
+}
+
+TEST(PlacePictureContentTest, everyPlaceTheActionsNameHasItsOwnPicture) {
+    const std::string root = ContentSource::SourceDir() + "/content/";
+    std::ifstream table(root + "datatables/ActionTextPics.tsv");
+    ASSERT_TRUE(table.is_open());
+    std::set<std::string> places;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos && tab + 1 < line.size()) places.insert(line.substr(tab + 1));
+    }
+    ASSERT_GE(places.size(), 10u) << "the table names the places of the actions";
+    for (const std::string& place : places) {
+        const std::string file = root + "Resources/Icons/location_" + place + ".svg";
+        std::ifstream picture(file);
+        ASSERT_TRUE(picture.is_open()) << file;
+        std::stringstream text;
+        text << picture.rdbuf();
+        EXPECT_NE(text.str().find("<svg"), std::string::npos) << file;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/actions/ActionTextData.h"
 #include "citymap/CityMapController.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/VectorImage.h"
 #include "engine/ui/Button.h"
@@ -14,11 +15,15 @@
 #include "game/AssetBundleManager.h"
 #include "interface/IconManager.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "members/CharacterGeneratorSVG.h"
 #include "members/PortraitContainer.h"
 #include "planning/CM_UnlockActionScreen.h"
 #include "planning/UnlockCardBuilder.h"
+#include "scenes/PersistentInterface.h"
+#include "ui/GameMessageLog.h"
+#include "ui/LogMessage.h"
 
 namespace {
 
@@ -127,6 +132,19 @@ TEST_F(UnlockCardTest, WithoutMarkerTheInvolvedTokensStayAndTheCardStillFills) {
     Prepare();
     EXPECT_EQ(Story(), "{involved_name1} knows a printer.");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No marker names the persons involved"));
+}
+
+TEST_F(UnlockCardTest, PreparingTheCardLogsTheUnlock) {
+    GameMessageLog& messages = CreateMessageLog(engine::SceneManager::GetActiveScene());
+    world.driver.Step();
+    Story("A first story.");
+    Prepare();
+    world.driver.Step();
+    const std::string expected = Localisation::ui().LogText(LocalisationUI::Log::MissionUnlocked);
+    int found = 0;
+    for (const auto& line : messages.currentLog) found += line && line->message == expected;
+    for (const auto& line : messages.waitingLine) found += line && line->message == expected;
+    EXPECT_EQ(found, 1);
 }
 
 // The card stands over the action screen the marker opens with it; the action screen shows
