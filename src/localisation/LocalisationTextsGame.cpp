@@ -1,6 +1,7 @@
 #include <array>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "base/RunState.h"
 #include "base/TableCells.h"
@@ -96,21 +97,57 @@ void LocalisationTexts::UpdateActionTexts_OLD(Localisation::Language language) {
     }
 }
 
-void LocalisationTexts::UpdateStatements(Localisation::Language language) {
-    CSVHelper table = LocaTable::Read(VOVER_File::LocaID::Statement_Ch1, language);
+namespace {
+
+std::map<int, std::string> StatementTexts(const CSVHelper& table, Localisation::Language language) {
     const std::string column = LanguageColumn::For(table, language);
     std::map<int, std::string> texts;
     for (const CSVHelper::Line line : table)
-        if (auto id = TableCells::TryInt(line[VOVER_Const::TABLE_EntryID]))
-            texts.try_emplace(*id, LocaTable::Trim(LocaTable::LineBreaks(line[column])));
+        if (auto id = TableCells::TryInt(line[VOVER_Const::TABLE_EntryID])) {
+            std::string text = LocaTable::Trim(LocaTable::LineBreaks(line[column]));
+            if (!text.empty()) texts.try_emplace(*id, std::move(text));
+        }
+    return texts;
+}
+
+std::string IdList(const std::vector<int>& ids) {
+    std::string list;
+    for (int id : ids) list += (list.empty() ? "" : ", ") + std::to_string(id);
+    return list;
+}
+
+}  // namespace
+
+// A row a language leaves out or leaves empty is spoken in English; a bubble never shows a key.
+void LocalisationTexts::UpdateStatements(Localisation::Language language) {
     RunState* controller = RunState::Current();
     if (!controller) return;
+    const auto own =
+        StatementTexts(LocaTable::Read(VOVER_File::LocaID::Statement_Ch1, language), language);
+    std::map<int, std::string> english;
+    if (language != Localisation::Language::English)
+        english = StatementTexts(LocaTable::ReadEnglish(VOVER_File::LocaID::Statement_Ch1),
+                                 Localisation::Language::English);
+    std::vector<int> inEnglish;
+    std::vector<int> without;
     for (StatementData& statement : controller->allStatementData) {
-        auto it = texts.find(statement.sID);
-        bool missing = it == texts.end() || it->second.empty();
-        statement.statement =
-            missing ? "(statement " + std::to_string(statement.sID) + ")" : it->second;
+        if (auto it = own.find(statement.sID); it != own.end()) {
+            statement.statement = it->second;
+        } else if (auto en = english.find(statement.sID); en != english.end()) {
+            statement.statement = en->second;
+            inEnglish.push_back(statement.sID);
+        } else {
+            statement.statement.clear();
+            without.push_back(statement.sID);
+        }
     }
+    const std::string name = engine::Enum<Localisation::Language>::Name(language);
+    if (!inEnglish.empty())
+        engine::Log::Warning("Loca\tStatements read in English for want of a " + name +
+                             " text: " + IdList(inEnglish) + "\n");
+    if (!without.empty())
+        engine::Log::Error("Loca\tStatements with no text in " + name +
+                           " nor in English: " + IdList(without) + "\n");
 }
 
 void LocalisationTexts::UpdateNewsTexts(Localisation::Language language,

@@ -48,6 +48,9 @@ struct TranslatedTable {
     Columns columns;
 };
 
+constexpr TranslatedTable kStatements{"Statements", "Statement/Statement_Ch1_{language}.tsv", "\t",
+                                      TextColumn};
+
 void PrintTo(const TranslatedTable& table, std::ostream* out) { *out << table.name; }
 
 using Row = std::vector<std::string>;
@@ -102,13 +105,39 @@ TEST_P(TranslatedTablesTest, EveryLanguageHasEveryEnglishRowWithItsTokens) {
     }
 }
 
+// The conditions table names the statements a member may say; each needs a text to say.
+TEST(StatementContent, EveryConditionedStatementHasTextInEveryLanguage) {
+    TestWorld world;
+    BundleSource::Install(std::make_shared<ContentSource>());
+    AssetBundleManager* loader = world.AddLoader();
+    BundleSource::Result data = BundleSource::Current()->Open(TestWorld::DataBundlePath());
+    ASSERT_TRUE(data.ok);
+    auto conditions = data.texts.find("StatementData_Ch1");
+    ASSERT_NE(conditions, data.texts.end());
+    const CSVHelper table = CSVHelper::CreateFromString(conditions->second, "\t");
+    ASSERT_GT(table.Length(), 0);
+    std::vector<Language> languages(std::begin(kTranslations), std::end(kTranslations));
+    languages.push_back(Language::English);
+    for (Language language : languages) {
+        const std::string name = engine::Enum<Language>::Name(language);
+        ASSERT_TRUE(loader->LoadLanguageAssetBundle(language)) << name;
+        const auto own = Rows(kStatements, language);
+        for (const CSVHelper::Line line : table) {
+            const std::string id(line["ID"]);
+            auto it = own.find(id);
+            EXPECT_TRUE(it != own.end() && !it->second.front().empty()) << name << " " << id;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Content, TranslatedTablesTest,
     ::testing::Values(
         TranslatedTable{"Vexa", "Vexa_{language}.tsv", "\t", TextColumn},
         TranslatedTable{"Tooltips", "Tooltips_{language}.tsv", "\t", TitleAndText},
         TranslatedTable{"GenderedTitles", "GenderedTitles_{language}.csv", ",", Gendered},
-        TranslatedTable{"Quirks", "Quirks_{language}.tsv", "\t", GenderedAndDescribed}),
+        TranslatedTable{"Quirks", "Quirks_{language}.tsv", "\t", GenderedAndDescribed},
+        kStatements),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
