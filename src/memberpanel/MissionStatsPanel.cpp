@@ -1,0 +1,182 @@
+#include "memberpanel/MissionStatsPanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "interface/miniTooltip.h"
+#include "memberpanel/DisplayMissionStats.h"
+
+namespace {
+
+// The shell's paper card and ink, so the panel sits with the other cards of the game.
+constexpr engine::Color kPaper{0.93f, 0.90f, 0.83f, 1};
+constexpr engine::Color kInk{0.13f, 0.12f, 0.11f, 1};
+constexpr engine::Color kTrack{0.36f, 0.34f, 0.31f, 1};
+constexpr float kPadding = 20;
+constexpr float kTitleWidth = 280;
+constexpr float kFontSize = 22;
+constexpr float kIconSize = 40;
+constexpr int kLines = 12;
+constexpr float kWordWidth = 180;
+
+engine::RectTransform* Box(const std::string& name, engine::GameObject& parent, float x,
+                           float width, float height) {
+    auto* rect = engine::RectTransform::CreateObject(name, &parent);
+    rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect->SetPivot({0, 0.5f});
+    rect->SetAnchoredPosition({x, 0});
+    rect->SetSizeDelta({width, height});
+    return rect;
+}
+
+// Titles may wrap onto a second line; numbers and words of one value stay on one.
+engine::Text* Label(const std::string& name, engine::GameObject& parent, float x, float width,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft,
+                    bool wrapping = true) {
+    auto* text = Box(name, parent, x, width, MissionStatsPanel::kLineHeight)
+                     ->gameObject()
+                     .AddComponent<engine::Text>();
+    text->SetFontSize(kFontSize);
+    text->SetColor(kInk);
+    text->SetAlignment(alignment);
+    text->SetWrapping(wrapping);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Text* Value(const std::string& name, engine::GameObject& parent, float x, float width) {
+    return Label(name, parent, x, width, engine::TextAnchor::MiddleLeft, false);
+}
+
+engine::Image* Icon(const std::string& name, engine::GameObject& parent, float x) {
+    auto* image =
+        Box(name, parent, x, kIconSize, kIconSize)->gameObject().AddComponent<engine::Image>();
+    image->SetPreserveAspect(true);
+    image->gameObject().AddComponent<miniTooltip>();
+    image->SetEnabled(false);
+    return image;
+}
+
+// A line of the card: the object whose title is its first text, numbered from the top.
+engine::GameObject& Line(const std::string& name, engine::GameObject& card, int index) {
+    auto* rect = engine::RectTransform::CreateObject(name, &card);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, -kPadding - MissionStatsPanel::kLineHeight * index});
+    rect->SetSizeDelta({-2 * kPadding, MissionStatsPanel::kLineHeight});
+    return rect->gameObject();
+}
+
+engine::Slider* Bar(const std::string& name, engine::GameObject& line, float x, float width) {
+    engine::RectTransform* rect = Box(name, line, x, width, 18);
+    auto* track = rect->gameObject().AddComponent<engine::Image>();
+    track->SetColor(kTrack);
+    track->SetRaycastTarget(false);
+    auto* slider = rect->gameObject().AddComponent<engine::Slider>();
+    slider->SetInteractable(false);
+    auto* fill = engine::RectTransform::CreateObject("Fill", &rect->gameObject());
+    fill->SetAnchors({0, 0}, {0, 1});
+    fill->SetSizeDelta({0, 0});
+    fill->gameObject().AddComponent<engine::Image>()->SetRaycastTarget(false);
+    slider->SetFillRect(fill);
+    return slider;
+}
+
+}  // namespace
+
+float MissionStatsPanel::Height() { return 2 * kPadding + kLineHeight * kLines; }
+
+DisplayMissionStats* MissionStatsPanel::Build(engine::GameObject& parent) {
+    auto* cardRect = engine::RectTransform::CreateObject("MissionStats", &parent);
+    cardRect->SetSizeDelta({kWidth, Height()});
+    engine::GameObject& card = cardRect->gameObject();
+    card.AddComponent<engine::Image>()->SetColor(kPaper);
+    // Filled before the component wakes, so its first language pass finds every field.
+    card.SetActive(false);
+    auto* panel = card.AddComponent<DisplayMissionStats>();
+    const float values = kTitleWidth + 12;
+    const float valueWidth = kWidth - 2 * kPadding - values;
+
+    engine::GameObject& level = Line("Level", card, 0);
+    panel->lvlValue =
+        Label("Value", level, 0, kWidth - 2 * kPadding, engine::TextAnchor::MiddleCenter);
+
+    engine::GameObject& members = Line("RequiredMembers", card, 1);
+    panel->memberTitle = Label("Title", members, 0, kTitleWidth);
+    panel->memberNumber = Value("Number", members, values, valueWidth);
+
+    engine::GameObject& skills = Line("RequiredSkills", card, 2);
+    panel->skillTitle = Label("Title", skills, 0, kTitleWidth);
+    panel->skill_1_Icon = Icon("Skill1", skills, values);
+    panel->skill_2_Icon = Icon("Skill2", skills, values + kIconSize + 8);
+    panel->singleSkillText =
+        Label("SkillName", skills, values + kIconSize + 8, valueWidth - kIconSize - 8);
+    panel->singleSkillText->gameObject().AddComponent<miniTooltip>();
+
+    engine::GameObject& costs = Line("RequiredItems", card, 3);
+    panel->costsTitle = Label("Title", costs, 0, kTitleWidth);
+    const float costWidth = valueWidth / kCostRows;
+    for (int i = 0; i < kCostRows; ++i) {
+        const float x = values + costWidth * static_cast<float>(i);
+        const std::string n = std::to_string(i + 1);
+        DisplayMissionStats::CostsField field;
+        field.costIcon = Icon("CostIcon" + n, costs, x);
+        field.costText = Value("CostAmount" + n, costs, x + kIconSize + 2, 48);
+        field.costMaxText =
+            Value("CostHeld" + n, costs, x + kIconSize + 50, costWidth - kIconSize - 52);
+        panel->costFields.push_back(field);
+    }
+
+    engine::GameObject& preparation = Line("Preparation", card, 4);
+    panel->successChanceTitle = Label("Title", preparation, 0, kTitleWidth);
+    panel->successFactor.costText = panel->successChanceTitle;
+    panel->successChance = Value("Percent", preparation, values, kWordWidth);
+    panel->successSlider =
+        Bar("Bar", preparation, values + kWordWidth + 10, valueWidth - kWordWidth - 10);
+
+    engine::GameObject& danger = Line("Danger", card, 5);
+    panel->riskTitle = Label("Title", danger, 0, kTitleWidth);
+    panel->riskFactor.costText = panel->riskTitle;
+    panel->riskText = Value("Word", danger, values, kWordWidth);
+    panel->riskSlider = Bar("Bar", danger, values + kWordWidth + 10, valueWidth - kWordWidth - 10);
+
+    engine::GameObject& morale = Line("Morale", card, 6);
+    panel->moralTitle = Label("Title", morale, 0, kTitleWidth);
+    panel->moralNumber = Value("Number", morale, values, valueWidth);
+
+    engine::GameObject& energy = Line("Energy", card, 7);
+    panel->energieTitle = Label("Title", energy, 0, kTitleWidth);
+    panel->energyNumber = Value("Number", energy, values, valueWidth);
+
+    engine::GameObject& gains = Line("Gains", card, 8);
+    panel->gainsTitle = Label("Title", gains, 0, kTitleWidth);
+    panel->gainsNumber = Value("Expected", gains, values + kIconSize + 8, 90);
+    panel->gainsNumberMax =
+        Value("Most", gains, values + kIconSize + 100, valueWidth - kIconSize - 100);
+    panel->gainsIcon = Icon("Icon", gains, values);
+
+    engine::GameObject& unlocks = Line("Unlocks", card, 9);
+    panel->unlockedTitle = Label("Title", unlocks, 0, kTitleWidth);
+    for (int i = 0; i < kUnlockSlots; ++i)
+        panel->unlockIcons.push_back(Icon("Icon" + std::to_string(i + 1), unlocks,
+                                          values + (kIconSize + 8) * static_cast<float>(i)));
+
+    engine::GameObject& boni = Line("MemberBoni", card, 10);
+    panel->boniTitle = Label("Title", boni, 0, kTitleWidth);
+    for (int i = 0; i < kBoniMaliSlots; ++i)
+        panel->boniIcons.push_back(Icon("Icon" + std::to_string(i + 1), boni,
+                                        values + (kIconSize + 8) * static_cast<float>(i)));
+
+    engine::GameObject& mali = Line("MemberMali", card, 11);
+    panel->maliTitle = Label("Title", mali, 0, kTitleWidth);
+    for (int i = 0; i < kBoniMaliSlots; ++i)
+        panel->maliIcons.push_back(Icon("Icon" + std::to_string(i + 1), mali,
+                                        values + (kIconSize + 8) * static_cast<float>(i)));
+
+    card.SetActive(true);
+    return panel;
+}
