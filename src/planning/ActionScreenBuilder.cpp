@@ -1,5 +1,6 @@
 #include "planning/ActionScreenBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/GlobalEvent.h"
@@ -17,8 +18,11 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
+#include "memberpanel/DisplayMissionStats.h"
+#include "memberpanel/MissionStatsPanel.h"
 #include "members/PortraitContainer.h"
 #include "planning/CM_ActionScreen.h"
+#include "planning/CM_ActionScreenMissingCard.h"
 #include "planning/CM_UnlockActionScreen.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
@@ -28,6 +32,7 @@ namespace {
 
 constexpr int kRecreationalPortraits = 8;
 constexpr int kMissionSlots = 4;
+constexpr int kMissingIcons = 4;
 constexpr float kTitleSize = 40;
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.72f, 1};
 
@@ -40,6 +45,22 @@ protected:
         if (auto* rect = GetComponent<engine::RectTransform>())
             portrait ? rect->SetAnchors({0, 0}, {1, 1})
                      : rect->SetAnchors({0.1f, 0.06f}, {0.9f, 0.94f});
+    }
+};
+
+// The stats card keeps its own proportions and is scaled to the place the screen leaves it,
+// whichever way the screen is turned.
+class FitInParent : public engine::Behaviour {
+public:
+    engine::Vector2 natural{1, 1};
+
+protected:
+    void Update() override {
+        auto* rect = GetComponent<engine::RectTransform>();
+        if (!rect || natural.x <= 0 || natural.y <= 0) return;
+        const engine::Rect place = rect->ParentRect();
+        const float scale = std::min(place.width / natural.x, place.height / natural.y);
+        if (scale > 0) rect->SetLocalScale({scale, scale, 1});
     }
 };
 
@@ -105,7 +126,7 @@ engine::GameObject& Card(engine::RectTransform& canvas, CM_RecreationalScreen& s
                                        ->gameObject()
                                        .AddComponent<engine::Image>());
     screen.m_ActionDescription =
-        engine::Ref<engine::Text>(TextIn(card, "Description", {0.45f, 0.56f}, {0.97f, 0.87f},
+        engine::Ref<engine::Text>(TextIn(card, "Description", {0.45f, 0.68f}, {0.97f, 0.87f},
                                          ShellLook::kLineFontSize, engine::TextAnchor::UpperLeft));
 
     engine::Button* close =
@@ -164,7 +185,7 @@ void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
 
 void BuildAdditionals(engine::GameObject& card, CM_ActionScreen& screen) {
     engine::GameObject& box =
-        Area(card, "Additionals", {0.58f, 0.31f}, {0.97f, 0.53f})->gameObject();
+        Area(card, "Additionals", {0.45f, 0.56f}, {0.97f, 0.67f})->gameObject();
     for (int i = 0; i < ActionObject::MAX_additionalChars; ++i) {
         const float left = 0.5f * static_cast<float>(i);
         engine::GameObject& holder =
@@ -230,32 +251,57 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
     screen.SlotsChanged.Subscribe(&screen, redraw);
 }
 
+// Told again after every change of the members or the items, so its numbers follow the plan.
+void BuildMissionStats(engine::GameObject& card, CM_ActionScreen& screen) {
+    engine::GameObject& place =
+        Area(card, "MissionStatsPlace", {0.58f, 0.12f}, {0.97f, 0.53f})->gameObject();
+    DisplayMissionStats* panel = MissionStatsPanel::Build(place);
+    panel->gameObject().AddComponent<FitInParent>()->natural = {MissionStatsPanel::kWidth,
+                                                                MissionStatsPanel::Height()};
+    engine::Ref<CM_ActionScreen> self(&screen);
+    engine::Ref<DisplayMissionStats> stats(panel);
+    auto refresh = [self, stats] {
+        CM_ActionScreen* s = self.Get();
+        DisplayMissionStats* p = stats.Get();
+        if (!s || !p) return;
+        if (ActionObject* action = s->currentActionObject.Get()) p->UpdateMissionStats(*action);
+    };
+    screen.SlotsChanged.Subscribe(&screen, refresh);
+    screen.FullfillableTested.Subscribe(&screen, refresh);
+}
+
 void BuildImpossible(engine::GameObject& card, CM_RecreationalScreen& screen) {
     engine::RectTransform* overlay =
         Area(card, "MissionImpossible", {0.03f, 0.12f}, {0.97f, 0.53f});
     MenuWidgets::Fill(overlay,
                       {ShellLook::kPaper.r, ShellLook::kPaper.g, ShellLook::kPaper.b, 0.9f});
-    engine::Text* missing = TextIn(overlay->gameObject(), "Missing", {0.05f, 0.05f}, {0.95f, 0.95f},
-                                   ShellLook::kLineFontSize, engine::TextAnchor::MiddleCenter);
-    missing->SetColor(ShellLook::kAccent);
+    auto* missing = overlay->gameObject().AddComponent<CM_ActionScreenMissingCard>();
+    engine::Text* title = TextIn(overlay->gameObject(), "Title", {0.05f, 0.72f}, {0.95f, 0.95f},
+                                 ShellLook::kLineFontSize, engine::TextAnchor::MiddleCenter);
+    title->SetColor(ShellLook::kAccent);
+    missing->missingTitle = engine::Ref<engine::Text>(title);
+    engine::GameObject& icons =
+        Area(overlay->gameObject(), "Icons", {0.3f, 0.42f}, {0.7f, 0.7f})->gameObject();
+    for (int i = 0; i < kMissingIcons; ++i) {
+        const float left = static_cast<float>(i) / kMissingIcons;
+        auto* icon = Area(icons, "Icon" + std::to_string(i + 1), {left + 0.02f, 0},
+                          {left + 1.0f / kMissingIcons - 0.02f, 1})
+                         ->gameObject()
+                         .AddComponent<engine::Image>();
+        icon->SetColor(ShellLook::kInk);
+        icon->SetPreserveAspect(true);
+        missing->missingIcons.emplace_back(icon);
+    }
+    missing->missingElement = engine::Ref<engine::Text>(
+        TextIn(overlay->gameObject(), "Missing", {0.05f, 0.05f}, {0.95f, 0.4f},
+               ShellLook::kLineFontSize, engine::TextAnchor::MiddleCenter));
     engine::Ref<CM_RecreationalScreen> self(&screen);
-    engine::Ref<engine::Text> text(missing);
-    auto redraw = [self, text] {
+    engine::Ref<CM_ActionScreenMissingCard> shown(missing);
+    auto redraw = [self, shown] {
         CM_RecreationalScreen* s = self.Get();
-        engine::Text* t = text.Get();
-        if (!s || !t) return;
-        // Items first: they are what the player can go and get; the member rule only speaks
-        // when the row itself is open.
-        std::string shown;
-        if (!s->missingItems.empty()) {
-            shown = Localisation::ui().ActionText(LocalisationUI::Action::RequiredItem);
-            for (ItemData::ItemKey item : s->missingItems)
-                shown += "\n" + Localisation::vars().Item(item);
-        } else if (s->currentActionData && s->currentActionData->Unlocked() &&
-                   s->currentActionData->RequiredTokenPresent()) {
-            shown = Localisation::ui().ActionText(LocalisationUI::Action::RequiredMembers);
-        }
-        t->SetText(shown);
+        CM_ActionScreenMissingCard* c = shown.Get();
+        if (!s || !c || !s->currentActionData) return;
+        c->UpdateMissing(s->missingItems, s->currentActionData, s->currentActionObject.Get());
     };
     screen.FullfillableTested.Subscribe(&screen, redraw);
     GlobalEvent::Change_UpdateLanguage.Subscribe(&screen, redraw);
@@ -272,10 +318,8 @@ CM_ActionScreen* BuildActionScreen(engine::RectTransform& canvas) {
     BuildMemberSlots(card, *screen);
     BuildAdditionals(card, *screen);
     BuildMissionSlots(card, *screen);
-    // The mission statistics panel joins here once it exists.
-    Area(card, "MissionStats", {0.58f, 0.12f}, {0.97f, 0.29f});
+    BuildMissionStats(card, *screen);
     BuildImpossible(card, *screen);
-    engine::Log::Info("Action\tThe action screen's mission statistics place stays empty for now");
     return screen;
 }
 

@@ -19,7 +19,9 @@
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/DataController.h"
+#include "memberpanel/DisplayMissionStats.h"
 #include "planning/CM_ActionScreen.h"
 #include "support/RealContentFixture.h"
 #include "ui/TutorialManager.h"
@@ -111,8 +113,20 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     Open(Key::WRITE_FLYER);
     CM_ActionScreen& screen = Screen();
     ASSERT_TRUE(screen.IsVisible());
+    engine::GameObject* statsCard =
+        engine::GameObject::Find(std::string(kCard) + "MissionStatsPlace/MissionStats");
+    ASSERT_NE(statsCard, nullptr);
+    auto* stats = statsCard->GetComponent<DisplayMissionStats>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(statsCard->ActiveInHierarchy());
+    EXPECT_EQ(stats->currentActionObject.Get(), screen.currentActionObject.Get());
+    ASSERT_TRUE(stats->memberNumber.Get() && stats->successChance.Get());
+    EXPECT_EQ(stats->memberNumber->GetText(), std::to_string(screen.currentActionData->minMember));
+    const std::string emptyChance = stats->successChance->GetText();
     ASSERT_TRUE(screen.PlaceInSlot(0, group[0]));
     ASSERT_TRUE(screen.PlaceInSlot(1, group[1]));
+    EXPECT_NE(stats->successChance->GetText(), emptyChance)
+        << "the panel follows the members placed";
     ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
     EXPECT_FALSE(screen.IsVisible());
     ActionObject* write = ActionOf(Key::WRITE_FLYER);

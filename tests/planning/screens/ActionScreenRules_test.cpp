@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVariables.h"
 #include "members/PortraitContainer.h"
+#include "planning/CM_ActionScreenMissingCard.h"
 
 namespace {
 
@@ -85,6 +87,11 @@ TEST_P(ActionScreenRuleTest, fulfilmentAndStartRuleFollowTheMissionType) {
         EXPECT_EQ(screen.missingItems, std::vector<Item>{Item::PAPER});
         EXPECT_EQ(screen.currentActionObject->missionInventory.Count(Item::PAPER), c.owned)
             << "what the group has is packed";
+        auto* card = screen.missionImpossible->GetComponent<CM_ActionScreenMissingCard>();
+        ASSERT_TRUE(card && card->missingElement);
+        EXPECT_EQ(card->missingElement->GetText(),
+                  Localisation::vars().Item(Item::PAPER) + " " + std::to_string(c.owned) + " (5)")
+            << "the card counts what is packed";
     }
     for (int i = 0; i < c.assigned; ++i) {
         // A locked action takes no member; the rule is checked with one put on directly.
