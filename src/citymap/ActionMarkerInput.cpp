@@ -138,9 +138,14 @@ bool ActionMarkerInput::KeyboardFrame(float deltaTime) {
         highlighted = {};
         return false;
     }
-    const bool pressed = Input::GetKeyDown(KeyCode::Return);
-    const bool released = Input::GetKeyUp(KeyCode::Return);
-    const bool held = Input::GetKey(KeyCode::Return) && !pressed;
+    // Return belongs to a selected interface element (a member button, say) over the
+    // highlighted marker, so one key press never acts twice.
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    const bool keysFree = !selected || !selected->ActiveInHierarchy();
+    const bool pressed = keysFree && Input::GetKeyDown(KeyCode::Return);
+    const bool released = keysFree && Input::GetKeyUp(KeyCode::Return);
+    const bool held = keysFree && Input::GetKey(KeyCode::Return) && !pressed;
     marker->PointerOver(pressed, held, released, deltaTime);
     AskCard(*marker);
     return true;

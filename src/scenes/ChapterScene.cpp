@@ -265,11 +265,12 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     RunState* run = RunState::Current();
     MapPresentation::Build(*markers, *mapInterface, run ? run->MaxMember() : 0);
     mapInterface->gameObject().SetActive(false);
+    // Before the action screens, which draw over it: until the bar's buttons are drag cells the
+    // screens' own buttons at the card's foot must not sit under the bar.
+    MemberBarBuilder::Build(canvas->gameObject());
     ActionScreenBuilder::Build(*canvas, *screenRegistry);
 
     MapCards::Build(canvas->gameObject());
-
-    MemberBarBuilder::Build(canvas->gameObject());
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
     views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());

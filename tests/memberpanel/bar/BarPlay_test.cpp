@@ -139,7 +139,7 @@ TEST_F(BarPlayTest, theKeysReachEveryMemberAndReturnClicksIt) {
     keys.Key(engine::KeyCode::Return);
     EXPECT_EQ(Stats().StoredMember(), &Button(group - 1));
     EXPECT_TRUE(Button(group - 1).thisSpeechBubbleActive);
-    ASSERT_TRUE(keys.TabTo(ButtonPath(0)));
+    ASSERT_TRUE(keys.TabTo(ButtonPath(0))) << "at " << keys.Selected();
     keys.Key(engine::KeyCode::RightArrow);
     EXPECT_EQ(keys.Selected(), ButtonPath(1));
 }
