@@ -148,6 +148,22 @@ void CM_MemberButtonData::SetDragAndDrop(bool canBeDragged) {
     if (auto* drag = gameObject().GetComponent<DragAndDropItem>()) drag->SetEnabled(canBeDragged);
 }
 
+void CM_MemberButtonData::SetHighlighted(bool shown) {
+    if (engine::GameObject* frame = pointedOut.Get()) frame->SetActive(shown);
+}
+
+bool CM_MemberButtonData::Highlighted() const {
+    engine::GameObject* frame = pointedOut.Get();
+    return frame && frame->ActiveSelf();
+}
+
+void CM_MemberButtonData::TakeMember(const std::shared_ptr<MemberData>& member) {
+    memberData = member;
+    if (!member) return;
+    DrawPortrait();
+    UpdateIcons();
+}
+
 void CM_MemberButtonData::UpdateHighestSkills() {
     if (!InsideMemberBar() || !memberData) return;
     highestSkills = MemberSpeech::HighestSkills(*memberData, shownSkillAmount);

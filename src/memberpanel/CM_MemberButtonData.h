@@ -7,6 +7,7 @@
 
 #include "base/MemberData.h"
 #include "base/actions/ActionData.h"
+#include "citymap/DragAndDropItem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,11 +30,15 @@ class PortraitContainer;
 // lets the member speak in a bubble.
 class CM_MemberButtonData : public engine::Behaviour,
                             public engine::IPointerEnterHandler,
-                            public engine::IPointerExitHandler {
+                            public engine::IPointerExitHandler,
+                            public DragAndDropMember {
 public:
     using Ability = MemberData::Ability;
     static constexpr float kHoverScale = 1.1f;
     static constexpr const char* kShowTooltip = "ShowTooltip";
+    // The template the member bar builds its buttons from; the copies a drag leaves in a
+    // member slot are made from it again.
+    static constexpr const char* kTemplateName = "MemberButton";
 
     engine::Ref<CharacterStatsDisplay> characterStatsDisplay;
     engine::Ref<engine::Text> memberNameText;
@@ -58,6 +63,8 @@ public:
     engine::Ref<engine::Image> actionArrestIcon;
     engine::Ref<engine::GameObject> woundedIcon;
     engine::Ref<engine::GameObject> lvlUpIcon;
+    // A frame around the button that others switch on to point a member out.
+    engine::Ref<engine::GameObject> pointedOut;
     bool allowedToTalk = true;
     bool scaled = false;
     bool thisSpeechBubbleActive = false;
@@ -70,7 +77,14 @@ public:
     void DrawPortrait();
     void UpdateIcons();
     void HideIcons();
-    void SetDragAndDrop(bool canBeDragged);
+    void SetDragAndDrop(bool canBeDragged) override;
+    // Shows or hides the frame that points this member out.
+    void SetHighlighted(bool shown);
+    bool Highlighted() const;
+
+    std::shared_ptr<MemberData> DraggedMember() const override { return memberData; }
+    void TakeMember(const std::shared_ptr<MemberData>& member) override;
+    void SetAllowedToTalk(bool allowed) override { allowedToTalk = allowed; }
     void UpdateHighestSkills();
     void ShowHighestSkills();
     void ShowNeededSkills(const ActionData* action);
@@ -86,7 +100,7 @@ public:
 
     void PrepareShowTooltip();
     void ShowTooltip();
-    void HideTooltip();
+    void HideTooltip() override;
     void ActionIconClicked();
     void LvlUpIconClicked();
     void UpdateGender();

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "citymap/DragAndDropCell.h"
 #include "citymap/DragAndDropItem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/io/VectorImage.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -107,15 +109,14 @@ engine::Image* Highlight(engine::GameObject& card, float s) {
     return image;
 }
 
-CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int count, float s,
-                                CharacterStatsDisplay* stats, CM_MemberDisplayController& bar) {
-    const float x = index * (kCardWidth + kGap) * s;
-    engine::RectTransform* slot = Rect("Slot" + std::to_string(index), content, {0, 0}, {0, 0},
-                                       {x, 0}, Vector2{kCardWidth, kCardHeight + kNameHeight} * s);
-    engine::RectTransform* card =
-        Rect("Member" + std::to_string(index), slot->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, 0},
-             Vector2{kCardWidth, kCardHeight} * s);
-    engine::GameObject& object = card->gameObject();
+// The button itself, as the template builds it for the bar and for the copies a drag leaves
+// in a member slot.
+void BuildMemberButton(engine::GameObject& object, float s,
+                       const engine::Ref<CharacterStatsDisplay>& stats) {
+    auto* card = object.AddComponent<engine::RectTransform>();
+    card->SetAnchors({0.5f, 1}, {0.5f, 1});
+    card->SetPivot({0.5f, 1});
+    card->SetSizeDelta(Vector2{kCardWidth, kCardHeight} * s);
     engine::Image* paper = MenuWidgets::Fill(card, ShellLook::kPaper);
     auto* button = object.AddComponent<engine::Button>();
     button->SetTargetGraphic(paper);
@@ -123,8 +124,27 @@ CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int coun
     drag->type = DragAndDropItem::Type::Member;
     auto* data = object.AddComponent<CM_MemberButtonData>();
     data->panel = engine::Ref<engine::Image>(Highlight(object, s));
-    data->characterStatsDisplay = engine::Ref<CharacterStatsDisplay>(stats);
+    data->characterStatsDisplay = stats;
     data->memberBarNameTextColor = ShellLook::kInk;
+
+    engine::RectTransform* frame = MenuWidgets::Stretched("PointedOut", object);
+    const float edge = 5 * s;
+    const struct {
+        Vector2 min, max, size;
+    } edges[] = {{{0, 1}, {1, 1}, {0, edge}},
+                 {{0, 0}, {1, 0}, {0, edge}},
+                 {{0, 0}, {0, 1}, {edge, 0}},
+                 {{1, 0}, {1, 1}, {edge, 0}}};
+    for (const auto& side : edges) {
+        engine::RectTransform* strip =
+            engine::RectTransform::CreateObject("Edge", &frame->gameObject());
+        strip->SetAnchors(side.min, side.max);
+        strip->SetPivot({side.min.x, side.min.y});
+        strip->SetSizeDelta(side.size);
+        MenuWidgets::Fill(strip, ShellLook::kAccent)->SetRaycastTarget(false);
+    }
+    frame->gameObject().SetActive(false);
+    data->pointedOut = engine::Ref<engine::GameObject>(&frame->gameObject());
 
     engine::RectTransform* face =
         Rect("Portrait", object, {0, 1}, {0, 1}, Vector2{6, -6} * s, Vector2{92, 120} * s);
@@ -196,6 +216,22 @@ CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int coun
     });
     level->gameObject().SetActive(false);
     data->lvlUpIcon = engine::Ref<engine::GameObject>(&level->gameObject());
+}
+
+CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int count, float s,
+                                CM_MemberDisplayController& bar) {
+    const float x = index * (kCardWidth + kGap) * s;
+    engine::RectTransform* slot = Rect("Slot" + std::to_string(index), content, {0, 0}, {0, 0},
+                                       {x, 0}, Vector2{kCardWidth, kCardHeight + kNameHeight} * s);
+    // The bar hands out copies of its buttons: the button stays and the slot gets a copy.
+    auto* cell = slot->gameObject().AddComponent<DragAndDropCell>();
+    cell->cellType = DragAndDropCell::CellType::MemberBarSlot;
+    cell->unlimitedSource = true;
+    engine::GameObject& object =
+        *engine::Instantiate(CM_MemberButtonData::kTemplateName, &slot->gameObject());
+    object.SetName("Member" + std::to_string(index));
+    auto* data = object.GetComponent<CM_MemberButtonData>();
+    auto* button = object.GetComponent<engine::Button>();
 
     // Bubbles of the right half open leftwards, so they stay inside the bar.
     const bool leftwards = index >= count / 2;
@@ -391,9 +427,12 @@ CM_MemberDisplayController* Build(engine::GameObject& parent, int buttonCount) {
     CharacterStatsDisplay* stats =
         tall ? StatsPanel(shown->gameObject(), s, bottom, stripHeight + 30 * s)
              : StatsPanel(shown->gameObject(), s, 0, 150);
+    engine::Ref<CharacterStatsDisplay> statsRef(stats);
+    engine::RegisterTemplate(
+        CM_MemberButtonData::kTemplateName,
+        [s, statsRef](engine::GameObject& root) { BuildMemberButton(root, s, statsRef); });
     for (int i = 0; i < buttonCount; ++i) {
-        CM_MemberButtonData* data =
-            MemberCard(content->gameObject(), i, buttonCount, s, stats, *bar);
+        CM_MemberButtonData* data = MemberCard(content->gameObject(), i, buttonCount, s, *bar);
         stats->memberData.emplace_back(data);
         engine::RectTransform* pointer =
             Rect("Pointer" + std::to_string(i), *data->gameObject().Parent(), {0.5f, 1}, {0.5f, 0},

@@ -6,6 +6,7 @@
 #include "BarFixture.h"
 #include "Statements.h"
 #include "base/GlobalEvent.h"
+#include "citymap/DragAndDropCell.h"
 #include "citymap/DragAndDropItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -215,6 +216,50 @@ TEST_F(MemberBarTest, aSecondBarDestroysItsOwnObject) {
     BuildBar();
     world.driver.Step();
     EXPECT_EQ(CM_MemberDisplayController::instance.Get(), first);
+}
+
+TEST_F(MemberBarTest, aBarButtonIsADragSourceWhoseSlotHandsOutCopiesOfIt) {
+    auto member = AddMember("Greta");
+    BuildBar();
+    CM_MemberButtonData& original = Button(0);
+    auto* item = original.gameObject().GetComponent<DragAndDropItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->type, DragAndDropItem::Type::Member);
+    EXPECT_EQ(item->MemberButton(), static_cast<DragAndDropMember*>(&original));
+    EXPECT_EQ(item->MemberButton()->DraggedMember(), member);
+    DragAndDropCell* barCell = item->GetCell();
+    ASSERT_NE(barCell, nullptr);
+    EXPECT_EQ(barCell->cellType, DragAndDropCell::CellType::MemberBarSlot);
+    EXPECT_TRUE(barCell->unlimitedSource);
+
+    auto* target = engine::RectTransform::CreateObject("Target", nullptr)
+                       ->gameObject()
+                       .AddComponent<DragAndDropCell>();
+    target->cellType = DragAndDropCell::CellType::ActionMemberSlot;
+    target->PlaceCharacterIcon(item);
+    world.driver.Step();
+    DragAndDropItem* copy = target->GetItem();
+    ASSERT_NE(copy, nullptr) << "the copy is made from the button's template";
+    EXPECT_NE(copy, item);
+    EXPECT_EQ(copy->gameObject().Name(), original.gameObject().Name());
+    EXPECT_EQ(item->GetCell(), barCell) << "the bar keeps its button";
+    auto* copied = copy->gameObject().GetComponent<CM_MemberButtonData>();
+    ASSERT_NE(copied, nullptr);
+    copied->TakeMember(member);
+    EXPECT_EQ(copied->memberData, member);
+    EXPECT_EQ(copy->type, DragAndDropItem::Type::Member);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "no template is missing";
+}
+
+TEST_F(MemberBarTest, aBarButtonPointsItsMemberOutOnRequest) {
+    AddMember("Ida");
+    BuildBar();
+    EXPECT_FALSE(Button(0).Highlighted());
+    Button(0).SetHighlighted(true);
+    EXPECT_TRUE(Button(0).Highlighted());
+    EXPECT_TRUE(Button(0).pointedOut.Get()->ActiveInHierarchy());
+    Button(0).SetHighlighted(false);
+    EXPECT_FALSE(Button(0).Highlighted());
 }
 
 }  // namespace
