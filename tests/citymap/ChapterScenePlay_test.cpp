@@ -38,6 +38,7 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "members/PortraitContainer.h"
+#include "planning/CM_UnlockActionScreen.h"
 #include "resolution/ArrestController.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/RealContentFixture.h"
@@ -324,6 +325,14 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     Tap(write);
     ASSERT_EQ(screen->opened.size(), 1u) << "the second tap opens the action";
     EXPECT_EQ(screen->opened[0], ActionKey::WRITE_FLYER);
+    // The first opening is announced by the unlock card over the screen; Escape closes it.
+    CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->IsVisible());
+    EXPECT_EQ(card->unlockedActionData.get(), write.actionData.get());
+    driver.PressKey(engine::KeyCode::Escape);
+    driver.Step();
+    EXPECT_FALSE(card->IsVisible());
 
     // The guard can be bribed once 30 supporters stand behind the group, for four weeks.
     ActionData::Ref guard = controller.FindActionData(ActionKey::BRIBE_PRISON_GUARD);
