@@ -24,6 +24,7 @@
 #include "planning/CM_ActionScreen.h"
 #include "planning/CM_ActionScreenMissingCard.h"
 #include "planning/CM_UnlockActionScreen.h"
+#include "planning/UnlockCardBuilder.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -355,6 +356,8 @@ Screens Build(engine::RectTransform& canvas, UI_CityMap& registry) {
     screens.action = BuildActionScreen(canvas);
     registry.Recreational = engine::Ref<engine::Behaviour>(screens.recreational);
     registry.ActionScreen = engine::Ref<engine::Behaviour>(screens.action);
+    // After the action screens, so the card announcing an action draws over its screen.
+    UnlockCardBuilder::Register(canvas, registry);
     Connect();
     return screens;
 }

@@ -7,8 +7,9 @@ class CM_ActionScreen;
 class CM_RecreationalScreen;
 class UI_CityMap;
 
-// The two action screens of the chapter scene as paper cards over the map, registered with
-// the scene's screen registry and connected to the markers and the back key.
+// The two action screens of the chapter scene and the card announcing a newly unlocked action,
+// as paper cards over the map, registered with the scene's screen registry and connected to the
+// markers and the back key.
 namespace ActionScreenBuilder {
 
 struct Screens {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "citymap/CM_SwitchBuildingMesh.h"
 #include "citymap/DistrictData.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/MapChapterSwap.h"
@@ -29,6 +30,7 @@ constexpr engine::Vector2 kMapCentre{0, 4};
 
 constexpr int kDistrictOrder = 0;
 constexpr int kSceneryOrder = 10;
+constexpr int kBuildingOrder = 15;
 constexpr int kMarkOrder = 20;
 constexpr float kMarkSpacing = 0.95f;
 
@@ -78,6 +80,44 @@ engine::GameObject* PictureObject(const std::string& objectName, const std::stri
     renderer->SetVectorImage(placed->picture);
     renderer->SetSortingOrder(order);
     return object;
+}
+
+using Chapter = GameSystemData::Chapter;
+
+// A landmark of one chapter's scenery: the picture it shows first and, when history changes it
+// within the chapter, the picture it shows from a week on.
+struct Landmark {
+    Chapter chapter;
+    const char* picture;
+    const char* changedPicture = nullptr;
+    int fromWeek = 0;
+};
+
+// The Reichstag burned in the night of 27 February 1933 and stood as a burnt-out shell to the
+// war's end; the stadium was decked with the Games' flags from their opening on 1 August 1936.
+constexpr Landmark kLandmarks[] = {
+    {Chapter::Chapter1, "Reichstag", "ReichstagBurnt", 6},
+    {Chapter::Chapter2, "ReichstagBurnt"},
+    {Chapter::Chapter2, "Stadium", "StadiumFlags", 14},
+    {Chapter::Chapter3, "ReichstagBurnt"},
+    {Chapter::Chapter3, "Stadium"},
+    {Chapter::Chapter4, "ReichstagBurnt"},
+    {Chapter::Chapter4, "Stadium"},
+};
+
+void BuildLandmark(engine::GameObject& scenery, const Landmark& landmark) {
+    const std::string first = std::string("Building_") + landmark.picture;
+    engine::GameObject* current = PictureObject(first, first, scenery, kBuildingOrder);
+    if (!landmark.changedPicture) return;
+    const std::string changed = std::string("Building_") + landmark.changedPicture;
+    engine::GameObject* replacement = PictureObject(changed, changed, scenery, kBuildingOrder);
+    replacement->SetActive(false);
+    auto* change = scenery.AddComponent<CM_SwitchBuildingMesh>();
+    change->currentBuilding = engine::Ref<engine::GameObject>(current);
+    change->buildingToSwitchTo = engine::Ref<engine::GameObject>(replacement);
+    change->chapterToSwitchFrom = landmark.chapter;
+    change->weekFromWhichBuildingShouldBeSwitched = landmark.fromWeek;
+    change->switchBuilding = true;
 }
 
 void BuildDistrict(engine::GameObject& parent, DistrictKey key) {
@@ -138,8 +178,11 @@ void Build(engine::GameObject& root, const ChapterSceneTuning& tuning) {
                                                     &swap->mapFour};
     for (int chapter = 1; chapter <= 4; ++chapter) {
         std::string name = "Scenery_Ch" + std::to_string(chapter);
-        *sceneries[chapter - 1] =
-            engine::Ref<engine::GameObject>(PictureObject(name, name, *map, kSceneryOrder));
+        engine::GameObject* scenery = PictureObject(name, name, *map, kSceneryOrder);
+        *sceneries[chapter - 1] = engine::Ref<engine::GameObject>(scenery);
+        for (const Landmark& landmark : kLandmarks)
+            if (static_cast<int>(landmark.chapter) == chapter - 1)
+                BuildLandmark(*scenery, landmark);
     }
 
     engine::GameObject* districts = engine::GameObject::Create("Districts", map);

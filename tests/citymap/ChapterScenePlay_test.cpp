@@ -17,6 +17,7 @@
 #include "citymap/ActionMarkerChainVisualiser.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_ActionMarkerIconController.h"
+#include "citymap/CM_SwitchBuildingMesh.h"
 #include "citymap/CameraRatioAdjust.h"
 #include "citymap/CityMapController.h"
 #include "citymap/DistrictController.h"
@@ -38,6 +39,7 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "members/PortraitContainer.h"
+#include "planning/CM_UnlockActionScreen.h"
 #include "resolution/ArrestController.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/RealContentFixture.h"
@@ -324,6 +326,14 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     Tap(write);
     ASSERT_EQ(screen->opened.size(), 1u) << "the second tap opens the action";
     EXPECT_EQ(screen->opened[0], ActionKey::WRITE_FLYER);
+    // The first opening is announced by the unlock card over the screen; Escape closes it.
+    CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->IsVisible());
+    EXPECT_EQ(card->unlockedActionData.get(), write.actionData.get());
+    driver.PressKey(engine::KeyCode::Escape);
+    driver.Step();
+    EXPECT_FALSE(card->IsVisible());
 
     // The guard can be bribed once 30 supporters stand behind the group, for four weeks.
     ActionData::Ref guard = controller.FindActionData(ActionKey::BRIBE_PRISON_GUARD);
@@ -390,6 +400,44 @@ TEST_F(ChapterScenePlayTest, theThirdChaptersLeaderRescueNeedsNobodyUnderProtect
     EXPECT_TRUE(passage.IsVisible());
     EXPECT_TRUE(passage.actionData->Unlocked());
 }
+
+// The landmark buildings of the shown scenery that stand on the map, by object name.
+std::set<std::string> BuildingsShown() {
+    std::set<std::string> shown;
+    for (auto* change : engine::FindObjectsOfType<CM_SwitchBuildingMesh>(true))
+        for (const auto* building :
+             {change->currentBuilding.Get(), change->buildingToSwitchTo.Get()})
+            if (building && building->ActiveInHierarchy()) shown.insert(building->Name());
+    return shown;
+}
+
+struct BuildingCase {
+    GameSystemData::Chapter chapter;
+    int week;
+    std::set<std::string> shown;
+    const char* name;
+};
+void PrintTo(const BuildingCase& c, std::ostream* os) { *os << c.name; }
+
+class ChapterSceneBuildingTest : public ChapterScenePlayTest,
+                                 public ::testing::WithParamInterface<BuildingCase> {};
+
+TEST_P(ChapterSceneBuildingTest, theLandmarksChangeFromTheirWeekToTheChaptersEnd) {
+    ASSERT_TRUE(MapOfChapter(GetParam().chapter, GetParam().week, 0));
+    EXPECT_EQ(BuildingsShown(), GetParam().shown);
+}
+
+using Chapter = GameSystemData::Chapter;
+INSTANTIATE_TEST_SUITE_P(
+    RealMaps, ChapterSceneBuildingTest,
+    ::testing::Values(
+        BuildingCase{Chapter::Chapter1, 5, {"Building_Reichstag"}, "Chapter1Week5"},
+        BuildingCase{Chapter::Chapter1, 6, {"Building_ReichstagBurnt"}, "Chapter1Week6"},
+        BuildingCase{Chapter::Chapter1, 20, {"Building_ReichstagBurnt"}, "Chapter1Week20"},
+        BuildingCase{Chapter::Chapter2, 13, {"Building_Stadium"}, "Chapter2Week13"},
+        BuildingCase{Chapter::Chapter2, 14, {"Building_StadiumFlags"}, "Chapter2Week14"},
+        BuildingCase{Chapter::Chapter3, 14, {}, "Chapter3Week14"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShotSize {
     int width, height;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the city map's SVG pictures into this folder: one area per district, the water and
-streets of each chapter's scenery, and the threat mark.
+streets of each chapter's scenery, the landmark buildings in their states, and the threat mark.
 
 The districts are the twenty of Greater Berlin from 1920, drawn as cells around a rough centre
 of each (kilometres east and north of the old centre), cut to a rough outline of the city, with
@@ -164,6 +164,82 @@ def scenery(chapter):
     write(f"Scenery_Ch{chapter}.svg", svg((0, 0, FRAME_W, FRAME_H), body))
 
 
+# Landmarks in the frame's kilometres, each drawn in the states the chapters show it in.
+REICHSTAG = (-3.8, 0.5)
+STADIUM = (-11.0, 1.2)
+STONE, ROOF, INK, SOOT, FLAME = "#cfc3a8", "#8f9a8a", "#3a2f26", "#4a4440", "#b0302a"
+
+
+# Drawn at this scale, so a landmark reads beside the markers when the map is zoomed out.
+LANDMARK_SCALE = 1.6
+
+
+def landmark(name, at, size, body):
+    x, y = frame(at)
+    w, h = (round(d * LANDMARK_SCALE) for d in size)
+    left, top = round(x - w / 2), round(y - h / 2)
+    drawn = (f'  <g transform="translate({left} {top}) scale({LANDMARK_SCALE})">\n'
+             f'{body(0, 0)}  </g>\n')
+    write(f"Building_{name}.svg", svg((left, top, w, h), drawn))
+
+
+def reichstag(burnt):
+    def body(x, y):
+        dome = SOOT if burnt else ROOF
+        out = (f'  <rect x="{x + 6}" y="{y + 40}" width="148" height="52" fill="{STONE}" '
+               f'stroke="{INK}" stroke-width="4"/>\n')
+        for tower in (x + 6, x + 130):
+            out += (f'  <rect x="{tower}" y="{y + 30}" width="24" height="62" fill="{STONE}" '
+                    f'stroke="{INK}" stroke-width="4"/>\n')
+        if burnt:
+            # The glass of the dome burst in the fire; only its blackened frame stayed.
+            out += (f'  <path d="M{x + 50} {y + 40} L{x + 58} {y + 14} L{x + 80} {y + 6} '
+                    f'L{x + 102} {y + 14} L{x + 110} {y + 40}" fill="none" stroke="{dome}" '
+                    f'stroke-width="6" stroke-linejoin="round"/>\n'
+                    f'  <path d="M{x + 80} {y + 6} L{x + 80} {y + 40} M{x + 64} {y + 12} '
+                    f'L{x + 68} {y + 40} M{x + 96} {y + 12} L{x + 92} {y + 40}" '
+                    f'stroke="{dome}" stroke-width="4"/>\n'
+                    f'  <rect x="{x + 20}" y="{y + 52}" width="120" height="10" '
+                    f'fill="{SOOT}"/>\n')
+        else:
+            out += (f'  <path d="M{x + 50} {y + 40} Q{x + 80} {y - 4} {x + 110} {y + 40} Z" '
+                    f'fill="{dome}" stroke="{INK}" stroke-width="4"/>\n')
+        for col in range(6):
+            cx = x + 44 + col * 14
+            out += (f'  <rect x="{cx}" y="{y + 64}" width="6" height="26" '
+                    f'fill="{INK}" opacity="0.55"/>\n')
+        return out
+    return body
+
+
+def stadium(flags):
+    def body(x, y):
+        out = (f'  <ellipse cx="{x + 90}" cy="{y + 60}" rx="80" ry="46" fill="{STONE}" '
+               f'stroke="{INK}" stroke-width="5"/>\n'
+               f'  <ellipse cx="{x + 90}" cy="{y + 60}" rx="52" ry="26" fill="#9db58c" '
+               f'stroke="{INK}" stroke-width="3"/>\n')
+        if flags:
+            # The Games' flags stood all round the rim in August 1936.
+            for i in range(10):
+                a = math.pi * (0.05 + 0.09 * i) + math.pi
+                fx = x + 90 + 80 * math.cos(a)
+                fy = y + 60 + 46 * math.sin(a)
+                out += (f'  <path d="M{fx:.1f} {fy:.1f} L{fx:.1f} {fy - 26:.1f}" '
+                        f'stroke="{INK}" stroke-width="3"/>\n'
+                        f'  <rect x="{fx:.1f}" y="{fy - 26:.1f}" width="14" height="9" '
+                        f'fill="{FLAME if i % 2 else "#f3efe4"}" stroke="{INK}" '
+                        f'stroke-width="1.5"/>\n')
+        return out
+    return body
+
+
+def buildings():
+    landmark("Reichstag", REICHSTAG, (160, 100), reichstag(False))
+    landmark("ReichstagBurnt", REICHSTAG, (160, 100), reichstag(True))
+    landmark("Stadium", STADIUM, (180, 120), stadium(False))
+    landmark("StadiumFlags", STADIUM, (180, 120), stadium(True))
+
+
 def threat_mark():
     body = ('  <circle cx="40" cy="40" r="34" fill="#ffffff" stroke="#3a2f26" stroke-width="6"/>\n'
             '  <circle cx="40" cy="40" r="20" fill="#b0302a"/>\n')
@@ -174,4 +250,5 @@ if __name__ == "__main__":
     districts()
     for chapter in CHAPTER_LOOKS:
         scenery(chapter)
+    buildings()
     threat_mark()

@@ -23,6 +23,7 @@
 #include "game/DataController.h"
 #include "memberpanel/DisplayMissionStats.h"
 #include "planning/CM_ActionScreen.h"
+#include "planning/CM_UnlockActionScreen.h"
 #include "support/RealContentFixture.h"
 #include "ui/TutorialManager.h"
 
@@ -66,6 +67,9 @@ protected:
     static CM_ActionScreen& Screen() {
         return *dynamic_cast<CM_ActionScreen*>(UI_CityMap::instance->ActionScreen.Get());
     }
+    // The actions whose first opening was announced by the unlock card, closed by its button.
+    std::vector<Key> announced;
+
     // A tap on the marker's head; the first tap on a far marker only zooms onto it.
     void Open(Key key) {
         CM_ActionMarker& marker = *CityMapController::instance->FindActionMarker(key);
@@ -80,6 +84,11 @@ protected:
                     return MapCameraController::Instance->state == MapCameraController::State::IDLE;
                 },
                 300);
+            const CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
+            if (card && card->IsVisible()) {
+                announced.push_back(key);
+                ASSERT_TRUE(driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close"));
+            }
         }
     }
     static ActionObject* ActionOf(Key key) {
@@ -111,6 +120,7 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     const int money = Total(Item::MONEY);
 
     Open(Key::WRITE_FLYER);
+    EXPECT_EQ(announced, std::vector<Key>{Key::WRITE_FLYER});
     CM_ActionScreen& screen = Screen();
     ASSERT_TRUE(screen.IsVisible());
     engine::GameObject* statsCard =
@@ -143,6 +153,8 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     ASSERT_EQ(ActionOf(Key::WRITE_FLYER), write);
     EXPECT_EQ(group[1]->GetCurrentActionObject(), write);
     EXPECT_EQ(group[2]->GetCurrentActionObject(), nullptr);
+
+    EXPECT_EQ(announced.size(), 1u) << "the card announces an action once";
 
     Open(Key::BUY_PAPER);
     ASSERT_TRUE(screen.IsVisible());
