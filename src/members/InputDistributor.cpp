@@ -7,6 +7,7 @@
 
 bool InputDistributor::ApplyItem(StackInventory& inventory, int slot,
                                  const std::shared_ptr<MemberData>& member) {
+    if (apply) return apply(inventory, slot, member);
     const std::string item =
         slot >= 0 && slot < inventory.Size()
             ? std::string(engine::Enum<ItemData::ItemKey>::Name(inventory.SlotKey(slot)))

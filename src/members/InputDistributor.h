@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/MemberData.h"
@@ -8,8 +9,12 @@
 // Uses an inventory slot's item on a member (medicine on the injured, and the like).
 class InputDistributor {
 public:
-    // The items' effects on members are not part of the game yet: every use is refused, with a
-    // log line, and the item stays where it is. True when the item was used.
+    using Use = std::function<bool(StackInventory&, int, const std::shared_ptr<MemberData>&)>;
+    // The rules of item use live above this layer, which lends them here.
+    static inline Use apply;
+
+    // True when the item was used. Without the rules every use is refused, with a log line,
+    // and the item stays where it is.
     static bool ApplyItem(StackInventory& inventory, int slot,
                           const std::shared_ptr<MemberData>& member);
 };

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
+#include "inventory/InventoryPanelBuilder.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "memberpanel/CM_MemberDisplayController.h"
@@ -276,6 +277,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
     HelpFoldOutView::Ensure();
     ContactsPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
+    InventoryPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
 }
 
 }  // namespace ChapterScene
