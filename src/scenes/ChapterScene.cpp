@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "inventory/InventoryPanelBuilder.h"
+#include "hq/HQ_SceneBuilder.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "memberpanel/CM_MemberDisplayController.h"
@@ -49,7 +50,6 @@
 namespace {
 
 constexpr engine::Color kPaper{0.93f, 0.91f, 0.85f, 1};
-constexpr engine::Color kHeadquarter{0.36f, 0.31f, 0.26f, 1};
 constexpr engine::Color kCountryside{0.78f, 0.80f, 0.70f, 1};
 constexpr engine::Color kInk{0.16f, 0.14f, 0.12f, 1};
 constexpr int kCanvasOrder = -10;
@@ -234,18 +234,6 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     LanguageLabel::Attach(
         *toHeadquarter, [] { return Localisation::ui().BaseText(LocalisationUI::Base::Continue); });
 
-    engine::RectTransform* headquarter = Panel(canvas, "Headquarter", &kHeadquarter);
-    engine::Text* headquarterTitle = PlainScreen::Line(headquarter, "Date", 0.55f, 0.8f, 40);
-    headquarterTitle->SetText(DateLine());
-    headquarterTitle->SetColor(kPaper);
-    engine::GameObject* toMap = PlainScreen::Button(
-        headquarter, "ToCityMap", texts.HQText(LocalisationUI::HQ::TagPlanMissions), [viewsRef] {
-            if (ChapterViews* v = viewsRef.Get()) v->ShowCityMap();
-        });
-    LanguageLabel::Attach(
-        *toMap, [] { return Localisation::ui().HQText(LocalisationUI::HQ::TagPlanMissions); });
-    headquarter->gameObject().SetActive(false);
-
     engine::RectTransform* mapInterface = Panel(canvas, "MapInterface", nullptr);
     engine::GameObject* back = PlainScreen::Button(
         mapInterface, "ToHeadquarter", texts.BaseText(LocalisationUI::Base::Back), [viewsRef] {
@@ -266,6 +254,17 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     RunState* run = RunState::Current();
     MapPresentation::Build(*markers, *mapInterface, run ? run->MaxMember() : 0);
     mapInterface->gameObject().SetActive(false);
+    HQ_SceneBuilder::AttachCityMap(mapInterface->gameObject());
+    HQ_SceneBuilder::Views hqViews;
+    hqViews.newspaper = &newspaper->gameObject();
+    hqViews.mapInterface = &mapInterface->gameObject();
+    hqViews.readNews = [viewsRef] {
+        if (ChapterViews* v = viewsRef.Get()) v->ShowNewspaper();
+    };
+    hqViews.planMissions = [viewsRef] {
+        if (ChapterViews* v = viewsRef.Get()) v->ShowCityMap();
+    };
+    engine::GameObject* headquarter = HQ_SceneBuilder::Build(*canvas, hqViews);
     // Before the action screens, which draw over it: until the bar's buttons are drag cells the
     // screens' own buttons at the card's foot must not sit under the bar.
     MemberBarBuilder::Build(canvas->gameObject());
@@ -273,7 +272,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
 
     MapCards::Build(canvas->gameObject());
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
-    views->headquarter = engine::Ref<engine::GameObject>(&headquarter->gameObject());
+    views->headquarter = engine::Ref<engine::GameObject>(headquarter);
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
     HelpFoldOutView::Ensure();
     ContactsPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
@@ -302,34 +301,14 @@ void ChapterViews::ShowHeadquarter() {
     if (auto* o = mapInterface.Get()) o->SetActive(false);
     if (auto* o = cityMap->CityMap.Get()) o->SetActive(false);
     if (auto* o = headquarter.Get()) o->SetActive(true);
-    CM_MemberDisplayController::Show(false);
-    cityMap->SetCamera(CityMapController::CameraState::Headquarter);
-    if (cityMap->firstTimeHereToday) {
-        cityMap->firstTimeHereToday = false;
-        RunWeekOpening(*cityMap);
-    } else {
-        SoundManager::SwapFromHQToMap(false);
-    }
-}
-
-void ChapterViews::RunWeekOpening(CityMapController& cityMap) {
-    using SavePoint = SaveGameSerialiser::SavePoint;
-    if (SaveGameSerialiser::loadingState != SavePoint::AfterWeekOpeningEvents)
-        cityMap.CheckForHistoricalEventThreatChanges();
-    if (SaveGameSerialiser* serialiser = SaveGameSerialiser::instance.Get())
-        serialiser->SaveAfterWeekOpeningEvents();
-    else
-        SaveGameSerialiser::loadingState = SavePoint::Done;
 }
 
 void ChapterViews::ShowCityMap() {
     CityMapController* cityMap = controller.Get();
     if (!cityMap) return;
     if (auto* o = headquarter.Get()) o->SetActive(false);
-    if (auto* o = mapInterface.Get()) o->SetActive(true);
     if (auto* o = cityMap->CityMap.Get()) o->SetActive(true);
-    cityMap->StartCityMap();
-    CM_MemberDisplayController::Show(true);
+    if (auto* o = mapInterface.Get()) o->SetActive(true);
 }
 
 void ChapterViews::EndWeek() {

@@ -19,8 +19,8 @@ void ConnectServices();
 
 }  // namespace ChapterScene
 
-// Switches the scene's three views. The newspaper and the headquarters are plain stand-ins
-// for their screens: a continue button each, newspaper to headquarters to map and back.
+// Switches the scene's three views. The newspaper is a plain stand-in with a continue button;
+// the headquarters runs the week's opening itself when it is first shown.
 class ChapterViews : public engine::Behaviour {
 public:
     engine::Ref<CityMapController> controller;
@@ -35,9 +35,4 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    // The week's opening, once per scene: the chapter-1 week-5 rise and the save after it,
-    // both skipped when the scene was entered by loading that save.
-    void RunWeekOpening(CityMapController& cityMap);
 };

@@ -40,6 +40,10 @@ protected:
         engine::SceneManager::LoadScene("Persistent");
         bool loaded = driver.RunUntil([&] { return finished; }, maxFrames);
         DataController::LoadFinished.Unsubscribe(id);
+        // A weekly meeting would cover the headquarters in every play test; the tests of the
+        // meeting switch member events back on.
+        if (DataController* controller = DataController::instance.Get())
+            controller->debugMode.disableMemberEvents = true;
         return loaded;
     }
 };

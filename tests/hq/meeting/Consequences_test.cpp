@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/DataController.h"
+#include "hq/HQ_HeadQuarterController.h"
+#include "narrative/MemberEventController.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Occupation = MemberData::Occupation;
+
+struct ConsequenceCase {
+    const char* name;
+    const char* code;
+    int boundMembers;
+    int fired;  // index into the bound members, -1 for nobody
+    const char* logLine;
+};
+
+void PrintTo(const ConsequenceCase& c, std::ostream* os) { *os << c.name; }
+
+class ConsequenceFixture : public ::testing::Test {
+protected:
+    TestWorld world;
+    DataController* run = nullptr;
+    HQ_HeadQuarterController* hq = nullptr;
+    engine::LogCapture log;
+
+    void SetUp() override {
+        run = world.AddController();
+        run->gameObject().AddComponent<MemberEventController>();
+        world.driver.Step();
+        engine::GameObject* view = engine::GameObject::Create("Headquarter");
+        view->SetActive(false);
+        hq = view->AddComponent<HQ_HeadQuarterController>();
+    }
+    std::shared_ptr<MemberData> Bind(const std::string& name) {
+        auto person = std::make_shared<MemberData>();
+        person->surName = name;
+        person->lastName = "Krause";
+        person->occupation = Occupation::NONE;
+        hq->memberEvent.members.push_back(person);
+        return person;
+    }
+};
+
+class ConsequenceTest : public ConsequenceFixture,
+                        public ::testing::WithParamInterface<ConsequenceCase> {};
+
+TEST_P(ConsequenceTest, theCodeNamesABoundMemberOrFallsBackToTheFirst) {
+    const ConsequenceCase& c = GetParam();
+    for (int i = 0; i < c.boundMembers; ++i) Bind("Person" + std::to_string(i));
+    hq->consequence = c.code;
+    hq->ExecuteMeetingConsequences();
+    for (int i = 0; i < c.boundMembers; ++i)
+        EXPECT_EQ(hq->memberEvent.members[i]->occupation == Occupation::Unemployed, i == c.fired)
+            << "member " << i;
+    if (*c.logLine) EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ConsequenceTest,
+    ::testing::Values(
+        ConsequenceCase{"SecondMember", "FIRED_2", 3, 1, ""},
+        ConsequenceCase{"NoNumberMeansTheFirst", "FIRED", 2, 0, ""},
+        ConsequenceCase{
+            "NotANumber", "FIRED_two", 2, 0,
+            "Tried tp parse story consequence FIRED_two but could not find member id int"},
+        ConsequenceCase{"BeyondTheBoundMembers", "FIRED_4", 2, 0,
+                        "Story consequence FIRED_4 names member 4 of 2"},
+        ConsequenceCase{"ZeroIsBeforeTheFirst", "FIRED_0", 2, 0,
+                        "Story consequence FIRED_0 names member 0 of 2"},
+        ConsequenceCase{"NobodyBound", "FIRED_1", 0, -1, "the event binds no member"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConsequenceFixture, keepingAPartnerWithoutASpouseStillCountsAndRaisesTheHeat) {
+    auto lone = Bind("Lone");
+    auto married = Bind("Married");
+    auto spouse = std::make_shared<MemberData>();
+    spouse->politicalView = MemberData::PoliticalView::SocialDemocrat;
+    married->spouse = spouse;
+    married->jewish = true;
+
+    hq->longTermConsequence = "KEPTPARTNEROFNAZIINGROUP_1";
+    hq->ExecuteMeetingLongTermConsequences();
+    EXPECT_EQ(lone->GetIndividualHeat(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Lone Krause has no spouse"));
+
+    hq->longTermConsequence = "KEPTPARTNEROFNAZIINGROUP_2";
+    hq->ExecuteMeetingLongTermConsequences();
+    EXPECT_EQ(spouse->politicalView, MemberData::PoliticalView::Nazi);
+    EXPECT_EQ(married->GetIndividualHeat(), 2);
+    EXPECT_EQ(MemberEventController::instance->meetingOutcomes,
+              "KEPTPARTNEROFNAZIINGROUP;Lone Krause_KEPTPARTNEROFNAZIINGROUP;Married Krause_");
+}
+
+}  // namespace
