@@ -96,6 +96,7 @@ void CityMapController::Update_ActionMarker() {
             }
         }
     }
+    if (CityMapServices::UpdateRemainingTime) CityMapServices::UpdateRemainingTime();
 }
 
 void CityMapController::SetActionMarker_Interactive(bool active) {

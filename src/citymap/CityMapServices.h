@@ -22,6 +22,8 @@ struct CityMapServices {
     static inline std::function<void(bool towardsMap)> SwapFromHQToMap;
     static inline std::function<void()> CheckDisruptionData;
     static inline std::function<engine::Canvas*()> RunCanvas;
+    // The weeks-left counter follows every refresh of the markers.
+    static inline std::function<void()> UpdateRemainingTime;
 
     static bool Ask(const std::function<bool()>& query) { return query && query(); }
     static void Reset() {
@@ -30,5 +32,6 @@ struct CityMapServices {
         PlayNewRound = CheckForRadioReportAndPlay = CheckDisruptionData = nullptr;
         SwapFromHQToMap = nullptr;
         RunCanvas = nullptr;
+        UpdateRemainingTime = nullptr;
     }
 };

@@ -20,6 +20,9 @@ public:
     int shownPlayerevents = 0;
 
     void ResetPlayerEventCount() { shownPlayerevents = 0; }
+    // At the end of the turn: true when a day-to-day event's scene was loaded, which leads on
+    // to the results itself; false sends the week straight to its results.
+    static bool PlayEventSequence();
 
 protected:
     void Awake() override { instance = engine::Ref<PlayerEventManager>(this); }

@@ -5,7 +5,6 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "base/RunState.h"
-#include "base/VOVER_Scene.h"
 #include "citymap/ActionMarkerBuilder.h"
 #include "citymap/ActionMarkerInput.h"
 #include "citymap/CM_ActionMarker.h"
@@ -27,12 +26,12 @@
 #include "game/DataController.h"
 #include "inventory/InventoryPanelBuilder.h"
 #include "hq/HQ_SceneBuilder.h"
+#include "hq/EndTurnBuilder.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "memberpanel/CM_MemberDisplayController.h"
 #include "perks/ContactsPanelBuilder.h"
 #include "planning/ActionScreenBuilder.h"
-#include "planning/CM_RecreationalScreen.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
@@ -242,15 +241,6 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     LanguageLabel::Attach(*back,
                           [] { return Localisation::ui().BaseText(LocalisationUI::Base::Back); });
     Place(back, {0.02f, 0.9f}, {0.17f, 0.97f});
-    engine::GameObject* endWeek =
-        PlainScreen::Button(mapInterface, "EndWeek",
-                            texts.CityMapText(LocalisationUI::CityMap::EndPlanning), [viewsRef] {
-                                if (ChapterViews* v = viewsRef.Get()) v->EndWeek();
-                            });
-    LanguageLabel::Attach(*endWeek, [] {
-        return Localisation::ui().CityMapText(LocalisationUI::CityMap::EndPlanning);
-    });
-    Place(endWeek, {0.78f, 0.03f}, {0.98f, 0.11f});
     RunState* run = RunState::Current();
     MapPresentation::Build(*markers, *mapInterface, run ? run->MaxMember() : 0);
     mapInterface->gameObject().SetActive(false);
@@ -277,6 +267,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     HelpFoldOutView::Ensure();
     ContactsPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
     InventoryPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
+    EndTurnBuilder::Build(*canvas, *mapInterface, *screenRegistry);
 }
 
 }  // namespace ChapterScene
@@ -309,11 +300,4 @@ void ChapterViews::ShowCityMap() {
     if (auto* o = headquarter.Get()) o->SetActive(false);
     if (auto* o = cityMap->CityMap.Get()) o->SetActive(true);
     if (auto* o = mapInterface.Get()) o->SetActive(true);
-}
-
-void ChapterViews::EndWeek() {
-    CityMapController::SetActionMarker_Interactive(false);
-    CM_RecreationalScreen::NeutralCloseShownScreens();
-    UI_Management::CloseAllMenues();
-    VOVER_Scene::Load(VOVER_Scene::Mission_Results);
 }

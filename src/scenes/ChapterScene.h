@@ -31,7 +31,6 @@ public:
     void ShowNewspaper();
     void ShowHeadquarter();
     void ShowCityMap();
-    void EndWeek();
 
 protected:
     void Start() override;

@@ -196,7 +196,8 @@ TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndT
     EXPECT_FALSE(MapCameraController::ShowingDetails);
     EXPECT_FLOAT_EQ(MapCamera().OrthographicSize(), CameraRatioAdjust::OrthographicSizeMap());
 
-    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/EndWeek"));
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/Calendar") &&
+                driver.Click("ChapterCanvas/EndTurn/Card/Confirm"));
     ASSERT_TRUE(ReachScene("MapMissionResults"));
     EXPECT_FALSE(CityMapController::instance);
     EXPECT_FALSE(MapCameraController::Instance);
@@ -221,13 +222,13 @@ TEST_F(ChapterScenePlayTest, theMapsButtonsFollowALanguageChangedOverTheMap) {
         engine::Text* text = button ? button->GetComponentInChildren<engine::Text>(true) : nullptr;
         return text ? text->GetText() : std::string("(none)");
     };
-    const std::string englishEnd = label("ChapterCanvas/MapInterface/EndWeek");
+    const std::string englishEnd = label("ChapterCanvas/MapInterface/Calendar/EndPlanning");
     Localisation::ChangeLanguage(Localisation::Language::German);
     driver.Step(5);
     ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
-    EXPECT_EQ(label("ChapterCanvas/MapInterface/EndWeek"),
+    EXPECT_EQ(label("ChapterCanvas/MapInterface/Calendar/EndPlanning"),
               Localisation::ui().CityMapText(LocalisationUI::CityMap::EndPlanning));
-    EXPECT_NE(label("ChapterCanvas/MapInterface/EndWeek"), englishEnd);
+    EXPECT_NE(label("ChapterCanvas/MapInterface/Calendar/EndPlanning"), englishEnd);
     EXPECT_EQ(label("ChapterCanvas/MapInterface/ToHeadquarter"),
               Localisation::ui().BaseText(LocalisationUI::Base::Back));
     ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/ToHeadquarter"));
@@ -247,7 +248,8 @@ TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekS
     EXPECT_EQ(districts.GetDistrictThreatLevel(Key::MITTE), 1);
     EXPECT_EQ(LitMarks(Key::TEMPELHOF), 1) << "the tint was set as the scene loaded";
     EXPECT_EQ(LitMarks(Key::MITTE), 0);
-    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/EndWeek"));
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/Calendar") &&
+                driver.Click("ChapterCanvas/EndTurn/Card/Confirm"));
     ASSERT_TRUE(ReachScene("MapMissionResults"));
     controller.week = 5;
     controller.NewWeekPreparation();
@@ -352,7 +354,8 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     EXPECT_EQ(guard->weekToDisappear, controller.week + 4) << "the end week is fixed once";
     const std::set<ActionKey> shownBefore = Shown();
 
-    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/EndWeek"));
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/Calendar") &&
+                driver.Click("ChapterCanvas/EndTurn/Card/Confirm"));
     ASSERT_TRUE(ReachScene("MapMissionResults"));
     controller.NewWeekPreparation();
     driver.Step(2);
