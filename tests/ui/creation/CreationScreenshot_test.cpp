@@ -75,8 +75,7 @@ protected:
     }
 
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
-    // The speech lines are written in English so far and fall back to it in every language.
-    ShownTexts shownTexts{{"SpeechBubble"}};
+    ShownTexts shownTexts;
 };
 
 TEST_P(CreationScreenshotTest, theCreationScreenInEveryLanguage) {
