@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "planning/CM_RecreationalScreen.h"
+#include "planning/CM_UnlockActionScreen.h"
 #include "support/RealContentFixture.h"
 #include "ui/TutorialManager.h"
 
@@ -79,6 +80,10 @@ protected:
                     return MapCameraController::Instance->state == MapCameraController::State::IDLE;
                 },
                 300);
+            // An action's first opening is announced by the unlock card over its screen.
+            const CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
+            if (card && card->IsVisible())
+                driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close");
         }
     }
     static ActionObject* ActionOf(keys::ActionKey key) {
