@@ -31,6 +31,8 @@
 #include "perks/ContactsPanelBuilder.h"
 #include "planning/ActionScreenBuilder.h"
 #include "planning/CM_RecreationalScreen.h"
+#include "recruitment/AptitudeTester.h"
+#include "recruitment/LevelUpBuilder.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
@@ -267,8 +269,11 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     mapInterface->gameObject().SetActive(false);
     // Before the action screens, which draw over it: until the bar's buttons are drag cells the
     // screens' own buttons at the card's foot must not sit under the bar.
+    // The tester is there before the bar starts, which hands it the buttons.
+    engine::GameObject::Create("AptitudeTester", scene)->AddComponent<AptitudeTester>();
     MemberBarBuilder::Build(canvas->gameObject());
     ActionScreenBuilder::Build(*canvas, *screenRegistry);
+    LevelUpBuilder::Build(scene);
 
     MapCards::Build(canvas->gameObject());
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
