@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "interface/Tooltip.h"
 #include "localisation/Localisation.h"
@@ -98,6 +99,9 @@ void LevelUp::OpenLevelUpMenu(const std::shared_ptr<MemberData>& member) {
         if (engine::Button* button = SkillButton(skill))
             button->SetInteractable(member->GetSkillValue(skill, true) < LevelCheck::kMaxSkill);
     UI_Management::Open(this);
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!IsVisible() || !events) return;
+    returnFocus_ = engine::Ref<engine::GameObject>(events->CurrentSelectedGameObject());
     SelectFirstChoice();
 }
 
@@ -178,6 +182,23 @@ void LevelUp::Finish() {
     levelUpTriggered_ = false;
     RefreshMemberViews();
     Tooltip::Hide();
+    RestoreFocus();
+}
+
+// The keys go back to the member's icon, or to the member's button when the icon has gone.
+// Left on a hidden skill button, the selection would free the Return that chose the skill for
+// the map, whose highlighted marker would open its action on the key's release.
+void LevelUp::RestoreFocus() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::GameObject* before = returnFocus_.Get();
+    returnFocus_ = {};
+    if (!events) return;
+    for (engine::GameObject* at = before; at; at = at->Parent())
+        if (auto* control = at->GetComponent<engine::Selectable>();
+            control && at->ActiveInHierarchy() && control->IsInteractable()) {
+            events->SetSelectedGameObject(at);
+            return;
+        }
 }
 
 bool LevelUp::CloseOnBack() {

@@ -68,7 +68,10 @@ protected:
 private:
     void Finish();
     void SelectFirstChoice();
+    void RestoreFocus();
 
     static inline bool levelUpTriggered_ = false;
     engine::SubscriptionId languageSubscription_ = 0;
+    // Where the keys were before the dialog took them.
+    engine::Ref<engine::GameObject> returnFocus_;
 };

@@ -103,15 +103,20 @@ protected:
     }
 };
 
-TEST_F(LevelsPlayTest, aMemberRisesALevelThroughTheIconAndTheDialogByPointerAndByKeys) {
+TEST_F(LevelsPlayTest, aMemberRisesALevelThroughTheIconAndTheDialogByPointerKeysAndFinger) {
     MemberData& member = *run->allMemberData[1];
     member.level = 1;
     member.xp = LevelCheck::NextTreshhold(2);
     member.empathy = 4;
     member.literacy = 10;
+    MemberData& seasoned = *run->allMemberData[2];
+    seasoned.xp = 1000000;
+    seasoned.conspiracy = seasoned.empathy = seasoned.propaganda = seasoned.strength =
+        seasoned.literacy = LevelCheck::kMaxSkill;
     ASSERT_TRUE(EnterMap());
     ASSERT_TRUE(LevelIcon(1).ActiveInHierarchy());
     EXPECT_FALSE(LevelIcon(0).ActiveInHierarchy()) << "the founder has no experience yet";
+    EXPECT_FALSE(LevelIcon(2).ActiveInHierarchy()) << "no skill is left to raise";
 
     ASSERT_TRUE(driver.Click(ButtonPath(1) + "/LevelUp"));
     driver.Step();
@@ -149,10 +154,29 @@ TEST_F(LevelsPlayTest, aMemberRisesALevelThroughTheIconAndTheDialogByPointerAndB
     keys.Key(engine::KeyCode::DownArrow);
     EXPECT_EQ(KeyboardPlayer::Selected(), std::string(kCard) + "Skill_propaganda");
     keys.Key(engine::KeyCode::Return);
+    driver.Step(3);
     EXPECT_FALSE(Dialog().IsVisible());
+    EXPECT_FALSE(CM_RecreationalScreen::MissionScreenIsVisible())
+        << "the Return that chose the skill opens no action behind the dialog";
+    EXPECT_EQ(KeyboardPlayer::Selected(), ButtonPath(1)) << "the keys are back on the member";
     EXPECT_EQ(member.propaganda, propaganda + 1);
     EXPECT_EQ(member.level, 3);
     EXPECT_FALSE(LevelIcon(1).ActiveInHierarchy());
+
+    // And by a finger.
+    member.xp = LevelCheck::NextTreshhold(3);
+    CM_MemberDisplayController::instance->UpdateMemberButtons();
+    driver.Step();
+    ASSERT_TRUE(LevelIcon(1).ActiveInHierarchy());
+    const int strength = member.strength;
+    ASSERT_TRUE(driver.Tap(ButtonPath(1) + "/LevelUp"));
+    driver.Step();
+    ASSERT_TRUE(Dialog().IsVisible());
+    ASSERT_TRUE(driver.Tap(std::string(kCard) + "Skill_strength"));
+    driver.Step();
+    EXPECT_FALSE(Dialog().IsVisible());
+    EXPECT_EQ(member.strength, strength + 1);
+    EXPECT_EQ(member.level, 4);
 }
 
 TEST_F(LevelsPlayTest, anOpenedActionMakesTheFittestFreeMemberPulseAndThePulseMovesOnWhenTaken) {
