@@ -32,6 +32,9 @@
 #include "memberpanel/CM_MemberDisplayController.h"
 #include "perks/ContactsPanelBuilder.h"
 #include "planning/ActionScreenBuilder.h"
+#include "planning/CM_RecreationalScreen.h"
+#include "recruitment/AptitudeTester.h"
+#include "recruitment/LevelUpBuilder.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
@@ -257,8 +260,11 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     engine::GameObject* headquarter = HQ_SceneBuilder::Build(*canvas, hqViews);
     // Before the action screens, which draw over it: until the bar's buttons are drag cells the
     // screens' own buttons at the card's foot must not sit under the bar.
+    // The tester is there before the bar starts, which hands it the buttons.
+    engine::GameObject::Create("AptitudeTester", scene)->AddComponent<AptitudeTester>();
     MemberBarBuilder::Build(canvas->gameObject());
     ActionScreenBuilder::Build(*canvas, *screenRegistry);
+    LevelUpBuilder::Build(scene);
 
     MapCards::Build(canvas->gameObject());
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());

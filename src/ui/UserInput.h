@@ -19,6 +19,7 @@ public:
     // The screens of the city map and of later chapters join the chain through these hooks
     // once they exist: each answers true when it took the back key or the shortcut.
     struct Hooks {
+        std::function<bool()> closeLevelUp;
         std::function<bool()> closeActionScreen;
         std::function<bool()> closeEndTurn;
         std::function<bool()> closeHelp;

@@ -78,6 +78,7 @@ void ActionObject::AddNewMember(const MemberRef& newMember) {
         controller->ChangeEnergy(*newMember, actionData->energyInfluence);
     involvedMember.push_back(newMember);
     UpdateBoniMaliSum();
+    MemberOccupied.Raise(*newMember, true);
     engine::Log::Info(KeyName() + ": added " + newMember->fullName());
     if (!controller) engine::Log::Error("NO DATACONTROLLER REFERENCED.");
 }
@@ -90,6 +91,7 @@ void ActionObject::RemoveMember(const MemberRef& removeMember) {
     std::erase_if(involvedMember,
                   [&](const MemberRef& m) { return m.get() == removeMember.get(); });
     UpdateBoniMaliSum();
+    MemberOccupied.Raise(*removeMember, false);
     if (removeMember->currentActionKey == actionKey) {
         removeMember->weeksBusy = 0;
         removeMember->SetCurrentActionObject(nullptr);

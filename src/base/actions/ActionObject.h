@@ -33,6 +33,8 @@ public:
     static constexpr int MAX_involvedMember = 3;
     static constexpr int MAX_additionalChars = 2;
     static constexpr std::string_view kTemplateName = "ActionObject";
+    // A member taken by an action (true) or let go by it (false); the aptitude tester listens.
+    static inline engine::StaticEvent<MemberData&, bool> MemberOccupied;
 
     keys::ActionKey actionKey = keys::ActionKey::NONE;
     ActionData::Ref actionData;
