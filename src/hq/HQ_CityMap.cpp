@@ -3,6 +3,7 @@
 #include <string>
 
 #include "citymap/CityMapController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/DataController.h"
@@ -28,7 +29,12 @@ void HQ_CityMap::OnEnable() {
     dataController = DataController::instance.Get();
     CityMapController::UpdateMenueVisible();
     engine::Log::Info("CM set menu visible FALSE at ENABLE");
-    if (CityMapController* cityMap = CityMapController::instance.Get()) cityMap->StartCityMap();
+    if (CityMapController* cityMap = CityMapController::instance.Get()) {
+        // The room's object opens the map's interface before the map itself is shown; the
+        // bar below reads the map's visibility to decide on its level-up icons.
+        if (engine::GameObject* map = cityMap->CityMap.Get()) map->SetActive(true);
+        cityMap->StartCityMap();
+    }
     CM_MemberDisplayController::Show(true);
     if (first) {
         WarnAboutHungryHideouts();

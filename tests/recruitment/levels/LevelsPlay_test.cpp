@@ -22,6 +22,7 @@
 #include "memberpanel/CM_MemberDisplayController.h"
 #include "members/LevelCheck.h"
 #include "planning/CM_ActionScreen.h"
+#include "planning/CM_UnlockActionScreen.h"
 #include "recruitment/AptitudeTester.h"
 #include "recruitment/LevelUp.h"
 #include "support/RealContentFixture.h"
@@ -91,6 +92,10 @@ protected:
                     return MapCameraController::Instance->state == MapCameraController::State::IDLE;
                 },
                 300);
+            // An action's first opening is announced by the unlock card over its screen.
+            const CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
+            if (card && card->IsVisible())
+                driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close");
         }
     }
     static float PulseOf(int index) {
