@@ -25,6 +25,8 @@
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "hq/EndTurnBuilder.h"
+#include "hq/NewspaperBuilder.h"
+#include "hq/StatusBarBuilder.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "memberpanel/CM_MemberDisplayController.h"
@@ -49,7 +51,6 @@ namespace {
 constexpr engine::Color kPaper{0.93f, 0.91f, 0.85f, 1};
 constexpr engine::Color kHeadquarter{0.36f, 0.31f, 0.26f, 1};
 constexpr engine::Color kCountryside{0.78f, 0.80f, 0.70f, 1};
-constexpr engine::Color kInk{0.16f, 0.14f, 0.12f, 1};
 constexpr int kCanvasOrder = -10;
 
 engine::Camera* MakeCamera(engine::Scene scene, const std::string& name, engine::Vector3 position,
@@ -222,9 +223,6 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     engine::Ref<ChapterViews> viewsRef(views);
 
     engine::RectTransform* newspaper = Panel(canvas, "NewsPaper", &kPaper);
-    engine::Text* newspaperDate = PlainScreen::Line(newspaper, "Date", 0.55f, 0.8f, 44);
-    newspaperDate->SetText(DateLine());
-    newspaperDate->SetColor(kInk);
     engine::GameObject* toHeadquarter = PlainScreen::Button(
         newspaper, "Continue", texts.BaseText(LocalisationUI::Base::Continue), [viewsRef] {
             if (ChapterViews* v = viewsRef.Get()) v->ShowHeadquarter();
@@ -243,6 +241,10 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     LanguageLabel::Attach(
         *toMap, [] { return Localisation::ui().HQText(LocalisationUI::HQ::TagPlanMissions); });
     headquarter->gameObject().SetActive(false);
+    NewspaperBuilder::Build(
+        *newspaper, &headquarter->gameObject(),
+        toHeadquarter->GetComponentInChildren<engine::Text>(), controller,
+        {static_cast<int>(tuning.maxHeadineLength), static_cast<int>(tuning.longestHeadlineWord)});
 
     engine::RectTransform* mapInterface = Panel(canvas, "MapInterface", nullptr);
     engine::GameObject* back = PlainScreen::Button(
@@ -266,6 +268,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());
     HelpFoldOutView::Ensure();
     ContactsPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
+    StatusBarBuilder::Build(*mapInterface, *screenRegistry);
     EndTurnBuilder::Build(*canvas, *mapInterface, *screenRegistry);
 }
 
