@@ -1,17 +1,31 @@
 #include "hq/CM_Objective.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
+#include "hq/CM_SupporterBar.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 
 void CM_Objective::Awake() { UpdateAll(); }
 
+const engine::MethodTable* CM_Objective::GetMethods() const {
+    static const engine::MethodTable table{engine::Method<CM_Objective>(
+        CM_SupporterBar::INVOKE_CheckNextMilestone, &CM_Objective::CheckNextMilestone)};
+    return &table;
+}
+
 void CM_Objective::OnEnable() {
     UpdateAll();
     Connect(true);
+    Invoke(CM_SupporterBar::INVOKE_CheckNextMilestone, 0.01f);
+}
+
+void CM_Objective::CheckNextMilestone() {
+    CM_SupporterBar::CollectMilestones();
+    UpdateSupport(RunState::Support());
 }
 
 void CM_Objective::OnDisable() { Connect(false); }

@@ -24,8 +24,13 @@ public:
     void UpdateText();
     void Connect(bool newState);
 
+    const engine::MethodTable* GetMethods() const override;
+
 protected:
     void Awake() override;
+    // Once the map's markers have registered, the supporter goal names their next milestone
+    // even before the map has been entered this week.
+    void CheckNextMilestone();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -46,6 +46,12 @@ void CM_SupporterBar::UpdateCaption() {
 }
 
 void CM_SupporterBar::CheckNextMilestone() {
+    if (!DataController::instance) return;
+    CollectMilestones();
+    SetSupporter(RunState::Support());
+}
+
+void CM_SupporterBar::CollectMilestones() {
     DataController* run = DataController::instance.Get();
     if (!run) return;
     std::set<int> milestones;
@@ -56,7 +62,6 @@ void CM_SupporterBar::CheckNextMilestone() {
                     milestones.insert(m->actionData->supportToUnlockChapter);
     run->supportUnlockValues = milestones;
     run->CheckSupportMilestone();
-    SetSupporter(RunState::Support());
 }
 
 void CM_SupporterBar::SetSupporter(int supporter) {

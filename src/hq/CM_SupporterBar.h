@@ -24,6 +24,8 @@ public:
 
     void SetSupporter(int supporter);
     void CheckNextMilestone();
+    // The thresholds of this week's markers become the run's milestones.
+    static void CollectMilestones();
 
     const engine::MethodTable* GetMethods() const override;
 

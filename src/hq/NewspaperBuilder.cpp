@@ -4,19 +4,19 @@
 
 #include "citymap/CityMapController.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
-#include "engine/io/VectorImage.h"
-#include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hq/CM_NewsPaper.h"
 #include "hq/CM_Objective.h"
+#include "hq/TurnLayout.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 
 namespace NewspaperBuilder {
 namespace {
+
+using TurnLayout::Area;
 
 constexpr engine::Color kDesk{0.27f, 0.24f, 0.21f, 1};
 constexpr float kLeadHeadlineSize = 60;
@@ -24,31 +24,10 @@ constexpr float kColumnHeadlineSize = 40;
 constexpr float kLeadTextSize = 32;
 constexpr float kColumnTextSize = 28;
 
-engine::RectTransform* Area(engine::GameObject& parent, const std::string& name,
-                            engine::Vector2 min, engine::Vector2 max) {
-    engine::RectTransform* rect = engine::RectTransform::CreateObject(name, &parent);
-    rect->SetAnchors(min, max);
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-engine::Image* Picture(engine::RectTransform* rect, const char* path, engine::Color fallback) {
-    auto* image = rect->gameObject().AddComponent<engine::Image>();
-    if (auto svg = engine::Resources::Load<engine::VectorImage>(path))
-        image->SetVectorImage(engine::Picture::Of(svg));
-    else
-        image->SetColor(fallback);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 engine::Text* TextIn(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
                      engine::Vector2 max, float size, engine::TextAnchor alignment) {
-    engine::Text* text = MenuWidgets::Label(Area(parent, name, min, max)->gameObject(), "Text",
-                                            size, ShellLook::kInk);
-    text->SetAlignment(alignment);
-    text->SetRaycastTarget(false);
-    return text;
+    return TurnLayout::TextIn(parent, name, min, max, size * TurnLayout::Scale(), ShellLook::kInk,
+                              alignment);
 }
 
 // One place for a news item: the headline over its text, or the picture when it stays empty.
@@ -61,11 +40,12 @@ CM_NewsPaper::News Place(engine::GameObject& page, const std::string& name, floa
     place.headline = engine::Ref<engine::Text>(
         TextIn(root, "Headline", {0, cut}, {1, 1}, headlineSize, engine::TextAnchor::MiddleCenter));
     place.headline->SetFontStyle(engine::GlyphStyle::Bold);
-    place.baseHeadlineSize = headlineSize;
+    place.baseHeadlineSize = place.headline->FontSize();
     place.text = engine::Ref<engine::Text>(TextIn(root, "Body", {0.01f, 0}, {0.99f, cut - 0.02f},
                                                   textSize, engine::TextAnchor::UpperLeft));
     engine::RectTransform* filler = Area(root, "Filler", {0.04f, 0.04f}, {0.96f, 0.96f});
-    Picture(filler, "CityMap/NewspaperFiller", ShellLook::kMuted)->SetPreserveAspect(true);
+    TurnLayout::Picture(*filler, "CityMap/NewspaperFiller", ShellLook::kMuted)
+        ->SetPreserveAspect(true);
     filler->gameObject().SetActive(false);
     place.image = engine::Ref<engine::GameObject>(&filler->gameObject());
     return place;
@@ -100,8 +80,8 @@ Built Build(engine::RectTransform& view, engine::GameObject* headQuarter,
     engine::RectTransform* pageRect = Area(root, "Page", {0.05f, 0.15f}, {0.95f, 0.97f});
     MenuWidgets::Fill(pageRect, ShellLook::kPaper);
     engine::GameObject& page = pageRect->gameObject();
-    Picture(Area(page, "Masthead", {0.03f, 0.90f}, {0.97f, 0.99f}), "CityMap/NewspaperPage",
-            ShellLook::kInk)
+    TurnLayout::Picture(*Area(page, "Masthead", {0.03f, 0.90f}, {0.97f, 0.99f}),
+                        "CityMap/NewspaperPage", ShellLook::kInk)
         ->SetPreserveAspect(true);
     MenuWidgets::Fill(Area(page, "RuleTop", {0.03f, 0.845f}, {0.97f, 0.85f}), ShellLook::kInk)
         ->SetRaycastTarget(false);
@@ -115,6 +95,7 @@ Built Build(engine::RectTransform& view, engine::GameObject* headQuarter,
     paper->headQuarter = engine::Ref<engine::GameObject>(headQuarter);
     paper->newspaperCanvas = engine::Ref<engine::GameObject>(&root);
     paper->continueButtonText = engine::Ref<engine::Text>(continueLabel);
+    if (continueLabel) continueLabel->SetFontSize(continueLabel->FontSize() * TurnLayout::Scale());
     paper->maxHeadineLength = limits.maxHeadineLength;
     paper->longestHeadlineWord = limits.longestHeadlineWord;
     paper->date = engine::Ref<engine::Text>(TextIn(page, "Date", {0.05f, 0.855f}, {0.95f, 0.898f},

@@ -5,52 +5,31 @@
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Resources.h"
-#include "engine/io/VectorImage.h"
-#include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hq/CM_MoraleBar.h"
 #include "hq/CM_SupporterBar.h"
+#include "hq/TurnLayout.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 
 namespace StatusBarBuilder {
 namespace {
 
-constexpr engine::Vector2 kCardSize{430, 120};
+using TurnLayout::Area;
+using TurnLayout::TextIn;
+
+constexpr engine::Vector2 kCardSize{470, 120};
 constexpr engine::Color kTrack{0.80f, 0.76f, 0.67f, 1};
 constexpr engine::Color kSteady{0.29f, 0.45f, 0.33f, 1};
 constexpr engine::Color kSupport{0.24f, 0.36f, 0.52f, 1};
-
-engine::RectTransform* Area(engine::GameObject& parent, const std::string& name,
-                            engine::Vector2 min, engine::Vector2 max) {
-    engine::RectTransform* rect = engine::RectTransform::CreateObject(name, &parent);
-    rect->SetAnchors(min, max);
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-engine::Text* TextIn(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
-                     engine::Vector2 max, float size, engine::Color color,
-                     engine::TextAnchor alignment) {
-    engine::Text* text =
-        MenuWidgets::Label(Area(parent, name, min, max)->gameObject(), "Text", size, color);
-    text->SetAlignment(alignment);
-    text->SetRaycastTarget(false);
-    return text;
-}
 
 engine::Image* Icon(engine::GameObject& parent, const char* svg) {
     engine::RectTransform* rect = Area(parent, "Icon", {0.03f, 0.14f}, {0.03f, 0.86f});
     rect->SetPivot({0, 0.5f});
     rect->SetSizeDelta({84, 0});
-    auto* image = rect->gameObject().AddComponent<engine::Image>();
-    if (auto picture = engine::Resources::Load<engine::VectorImage>(svg))
-        image->SetVectorImage(engine::Picture::Of(picture));
-    image->SetRaycastTarget(false);
-    return image;
+    return TurnLayout::Picture(*rect, svg, ShellLook::kInk);
 }
 
 void Place(engine::Text& text, engine::Vector2 min, engine::Vector2 max) {
@@ -70,20 +49,23 @@ struct Card {
     engine::Text* number;
 };
 
-Card MakeCard(engine::GameObject& parent, const std::string& name, float centreX, const char* svg,
+// Side by side about the top's centre; side is -1 for the left card, 1 for the right one.
+Card MakeCard(engine::GameObject& parent, const std::string& name, float side, const char* svg,
               engine::Color fill) {
-    engine::RectTransform* rect = MenuWidgets::Box(name, parent, {centreX, 1}, {0, 0}, kCardSize);
+    const float scale = TurnLayout::Scale() > 1 ? 1.3f : 1.0f;
+    engine::RectTransform* rect = MenuWidgets::Box(name, parent, {0.5f, 1}, {0, 0}, kCardSize);
     rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition({0, -20});
+    rect->SetAnchoredPosition({side * (kCardSize.x / 2 + 15) * scale, -20});
+    rect->transform().SetLocalScale({scale, scale, 1});
     MenuWidgets::Fill(rect, ShellLook::kPaper);
     engine::GameObject& root = rect->gameObject();
     Card card{&root, Icon(root, svg), nullptr, nullptr, nullptr};
-    card.caption = TextIn(root, "Caption", {0.26f, 0.52f}, {0.74f, 0.92f}, 26, ShellLook::kMuted,
+    card.caption = TextIn(root, "Caption", {0.24f, 0.52f}, {0.76f, 0.92f}, 24, ShellLook::kMuted,
                           engine::TextAnchor::MiddleLeft);
-    card.number = TextIn(root, "Number", {0.74f, 0.52f}, {0.96f, 0.92f}, 34, ShellLook::kInk,
+    card.number = TextIn(root, "Number", {0.76f, 0.52f}, {0.96f, 0.92f}, 34, ShellLook::kInk,
                          engine::TextAnchor::MiddleRight);
     card.number->SetFontStyle(engine::GlyphStyle::Bold);
-    engine::RectTransform* track = Area(root, "Track", {0.26f, 0.18f}, {0.96f, 0.42f});
+    engine::RectTransform* track = Area(root, "Track", {0.24f, 0.18f}, {0.96f, 0.42f});
     MenuWidgets::Fill(track, kTrack)->SetRaycastTarget(false);
     engine::RectTransform* barRect = Area(track->gameObject(), "Bar", {0, 0}, {1, 1});
     card.bar = MenuWidgets::Fill(barRect, fill);
@@ -99,7 +81,7 @@ Built Build(engine::RectTransform& mapInterface, UI_CityMap& registry) {
     engine::GameObject& parent = mapInterface.gameObject();
     Built built;
 
-    Card morale = MakeCard(parent, "MoraleBar", 0.38f, "CityMap/MoraleIcon", kSteady);
+    Card morale = MakeCard(parent, "MoraleBar", -1, "CityMap/MoraleIcon", kSteady);
     auto* moraleBar = morale.root->AddComponent<CM_MoraleBar>();
     moraleBar->moraleBar = engine::Ref<engine::Image>(morale.bar);
     moraleBar->moraleIconStatus = engine::Ref<engine::Image>(morale.icon);
@@ -111,7 +93,7 @@ Built Build(engine::RectTransform& mapInterface, UI_CityMap& registry) {
     moraleBar->criticalIconColor = ShellLook::kAccent;
     built.morale = moraleBar;
 
-    Card support = MakeCard(parent, "SupporterBar", 0.62f, "CityMap/SupporterIcon", kSupport);
+    Card support = MakeCard(parent, "SupporterBar", 1, "CityMap/SupporterIcon", kSupport);
     support.icon->SetColor(ShellLook::kInk);
     // The next milestone sits at the bar's right end, where the bar is heading.
     engine::RectTransform* goal = Area(*support.root, "Goal", {0.70f, -0.34f}, {0.98f, 0.02f});
