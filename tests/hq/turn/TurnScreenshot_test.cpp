@@ -10,6 +10,8 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
+#include "localisation/LocalisationUI.h"
 
 namespace {
 
@@ -85,7 +87,14 @@ TEST_P(TurnScreenshotTest, thePaperTheBarsTheCalendarAndTheQuestionFitInEveryLan
         Shoot("map", language);
         for (const char* part : {"MoraleBar", "SupporterBar", "Calendar", "WeeksLeft"})
             ExpectTextsFit(std::string("ChapterCanvas/MapInterface/") + part, language);
+        EXPECT_EQ(TextAt("ChapterCanvas/MapInterface/Calendar/EndPlanning"),
+                  Localisation::ui().CityMapText(LocalisationUI::CityMap::EndPlanning));
+        EXPECT_EQ(TextAt("ChapterCanvas/MapInterface/MoraleBar/Caption"),
+                  Localisation::ui().CityMapText(LocalisationUI::CityMap::Moralebar));
         ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/Calendar"));
+        EXPECT_EQ(TextAt("ChapterCanvas/EndTurn/Card/Question"),
+                  Localisation::texts().ShortUItext(VOVER::ShortUItext::EndPlanning_Confirm))
+            << "the question is asked in " << engine::Enum<Language>::Name(language);
         Shoot("endturn", language);
         ExpectTextsFit("ChapterCanvas/EndTurn/Card", language);
         ASSERT_TRUE(driver.Click("ChapterCanvas/EndTurn/Card/Cancel"));
