@@ -6,9 +6,6 @@
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
-#include "engine/io/VectorImage.h"
-#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +13,7 @@
 #include "hq/CM_Calendar.h"
 #include "hq/CM_EndTurn.h"
 #include "hq/RemainingTimeDisplay.h"
+#include "hq/TurnLayout.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -23,41 +21,41 @@
 namespace EndTurnBuilder {
 namespace {
 
-constexpr engine::Vector2 kCalendarSize{250, 270};
+constexpr engine::Vector2 kCalendarSize{270, 300};
+constexpr engine::Vector2 kCalendarTopRight{-170, -20};
+constexpr engine::Vector2 kWeeksLeftSize{120, 120};
 constexpr engine::Vector2 kCardSize{820, 380};
 constexpr engine::Vector2 kCardButtonSize{300, 96};
 
 engine::Text* Band(engine::GameObject& parent, const std::string& name, float bottom, float top,
                    float fontSize, engine::Color color) {
-    engine::RectTransform* rect = engine::RectTransform::CreateObject(name, &parent);
-    rect->SetAnchors({0.06f, bottom}, {0.94f, top});
-    rect->SetSizeDelta({0, 0});
-    engine::Text* text = MenuWidgets::Label(rect->gameObject(), "Text", fontSize, color);
-    text->SetRaycastTarget(false);
-    return text;
+    return TurnLayout::TextIn(parent, name, {0.06f, bottom}, {0.94f, top}, fontSize, color,
+                              engine::TextAnchor::MiddleCenter);
 }
 
 CM_Calendar* BuildCalendar(engine::RectTransform& mapInterface) {
+    const float scale = TurnLayout::Scale();
+    // On a landscape screen the member's stats card takes the lower right corner, so the
+    // calendar hangs at the top beside the settings; a portrait phone has room below.
+    const bool portrait = scale > 1;
+    const engine::Vector2 corner = portrait ? engine::Vector2{1, 0} : engine::Vector2{1, 1};
     engine::RectTransform* rect =
-        MenuWidgets::Box("Calendar", mapInterface.gameObject(), {1, 0}, {-24, 24}, kCalendarSize);
-    rect->SetPivot({1, 0});
-    rect->SetAnchoredPosition({-24, 24});
+        MenuWidgets::Box("Calendar", mapInterface.gameObject(), corner, {0, 0}, kCalendarSize);
+    rect->SetPivot(corner);
+    rect->SetAnchoredPosition(portrait ? engine::Vector2{-24, 24} : kCalendarTopRight);
+    rect->transform().SetLocalScale({scale, scale, 1});
     engine::GameObject& root = rect->gameObject();
-    auto* sheet = root.AddComponent<engine::Image>();
-    if (auto svg = engine::Resources::Load<engine::VectorImage>("CityMap/Calendar"))
-        sheet->SetVectorImage(engine::Picture::Of(svg));
-    else
-        sheet->SetColor(ShellLook::kPaper);
+    TurnLayout::Picture(*rect, "CityMap/Calendar", ShellLook::kPaper)->SetRaycastTarget(true);
     auto* button = root.AddComponent<engine::Button>();
 
     auto* calendar = root.AddComponent<CM_Calendar>();
     calendar->month =
-        engine::Ref<engine::Text>(Band(root, "Month", 0.70f, 0.86f, 30, ShellLook::kPaper));
-    calendar->day = engine::Ref<engine::Text>(Band(root, "Day", 0.40f, 0.70f, 76, ShellLook::kInk));
+        engine::Ref<engine::Text>(Band(root, "Month", 0.72f, 0.87f, 28, ShellLook::kPaper));
+    calendar->day = engine::Ref<engine::Text>(Band(root, "Day", 0.42f, 0.71f, 64, ShellLook::kInk));
     calendar->year =
-        engine::Ref<engine::Text>(Band(root, "Year", 0.28f, 0.40f, 28, ShellLook::kMuted));
+        engine::Ref<engine::Text>(Band(root, "Year", 0.28f, 0.42f, 24, ShellLook::kMuted));
     calendar->endTurnText =
-        engine::Ref<engine::Text>(Band(root, "EndPlanning", 0.03f, 0.24f, 26, ShellLook::kPaper));
+        engine::Ref<engine::Text>(Band(root, "EndPlanning", 0.02f, 0.26f, 24, ShellLook::kPaper));
     calendar->day->SetFontStyle(engine::GlyphStyle::Bold);
     calendar->endTurnText->SetFontStyle(engine::GlyphStyle::Bold);
     engine::Ref<CM_Calendar> self(calendar);
@@ -66,13 +64,14 @@ CM_Calendar* BuildCalendar(engine::RectTransform& mapInterface) {
     });
 
     engine::RectTransform* left =
-        MenuWidgets::Box("WeeksLeft", mapInterface.gameObject(), {1, 0}, {0, 0}, {120, 120});
-    left->SetPivot({1, 0});
-    left->SetAnchoredPosition({-24 - kCalendarSize.x - 16, 24});
-    if (auto svg = engine::Resources::Load<engine::VectorImage>("CityMap/WeeksLeft"))
-        left->gameObject().AddComponent<engine::Image>()->SetVectorImage(engine::Picture::Of(svg));
-    else
-        MenuWidgets::Fill(left, ShellLook::kPaper);
+        MenuWidgets::Box("WeeksLeft", mapInterface.gameObject(), corner, {0, 0}, kWeeksLeftSize);
+    left->SetPivot(corner);
+    left->SetAnchoredPosition(
+        portrait
+            ? engine::Vector2{-24 - (kCalendarSize.x + 16) * scale, 24}
+            : engine::Vector2{kCalendarTopRight.x, kCalendarTopRight.y - kCalendarSize.y - 12});
+    left->transform().SetLocalScale({scale, scale, 1});
+    TurnLayout::Picture(*left, "CityMap/WeeksLeft", ShellLook::kPaper);
     engine::Text* count = Band(left->gameObject(), "Count", 0.08f, 0.62f, 44, ShellLook::kInk);
     count->SetFontStyle(engine::GlyphStyle::Bold);
     count->gameObject().AddComponent<RemainingTimeDisplay>();
@@ -96,6 +95,8 @@ CM_EndTurn* BuildDialog(engine::RectTransform& canvas) {
     engine::RectTransform* card =
         MenuWidgets::Box("Card", root->gameObject(), {0.5f, 0.5f}, {0, 0}, kCardSize);
     MenuWidgets::Fill(card, ShellLook::kPaper);
+    const float scale = TurnLayout::Scale();
+    card->transform().SetLocalScale({scale, scale, 1});
     engine::RectTransform* bar =
         engine::RectTransform::CreateObject("AccentBar", &card->gameObject());
     bar->SetAnchors({0, 1}, {1, 1});

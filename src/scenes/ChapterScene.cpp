@@ -26,6 +26,8 @@
 #include "game/DataController.h"
 #include "hq/EndTurnBuilder.h"
 #include "hq/HQ_SceneBuilder.h"
+#include "hq/NewspaperBuilder.h"
+#include "hq/StatusBarBuilder.h"
 #include "inventory/InventoryPanelBuilder.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
@@ -53,7 +55,6 @@ namespace {
 
 constexpr engine::Color kPaper{0.93f, 0.91f, 0.85f, 1};
 constexpr engine::Color kCountryside{0.78f, 0.80f, 0.70f, 1};
-constexpr engine::Color kInk{0.16f, 0.14f, 0.12f, 1};
 constexpr int kCanvasOrder = -10;
 
 engine::Camera* MakeCamera(engine::Scene scene, const std::string& name, engine::Vector3 position,
@@ -226,9 +227,6 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     engine::Ref<ChapterViews> viewsRef(views);
 
     engine::RectTransform* newspaper = Panel(canvas, "NewsPaper", &kPaper);
-    engine::Text* newspaperDate = PlainScreen::Line(newspaper, "Date", 0.55f, 0.8f, 44);
-    newspaperDate->SetText(DateLine());
-    newspaperDate->SetColor(kInk);
     engine::GameObject* toHeadquarter = PlainScreen::Button(
         newspaper, "Continue", texts.BaseText(LocalisationUI::Base::Continue), [viewsRef] {
             if (ChapterViews* v = viewsRef.Get()) v->ShowHeadquarter();
@@ -258,6 +256,9 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
         if (ChapterViews* v = viewsRef.Get()) v->ShowCityMap();
     };
     engine::GameObject* headquarter = HQ_SceneBuilder::Build(*canvas, hqViews);
+    NewspaperBuilder::Build(
+        *newspaper, headquarter, toHeadquarter->GetComponentInChildren<engine::Text>(), controller,
+        {static_cast<int>(tuning.maxHeadineLength), static_cast<int>(tuning.longestHeadlineWord)});
     // Before the action screens, which draw over it: until the bar's buttons are drag cells the
     // screens' own buttons at the card's foot must not sit under the bar.
     // The tester is there before the bar starts, which hands it the buttons.
@@ -273,6 +274,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     HelpFoldOutView::Ensure();
     ContactsPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
     InventoryPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
+    StatusBarBuilder::Build(*mapInterface, *screenRegistry);
     EndTurnBuilder::Build(*canvas, *mapInterface, *screenRegistry);
 }
 

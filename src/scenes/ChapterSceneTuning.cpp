@@ -30,6 +30,8 @@ struct Defaults {
         v("mapBoundsMinY", t.mapBoundsMinY, MapCameraController::kMapBoundsMinDefault.y);
         v("mapBoundsMaxX", t.mapBoundsMaxX, MapCameraController::kMapBoundsMaxDefault.x);
         v("mapBoundsMaxY", t.mapBoundsMaxY, MapCameraController::kMapBoundsMaxDefault.y);
+        v("maxHeadineLength", t.maxHeadineLength, 19.0f);
+        v("longestHeadlineWord", t.longestHeadlineWord, 7.0f);
     }
 };
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/Math.h"
 
-// The chapter scene's numbers from "content/tuning/ChapterScene.yaml": camera framing and the
-// map camera's speeds and bounds. A value the file lacks, or a file that is missing or does not
-// read, takes the default with a log line naming it.
+// The chapter scene's numbers from "content/tuning/ChapterScene.yaml": camera framing, the
+// map camera's speeds and bounds and the newspaper's headline limits. A value the file lacks, or a
+// file that is missing or does not read, takes the default with a log line naming it.
 struct ChapterSceneTuning {
     static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
@@ -22,6 +22,8 @@ struct ChapterSceneTuning {
     float zoomSpeed = kUnset;
     float mapBoundsMinX = kUnset, mapBoundsMinY = kUnset;
     float mapBoundsMaxX = kUnset, mapBoundsMaxY = kUnset;
+    float maxHeadineLength = kUnset;
+    float longestHeadlineWord = kUnset;
 
     template <class V>
     void Fields(V& v) {
@@ -41,6 +43,8 @@ struct ChapterSceneTuning {
         v("mapBoundsMinY", mapBoundsMinY);
         v("mapBoundsMaxX", mapBoundsMaxX);
         v("mapBoundsMaxY", mapBoundsMaxY);
+        v("maxHeadineLength", maxHeadineLength);
+        v("longestHeadlineWord", longestHeadlineWord);
     }
 
     static constexpr std::string_view kFileName = "ChapterScene.yaml";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,16 @@
 #include "TurnPlayFixture.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
+#include "engine/io/TextTools.h"
 #include "engine/ui/Button.h"
 #include "hq/CM_Calendar.h"
 #include "hq/CM_EndTurn.h"
+#include "hq/CM_MoraleBar.h"
+#include "hq/CM_NewsPaper.h"
+#include "hq/CM_SupporterBar.h"
 #include "hq/RemainingTimeDisplay.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "planning/CM_ActionScreen.h"
 
@@ -51,6 +57,49 @@ protected:
         return ActionOf(Key::WRITE_FLYER);
     }
 };
+
+TEST_F(EndTurnPlayTest, aWeekOpensWithThePastWeeksSpectacularPaperAndEndsThroughTheCalendar) {
+    DataController& run = StartRun();
+    run.spectacularAction = Key::FLYER_BOMB_BERLIN_DOME;
+    ASSERT_TRUE(EnterChapter());
+    auto* paper = driver.FindComponent<CM_NewsPaper>("ChapterCanvas/NewsPaper");
+    ASSERT_NE(paper, nullptr);
+    EXPECT_TRUE(CityMapController::instance->newsPaperVisible);
+    const NewsData lead = *Localisation::texts().ActionHeadline(Key::FLYER_BOMB_BERLIN_DOME);
+    const WeekData& week = run.GetCurrentWeekData(run.week - 1);
+    ASSERT_FALSE(week.news.empty());
+    const std::string page = "ChapterCanvas/NewsPaper/Page/";
+    EXPECT_EQ(TextAt(page + "Lead/Headline"), engine::TextTools::ToUpper(lead.newsHeadline, "en"));
+    EXPECT_EQ(TextAt(page + "ColumnLeft/Headline"),
+              engine::TextTools::ToUpper(week.news[0].newsHeadline, "en"))
+        << "the week's own news move down one place";
+    EXPECT_EQ(TextAt(page + "Date"), run.GetCurrentDate());
+    driver.AdvanceSeconds(0.1);
+    const std::string objective = TextAt("ChapterCanvas/NewsPaper/Objective/Goals");
+    EXPECT_NE(objective.find("1. Chapter Goal: "), std::string::npos);
+    EXPECT_GT(run.nextSupportMilestone, 0);
+    EXPECT_NE(objective.find("Gain " + std::to_string(run.nextSupportMilestone) + " supporters"),
+              std::string::npos)
+        << "the goal names the map's next milestone before the map is entered: " << objective;
+
+    ASSERT_TRUE(ToMap());
+    EXPECT_FALSE(CityMapController::instance->newsPaperVisible);
+    driver.AdvanceSeconds(0.1);
+    std::set<int> milestones;
+    for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene())
+        if (marker && marker->actionData->supportToUnlockChapter > 0)
+            milestones.insert(marker->actionData->supportToUnlockChapter);
+    ASSERT_FALSE(milestones.empty());
+    EXPECT_EQ(run.supportUnlockValues, milestones) << "the bar gathered the map's milestones";
+    EXPECT_EQ(TextAt("ChapterCanvas/MapInterface/SupporterBar/Number"),
+              std::to_string(RunState::Support()));
+    EXPECT_EQ(TextAt("ChapterCanvas/MapInterface/MoraleBar/Number"),
+              std::to_string(run.GetMoraleValue()));
+
+    ASSERT_TRUE(driver.Click(kCalendar));
+    ASSERT_TRUE(driver.Click(kConfirm));
+    ASSERT_TRUE(ReachScene("MapMissionResults"));
+}
 
 TEST_F(EndTurnPlayTest, theCalendarAsksByKeyboardEscapeBacksOutAndOneConfirmReachesTheResults) {
     DataController& run = StartRun();

@@ -1,0 +1,78 @@
+#include "hq/CM_Objective.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
+#include "engine/ui/Text.h"
+#include "game/DataController.h"
+#include "hq/CM_SupporterBar.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
+#include "localisation/LocalisationUI.h"
+
+void CM_Objective::Awake() { UpdateAll(); }
+
+const engine::MethodTable* CM_Objective::GetMethods() const {
+    static const engine::MethodTable table{engine::Method<CM_Objective>(
+        CM_SupporterBar::INVOKE_CheckNextMilestone, &CM_Objective::CheckNextMilestone)};
+    return &table;
+}
+
+void CM_Objective::OnEnable() {
+    UpdateAll();
+    Connect(true);
+    Invoke(CM_SupporterBar::INVOKE_CheckNextMilestone, 0.01f);
+}
+
+void CM_Objective::CheckNextMilestone() {
+    CM_SupporterBar::CollectMilestones();
+    UpdateSupport(RunState::Support());
+}
+
+void CM_Objective::OnDisable() { Connect(false); }
+
+void CM_Objective::OnDestroy() { Connect(false); }
+
+void CM_Objective::UpdateAll() {
+    UpdateObjective();
+    UpdateSupport(RunState::Support());
+}
+
+void CM_Objective::Connect(bool newState) {
+    if (newState == connected) return;
+    if (newState) {
+        engine::Ref<CM_Objective> self(this);
+        languageSubscription_ = LocalisationUI::UpdatedUILanguage.Subscribe([self] {
+            if (CM_Objective* o = self.Get()) o->UpdateObjective();
+        });
+        supportSubscription_ = RunState::NewSupport.Subscribe(this, &CM_Objective::UpdateSupport);
+    } else {
+        LocalisationUI::UpdatedUILanguage.Unsubscribe(languageSubscription_);
+        RunState::NewSupport.Unsubscribe(supportSubscription_);
+        languageSubscription_ = supportSubscription_ = 0;
+    }
+    connected = newState;
+}
+
+void CM_Objective::UpdateObjective() {
+    DataController* run = DataController::instance.Get();
+    const GameSystemData::Chapter chapter =
+        run ? run->Chapter() : GameSystemData::Chapter::Chapter1;
+    goals[0] = "1. Chapter Goal: " + Localisation::texts().GetLoadingScreenText(chapter, 2);
+    UpdateText();
+}
+
+void CM_Objective::UpdateSupport(int) {
+    DataController* run = DataController::instance.Get();
+    const int next = run ? run->nextSupportMilestone : 0;
+    goals[1] = "2. Optional: Gain " + std::to_string(next) + " supporters to unlock new missions ";
+    UpdateText();
+}
+
+void CM_Objective::UpdateText() {
+    std::string text;
+    for (const std::string& goal : goals) text += goal + "\n";
+    if (!goalText)
+        goalText =
+            engine::Ref<engine::Text>(gameObject().GetComponentInChildren<engine::Text>(true));
+    if (engine::Text* shown = goalText.Get()) shown->SetText(text);
+}
