@@ -56,6 +56,13 @@ std::optional<int> ActionMarkerDrawOrderFix::OrderOf(std::string_view name, int 
 }
 
 void ActionMarkerDrawOrderFix::FixIt() {
+    LayOut();
+    const size_t count = GetComponentsInChildren<CM_ActionMarker>(true).size();
+    engine::Log::Error("Final Z: " + std::to_string(kDepthStep * static_cast<float>(count + 1) +
+                                                    kFinalDepthMargin));
+}
+
+void ActionMarkerDrawOrderFix::LayOut() {
     std::vector<CM_ActionMarker*> markers = GetComponentsInChildren<CM_ActionMarker>(true);
     for (size_t n = 0; n < markers.size(); ++n) {
         const int i = static_cast<int>(n);
@@ -73,9 +80,6 @@ void ActionMarkerDrawOrderFix::FixIt() {
         if (auto* text = marker.GetComponentInChildren<engine::Canvas>(true))
             text->SetSortingOrder(baseOrder + kFirstText + kBand * i);
     }
-    engine::Log::Error(
-        "Final Z: " +
-        std::to_string(kDepthStep * static_cast<float>(markers.size() + 1) + kFinalDepthMargin));
 }
 
 void ActionMarkerHeadRotator::FixRotation() {

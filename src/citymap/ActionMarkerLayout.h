@@ -30,7 +30,12 @@ public:
     // pictures (districts, scenery and marks use the orders below it).
     int baseOrder = 0;
 
+    // The layout and then the depth the last marker's head reaches, logged for whoever runs it
+    // by hand to check the scene.
     void FixIt();
+    // The layout alone, as the chapter scene's build runs it: a scene built this way every time
+    // is no reason for a line in the error log.
+    void LayOut();
     // The order a part of the given name takes in the marker at index `index`; none for a
     // name outside the list.
     static std::optional<int> OrderOf(std::string_view name, int index);

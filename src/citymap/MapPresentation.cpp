@@ -22,7 +22,7 @@ void Build(engine::GameObject& markers, engine::RectTransform& mapInterface, int
         head->FixRotation();
     auto* order = markers.AddComponent<ActionMarkerDrawOrderFix>();
     order->baseOrder = kMarkerOrders;
-    order->FixIt();
+    order->LayOut();
     engine::GameObject::Create("ActionChain", &markers)
         ->AddComponent<ActionMarkerChainVisualiser>();
     engine::GameObject::Create("ParticleSpawner", &markers)->AddComponent<CM_ParticleSpawner>();

@@ -20,6 +20,7 @@
 #include "members/ProgressTracker.h"
 #include "perks/ContactsLedger.h"
 #include "perks/PerkContact.h"
+#include "ui/CardSlide.h"
 #include "ui/GameMessageLog.h"
 #include "ui/ShellLook.h"
 
@@ -143,30 +144,10 @@ void PerkCard::Hide() { MoveIn(false); }
 
 bool PerkCard::ApplyEffect() { return ContactsLedger::Spend(myKey); }
 
-engine::Routine PerkCard::Move(bool enter) {
-    engine::RectTransform* rect = RectOf(card.Get());
-    if (!rect) co_return;
-    const engine::Vector2 aside{basePosition.x + startOffsetX, basePosition.y};
-    // Leaving starts where the card is, so a slide cut short does not jump.
-    const engine::Vector2 start = enter ? aside : rect->AnchoredPosition();
-    const engine::Vector2 target = enter ? basePosition : aside;
-    float elapsed = engine::Time::deltaTime();
-    while (elapsed < movementTime) {
-        const float t = elapsed / movementTime;
-        const float s = t * t * (3 - 2 * t);
-        if ((rect = RectOf(card.Get())))
-            rect->SetAnchoredPosition(
-                {start.x * (1 - s) + target.x * s, start.y * (1 - s) + target.y * s});
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-    }
-    if ((rect = RectOf(card.Get()))) rect->SetAnchoredPosition(target);
-}
-
 engine::Routine PerkCard::InOut(bool enter) {
     sliding_ = true;
     leaving_ = !enter;
-    co_await Move(enter);
+    co_await SlideCard(card, basePosition, startOffsetX, movementTime, enter);
     if (enter) {
         sliding_ = false;
         float elapsed = 0;
@@ -176,7 +157,7 @@ engine::Routine PerkCard::InOut(bool enter) {
         }
         sliding_ = true;
         leaving_ = true;
-        co_await Move(false);
+        co_await SlideCard(card, basePosition, startOffsetX, movementTime, false);
     }
     Show(false);
     sliding_ = false;

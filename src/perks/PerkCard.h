@@ -63,7 +63,6 @@ protected:
     const engine::MethodTable* GetMethods() const override;
 
 private:
-    engine::Routine Move(bool enter);
     engine::Routine InOut(bool enter);
     engine::Coroutine slide_;
     bool sliding_ = false;

@@ -18,6 +18,7 @@
 #include "interface/miniTooltip.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationVariables.h"
+#include "ui/CardSlide.h"
 #include "ui/QuitMenue.h"
 #include "ui/ShellLook.h"
 
@@ -154,28 +155,8 @@ void MissionCard::Slide(bool getVisible) {
     slide_ = StartCoroutine(InOut(getVisible));
 }
 
-engine::Routine MissionCard::Move(bool getVisible) {
-    engine::RectTransform* rect = RectOf(card.Get());
-    if (!rect) co_return;
-    const engine::Vector2 aside{basePosition.x + startOffsetX, basePosition.y};
-    // Hiding starts from where the card is, so a slide cut short does not jump.
-    const engine::Vector2 start = getVisible ? aside : rect->AnchoredPosition();
-    const engine::Vector2 target = getVisible ? basePosition : aside;
-    float elapsed = engine::Time::deltaTime();
-    while (elapsed < movementTime) {
-        const float t = elapsed / movementTime;
-        const float s = t * t * (3 - 2 * t);
-        if ((rect = RectOf(card.Get())))
-            rect->SetAnchoredPosition(
-                {start.x * (1 - s) + target.x * s, start.y * (1 - s) + target.y * s});
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-    }
-    if ((rect = RectOf(card.Get()))) rect->SetAnchoredPosition(target);
-}
-
 engine::Routine MissionCard::InOut(bool getVisible) {
-    co_await Move(getVisible);
+    co_await SlideCard(card, basePosition, startOffsetX, movementTime, getVisible);
     if (getVisible) {
         float elapsed = 0;
         stayVisibleFlag = true;
@@ -187,7 +168,7 @@ engine::Routine MissionCard::InOut(bool getVisible) {
             if (stayVisibleFlag) stayVisibleFlag = elapsed < visibleTime;
         }
         engine::Log::Info("MissionCard\tHide " + KeyName(usedKey) + "\n");
-        co_await Move(false);
+        co_await SlideCard(card, basePosition, startOffsetX, movementTime, false);
     }
     if (card) card->SetActive(false);
 }

@@ -56,7 +56,6 @@ protected:
 private:
     void Prepare(const ActionData::Ref& action, const MemberData* member);
     engine::Routine InOut(bool getVisible);
-    engine::Routine Move(bool getVisible);
     void Slide(bool getVisible);
     engine::Coroutine slide_;
 };

@@ -3,10 +3,10 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
 
+#include "../localisation/TextTokens.h"
 #include "base/BundleSource.h"
 #include "base/BundleTexts.h"
 #include "base/CSVHelper.h"
@@ -38,22 +38,6 @@ std::map<std::string, std::string> Texts(LocaID table, Language language) {
     for (const CSVHelper::Line line : csv)
         texts.emplace(std::string(line[VOVER_Const::TABLE_EntryID]), std::string(line[column]));
     return texts;
-}
-
-std::multiset<std::string> Tokens(const std::string& text) {
-    static const std::regex kToken(R"(\{[^{}]*\})");
-    std::multiset<std::string> tokens;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kToken);
-         it != std::sregex_iterator(); ++it)
-        tokens.insert(it->str());
-    return tokens;
-}
-
-size_t LineBreaks(const std::string& text) {
-    size_t count = 0;
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 2))
-        ++count;
-    return count;
 }
 
 // The gender tokens of the English table, each also for the second and third person.
@@ -101,11 +85,11 @@ TEST_P(ShortTextContentTest, hasItsOwnTextForEveryEnglishKey) {
     EXPECT_EQ(missing, "") << "keys without a text of their own";
 }
 
-// A name or a number dropped from a translation leaves the player without the one fact the
-// line is there to tell; a token the English row lacks stays on screen in braces. A gender
+// A name, a number or a line break dropped from a translation leaves the player without the one
+// fact the line is there to tell; a token the English row lacks stays on screen in braces. A gender
 // token may be rephrased away where the grammar needs more forms than the token has, but one
 // that is kept needs the language's own gender table, or the English pronoun replaces it.
-TEST_P(ShortTextContentTest, keepsThePlaceholdersAndLineBreaksOfEachRow) {
+TEST_P(ShortTextContentTest, keepsThePlaceholdersMarkupAndLineBreaksOfEachRow) {
     const std::set<std::string> genderTokens = EnglishGenderTokens();
     ASSERT_TRUE(genderTokens.contains("{he1}"));
     const bool ownGenderForms = HasOwnGenderForms(GetParam());
@@ -113,20 +97,19 @@ TEST_P(ShortTextContentTest, keepsThePlaceholdersAndLineBreaksOfEachRow) {
         auto source = english.find(key);
         if (source == english.end()) continue;
         std::multiset<std::string> wanted;
-        for (const std::string& token : Tokens(source->second))
+        for (const std::string& token : TextTokens(source->second))
             if (!genderTokens.contains(token)) wanted.insert(token);
         std::multiset<std::string> kept;
-        for (const std::string& token : Tokens(text)) {
+        for (const std::string& token : TextTokens(text)) {
             if (!genderTokens.contains(token)) {
                 kept.insert(token);
                 continue;
             }
-            EXPECT_TRUE(Tokens(source->second).contains(token)) << key << " adds " << token;
+            EXPECT_TRUE(TextTokens(source->second).contains(token)) << key << " adds " << token;
             EXPECT_TRUE(ownGenderForms) << key << " keeps " << token
                                         << " with no gender forms of its own: \"" << text << "\"";
         }
         EXPECT_EQ(kept, wanted) << key << ": \"" << text << "\"";
-        EXPECT_EQ(LineBreaks(text), LineBreaks(source->second)) << key << ": \"" << text << "\"";
     }
 }
 

@@ -71,6 +71,17 @@ protected:
             EXPECT_TRUE(Fits(text)) << where << ": " << (text ? text->GetText() : "");
     }
 
+    // A long title shrinks rather than break inside a word; the scripts written without spaces
+    // may break anywhere.
+    static void ExpectWordsWhole(engine::Text& text, Language language) {
+        if (language == Language::Japanese || language == Language::SimplifiedChinese) return;
+        engine::TextInfo& info = text.GetTextInfo();
+        for (const engine::WordInfo& word : info.wordInfo)
+            EXPECT_EQ(info.characterInfo[word.firstCharacterIndex].lineNumber,
+                      info.characterInfo[word.lastCharacterIndex].lineNumber)
+                << engine::Enum<Language>::Name(language) << ": \"" << text.GetText() << "\"";
+    }
+
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     ProgressTracker* tracker = nullptr;
 };
@@ -88,7 +99,10 @@ TEST_P(PerksScreenshotTest, thePanelAndItsPinnedCardFitInEveryLanguage) {
         const std::string name = engine::Enum<Language>::Name(language);
         ASSERT_TRUE(SwitchTo(language)) << name;
         panel->UpdateTexts();
-        for (const auto& slot : panel->slots) EXPECT_TRUE(Fits(slot->title.Get())) << name;
+        for (const auto& slot : panel->slots) {
+            EXPECT_TRUE(Fits(slot->title.Get())) << name;
+            ExpectWordsWhole(*slot->title, language);
+        }
         PerkCard& card = *panel->shownCard;
         for (const auto& [key, bonus] : tracker->perkData.perkBonus) {
             card.Initialise(*bonus);

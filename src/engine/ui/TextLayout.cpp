@@ -59,10 +59,18 @@ void CountWords(TextInfo& info) {
     info.wordCount = static_cast<int>(info.wordInfo.size());
 }
 
-}  // namespace
+// Below this share of its size a text no longer shrinks for a long word; the word breaks.
+constexpr float kSmallestShrink = 0.6f;
 
-TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect box) {
+struct Pass {
     TextInfo info;
+    // The widest run of characters the wrapping may not break.
+    float widestWord = 0;
+};
+
+Pass LayoutAt(std::string_view text, const TextSettings& s, Rect box, float scale) {
+    Pass pass;
+    TextInfo& info = pass.info;
     ParsedText parsed = RichText::Parse(text, s.richText);
     const int n = static_cast<int>(parsed.characters.size());
     info.characterCount = n;
@@ -77,7 +85,7 @@ TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect b
         CharacterInfo& ci = info.characterInfo[i];
         ci.character = sc.character;
         ci.sourceIndex = sc.sourceIndex;
-        ci.pointSize = sc.size.value_or(s.fontSize);
+        ci.pointSize = sc.size.value_or(s.fontSize) * scale;
         ci.style = StyleOf(sc, s.style);
         ci.linkIndex = sc.linkIndex;
         Color c = sc.color.value_or(s.color);
@@ -149,10 +157,17 @@ TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect b
     }
     if (start < n || lines.empty()) lines.push_back({start, n, width});
 
+    float word = 0;
+    for (int i = 0; i < n; ++i) {
+        const char32_t c = parsed.characters[i].character;
+        word = IsBlank(c) || BreaksAnywhere(c) ? 0 : word + measured[i].advance;
+        pass.widestWord = std::max(pass.widestWord, word);
+    }
+
     GlyphStyle synth;
     const FontFile& baseFile = font.FileFor(s.style, synth);
-    LineMetrics baseLine =
-        metrics.Line(baseFile, std::max(1, static_cast<int>(std::lround(s.fontSize))), synth);
+    LineMetrics baseLine = metrics.Line(
+        baseFile, std::max(1, static_cast<int>(std::lround(s.fontSize * scale))), synth);
 
     float total = 0;
     std::vector<float> heights, ascents, widths;
@@ -212,7 +227,24 @@ TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect b
     }
     info.linkCount = static_cast<int>(info.linkInfo.size());
     CountWords(info);
-    return info;
+    return pass;
+}
+
+}  // namespace
+
+// A word wider than the box would be cut inside itself ("Gewerkschaftsse" / "kretär"); the
+// whole text shrinks instead until its widest word fits, as far as a size still legible.
+TextInfo TextLayout::Layout(std::string_view text, const TextSettings& s, Rect box) {
+    Pass pass = LayoutAt(text, s, box, 1);
+    if (!s.wrapping || box.width <= 0) return std::move(pass.info);
+    float scale = 1;
+    // Glyph advances round to whole pixels, so one proportional step may fall a little short.
+    for (int attempt = 0; attempt < 4 && pass.widestWord > box.width + 0.01f; ++attempt) {
+        scale = std::max(kSmallestShrink, scale * box.width / pass.widestWord * 0.99f);
+        pass = LayoutAt(text, s, box, scale);
+        if (scale == kSmallestShrink) break;
+    }
+    return std::move(pass.info);
 }
 
 }  // namespace engine

@@ -24,7 +24,9 @@ struct TextSettings {
 };
 
 // Lays a text out in a box: lines broken at spaces (and between CJK characters) when wrapping,
-// aligned, measured with the font metrics. The box is in local units, y up.
+// aligned, measured with the font metrics. A wrapped text whose widest word is wider than the
+// box is laid out smaller, down to 0.6 of its size, so that the word fits whole; only past
+// that does the word break. The box is in local units, y up.
 class TextLayout {
 public:
     static TextInfo Layout(std::string_view text, const TextSettings& settings, Rect box);

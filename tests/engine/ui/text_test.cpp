@@ -121,6 +121,47 @@ TEST_F(TextTest, WrappingBreaksAtSpacesAndKeepsWordsWhole) {
     EXPECT_EQ(t->GetTextInfo().lineCount, 1);
 }
 
+// Regression: a word wider than its box was cut inside itself ("Gewerkschaftsse" / "kretär").
+TEST_F(TextTest, AWordWiderThanTheBoxShrinksTheTextUntilItFitsWhole) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string longestWord;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {"german", "Gewerkschaftssekretär", "Gewerkschaftssekretär", SystemLanguage::German},
+        {"russian", "Преподавательница", "Преподавательница", SystemLanguage::Russian},
+        {"after a short word", "der Gewerkschaftssekretär", "Gewerkschaftssekretär",
+         SystemLanguage::German},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A box a fifth narrower than the longest word at the text's own size.
+        const float box = MakeText(c.longestWord, {800, 200}, c.language)->PreferredWidth() * 0.8f;
+        Text* t = MakeText(c.text, {box, 400}, c.language);
+        TextInfo& info = t->GetTextInfo();
+        for (const WordInfo& w : info.wordInfo)
+            EXPECT_EQ(info.characterInfo[w.firstCharacterIndex].lineNumber,
+                      info.characterInfo[w.lastCharacterIndex].lineNumber);
+        EXPECT_LT(info.characterInfo[0].pointSize, 30);
+        EXPECT_GT(info.characterInfo[0].pointSize, 30 * 0.6f);
+        for (const LineInfo& line : info.lineInfo) EXPECT_LE(line.width, box + 0.01f);
+    }
+}
+
+TEST_F(TextTest, TextsWhoseWordsFitKeepTheirSizeAndOneFarTooLongStillBreaks) {
+    Text* fits = MakeText("alpha beta gamma delta", {140, 400});
+    EXPECT_FLOAT_EQ(fits->GetTextInfo().characterInfo[0].pointSize, 30);
+    Text* wide = MakeText("Gewerkschaftssekretär", {800, 400}, SystemLanguage::German);
+    const float word = wide->PreferredWidth();
+    dynamic_cast<RectTransform*>(&wide->transform())->SetSizeDelta({word * 0.4f, 400});
+    TextInfo& info = wide->GetTextInfo();
+    // Below the smallest legible size the word breaks rather than shrinking further.
+    EXPECT_FLOAT_EQ(info.characterInfo[0].pointSize, 30 * 0.6f);
+    EXPECT_GT(info.lineCount, 1);
+}
+
 TEST_F(TextTest, MaxVisibleCharactersLimitsWhatIsDrawnNotWhatIsLaidOut) {
     Text* t = MakeText("Hello world");
     DrawList list;
