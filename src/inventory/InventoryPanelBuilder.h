@@ -19,7 +19,7 @@ struct Built {
 };
 
 constexpr int kSlotsPerRow = 4;
-constexpr float kPanelWidth = 600;
+constexpr float kPanelWidth = 720;
 
 Built Build(engine::GameObject& mapInterface, UI_CityMap* screens);
 // The keys alone: the inventory key toggles the scene's panel, the back key closes the
