@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@
 #include "inventory/ItemUseManager.h"
 #include "planning/DragAndDropControllerUnit.h"
 #include "planning/MissionFoldOutManager.h"
+#include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
 
@@ -281,6 +283,20 @@ GarbageInventoryController* BuildExcessWindow(engine::GameObject& parent) {
     return excess;
 }
 
+// Shows the inventory's canvas while the map's interface is shown.
+class ShownWithMap : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> shown;
+
+protected:
+    void OnEnable() override {
+        if (engine::GameObject* object = shown.Get()) object->SetActive(true);
+    }
+    void OnDisable() override {
+        if (engine::GameObject* object = shown.Get()) object->SetActive(false);
+    }
+};
+
 // The excess window first (it holds the fold-outs), then the panel with the glossary.
 struct InventoryBack {
     std::function<bool()> previous;
@@ -323,9 +339,14 @@ void WireKeys() {
 }
 
 Built Build(engine::GameObject& mapInterface, UI_CityMap* screens) {
+    // A canvas of its own beside the glossary's, so the fold-out manager can lay either on top.
+    engine::RectTransform* canvas =
+        MenuWidgets::Canvas(std::string(kCanvasName), kCanvasOrder, mapInterface.scene());
+    mapInterface.AddComponent<ShownWithMap>()->shown = &canvas->gameObject();
     Built built;
-    built.panel = BuildPanel(mapInterface, built.bin);
-    built.excess = BuildExcessWindow(mapInterface);
+    built.panel = BuildPanel(canvas->gameObject(), built.bin);
+    built.excess = BuildExcessWindow(canvas->gameObject());
+    canvas->gameObject().SetActive(mapInterface.ActiveInHierarchy());
     // The map's interface is built hidden, so the panel would only wake as the map shows; the
     // keys need it from the start.
     CM_InventoryController::instance = engine::Ref<CM_InventoryController>(built.panel);
@@ -340,6 +361,9 @@ Built Build(engine::GameObject& mapInterface, UI_CityMap* screens) {
         foldOuts = engine::GameObject::Create("MissionFoldOuts", &mapInterface)
                        ->AddComponent<MissionFoldOutManager>();
     foldOuts->inventory = engine::Ref<engine::Behaviour>(built.panel->opener.Get());
+    foldOuts->inventoryCanvas =
+        engine::Ref<engine::Canvas>(canvas->gameObject().GetComponent<engine::Canvas>());
+    foldOuts->inventoryIsOnTop = true;
     WireKeys();
     return built;
 }

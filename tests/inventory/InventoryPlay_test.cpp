@@ -7,6 +7,8 @@
 
 #include "base/GameIO.h"
 #include "base/VOVER_Scene.h"
+#include "citymap/CM_ActionMarker.h"
+#include "citymap/CityMapController.h"
 #include "citymap/DragAndDropCell.h"
 #include "citymap/DragAndDropItem.h"
 #include "citymap/UI_CityMap.h"
@@ -15,9 +17,11 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
+#include "engine/ui/Canvas.h"
 #include "game/DataController.h"
 #include "inventory/CM_InventoryController.h"
 #include "inventory/GarbageInventoryController.h"
+#include "planning/MissionFoldOutManager.h"
 #include "support/RealContentFixture.h"
 #include "ui/TutorialManager.h"
 
@@ -25,7 +29,7 @@ namespace {
 
 using Item = ItemData::ItemKey;
 
-constexpr const char* kBody = "ChapterCanvas/MapInterface/GroupInventory/Root/Body/";
+constexpr const char* kBody = "GroupInventoryCanvas/GroupInventory/Root/Body/";
 
 // The real chapter scene on the real content, as a player opens a week.
 class InventoryPlayTest : public RealContentFixture {
@@ -113,10 +117,33 @@ TEST_F(InventoryPlayTest, aWeekStartingWithItemsThatFoundNoRoomOpensTheExcessWin
     EXPECT_TRUE(Shown(excess));
     EXPECT_TRUE(Shown(CM_InventoryController::instance.Get())) << "with the group panel beside it";
     const int before = run.groupInventory.Count(Item::PAPER);
-    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/ExcessWindow/Card/Tools/TrashAll"));
+    ASSERT_TRUE(driver.Click("GroupInventoryCanvas/ExcessWindow/Card/Tools/TrashAll"));
     EXPECT_TRUE(run.excessInventory.Content().empty());
     EXPECT_EQ(run.groupInventory.Count(Item::PAPER), before);
     EXPECT_FALSE(Shown(excess));
+}
+
+TEST_F(InventoryPlayTest, anActionScreenFoldsThePanelOutBesideItOverTheGlossary) {
+    DataController& run = Begin();
+    ASSERT_TRUE(EnterMap());
+    CM_ActionMarker* marker =
+        CityMapController::instance->FindActionMarker(keys::ActionKey::WRITE_FLYER);
+    ASSERT_NE(marker, nullptr);
+    auto* screen = dynamic_cast<ActionScreenEntry*>(UI_CityMap::instance->ActionScreen.Get());
+    ASSERT_NE(screen, nullptr);
+    screen->InitiateActionScreen(marker->actionData, *marker, false);
+    driver.Step(2);
+    CM_InventoryController* panel = CM_InventoryController::instance.Get();
+    ASSERT_TRUE(Shown(panel));
+    MissionFoldOutManager* foldOuts = MissionFoldOutManager::Instance();
+    ASSERT_TRUE(foldOuts && foldOuts->inventoryCanvas && foldOuts->helpCanvas);
+    EXPECT_GT(foldOuts->inventoryCanvas->SortingOrder(), foldOuts->helpCanvas->SortingOrder());
+    foldOuts->MoveHelpToTheTop();
+    EXPECT_LT(foldOuts->inventoryCanvas->SortingOrder(), foldOuts->helpCanvas->SortingOrder());
+    ASSERT_GT(run.groupInventory.Size(), 0);
+    panel->inventoryItems[0]->OnClick();
+    EXPECT_GT(foldOuts->inventoryCanvas->SortingOrder(), foldOuts->helpCanvas->SortingOrder())
+        << "a click on one of its items brings the panel back on top";
 }
 
 }  // namespace

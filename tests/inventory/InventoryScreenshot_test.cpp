@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "inventory/CM_InventoryController.h"
+#include "inventory/CM_InventoryOpener.h"
 #include "inventory/GarbageInventoryController.h"
 #include "inventory/InventoryPanelBuilder.h"
 #include "localisation/Localisation.h"
@@ -93,7 +94,7 @@ TEST_P(InventoryScreenshotTest, thePanelAndTheExcessWindowFitInEveryLanguage) {
                                 std::pair{Item::PIECE_OF_ART, 1}})
         run.excessInventory.Add(item, amount);
     engine::RectTransform* canvas =
-        MenuWidgets::Canvas("MapCanvas", 30, engine::SceneManager::GetActiveScene());
+        MenuWidgets::Canvas("MapCanvas", -30, engine::SceneManager::GetActiveScene());
     MenuWidgets::Fill(MenuWidgets::Stretched("Map", canvas->gameObject()), {0.55f, 0.58f, 0.5f, 1});
     engine::RectTransform* map = MenuWidgets::Stretched("MapInterface", canvas->gameObject());
     InventoryPanelBuilder::Built built = InventoryPanelBuilder::Build(map->gameObject(), nullptr);
@@ -137,7 +138,8 @@ TEST_P(InventoryScreenshotTest, thePanelAndTheExcessWindowFitInEveryLanguage) {
         panel.SelectItem(shown);
         panel.HandleKey(engine::KeyCode::Tab);
         panel.HandleKey(engine::KeyCode::Tab);
-        for (const std::string& problem : ShownTexts().Problems(canvas->gameObject(), language))
+        for (const std::string& problem : ShownTexts().Problems(
+                 *built.panel->opener->movedCard->gameObject().Parent(), language))
             EXPECT_EQ(problem.find("placeholder"), std::string::npos) << name << ": " << problem;
         Shoot("inventory", language);
         panel.HandleKey(engine::KeyCode::LeftArrow);
