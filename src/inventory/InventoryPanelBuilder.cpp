@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/RunState.h"
 #include "citymap/DragAndDropCell.h"
 #include "citymap/DragAndDropItem.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "interface/IconManager.h"
 #include "interface/InventoryItem.h"
 #include "inventory/CM_InventoryController.h"
 #include "inventory/CM_InventoryOpener.h"
@@ -21,13 +25,16 @@
 #include "inventory/ItemUseManager.h"
 #include "planning/DragAndDropControllerUnit.h"
 #include "planning/MissionFoldOutManager.h"
+#include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
 
 namespace {
 
 constexpr float kTabWidth = 36;
-constexpr float kSlotSize = 132;
+constexpr std::string_view kTabIcon = "SUPPLIES_icon";
+constexpr float kSlotWidth = 150;
+constexpr float kSlotHeight = 164;
 constexpr float kSlotGap = 8;
 constexpr float kTitleHeight = 84;
 constexpr float kToolsHeight = 76;
@@ -83,7 +90,7 @@ engine::GameObject* Slot(engine::GameObject& row, int index, engine::Vector2 top
                          std::vector<engine::Ref<engine::GameObject>>* focusFrames) {
     engine::RectTransform* cellRect =
         Rect("Slot" + std::to_string(index), row, {0, 1}, {0, 1},
-             {topLeft.x, topLeft.y - kSlotSize}, {topLeft.x + kSlotSize, topLeft.y});
+             {topLeft.x, topLeft.y - kSlotHeight}, {topLeft.x + kSlotWidth, topLeft.y});
     engine::RectTransform* frame =
         Rect("Focus", cellRect->gameObject(), {0, 0}, {1, 1}, {-5, -5}, {5, 5});
     Fill(*frame, ShellLook::kAccent, false);
@@ -97,13 +104,13 @@ engine::GameObject* Slot(engine::GameObject& row, int index, engine::Vector2 top
     engine::RectTransform* widgetRect = Rect("Item", cellRect->gameObject(), {0, 0}, {1, 1});
     auto* widget = widgetRect->gameObject().AddComponent<InventoryItem>();
     engine::RectTransform* icon =
-        Rect("Icon", widgetRect->gameObject(), {0.5f, 1}, {0.5f, 1}, {-40, -88}, {40, -8});
+        Rect("Icon", widgetRect->gameObject(), {0.5f, 1}, {0.5f, 1}, {-32, -72}, {32, -8});
     widget->itemIcon = Fill(*icon, {1, 1, 1, 1});
     icon->gameObject().AddComponent<DragAndDropItem>()->type = DragAndDropItem::Type::Item;
     icon->gameObject().SetActive(false);
     engine::RectTransform* name =
-        Rect("Name", widgetRect->gameObject(), {0, 0}, {1, 0}, {4, 2}, {-4, 42});
-    widget->itemText = Label(*name, 18, ShellLook::kInk, engine::TextAnchor::MiddleCenter);
+        Rect("Name", widgetRect->gameObject(), {0, 0}, {1, 0}, {4, 4}, {-4, 88});
+    widget->itemText = Label(*name, 14, ShellLook::kInk, engine::TextAnchor::MiddleCenter);
     name->gameObject().SetActive(false);
     engine::RectTransform* badge =
         Rect("Amount", widgetRect->gameObject(), {1, 1}, {1, 1}, {-60, -34}, {-4, -4});
@@ -123,7 +130,7 @@ engine::GameObject* Slot(engine::GameObject& row, int index, engine::Vector2 top
 float GridHeight(int slots) {
     const int rows =
         (slots + InventoryPanelBuilder::kSlotsPerRow - 1) / InventoryPanelBuilder::kSlotsPerRow;
-    return static_cast<float>(rows) * (kSlotSize + kSlotGap);
+    return static_cast<float>(rows) * (kSlotHeight + kSlotGap);
 }
 
 // Slots in rows of four below `top`, left-aligned at `left`.
@@ -133,8 +140,8 @@ void SlotGrid(engine::GameObject& parent, int slots, float left, float top,
         const int column = i % InventoryPanelBuilder::kSlotsPerRow;
         const int line = i / InventoryPanelBuilder::kSlotsPerRow;
         Slot(parent, i,
-             {left + static_cast<float>(column) * (kSlotSize + kSlotGap),
-              top - static_cast<float>(line) * (kSlotSize + kSlotGap)},
+             {left + static_cast<float>(column) * (kSlotWidth + kSlotGap),
+              top - static_cast<float>(line) * (kSlotHeight + kSlotGap)},
              focusFrames);
     }
 }
@@ -167,9 +174,12 @@ CM_InventoryController* BuildPanel(engine::GameObject& parent, GarbageInventoryC
         if (CM_InventoryOpener* o = openerRef.Get()) o->Button_Shift();
     });
     opener->openingButton = tabButton;
+    // The group's crate stands for its belongings; the tab is too narrow for the title.
     engine::RectTransform* tabMark =
-        Rect("Mark", tab->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-10, -10}, {10, 10});
-    Fill(*tabMark, ShellLook::kPaper, false);
+        Rect("Mark", tab->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-15, -15}, {15, 15});
+    engine::Image* crate = Fill(*tabMark, {1, 1, 1, 1}, false);
+    if (IconManager::SVG picture = IconManager::UngroupedSVG(std::string(kTabIcon)))
+        crate->SetVectorImage(engine::Picture::Of(picture));
 
     engine::RectTransform* root =
         Rect("Root", moved->gameObject(), {0, 0}, {1, 1}, {kTabWidth, 0}, {opener->openXOffset, 0});
@@ -184,7 +194,8 @@ CM_InventoryController* BuildPanel(engine::GameObject& parent, GarbageInventoryC
         Rect("Title", body->gameObject(), {0, 1}, {1, 1}, {24, -kTitleHeight}, {-24, -12});
     panel->title =
         Label(*heading, ShellLook::kLineFontSize, ShellLook::kInk, engine::TextAnchor::MiddleLeft);
-    const float gridWidth = InventoryPanelBuilder::kSlotsPerRow * (kSlotSize + kSlotGap) - kSlotGap;
+    const float gridWidth =
+        InventoryPanelBuilder::kSlotsPerRow * (kSlotWidth + kSlotGap) - kSlotGap;
     const float left =
         (InventoryPanelBuilder::kPanelWidth - kTabWidth + opener->openXOffset - gridWidth) / 2;
     SlotGrid(body->gameObject(), slots, left, -kTitleHeight, &panel->focusFrames);
@@ -231,7 +242,8 @@ CM_InventoryController* BuildPanel(engine::GameObject& parent, GarbageInventoryC
 
 GarbageInventoryController* BuildExcessWindow(engine::GameObject& parent) {
     const int slots = SlotCount(true);
-    const float gridWidth = InventoryPanelBuilder::kSlotsPerRow * (kSlotSize + kSlotGap) - kSlotGap;
+    const float gridWidth =
+        InventoryPanelBuilder::kSlotsPerRow * (kSlotWidth + kSlotGap) - kSlotGap;
     const float width = gridWidth + 48;
     const float height = kTitleHeight + GridHeight(slots) + kToolsHeight + 16;
     auto* window = Rect("ExcessWindow", parent, {0, 0.5f}, {0, 0.5f});
@@ -270,6 +282,20 @@ GarbageInventoryController* BuildExcessWindow(engine::GameObject& parent) {
     window->gameObject().SetActive(false);
     return excess;
 }
+
+// Shows the inventory's canvas while the map's interface is shown.
+class ShownWithMap : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> shown;
+
+protected:
+    void OnEnable() override {
+        if (engine::GameObject* object = shown.Get()) object->SetActive(true);
+    }
+    void OnDisable() override {
+        if (engine::GameObject* object = shown.Get()) object->SetActive(false);
+    }
+};
 
 // The excess window first (it holds the fold-outs), then the panel with the glossary.
 struct InventoryBack {
@@ -313,9 +339,17 @@ void WireKeys() {
 }
 
 Built Build(engine::GameObject& mapInterface, UI_CityMap* screens) {
+    // A canvas of its own beside the glossary's, so the fold-out manager can lay either on top.
+    engine::RectTransform* canvas =
+        MenuWidgets::Canvas(std::string(kCanvasName), kCanvasOrder, mapInterface.scene());
+    mapInterface.AddComponent<ShownWithMap>()->shown = &canvas->gameObject();
     Built built;
-    built.panel = BuildPanel(mapInterface, built.bin);
-    built.excess = BuildExcessWindow(mapInterface);
+    built.panel = BuildPanel(canvas->gameObject(), built.bin);
+    built.excess = BuildExcessWindow(canvas->gameObject());
+    canvas->gameObject().SetActive(mapInterface.ActiveInHierarchy());
+    // The map's interface is built hidden, so the panel would only wake as the map shows; the
+    // keys need it from the start.
+    CM_InventoryController::instance = engine::Ref<CM_InventoryController>(built.panel);
     if (screens) {
         screens->Inventory = engine::Ref<engine::Behaviour>(built.panel);
         screens->Inventory_Excess = engine::Ref<engine::Behaviour>(built.excess);
@@ -327,6 +361,9 @@ Built Build(engine::GameObject& mapInterface, UI_CityMap* screens) {
         foldOuts = engine::GameObject::Create("MissionFoldOuts", &mapInterface)
                        ->AddComponent<MissionFoldOutManager>();
     foldOuts->inventory = engine::Ref<engine::Behaviour>(built.panel->opener.Get());
+    foldOuts->inventoryCanvas =
+        engine::Ref<engine::Canvas>(canvas->gameObject().GetComponent<engine::Canvas>());
+    foldOuts->inventoryIsOnTop = true;
     WireKeys();
     return built;
 }

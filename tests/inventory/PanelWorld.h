@@ -27,8 +27,8 @@
 // The group panel, its bin and the excess window as the chapter scene builds them, on an
 // overlay canvas of a clean world whose items stack by ten (money by a thousand).
 struct PanelWorld {
-    static constexpr const char* kMap = "Canvas/MapInterface/";
-    static constexpr const char* kBody = "Canvas/MapInterface/GroupInventory/Root/Body/";
+    static constexpr const char* kMap = "GroupInventoryCanvas/";
+    static constexpr const char* kBody = "GroupInventoryCanvas/GroupInventory/Root/Body/";
 
     TestWorld world;
     DataController* run = nullptr;
