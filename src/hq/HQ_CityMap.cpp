@@ -3,6 +3,7 @@
 #include <string>
 
 #include "citymap/CityMapController.h"
+#include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -36,6 +37,9 @@ void HQ_CityMap::OnEnable() {
         cityMap->StartCityMap();
     }
     CM_MemberDisplayController::Show(true);
+    // The room's objects close the group panel on their way out; items still without a place
+    // bring it back beside the excess window.
+    UI_CityMap::CheckExcessInventory();
     if (first) {
         WarnAboutHungryHideouts();
         first = false;
