@@ -5,6 +5,8 @@
 
 #include "base/GlobalEvent.h"
 #include "base/actions/ActionObject.h"
+#include "citymap/DragAndDropCell.h"
+#include "citymap/DragAndDropItem.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/Behaviour.h"
@@ -18,12 +20,15 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
+#include "memberpanel/CM_MemberButtonData.h"
+#include "memberpanel/CM_MemberDisplayController.h"
 #include "memberpanel/DisplayMissionStats.h"
 #include "memberpanel/MissionStatsPanel.h"
 #include "members/PortraitContainer.h"
 #include "planning/CM_ActionScreen.h"
 #include "planning/CM_ActionScreenMissingCard.h"
 #include "planning/CM_UnlockActionScreen.h"
+#include "planning/DragAndDropControllerUnit.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -36,15 +41,37 @@ constexpr int kMissingIcons = 4;
 constexpr float kTitleSize = 40;
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.72f, 1};
 
-// On a screen taller than wide the card takes the whole screen; on a wide one it leaves the
-// map showing at the sides.
+// The share of the screen's height, from its foot, that the shown member bar takes; 0 when no
+// bar is shown.
+float BarShare(const engine::RectTransform& screenRect) {
+    CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get();
+    engine::GameObject* shown = bar ? bar->deactivatedToHideAndShow.Get() : nullptr;
+    CM_MemberButtonData* first = bar ? bar->ButtonData(0) : nullptr;
+    engine::GameObject* slot = first ? first->gameObject().Parent() : nullptr;
+    auto* slotRect = slot ? slot->GetComponent<engine::RectTransform>() : nullptr;
+    if (!shown || !shown->ActiveInHierarchy() || !slotRect) return 0;
+    engine::Vector3 bar4[4], screen4[4];
+    slotRect->GetWorldCorners(bar4);
+    screenRect.GetWorldCorners(screen4);
+    const float height = screen4[1].y - screen4[0].y;
+    if (height <= 0) return 0;
+    return std::clamp((bar4[1].y - screen4[0].y) / height, 0.0f, 0.6f);
+}
+
+// On a screen taller than wide the card takes the whole width; on a wide one it leaves the map
+// showing at the sides. Either way its foot stays above the member bar, which draws over it.
 class CardFit : public engine::Behaviour {
 protected:
     void Update() override {
+        auto* rect = GetComponent<engine::RectTransform>();
+        engine::GameObject* parent = rect ? gameObject().Parent() : nullptr;
+        auto* screen = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+        if (!screen) return;
         const bool portrait = engine::Screen::Height() > engine::Screen::Width();
-        if (auto* rect = GetComponent<engine::RectTransform>())
-            portrait ? rect->SetAnchors({0, 0}, {1, 1})
-                     : rect->SetAnchors({0.1f, 0.06f}, {0.9f, 0.94f});
+        const float clear = BarShare(*screen);
+        const float bottom = clear > 0 ? clear + 0.01f : (portrait ? 0.0f : 0.06f);
+        const float top = portrait ? 1.0f : (clear > 0 ? 0.98f : 0.94f);
+        rect->SetAnchors({portrait ? 0.0f : 0.1f, bottom}, {portrait ? 1.0f : 0.9f, top});
     }
 };
 
@@ -157,10 +184,13 @@ engine::GameObject& Card(engine::RectTransform& canvas, CM_RecreationalScreen& s
 void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
     engine::GameObject& row =
         Area(card, "MemberSlots", {0.03f, 0.31f}, {0.55f, 0.53f})->gameObject();
+    row.AddComponent<DragAndDropControllerUnit>();
     for (int i = 0; i < CM_ActionScreen::kSlotCount; ++i) {
         const float left = static_cast<float>(i) / CM_ActionScreen::kSlotCount;
         engine::RectTransform* slot =
-            Area(row, "Slot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.32f, 1});
+            Area(row, "Slot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.24f, 1});
+        auto* cell = slot->gameObject().AddComponent<DragAndDropCell>();
+        cell->cellType = DragAndDropCell::CellType::ActionMemberSlot;
         // Reached by Tab like every control; Return on a filled slot takes its member off.
         auto* button = slot->gameObject().AddComponent<engine::Button>();
         button->SetTargetGraphic(MenuWidgets::Fill(slot, kSlotGround));
@@ -238,8 +268,26 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
                 member ? member->gameObject().GetComponent<engine::Text>() : nullptr;
             const auto& placed = i < s->slotMembers.size() ? s->slotMembers[i] : nullptr;
             if (name) name->SetText(placed ? placed->fullName() : std::string());
+            DragAndDropCell* cell = s->SlotCell(static_cast<int>(i));
+            DragAndDropItem* copy = cell ? (cell->UpdateMyItem(), cell->GetItem()) : nullptr;
+            if (copy && !copy->GetComponent<FitInParent>()) {
+                // The copy covers its slot, so its own press (Return, or a click without a
+                // drag) does what the slot's would: the member leaves the slot.
+                if (auto* press = copy->GetComponent<engine::Button>()) {
+                    engine::Ref<DragAndDropItem> placed(copy);
+                    press->onClick.AddListener([self, placed] {
+                        CM_ActionScreen* screen = self.Get();
+                        DragAndDropItem* item = placed.Get();
+                        if (screen && item) screen->TakeFromSlot(screen->SlotOf(item->GetCell()));
+                    });
+                }
+                auto* fit = copy->gameObject().AddComponent<FitInParent>();
+                if (auto* rect = copy->GetComponent<engine::RectTransform>())
+                    // The lower part of the slot keeps the member's name.
+                    fit->natural = {rect->GetRect().width, rect->GetRect().height / 0.7f};
+            }
             if (engine::Transform* face = slot ? slot->transform().GetChild(3) : nullptr) {
-                face->gameObject().SetActive(placed != nullptr);
+                face->gameObject().SetActive(placed != nullptr && !copy);
                 auto* portrait = face->gameObject().GetComponentInChildren<PortraitContainer>(true);
                 if (placed && portrait)
                     portrait->Fill(placed->portraitDataSVG, placed->IsMemberInjured());

@@ -265,10 +265,10 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     RunState* run = RunState::Current();
     MapPresentation::Build(*markers, *mapInterface, run ? run->MaxMember() : 0);
     mapInterface->gameObject().SetActive(false);
-    // Before the action screens, which draw over it: until the bar's buttons are drag cells the
-    // screens' own buttons at the card's foot must not sit under the bar.
-    MemberBarBuilder::Build(canvas->gameObject());
     ActionScreenBuilder::Build(*canvas, *screenRegistry);
+    // Over the action screens, whose cards keep clear of it: members are dragged from it onto
+    // the slots while a screen is open.
+    MemberBarBuilder::Build(canvas->gameObject());
 
     MapCards::Build(canvas->gameObject());
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());

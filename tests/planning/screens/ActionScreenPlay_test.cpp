@@ -21,6 +21,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
+#include "memberpanel/CM_MemberButtonData.h"
+#include "memberpanel/CM_MemberDisplayController.h"
 #include "memberpanel/DisplayMissionStats.h"
 #include "planning/CM_ActionScreen.h"
 #include "support/RealContentFixture.h"
@@ -45,7 +47,7 @@ protected:
         engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
     }
     void TearDown() override {
-        DragAndDropItem::draggedItem = {};
+        DraggedButton::Stop();
         if (HasFailure())
             for (const auto& entry : log.Entries())
                 if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
@@ -81,6 +83,15 @@ protected:
                 },
                 300);
         }
+    }
+    // The name of a member's button on the bar, which its copy in a slot keeps.
+    static std::string BarButtonName(const MemberRef& member) {
+        CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get();
+        for (size_t i = 0; bar && i < bar->allMemberButtons.size(); ++i)
+            if (CM_MemberButtonData* data = bar->ButtonData(i))
+                if (data->memberData && data->memberData->charID == member->charID)
+                    return data->gameObject().Name();
+        return "(no button)";
     }
     static ActionObject* ActionOf(Key key) {
         for (const auto& child : DataController::instance->gameObject().Children())
@@ -154,7 +165,7 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     // A member dragged from the bar and let go over a marker.
     DraggedButton::Start(group[2]);
     Open(Key::FIND_MEMBER);
-    DragAndDropItem::draggedItem = {};
+    DraggedButton::Stop();
     ASSERT_TRUE(screen.IsVisible());
     EXPECT_EQ(screen.slotMembers[0], group[2]);
     ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
@@ -165,7 +176,8 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     Open(Key::WRITE_FLYER);
     ASSERT_TRUE(screen.IsVisible());
     KeyboardPlayer keys(driver);
-    ASSERT_TRUE(keys.Use(std::string(kCard) + "MemberSlots/Slot2")) << KeyboardPlayer::Selected();
+    ASSERT_TRUE(keys.Use(std::string(kCard) + "MemberSlots/Slot2/" + BarButtonName(group[1])))
+        << KeyboardPlayer::Selected();
     EXPECT_EQ(group[1]->GetCurrentActionObject(), nullptr);
     EXPECT_EQ(screen.slotMembers[1], nullptr);
     keys.Key(engine::KeyCode::Escape);
