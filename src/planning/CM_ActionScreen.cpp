@@ -73,6 +73,8 @@ void CM_ActionScreen::InitiateActionScreen(const ActionData::Ref& actionData,
     originalMemberList.clear();
     originalMissionInventory.reset();
     slotMembers.assign(kSlotCount, nullptr);
+    // What an earlier opening left in the cells goes before any drop lands there.
+    SyncSlotCells();
     CM_RecreationalScreen::InitiateActionScreen(actionData, starter, draggedMember);
     ActionObject* action = currentActionObject.Get();
     if (interactable && draggedMember && action && action->actionStartedThisWeek)
@@ -180,10 +182,12 @@ DragAndDropItem* BarItemOf(const CM_ActionScreen::MemberRef& member) {
 }  // namespace
 
 void CM_ActionScreen::SyncSlotCells() {
+    // A closed screen keeps no copies: the action itself holds its members until it reopens.
+    const bool open = IsVisible();
     for (int i = 0; i < static_cast<int>(memberSlots.size()); ++i) {
         DragAndDropCell* cell = SlotCell(i);
         if (!cell) continue;
-        const MemberRef wanted = i < static_cast<int>(slotMembers.size())
+        const MemberRef wanted = open && i < static_cast<int>(slotMembers.size())
                                      ? slotMembers[static_cast<size_t>(i)]
                                      : nullptr;
         MemberRef shown = ShownIn(*cell);
