@@ -40,6 +40,10 @@ constexpr int kMissionSlots = 4;
 constexpr int kMissingIcons = 4;
 constexpr float kTitleSize = 40;
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.72f, 1};
+// A member slot's lower part holds its label or the member's name; the face or the copy of the
+// bar's button sits above.
+constexpr float kSlotTextShare = 0.42f;
+constexpr float kSlotFontSize = 18;
 
 // The share of the screen's height, from its foot, that the shown member bar takes; 0 when no
 // bar is shown.
@@ -87,6 +91,26 @@ protected:
         if (!rect || natural.x <= 0 || natural.y <= 0) return;
         const engine::Rect place = rect->ParentRect();
         const float scale = std::min(place.width / natural.x, place.height / natural.y);
+        if (scale > 0) rect->SetLocalScale({scale, scale, 1});
+    }
+};
+
+// The copy of a bar button in a member slot: pinned to the slot's top and scaled to the part
+// above the slot's text, wherever a drop or a move put it.
+class SlotCopyFit : public engine::Behaviour {
+public:
+    engine::Vector2 natural{1, 1};
+
+protected:
+    void Update() override {
+        auto* rect = GetComponent<engine::RectTransform>();
+        if (!rect || natural.x <= 0 || natural.y <= 0) return;
+        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetAnchoredPosition({0, 0});
+        const engine::Rect place = rect->ParentRect();
+        const float scale =
+            std::min(place.width / natural.x, place.height * (1 - kSlotTextShare) / natural.y);
         if (scale > 0) rect->SetLocalScale({scale, scale, 1});
     }
 };
@@ -198,13 +222,13 @@ void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
         button->onClick.AddListener([self, i] {
             if (CM_ActionScreen* s = self.Get()) s->TakeFromSlot(i);
         });
-        TextIn(slot->gameObject(), "Label", {0, 0}, {1, 0.3f}, 24,
+        TextIn(slot->gameObject(), "Label", {0, 0}, {1, kSlotTextShare}, kSlotFontSize,
                engine::TextAnchor::MiddleCenter);
-        Area(slot->gameObject(), "Placeholder", {0.3f, 0.35f}, {0.7f, 0.9f})
+        Area(slot->gameObject(), "Placeholder", {0.3f, kSlotTextShare + 0.05f}, {0.7f, 0.95f})
             ->gameObject()
             .AddComponent<engine::Image>()
             ->SetColor(ShellLook::kMuted);
-        TextIn(slot->gameObject(), "Member", {0, 0}, {1, 0.3f}, 24,
+        TextIn(slot->gameObject(), "Member", {0, 0}, {1, kSlotTextShare}, kSlotFontSize,
                engine::TextAnchor::MiddleCenter);
         PortraitContainer::Create(
             Area(slot->gameObject(), "Face", {0.2f, 0.32f}, {0.8f, 0.98f})->gameObject(),
@@ -270,7 +294,7 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
             if (name) name->SetText(placed ? placed->fullName() : std::string());
             DragAndDropCell* cell = s->SlotCell(static_cast<int>(i));
             DragAndDropItem* copy = cell ? (cell->UpdateMyItem(), cell->GetItem()) : nullptr;
-            if (copy && !copy->GetComponent<FitInParent>()) {
+            if (copy && !copy->GetComponent<SlotCopyFit>()) {
                 // The copy covers its slot, so its own press (Return, or a click without a
                 // drag) does what the slot's would: the member leaves the slot.
                 if (auto* press = copy->GetComponent<engine::Button>()) {
@@ -281,10 +305,9 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
                         if (screen && item) screen->TakeFromSlot(screen->SlotOf(item->GetCell()));
                     });
                 }
-                auto* fit = copy->gameObject().AddComponent<FitInParent>();
+                auto* fit = copy->gameObject().AddComponent<SlotCopyFit>();
                 if (auto* rect = copy->GetComponent<engine::RectTransform>())
-                    // The lower part of the slot keeps the member's name.
-                    fit->natural = {rect->GetRect().width, rect->GetRect().height / 0.7f};
+                    fit->natural = {rect->GetRect().width, rect->GetRect().height};
             }
             if (engine::Transform* face = slot ? slot->transform().GetChild(3) : nullptr) {
                 face->gameObject().SetActive(placed != nullptr && !copy);

@@ -55,6 +55,20 @@ public:
     }
 };
 
+// The stats panel stands where an open action screen's card lies under the bar, so it steps
+// aside while a screen is open; the bar's cards still show each member's skills.
+class StatsAsideOfScreens : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> panel;
+
+protected:
+    void Update() override {
+        engine::GameObject* shown = panel.Get();
+        const bool wanted = !CM_RecreationalScreen::MissionScreenIsVisible();
+        if (shown && shown->ActiveSelf() != wanted) shown->SetActive(wanted);
+    }
+};
+
 IconManager::SVG Named(std::string_view name) {
     return IconManager::UngroupedSVG(std::string(name));
 }
@@ -457,6 +471,8 @@ CM_MemberDisplayController* Build(engine::GameObject& parent, int buttonCount) {
         stats->memberPointer.emplace_back(mark);
     }
     stats->gameObject().SetActive(true);
+    root->gameObject().AddComponent<StatsAsideOfScreens>()->panel =
+        engine::Ref<engine::GameObject>(&stats->gameObject());
     return bar;
 }
 
