@@ -45,6 +45,35 @@ constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.72f, 1};
 constexpr float kSlotTextShare = 0.42f;
 constexpr float kSlotFontSize = 18;
 
+// The screens are laid out for the way the screen stands when the chapter scene is built, as
+// the member bar is.
+bool Upright() { return engine::Screen::Height() > engine::Screen::Width(); }
+
+// Upright, the card stacks its parts: the text with the people it concerns, the mission stats
+// across the whole width in the location picture's place, then the slots and the items.
+void UprightLayout(engine::GameObject& card) {
+    const struct {
+        const char* name;
+        engine::Vector2 min, max;
+    } places[] = {
+        {"Title", {0.12f, 0.93f}, {0.97f, 0.99f}},
+        {"TypeIcon", {0.03f, 0.935f}, {0.1f, 0.985f}},
+        {"Additionals", {0.03f, 0.80f}, {0.32f, 0.92f}},
+        {"Description", {0.35f, 0.80f}, {0.97f, 0.92f}},
+        {"MissionStatsPlace", {0.03f, 0.43f}, {0.97f, 0.79f}},
+        {"MemberSlots", {0.03f, 0.23f}, {0.97f, 0.42f}},
+        {"MissionInventoryCaption", {0.03f, 0.185f}, {0.97f, 0.225f}},
+        {"MissionInventory", {0.03f, 0.11f}, {0.97f, 0.185f}},
+        {"MissionImpossible", {0.03f, 0.11f}, {0.97f, 0.79f}},
+    };
+    for (const auto& place : places)
+        if (engine::Transform* part = card.transform().Find(place.name))
+            if (auto* rect = part->gameObject().GetComponent<engine::RectTransform>())
+                rect->SetAnchors(place.min, place.max);
+    if (engine::Transform* picture = card.transform().Find("Location"))
+        picture->gameObject().SetActive(false);
+}
+
 // The share of the screen's height, from its foot, that the shown member bar takes; 0 when no
 // bar is shown.
 float BarShare(const engine::RectTransform& screenRect) {
@@ -71,7 +100,7 @@ protected:
         engine::GameObject* parent = rect ? gameObject().Parent() : nullptr;
         auto* screen = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
         if (!screen) return;
-        const bool portrait = engine::Screen::Height() > engine::Screen::Width();
+        const bool portrait = Upright();
         const float clear = BarShare(*screen);
         const float bottom = clear > 0 ? clear + 0.01f : (portrait ? 0.0f : 0.06f);
         const float top = portrait ? 1.0f : (clear > 0 ? 0.98f : 0.94f);
@@ -326,9 +355,10 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
 void BuildMissionStats(engine::GameObject& card, CM_ActionScreen& screen) {
     engine::GameObject& place =
         Area(card, "MissionStatsPlace", {0.58f, 0.12f}, {0.97f, 0.53f})->gameObject();
-    DisplayMissionStats* panel = MissionStatsPanel::Build(place);
-    panel->gameObject().AddComponent<FitInParent>()->natural = {MissionStatsPanel::kWidth,
-                                                                MissionStatsPanel::Height()};
+    const bool upright = Upright();
+    DisplayMissionStats* panel = MissionStatsPanel::Build(place, upright);
+    panel->gameObject().AddComponent<FitInParent>()->natural = {MissionStatsPanel::Width(upright),
+                                                                MissionStatsPanel::Height(upright)};
     engine::Ref<CM_ActionScreen> self(&screen);
     engine::Ref<DisplayMissionStats> stats(panel);
     auto refresh = [self, stats] {
@@ -391,6 +421,7 @@ CM_ActionScreen* BuildActionScreen(engine::RectTransform& canvas) {
     BuildMissionSlots(card, *screen);
     BuildMissionStats(card, *screen);
     BuildImpossible(card, *screen);
+    if (Upright()) UprightLayout(card);
     return screen;
 }
 
