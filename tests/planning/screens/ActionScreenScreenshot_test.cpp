@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyboardPlayer.h"
 #include "OffscreenScreens.h"
 #include "base/GlobalEvent.h"
 #include "citymap/CM_ActionMarker.h"
@@ -144,6 +145,30 @@ TEST_P(ActionScreenScreenshotTest, bothScreensFitTheirTextsInEveryLanguage) {
         ExpectCardClearOfTheBar(*screens.recreational);
         screens.recreational->ClickCancelButton();
     }
+}
+
+TEST_P(ActionScreenScreenshotTest, theKeysReachTheBarsMembersOverAnOpenScreenAndMarkThem) {
+    std::vector<std::shared_ptr<MemberData>> group = DataController::instance->ActiveMember();
+    ASSERT_GE(group.size(), 3u);
+    Open(*screens.action, Key::WRITE_FLYER);
+    ASSERT_TRUE(screens.action->IsVisible());
+    auto path = [](const engine::GameObject& object) {
+        std::string named = object.Name();
+        for (engine::GameObject* p = object.Parent(); p; p = p->Parent())
+            named = p->Name() + "/" + named;
+        return named;
+    };
+    const std::string first = path(bar->ButtonData(0)->gameObject());
+    const std::string second = path(bar->ButtonData(1)->gameObject());
+    KeyboardPlayer keys(driver);
+    ASSERT_TRUE(keys.TabTo(first)) << "at " << KeyboardPlayer::Selected();
+    keys.Key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(KeyboardPlayer::Selected(), second) << "the arrows walk along the bar";
+    platform->DrawFrame();
+    EXPECT_TRUE(platform->SavePng(std::string("ActionScreenBarFocus_") + GetParam().name + ".png"));
+    keys.Key(engine::KeyCode::Return);
+    EXPECT_EQ(screens.action->slotMembers[0], group[1]) << "Return drops the member in a slot";
+    screens.action->ClickCancelButton();
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, ActionScreenScreenshotTest,
