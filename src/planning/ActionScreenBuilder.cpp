@@ -108,38 +108,27 @@ protected:
     }
 };
 
-// The stats card keeps its own proportions and is scaled to the place the screen leaves it,
-// whichever way the screen is turned.
+// Keeps its own proportions and is scaled to the place its parent leaves it, whichever way the
+// screen is turned: the stats card in its place, and the copy of a bar button in a member slot,
+// pinned to the slot's top over the share the slot's text leaves, wherever a drop put it.
 class FitInParent : public engine::Behaviour {
 public:
     engine::Vector2 natural{1, 1};
+    bool pinToTop = false;
+    float heightShare = 1;
 
 protected:
     void Update() override {
         auto* rect = GetComponent<engine::RectTransform>();
         if (!rect || natural.x <= 0 || natural.y <= 0) return;
-        const engine::Rect place = rect->ParentRect();
-        const float scale = std::min(place.width / natural.x, place.height / natural.y);
-        if (scale > 0) rect->SetLocalScale({scale, scale, 1});
-    }
-};
-
-// The copy of a bar button in a member slot: pinned to the slot's top and scaled to the part
-// above the slot's text, wherever a drop or a move put it.
-class SlotCopyFit : public engine::Behaviour {
-public:
-    engine::Vector2 natural{1, 1};
-
-protected:
-    void Update() override {
-        auto* rect = GetComponent<engine::RectTransform>();
-        if (!rect || natural.x <= 0 || natural.y <= 0) return;
-        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-        rect->SetPivot({0.5f, 1});
-        rect->SetAnchoredPosition({0, 0});
+        if (pinToTop) {
+            rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+            rect->SetPivot({0.5f, 1});
+            rect->SetAnchoredPosition({0, 0});
+        }
         const engine::Rect place = rect->ParentRect();
         const float scale =
-            std::min(place.width / natural.x, place.height * (1 - kSlotTextShare) / natural.y);
+            std::min(place.width / natural.x, place.height * heightShare / natural.y);
         if (scale > 0) rect->SetLocalScale({scale, scale, 1});
     }
 };
@@ -323,7 +312,7 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
             if (name) name->SetText(placed ? placed->fullName() : std::string());
             DragAndDropCell* cell = s->SlotCell(static_cast<int>(i));
             DragAndDropItem* copy = cell ? (cell->UpdateMyItem(), cell->GetItem()) : nullptr;
-            if (copy && !copy->GetComponent<SlotCopyFit>()) {
+            if (copy && !copy->GetComponent<FitInParent>()) {
                 // The copy covers its slot, so its own press (Return, or a click without a
                 // drag) does what the slot's would: the member leaves the slot.
                 if (auto* press = copy->GetComponent<engine::Button>()) {
@@ -334,7 +323,9 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
                         if (screen && item) screen->TakeFromSlot(screen->SlotOf(item->GetCell()));
                     });
                 }
-                auto* fit = copy->gameObject().AddComponent<SlotCopyFit>();
+                auto* fit = copy->gameObject().AddComponent<FitInParent>();
+                fit->pinToTop = true;
+                fit->heightShare = 1 - kSlotTextShare;
                 if (auto* rect = copy->GetComponent<engine::RectTransform>())
                     fit->natural = {rect->GetRect().width, rect->GetRect().height};
             }

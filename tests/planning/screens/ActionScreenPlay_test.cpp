@@ -94,6 +94,17 @@ protected:
                     return data->gameObject().Name();
         return "(no button)";
     }
+    // The first chapter's map with its founding group of at least three.
+    void StartOnTheMap(std::vector<MemberRef>& group) {
+        ASSERT_TRUE(StartPersistent());
+        TutorialManager::SetTutorialsOn(false);
+        DataController& run = *DataController::instance.Get();
+        run.PrepareChapter(GameSystemData::Chapter::Chapter1);
+        run.SetFirstAsFounder();
+        ASSERT_TRUE(EnterMap());
+        group = run.ActiveMember();
+        ASSERT_GE(group.size(), 3u);
+    }
     static std::string PathOf(const engine::GameObject& object) {
         std::string path = object.Name();
         for (engine::GameObject* p = object.Parent(); p; p = p->Parent())
@@ -146,14 +157,8 @@ protected:
 };
 
 TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarkersAnswerAfter) {
-    ASSERT_TRUE(StartPersistent());
-    TutorialManager::SetTutorialsOn(false);
-    DataController& run = *DataController::instance.Get();
-    run.PrepareChapter(GameSystemData::Chapter::Chapter1);
-    run.SetFirstAsFounder();
-    ASSERT_TRUE(EnterMap());
-    std::vector<MemberRef> group = run.ActiveMember();
-    ASSERT_GE(group.size(), 3u);
+    std::vector<MemberRef> group;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(group));
     const int paper = Total(Item::PAPER);
     const int money = Total(Item::MONEY);
 
@@ -243,14 +248,8 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
 }
 
 TEST_F(ActionScreenPlayTest, membersDraggedWithThePointerFillMoveAndLeaveTheSlotsAndOpenAMarker) {
-    ASSERT_TRUE(StartPersistent());
-    TutorialManager::SetTutorialsOn(false);
-    DataController& run = *DataController::instance.Get();
-    run.PrepareChapter(GameSystemData::Chapter::Chapter1);
-    run.SetFirstAsFounder();
-    ASSERT_TRUE(EnterMap());
-    std::vector<MemberRef> group = run.ActiveMember();
-    ASSERT_GE(group.size(), 3u);
+    std::vector<MemberRef> group;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(group));
 
     Open(Key::WRITE_FLYER);
     CM_ActionScreen& screen = Screen();
