@@ -174,6 +174,25 @@ TEST_F(ActionScreenSlotTest, aMemberDraggedOntoTheMarkerLandsInTheFirstFreeSlotU
     EXPECT_EQ(members[2]->GetCurrentActionObject(), nullptr) << "a full action takes no more";
 }
 
+TEST_F(ActionScreenSlotTest, theSlotsTakeDropsOnlyWhileTheActionCanBeDone) {
+    for (int i = 0; i < 2; ++i) AddMember();
+    Requires(Row(Key::PRINT_FLYER, Type::Normal, 1), Item::PAPER, 2);
+    Row(Key::WRITE_FLYER, Type::Normal, 1);
+    DraggedButton::Start(members[0]);
+    Open(Key::PRINT_FLYER, true);
+    ASSERT_NE(screens.action->SlotCell(0), nullptr);
+    EXPECT_FALSE(screens.action->SlotCell(0)->Enabled()) << "the paper is missing";
+    EXPECT_EQ(screens.action->slotMembers[0], nullptr);
+    EXPECT_EQ(members[0]->GetCurrentActionObject(), nullptr);
+    screens.action->ClickCancelButton();
+
+    Open(Key::WRITE_FLYER, true);
+    EXPECT_TRUE(screens.action->SlotCell(0)->Enabled());
+    EXPECT_EQ(screens.action->slotMembers[0], members[0]) << "the drop lands in the first slot";
+    ASSERT_NE(screens.action->SlotCell(0)->GetItem(), nullptr);
+    EXPECT_EQ(screens.action->SlotOf(screens.action->SlotCell(0)->GetItem()->GetCell()), 0);
+}
+
 TEST_F(ActionScreenSlotTest, aNeutralCloseAfterSwappingPutsTheSameMembersBack) {
     for (int i = 0; i < 3; ++i) AddMember();
     Row(Key::PRINT_FLYER, Type::Normal, 2);
