@@ -264,6 +264,7 @@ void CM_ActionScreen::AddDraggedWithVisualisation() {
     if (DragAndDropCell* cell = SlotCell(FirstFreeSlot())) {
         engine::PointerEventData event;
         cell->OnDrop(event);
+        DragAndDropItem::dropDelivered = DragAndDropItem::draggedItem.Get() == item;
         return;
     }
     PlaceInSlot(FirstFreeSlot(), dragged);

@@ -62,6 +62,7 @@ public:
         DragAndDropItem::draggedItem = {};
         DragAndDropItem::sourceCell = {};
         DragAndDropItem::icon = {};
+        DragAndDropItem::dropDelivered = false;
     }
 };
 
