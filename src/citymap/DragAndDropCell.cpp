@@ -84,7 +84,7 @@ void DragAndDropCell::OnDrop(engine::PointerEventData&) {
     if ((myDadItem || HoldsMemberButton(dragged)) && DragAndDropItem::hooks.dropSound)
         DragAndDropItem::hooks.dropSound();
     engine::GameObject* shown = DragAndDropItem::icon.Get();
-    if (!shown) return;
+    if (!shown || DragAndDropItem::dropDelivered) return;
     DragAndDropCell* source = DragAndDropItem::sourceCell.Get();
     if (shown->ActiveSelf() && dragged && source != this) {
         DropEventDescriptor desc;

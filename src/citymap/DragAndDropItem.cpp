@@ -170,4 +170,5 @@ void DragAndDropItem::ResetConditions() {
     icon = {};
     sourceCell = {};
     dragDisabled = false;
+    dropDelivered = false;
 }

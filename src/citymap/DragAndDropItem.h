@@ -54,6 +54,9 @@ public:
     static constexpr const char* kSortingLayer = "UIForeground";
 
     static inline bool dragDisabled = false;
+    // Set once a marker's screen has taken the running drag's member: the release that ends the
+    // drag lands on that screen and must not drop the member a second time.
+    static inline bool dropDelivered = false;
     static inline engine::Ref<DragAndDropItem> draggedItem;
     static inline engine::Ref<engine::GameObject> icon;
     static inline engine::Ref<DragAndDropCell> sourceCell;

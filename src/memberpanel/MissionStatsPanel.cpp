@@ -1,5 +1,6 @@
 #include "memberpanel/MissionStatsPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -23,12 +24,39 @@ constexpr float kIconSize = 40;
 constexpr int kLines = 12;
 constexpr float kWordWidth = 180;
 
+constexpr float kValues = kTitleWidth + 12;
+
+// Where a line puts its parts: beside each other, or upright with the title over the value.
+struct Layout {
+    bool upright = false;
+    float lineWidth = MissionStatsPanel::kWidth - 2 * kPadding;
+    float LineHeight() const {
+        return upright ? 2 * MissionStatsPanel::kUprightRowHeight : MissionStatsPanel::kLineHeight;
+    }
+    float TextHeight() const {
+        return upright ? MissionStatsPanel::kUprightRowHeight : MissionStatsPanel::kLineHeight;
+    }
+    float ValueWidth() const { return upright ? lineWidth : lineWidth - kValues; }
+};
+Layout layout;
+
+// A part of a line at x in the side-by-side layout: titles start at 0, values at kValues.
 engine::RectTransform* Box(const std::string& name, engine::GameObject& parent, float x,
                            float width, float height) {
+    float y = 0;
+    if (layout.upright) {
+        const float half = MissionStatsPanel::kUprightRowHeight / 2;
+        const bool value = x >= kValues;
+        y = value ? -half : half;
+        if (value)
+            x -= kValues;
+        else
+            width = layout.lineWidth;
+    }
     auto* rect = engine::RectTransform::CreateObject(name, &parent);
     rect->SetAnchors({0, 0.5f}, {0, 0.5f});
     rect->SetPivot({0, 0.5f});
-    rect->SetAnchoredPosition({x, 0});
+    rect->SetAnchoredPosition({x, y});
     rect->SetSizeDelta({width, height});
     return rect;
 }
@@ -37,9 +65,8 @@ engine::RectTransform* Box(const std::string& name, engine::GameObject& parent, 
 engine::Text* Label(const std::string& name, engine::GameObject& parent, float x, float width,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft,
                     bool wrapping = true) {
-    auto* text = Box(name, parent, x, width, MissionStatsPanel::kLineHeight)
-                     ->gameObject()
-                     .AddComponent<engine::Text>();
+    auto* text =
+        Box(name, parent, x, width, layout.TextHeight())->gameObject().AddComponent<engine::Text>();
     text->SetFontSize(kFontSize);
     text->SetColor(kInk);
     text->SetAlignment(alignment);
@@ -53,8 +80,8 @@ engine::Text* Value(const std::string& name, engine::GameObject& parent, float x
 }
 
 engine::Image* Icon(const std::string& name, engine::GameObject& parent, float x) {
-    auto* image =
-        Box(name, parent, x, kIconSize, kIconSize)->gameObject().AddComponent<engine::Image>();
+    const float size = std::min(kIconSize, layout.TextHeight());
+    auto* image = Box(name, parent, x, size, size)->gameObject().AddComponent<engine::Image>();
     image->SetPreserveAspect(true);
     image->gameObject().AddComponent<miniTooltip>();
     image->SetEnabled(false);
@@ -64,6 +91,16 @@ engine::Image* Icon(const std::string& name, engine::GameObject& parent, float x
 // A line of the card: the object whose title is its first text, numbered from the top.
 engine::GameObject& Line(const std::string& name, engine::GameObject& card, int index) {
     auto* rect = engine::RectTransform::CreateObject(name, &card);
+    if (layout.upright) {
+        const int column = index / MissionStatsPanel::kUprightLinesPerColumn;
+        const int row = index % MissionStatsPanel::kUprightLinesPerColumn;
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetPivot({0, 1});
+        rect->SetAnchoredPosition({kPadding + column * (layout.lineWidth + 2 * kPadding),
+                                   -kPadding - layout.LineHeight() * static_cast<float>(row)});
+        rect->SetSizeDelta({layout.lineWidth, layout.LineHeight()});
+        return rect->gameObject();
+    }
     rect->SetAnchors({0, 1}, {1, 1});
     rect->SetPivot({0.5f, 1});
     rect->SetAnchoredPosition({0, -kPadding - MissionStatsPanel::kLineHeight * index});
@@ -88,22 +125,27 @@ engine::Slider* Bar(const std::string& name, engine::GameObject& line, float x, 
 
 }  // namespace
 
-float MissionStatsPanel::Height() { return 2 * kPadding + kLineHeight * kLines; }
+float MissionStatsPanel::Height(bool upright) {
+    return upright ? 2 * kPadding + 2 * kUprightRowHeight * kUprightLinesPerColumn
+                   : 2 * kPadding + kLineHeight * kLines;
+}
 
-DisplayMissionStats* MissionStatsPanel::Build(engine::GameObject& parent) {
+DisplayMissionStats* MissionStatsPanel::Build(engine::GameObject& parent, bool upright) {
+    layout = Layout{};
+    layout.upright = upright;
+    if (upright) layout.lineWidth = kUprightWidth / 2 - 2 * kPadding;
     auto* cardRect = engine::RectTransform::CreateObject("MissionStats", &parent);
-    cardRect->SetSizeDelta({kWidth, Height()});
+    cardRect->SetSizeDelta({Width(upright), Height(upright)});
     engine::GameObject& card = cardRect->gameObject();
     card.AddComponent<engine::Image>()->SetColor(kPaper);
     // Filled before the component wakes, so its first language pass finds every field.
     card.SetActive(false);
     auto* panel = card.AddComponent<DisplayMissionStats>();
-    const float values = kTitleWidth + 12;
-    const float valueWidth = kWidth - 2 * kPadding - values;
+    const float values = kValues;
+    const float valueWidth = layout.ValueWidth();
 
     engine::GameObject& level = Line("Level", card, 0);
-    panel->lvlValue =
-        Label("Value", level, 0, kWidth - 2 * kPadding, engine::TextAnchor::MiddleCenter);
+    panel->lvlValue = Label("Value", level, 0, layout.lineWidth, engine::TextAnchor::MiddleCenter);
 
     engine::GameObject& members = Line("RequiredMembers", card, 1);
     panel->memberTitle = Label("Title", members, 0, kTitleWidth);
@@ -124,10 +166,10 @@ DisplayMissionStats* MissionStatsPanel::Build(engine::GameObject& parent) {
         const float x = values + costWidth * static_cast<float>(i);
         const std::string n = std::to_string(i + 1);
         DisplayMissionStats::CostsField field;
+        const float icon = std::min(kIconSize, layout.TextHeight());
         field.costIcon = Icon("CostIcon" + n, costs, x);
-        field.costText = Value("CostAmount" + n, costs, x + kIconSize + 2, 48);
-        field.costMaxText =
-            Value("CostHeld" + n, costs, x + kIconSize + 50, costWidth - kIconSize - 52);
+        field.costText = Value("CostAmount" + n, costs, x + icon + 2, 44);
+        field.costMaxText = Value("CostHeld" + n, costs, x + icon + 48, costWidth - icon - 50);
         panel->costFields.push_back(field);
     }
 
@@ -178,5 +220,6 @@ DisplayMissionStats* MissionStatsPanel::Build(engine::GameObject& parent) {
                                         values + (kIconSize + 8) * static_cast<float>(i)));
 
     card.SetActive(true);
+    layout = Layout{};
     return panel;
 }

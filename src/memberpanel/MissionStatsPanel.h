@@ -15,6 +15,13 @@ struct MissionStatsPanel {
     static constexpr int kUnlockSlots = 4;
     static constexpr int kBoniMaliSlots = 5;
 
-    static DisplayMissionStats* Build(engine::GameObject& parent);
-    static float Height();
+    // Upright, the lines stand in two columns with each title over its value, so the card is
+    // about as tall as wide and reads at the size an upright screen can give it.
+    static constexpr float kUprightWidth = 900;
+    static constexpr float kUprightRowHeight = 30;
+    static constexpr int kUprightLinesPerColumn = 6;
+
+    static DisplayMissionStats* Build(engine::GameObject& parent, bool upright = false);
+    static float Height(bool upright = false);
+    static float Width(bool upright = false) { return upright ? kUprightWidth : kWidth; }
 };

@@ -5,6 +5,8 @@
 
 #include "base/GlobalEvent.h"
 #include "base/actions/ActionObject.h"
+#include "citymap/DragAndDropCell.h"
+#include "citymap/DragAndDropItem.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/Behaviour.h"
@@ -18,6 +20,8 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
+#include "memberpanel/CM_MemberButtonData.h"
+#include "memberpanel/CM_MemberDisplayController.h"
 #include "memberpanel/DisplayMissionStats.h"
 #include "memberpanel/MissionStatsPanel.h"
 #include "members/PortraitContainer.h"
@@ -25,6 +29,7 @@
 #include "planning/CM_ActionScreenMissingCard.h"
 #include "planning/CM_UnlockActionScreen.h"
 #include "planning/UnlockCardBuilder.h"
+#include "planning/DragAndDropControllerUnit.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -36,31 +41,95 @@ constexpr int kMissionSlots = 4;
 constexpr int kMissingIcons = 4;
 constexpr float kTitleSize = 40;
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.72f, 1};
+// A member slot's lower part holds its label or the member's name; the face or the copy of the
+// bar's button sits above.
+constexpr float kSlotTextShare = 0.42f;
+constexpr float kSlotFontSize = 18;
 
-// On a screen taller than wide the card takes the whole screen; on a wide one it leaves the
-// map showing at the sides.
+// The screens are laid out for the way the screen stands when the chapter scene is built, as
+// the member bar is.
+bool Upright() { return engine::Screen::Height() > engine::Screen::Width(); }
+
+// Upright, the card stacks its parts: the text with the people it concerns, the mission stats
+// across the whole width in the location picture's place, then the slots and the items.
+void UprightLayout(engine::GameObject& card) {
+    const struct {
+        const char* name;
+        engine::Vector2 min, max;
+    } places[] = {
+        {"Title", {0.12f, 0.93f}, {0.97f, 0.99f}},
+        {"TypeIcon", {0.03f, 0.935f}, {0.1f, 0.985f}},
+        {"Additionals", {0.03f, 0.80f}, {0.32f, 0.92f}},
+        {"Description", {0.35f, 0.80f}, {0.97f, 0.92f}},
+        {"MissionStatsPlace", {0.03f, 0.43f}, {0.97f, 0.79f}},
+        {"MemberSlots", {0.03f, 0.23f}, {0.97f, 0.42f}},
+        {"MissionInventoryCaption", {0.03f, 0.185f}, {0.97f, 0.225f}},
+        {"MissionInventory", {0.03f, 0.11f}, {0.97f, 0.185f}},
+        {"MissionImpossible", {0.03f, 0.11f}, {0.97f, 0.79f}},
+    };
+    for (const auto& place : places)
+        if (engine::Transform* part = card.transform().Find(place.name))
+            if (auto* rect = part->gameObject().GetComponent<engine::RectTransform>())
+                rect->SetAnchors(place.min, place.max);
+    if (engine::Transform* picture = card.transform().Find("Location"))
+        picture->gameObject().SetActive(false);
+}
+
+// The share of the screen's height, from its foot, that the shown member bar takes; 0 when no
+// bar is shown.
+float BarShare(const engine::RectTransform& screenRect) {
+    CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get();
+    engine::GameObject* shown = bar ? bar->deactivatedToHideAndShow.Get() : nullptr;
+    CM_MemberButtonData* first = bar ? bar->ButtonData(0) : nullptr;
+    engine::GameObject* slot = first ? first->gameObject().Parent() : nullptr;
+    auto* slotRect = slot ? slot->GetComponent<engine::RectTransform>() : nullptr;
+    if (!shown || !shown->ActiveInHierarchy() || !slotRect) return 0;
+    engine::Vector3 bar4[4], screen4[4];
+    slotRect->GetWorldCorners(bar4);
+    screenRect.GetWorldCorners(screen4);
+    const float height = screen4[1].y - screen4[0].y;
+    if (height <= 0) return 0;
+    return std::clamp((bar4[1].y - screen4[0].y) / height, 0.0f, 0.6f);
+}
+
+// On a screen taller than wide the card takes the whole width; on a wide one it leaves the map
+// showing at the sides. Either way its foot stays above the member bar, which draws over it.
 class CardFit : public engine::Behaviour {
 protected:
     void Update() override {
-        const bool portrait = engine::Screen::Height() > engine::Screen::Width();
-        if (auto* rect = GetComponent<engine::RectTransform>())
-            portrait ? rect->SetAnchors({0, 0}, {1, 1})
-                     : rect->SetAnchors({0.1f, 0.06f}, {0.9f, 0.94f});
+        auto* rect = GetComponent<engine::RectTransform>();
+        engine::GameObject* parent = rect ? gameObject().Parent() : nullptr;
+        auto* screen = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+        if (!screen) return;
+        const bool portrait = Upright();
+        const float clear = BarShare(*screen);
+        const float bottom = clear > 0 ? clear + 0.01f : (portrait ? 0.0f : 0.06f);
+        const float top = portrait ? 1.0f : (clear > 0 ? 0.98f : 0.94f);
+        rect->SetAnchors({portrait ? 0.0f : 0.1f, bottom}, {portrait ? 1.0f : 0.9f, top});
     }
 };
 
-// The stats card keeps its own proportions and is scaled to the place the screen leaves it,
-// whichever way the screen is turned.
+// Keeps its own proportions and is scaled to the place its parent leaves it, whichever way the
+// screen is turned: the stats card in its place, and the copy of a bar button in a member slot,
+// pinned to the slot's top over the share the slot's text leaves, wherever a drop put it.
 class FitInParent : public engine::Behaviour {
 public:
     engine::Vector2 natural{1, 1};
+    bool pinToTop = false;
+    float heightShare = 1;
 
 protected:
     void Update() override {
         auto* rect = GetComponent<engine::RectTransform>();
         if (!rect || natural.x <= 0 || natural.y <= 0) return;
+        if (pinToTop) {
+            rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+            rect->SetPivot({0.5f, 1});
+            rect->SetAnchoredPosition({0, 0});
+        }
         const engine::Rect place = rect->ParentRect();
-        const float scale = std::min(place.width / natural.x, place.height / natural.y);
+        const float scale =
+            std::min(place.width / natural.x, place.height * heightShare / natural.y);
         if (scale > 0) rect->SetLocalScale({scale, scale, 1});
     }
 };
@@ -158,10 +227,13 @@ engine::GameObject& Card(engine::RectTransform& canvas, CM_RecreationalScreen& s
 void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
     engine::GameObject& row =
         Area(card, "MemberSlots", {0.03f, 0.31f}, {0.55f, 0.53f})->gameObject();
+    row.AddComponent<DragAndDropControllerUnit>();
     for (int i = 0; i < CM_ActionScreen::kSlotCount; ++i) {
         const float left = static_cast<float>(i) / CM_ActionScreen::kSlotCount;
         engine::RectTransform* slot =
-            Area(row, "Slot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.32f, 1});
+            Area(row, "Slot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.24f, 1});
+        auto* cell = slot->gameObject().AddComponent<DragAndDropCell>();
+        cell->cellType = DragAndDropCell::CellType::ActionMemberSlot;
         // Reached by Tab like every control; Return on a filled slot takes its member off.
         auto* button = slot->gameObject().AddComponent<engine::Button>();
         button->SetTargetGraphic(MenuWidgets::Fill(slot, kSlotGround));
@@ -169,13 +241,13 @@ void BuildMemberSlots(engine::GameObject& card, CM_ActionScreen& screen) {
         button->onClick.AddListener([self, i] {
             if (CM_ActionScreen* s = self.Get()) s->TakeFromSlot(i);
         });
-        TextIn(slot->gameObject(), "Label", {0, 0}, {1, 0.3f}, 24,
+        TextIn(slot->gameObject(), "Label", {0, 0}, {1, kSlotTextShare}, kSlotFontSize,
                engine::TextAnchor::MiddleCenter);
-        Area(slot->gameObject(), "Placeholder", {0.3f, 0.35f}, {0.7f, 0.9f})
+        Area(slot->gameObject(), "Placeholder", {0.3f, kSlotTextShare + 0.05f}, {0.7f, 0.95f})
             ->gameObject()
             .AddComponent<engine::Image>()
             ->SetColor(ShellLook::kMuted);
-        TextIn(slot->gameObject(), "Member", {0, 0}, {1, 0.3f}, 24,
+        TextIn(slot->gameObject(), "Member", {0, 0}, {1, kSlotTextShare}, kSlotFontSize,
                engine::TextAnchor::MiddleCenter);
         PortraitContainer::Create(
             Area(slot->gameObject(), "Face", {0.2f, 0.32f}, {0.8f, 0.98f})->gameObject(),
@@ -239,8 +311,27 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
                 member ? member->gameObject().GetComponent<engine::Text>() : nullptr;
             const auto& placed = i < s->slotMembers.size() ? s->slotMembers[i] : nullptr;
             if (name) name->SetText(placed ? placed->fullName() : std::string());
+            DragAndDropCell* cell = s->SlotCell(static_cast<int>(i));
+            DragAndDropItem* copy = cell ? (cell->UpdateMyItem(), cell->GetItem()) : nullptr;
+            if (copy && !copy->GetComponent<FitInParent>()) {
+                // The copy covers its slot, so its own press (Return, or a click without a
+                // drag) does what the slot's would: the member leaves the slot.
+                if (auto* press = copy->GetComponent<engine::Button>()) {
+                    engine::Ref<DragAndDropItem> placed(copy);
+                    press->onClick.AddListener([self, placed] {
+                        CM_ActionScreen* screen = self.Get();
+                        DragAndDropItem* item = placed.Get();
+                        if (screen && item) screen->TakeFromSlot(screen->SlotOf(item->GetCell()));
+                    });
+                }
+                auto* fit = copy->gameObject().AddComponent<FitInParent>();
+                fit->pinToTop = true;
+                fit->heightShare = 1 - kSlotTextShare;
+                if (auto* rect = copy->GetComponent<engine::RectTransform>())
+                    fit->natural = {rect->GetRect().width, rect->GetRect().height};
+            }
             if (engine::Transform* face = slot ? slot->transform().GetChild(3) : nullptr) {
-                face->gameObject().SetActive(placed != nullptr);
+                face->gameObject().SetActive(placed != nullptr && !copy);
                 auto* portrait = face->gameObject().GetComponentInChildren<PortraitContainer>(true);
                 if (placed && portrait)
                     portrait->Fill(placed->portraitDataSVG, placed->IsMemberInjured());
@@ -256,9 +347,10 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
 void BuildMissionStats(engine::GameObject& card, CM_ActionScreen& screen) {
     engine::GameObject& place =
         Area(card, "MissionStatsPlace", {0.58f, 0.12f}, {0.97f, 0.53f})->gameObject();
-    DisplayMissionStats* panel = MissionStatsPanel::Build(place);
-    panel->gameObject().AddComponent<FitInParent>()->natural = {MissionStatsPanel::kWidth,
-                                                                MissionStatsPanel::Height()};
+    const bool upright = Upright();
+    DisplayMissionStats* panel = MissionStatsPanel::Build(place, upright);
+    panel->gameObject().AddComponent<FitInParent>()->natural = {MissionStatsPanel::Width(upright),
+                                                                MissionStatsPanel::Height(upright)};
     engine::Ref<CM_ActionScreen> self(&screen);
     engine::Ref<DisplayMissionStats> stats(panel);
     auto refresh = [self, stats] {
@@ -321,6 +413,7 @@ CM_ActionScreen* BuildActionScreen(engine::RectTransform& canvas) {
     BuildMissionSlots(card, *screen);
     BuildMissionStats(card, *screen);
     BuildImpossible(card, *screen);
+    if (Upright()) UprightLayout(card);
     return screen;
 }
 

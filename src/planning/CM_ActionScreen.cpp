@@ -6,10 +6,12 @@
 #include "base/GlobalEvent.h"
 #include "base/RunState.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/DragAndDropCell.h"
 #include "citymap/DragAndDropItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "interface/IconManager.h"
 #include "localisation/Localisation.h"
@@ -34,15 +36,21 @@ void CM_ActionScreen::OnEnable() {
     Instance = engine::Ref<CM_ActionScreen>(this);
     // The cells' drops reach the slots through the same operations as the keys.
     engine::Ref<CM_ActionScreen> self(this);
-    DragAndDropControllerUnit::actionScreen.addMember = [self](const MemberRef& member) {
-        if (CM_ActionScreen* screen = self.Get())
-            screen->PlaceInSlot(screen->FirstFreeSlot(), member);
+    DragAndDropControllerUnit::actionScreen.addMember = [self](const MemberRef& member,
+                                                               DragAndDropCell& cell) {
+        CM_ActionScreen* screen = self.Get();
+        if (!screen) return;
+        int slot = screen->SlotOf(&cell);
+        if (slot < 0) slot = screen->FirstFreeSlot();
+        screen->PlaceInSlot(slot, member);
     };
     DragAndDropControllerUnit::actionScreen.removeMember = [self](const MemberRef& member) {
         CM_ActionScreen* screen = self.Get();
         if (!screen) return;
+        screen->cellsDriving_ = true;
         for (size_t i = 0; i < screen->slotMembers.size(); ++i)
             if (Same(screen->slotMembers[i], member)) screen->TakeFromSlot(static_cast<int>(i));
+        screen->cellsDriving_ = false;
     };
 }
 
@@ -53,6 +61,8 @@ void CM_ActionScreen::OnDisable() {
 }
 
 void CM_ActionScreen::OnDestroy() {
+    // The cells go with the scene; copies made or moved now would outlive it.
+    cellsDriving_ = true;
     CM_RecreationalScreen::OnDestroy();
     Attach_RefreshMember(false);
     if (Instance.Get() == this) Instance = {};
@@ -63,6 +73,8 @@ void CM_ActionScreen::InitiateActionScreen(const ActionData::Ref& actionData,
     originalMemberList.clear();
     originalMissionInventory.reset();
     slotMembers.assign(kSlotCount, nullptr);
+    // What an earlier opening left in the cells goes before any drop lands there.
+    SyncSlotCells();
     CM_RecreationalScreen::InitiateActionScreen(actionData, starter, draggedMember);
     ActionObject* action = currentActionObject.Get();
     if (interactable && draggedMember && action && action->actionStartedThisWeek)
@@ -70,7 +82,7 @@ void CM_ActionScreen::InitiateActionScreen(const ActionData::Ref& actionData,
     InitialiseAdditionals();
     Attach_RefreshMember(true);
     UpdateStartButton();
-    SlotsChanged.Raise();
+    SlotsMoved();
 }
 
 void CM_ActionScreen::ReOpenExisting(ActionObject& actionObject) {
@@ -122,7 +134,7 @@ bool CM_ActionScreen::PlaceInSlot(int slot, const MemberRef& member) {
     if (MemberRef previous = slotMembers[static_cast<size_t>(slot)]) RemoveMember(previous);
     slotMembers[static_cast<size_t>(slot)] = member;
     AddMember(member);
-    SlotsChanged.Raise();
+    SlotsMoved();
     return true;
 }
 
@@ -133,8 +145,94 @@ bool CM_ActionScreen::TakeFromSlot(int slot) {
     if (!member || !action || !action->actionStartedThisWeek) return false;
     slotMembers[static_cast<size_t>(slot)] = nullptr;
     RemoveMember(member);
-    SlotsChanged.Raise();
+    SlotsMoved();
     return true;
+}
+
+DragAndDropCell* CM_ActionScreen::SlotCell(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(memberSlots.size())) return nullptr;
+    engine::GameObject* object = memberSlots[static_cast<size_t>(slot)].Get();
+    return object ? object->GetComponent<DragAndDropCell>() : nullptr;
+}
+
+int CM_ActionScreen::SlotOf(const DragAndDropCell* cell) const {
+    for (int i = 0; cell && i < static_cast<int>(memberSlots.size()); ++i)
+        if (SlotCell(i) == cell) return i;
+    return -1;
+}
+
+namespace {
+
+CM_ActionScreen::MemberRef ShownIn(DragAndDropCell& cell) {
+    cell.UpdateMyItem();
+    DragAndDropItem* item = cell.GetItem();
+    DragAndDropMember* button = item ? item->MemberButton() : nullptr;
+    return button ? button->DraggedMember() : nullptr;
+}
+
+// The bar's own button of a member, which the slots copy.
+DragAndDropItem* BarItemOf(const CM_ActionScreen::MemberRef& member) {
+    for (DragAndDropCell* cell : engine::FindObjectsOfType<DragAndDropCell>(false)) {
+        if (cell->cellType != DragAndDropCell::CellType::MemberBarSlot) continue;
+        if (Same(ShownIn(*cell), member)) return cell->GetItem();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CM_ActionScreen::SyncSlotCells() {
+    // A closed screen keeps no copies: the action itself holds its members until it reopens.
+    const bool open = IsVisible();
+    for (int i = 0; i < static_cast<int>(memberSlots.size()); ++i) {
+        DragAndDropCell* cell = SlotCell(i);
+        if (!cell) continue;
+        const MemberRef wanted = open && i < static_cast<int>(slotMembers.size())
+                                     ? slotMembers[static_cast<size_t>(i)]
+                                     : nullptr;
+        MemberRef shown = ShownIn(*cell);
+        if (shown && !Same(shown, wanted)) {
+            DragAndDropItem* stale = cell->GetItem();
+            // A member still on an action stays off the bar's drags, as the bar left it.
+            if (!shown->GetCurrentActionObject())
+                stale->TurnMemberBarMemberButtonDragAndDropBackOn();
+            stale->transform().SetParent(nullptr, false);
+            engine::Destroy(&stale->gameObject());
+            cell->UpdateMyItem();
+            shown = nullptr;
+        }
+        if (!wanted || shown) continue;
+        DragAndDropItem* original = BarItemOf(wanted);
+        if (!original) continue;
+        cell->PlaceCharacterIcon(original);
+        DragAndDropItem* copy = cell->GetItem();
+        if (DragAndDropMember* button = copy ? copy->MemberButton() : nullptr) {
+            button->SetAllowedToTalk(false);
+            button->TakeMember(wanted);
+        }
+        if (DragAndDropMember* barButton = original->MemberButton())
+            barButton->SetDragAndDrop(false);
+    }
+}
+
+void CM_ActionScreen::SlotsMoved() {
+    if (!cellsDriving_) SyncSlotCells();
+    SlotsChanged.Raise();
+}
+
+bool CM_ActionScreen::DropInFirstFreeSlot(DragAndDropItem& barItem) {
+    DragAndDropCell* cell = SlotCell(FirstFreeSlot());
+    if (!cell || !cell->Enabled() || !barItem.Enabled() || DragAndDropItem::dragDisabled)
+        return false;
+    DragAndDropMember* button = barItem.MemberButton();
+    const MemberRef member = button ? button->DraggedMember() : nullptr;
+    engine::PointerEventData event;
+    barItem.OnBeginDrag(event);
+    if (DragAndDropItem::draggedItem.Get() != &barItem) return false;
+    cell->OnDrop(event);
+    barItem.OnEndDrag(event);
+    return member && std::any_of(slotMembers.begin(), slotMembers.end(),
+                                 [&](const MemberRef& m) { return Same(m, member); });
 }
 
 void CM_ActionScreen::AddMember(const MemberRef& pickedMemberData) {
@@ -162,6 +260,13 @@ void CM_ActionScreen::AddDraggedWithVisualisation() {
     MemberRef dragged = button ? button->DraggedMember() : nullptr;
     ActionObject* action = currentActionObject.Get();
     if (!action || !dragged || action->involvedMember.size() > 2) return;
+    // The drag is still running, so the first free slot takes it as its drop.
+    if (DragAndDropCell* cell = SlotCell(FirstFreeSlot())) {
+        engine::PointerEventData event;
+        cell->OnDrop(event);
+        DragAndDropItem::dropDelivered = DragAndDropItem::draggedItem.Get() == item;
+        return;
+    }
     PlaceInSlot(FirstFreeSlot(), dragged);
 }
 
@@ -241,7 +346,7 @@ void CM_ActionScreen::Attach_RefreshMember(bool connect) {
 void CM_ActionScreen::RefreshMember(MemberData& member) {
     for (const MemberRef& placed : slotMembers)
         if (placed && placed->charID == member.charID) {
-            SlotsChanged.Raise();
+            SlotsMoved();
             return;
         }
 }
@@ -328,7 +433,7 @@ void CM_ActionScreen::ClickConfirmButton() {
         action->additionalChars = involvedNonMemberChars;
     CM_RecreationalScreen::ClickConfirmButton();
     Attach_RefreshMember(false);
-    SlotsChanged.Raise();
+    SlotsMoved();
 }
 
 void CM_ActionScreen::ClickNeutralCloseButton() {
@@ -344,7 +449,7 @@ void CM_ActionScreen::CancelActionScreen() {
     CM_RecreationalScreen::CancelActionScreen();
     Attach_RefreshMember(false);
     slotMembers.assign(kSlotCount, nullptr);
-    SlotsChanged.Raise();
+    SlotsMoved();
 }
 
 void CM_ActionScreen::RemoveAllCurrentMember() {

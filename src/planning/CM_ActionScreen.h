@@ -9,6 +9,9 @@
 #include "engine/core/Math.h"
 #include "planning/CM_RecreationalScreen.h"
 
+class DragAndDropCell;
+class DragAndDropItem;
+
 // The screen of normal missions: member slots with required and optional labels, the
 // portraits of up to two additional characters, and what the action held at opening so the
 // neutral close can put an existing action back as it was.
@@ -50,6 +53,12 @@ public:
     bool PlaceInSlot(int slot, const MemberRef& member);
     bool TakeFromSlot(int slot);
     int FirstFreeSlot() const;
+    // The drag-and-drop cell of a slot, and the slot of a cell (-1 for none).
+    DragAndDropCell* SlotCell(int slot) const;
+    int SlotOf(const DragAndDropCell* cell) const;
+    // A member button of the bar goes into the first free slot by the drop a drag ends with;
+    // false when no slot took it.
+    bool DropInFirstFreeSlot(DragAndDropItem& barItem);
     // The member of the drag in progress goes into the first free slot.
     void AddDraggedWithVisualisation();
     void InitialiseAdditionals();
@@ -67,5 +76,11 @@ private:
     // The members kept in the slots while the screen is closed, back in slot order.
     void SlotsFromAction();
     void RestoreInventorySnapshot();
+    // After every change of the slots: the cells hold the copies of the members placed, then
+    // the view redraws.
+    void SlotsMoved();
+    void SyncSlotCells();
+    // Set while a cell's own drop or removal tells the screen, which then leaves the cells to it.
+    bool cellsDriving_ = false;
     engine::SubscriptionId refreshSubscription_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_ActionMarkerIconController.h"
 #include "citymap/CityMapController.h"
+#include "citymap/DragAndDropCell.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -260,6 +261,10 @@ bool CM_RecreationalScreen::UpdateFullfillable() {
     const bool result = currentActionData &&
                         Fullfillable(*currentActionData, currentActionObject.Get(), missingItems);
     if (engine::GameObject* overlay = missionImpossible.Get()) overlay->SetActive(!result);
+    if (result != interactable)
+        if (engine::GameObject* shown = holder.Get())
+            for (DragAndDropCell* cell : shown->GetComponentsInChildren<DragAndDropCell>(true))
+                cell->SetEnabled(result);
     interactable = result;
     FullfillableTested.Raise();
     return result;

@@ -37,7 +37,7 @@ void DragAndDropControllerUnit::AddPlacedMemberToAction(DragAndDropItem& item,
     }
     droppedOnto.SetEnabled(true);
     if (actionScreen.addMember)
-        actionScreen.addMember(member);
+        actionScreen.addMember(member, droppedOnto);
     else
         engine::Log::Warning("DragAndDrop\tno action screen takes " + member->fullName());
 }

@@ -15,7 +15,8 @@ public:
     // The action screen and the aptitude tester that follow the slots; the screen registers
     // them while it lives.
     struct ActionScreenLink {
-        std::function<void(const MemberRef&)> addMember;
+        // The member and the slot it was dropped on.
+        std::function<void(const MemberRef&, DragAndDropCell&)> addMember;
         std::function<void(const MemberRef&)> removeMember;
         std::function<void(const MemberRef&, bool)> toggleMemberAvailability;
     };

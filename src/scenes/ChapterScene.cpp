@@ -259,12 +259,12 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     NewspaperBuilder::Build(
         *newspaper, headquarter, toHeadquarter->GetComponentInChildren<engine::Text>(), controller,
         {static_cast<int>(tuning.maxHeadineLength), static_cast<int>(tuning.longestHeadlineWord)});
-    // Before the action screens, which draw over it: until the bar's buttons are drag cells the
-    // screens' own buttons at the card's foot must not sit under the bar.
+    ActionScreenBuilder::Build(*canvas, *screenRegistry);
     // The tester is there before the bar starts, which hands it the buttons.
     engine::GameObject::Create("AptitudeTester", scene)->AddComponent<AptitudeTester>();
+    // Over the action screens, whose cards keep clear of it: members are dragged from it onto
+    // the slots while a screen is open.
     MemberBarBuilder::Build(canvas->gameObject());
-    ActionScreenBuilder::Build(*canvas, *screenRegistry);
     LevelUpBuilder::Build(scene);
 
     MapCards::Build(canvas->gameObject());

@@ -9,6 +9,7 @@
 #include "engine/io/VectorImage.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "memberpanel/CharacterStatsDisplay.h"
 #include "memberpanel/MemberPanelServices.h"
 #include "members/PortraitContainer.h"
+#include "planning/CM_ActionScreen.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/TutorialManager.h"
@@ -40,6 +42,32 @@ constexpr float kGap = 10;
 constexpr float kBubbleHeight = 190;
 constexpr Ability kSkills[] = {Ability::conspiracy, Ability::empathy, Ability::propaganda,
                                Ability::strength, Ability::literacy};
+
+// Return on a member of the bar while an action screen is open puts the member in the screen's
+// first free slot, by the same drop a drag ends with.
+class SubmitToScreen : public engine::Behaviour, public engine::ISubmitHandler {
+public:
+    void OnSubmit() override {
+        CM_ActionScreen* screen = CM_ActionScreen::Instance.Get();
+        auto* item = GetComponent<DragAndDropItem>();
+        if (!screen || !screen->IsVisible() || !item || !item->Enabled()) return;
+        screen->DropInFirstFreeSlot(*item);
+    }
+};
+
+// The stats panel stands where an open action screen's card lies under the bar, so it steps
+// aside while a screen is open; the bar's cards still show each member's skills.
+class StatsAsideOfScreens : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> panel;
+
+protected:
+    void Update() override {
+        engine::GameObject* shown = panel.Get();
+        const bool wanted = !CM_RecreationalScreen::MissionScreenIsVisible();
+        if (shown && shown->ActiveSelf() != wanted) shown->SetActive(wanted);
+    }
+};
 
 IconManager::SVG Named(std::string_view name) {
     return IconManager::UngroupedSVG(std::string(name));
@@ -232,6 +260,7 @@ CM_MemberButtonData* MemberCard(engine::GameObject& content, int index, int coun
     object.SetName("Member" + std::to_string(index));
     auto* data = object.GetComponent<CM_MemberButtonData>();
     auto* button = object.GetComponent<engine::Button>();
+    object.AddComponent<SubmitToScreen>();
 
     // Bubbles of the right half open leftwards, so they stay inside the bar.
     const bool leftwards = index >= count / 2;
@@ -442,6 +471,8 @@ CM_MemberDisplayController* Build(engine::GameObject& parent, int buttonCount) {
         stats->memberPointer.emplace_back(mark);
     }
     stats->gameObject().SetActive(true);
+    root->gameObject().AddComponent<StatsAsideOfScreens>()->panel =
+        engine::Ref<engine::GameObject>(&stats->gameObject());
     return bar;
 }
 

@@ -97,7 +97,9 @@ TEST_P(MissionStatsScreenshotTest, thePanelForARealActionFitsInEveryLanguage) {
         MenuWidgets::Canvas("StatsCanvas", 30, engine::SceneManager::GetActiveScene());
     MenuWidgets::Fill(MenuWidgets::Stretched("Desk", canvas->gameObject()),
                       {0.2f, 0.18f, 0.16f, 1});
-    DisplayMissionStats* panel = MissionStatsPanel::Build(canvas->gameObject());
+    // An upright screen gets the upright layout, as the action screen builds it there.
+    DisplayMissionStats* panel =
+        MissionStatsPanel::Build(canvas->gameObject(), GetParam().height > GetParam().width);
     ASSERT_NE(panel, nullptr);
     for (Language language : kEveryLanguage) {
         const std::string name = engine::Enum<Language>::Name(language);

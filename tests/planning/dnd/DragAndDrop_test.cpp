@@ -84,9 +84,8 @@ protected:
             run->allMemberData.push_back(person);
         }
         Journal().clear();
-        DragAndDropControllerUnit::actionScreen.addMember = [](const MemberRef& m) {
-            Journal().push_back("add " + m->surName);
-        };
+        DragAndDropControllerUnit::actionScreen.addMember =
+            [](const MemberRef& m, DragAndDropCell&) { Journal().push_back("add " + m->surName); };
         DragAndDropControllerUnit::actionScreen.removeMember = [](const MemberRef& m) {
             Journal().push_back("remove " + m->surName);
         };

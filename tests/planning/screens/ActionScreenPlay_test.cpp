@@ -11,6 +11,7 @@
 #include "base/actions/ActionObject.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapController.h"
+#include "citymap/DragAndDropCell.h"
 #include "citymap/DragAndDropItem.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/UI_CityMap.h"
@@ -21,6 +22,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
+#include "memberpanel/CM_MemberButtonData.h"
+#include "memberpanel/CM_MemberDisplayController.h"
 #include "memberpanel/DisplayMissionStats.h"
 #include "planning/CM_ActionScreen.h"
 #include "planning/CM_UnlockActionScreen.h"
@@ -46,7 +49,7 @@ protected:
         engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
     }
     void TearDown() override {
-        DragAndDropItem::draggedItem = {};
+        DraggedButton::Stop();
         if (HasFailure())
             for (const auto& entry : log.Entries())
                 if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
@@ -91,6 +94,61 @@ protected:
             }
         }
     }
+    // The name of a member's button on the bar, which its copy in a slot keeps.
+    static std::string BarButtonName(const MemberRef& member) {
+        CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get();
+        for (size_t i = 0; bar && i < bar->allMemberButtons.size(); ++i)
+            if (CM_MemberButtonData* data = bar->ButtonData(i))
+                if (data->memberData && data->memberData->charID == member->charID)
+                    return data->gameObject().Name();
+        return "(no button)";
+    }
+    // The first chapter's map with its founding group of at least three.
+    void StartOnTheMap(std::vector<MemberRef>& group) {
+        ASSERT_TRUE(StartPersistent());
+        TutorialManager::SetTutorialsOn(false);
+        DataController& run = *DataController::instance.Get();
+        run.PrepareChapter(GameSystemData::Chapter::Chapter1);
+        run.SetFirstAsFounder();
+        ASSERT_TRUE(EnterMap());
+        group = run.ActiveMember();
+        ASSERT_GE(group.size(), 3u);
+    }
+    static std::string PathOf(const engine::GameObject& object) {
+        std::string path = object.Name();
+        for (engine::GameObject* p = object.Parent(); p; p = p->Parent())
+            path = p->Name() + "/" + path;
+        return path;
+    }
+    static CM_MemberButtonData* BarButton(const MemberRef& member) {
+        CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get();
+        for (size_t i = 0; bar && i < bar->allMemberButtons.size(); ++i)
+            if (CM_MemberButtonData* data = bar->ButtonData(i))
+                if (data->memberData && data->memberData->charID == member->charID) return data;
+        return nullptr;
+    }
+    static std::string BarPath(const MemberRef& member) {
+        CM_MemberButtonData* button = BarButton(member);
+        return button ? PathOf(button->gameObject()) : "(no button)";
+    }
+    static bool Draggable(const MemberRef& member) {
+        CM_MemberButtonData* button = BarButton(member);
+        auto* item = button ? button->GetComponent<DragAndDropItem>() : nullptr;
+        return item && item->Enabled();
+    }
+    static std::string SlotPath(int slot) {
+        return std::string(kCard) + "MemberSlots/Slot" + std::to_string(slot + 1);
+    }
+    // The copy of a member that sits in a slot, by the bar button's name it keeps.
+    static std::string CopyPath(int slot, const MemberRef& member) {
+        return SlotPath(slot) + "/" + BarButtonName(member);
+    }
+    engine::Vector2 MarkerPoint(Key key) {
+        CM_ActionMarker& marker = *CityMapController::instance->FindActionMarker(key);
+        engine::Vector3 head = marker.transform().Position() + engine::Vector3{0, 0.75f, 0};
+        engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(head);
+        return {screen.x, screen.y};
+    }
     static ActionObject* ActionOf(Key key) {
         for (const auto& child : DataController::instance->gameObject().Children())
             if (auto* action = child->GetComponent<ActionObject>())
@@ -108,14 +166,8 @@ protected:
 };
 
 TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarkersAnswerAfter) {
-    ASSERT_TRUE(StartPersistent());
-    TutorialManager::SetTutorialsOn(false);
-    DataController& run = *DataController::instance.Get();
-    run.PrepareChapter(GameSystemData::Chapter::Chapter1);
-    run.SetFirstAsFounder();
-    ASSERT_TRUE(EnterMap());
-    std::vector<MemberRef> group = run.ActiveMember();
-    ASSERT_GE(group.size(), 3u);
+    std::vector<MemberRef> group;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(group));
     const int paper = Total(Item::PAPER);
     const int money = Total(Item::MONEY);
 
@@ -166,7 +218,7 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     // A member dragged from the bar and let go over a marker.
     DraggedButton::Start(group[2]);
     Open(Key::FIND_MEMBER);
-    DragAndDropItem::draggedItem = {};
+    DraggedButton::Stop();
     ASSERT_TRUE(screen.IsVisible());
     EXPECT_EQ(screen.slotMembers[0], group[2]);
     ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
@@ -177,7 +229,8 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     Open(Key::WRITE_FLYER);
     ASSERT_TRUE(screen.IsVisible());
     KeyboardPlayer keys(driver);
-    ASSERT_TRUE(keys.Use(std::string(kCard) + "MemberSlots/Slot2")) << KeyboardPlayer::Selected();
+    ASSERT_TRUE(keys.Use(std::string(kCard) + "MemberSlots/Slot2/" + BarButtonName(group[1])))
+        << KeyboardPlayer::Selected();
     EXPECT_EQ(group[1]->GetCurrentActionObject(), nullptr);
     EXPECT_EQ(screen.slotMembers[1], nullptr);
     keys.Key(engine::KeyCode::Escape);
@@ -204,6 +257,80 @@ TEST_F(ActionScreenPlayTest, aWeekIsPlannedKeptAndDroppedOnTheRealMapAndTheMarke
     Open(Key::WRITE_FLYER);
     EXPECT_TRUE(Screen().IsVisible()) << "the markers of the next scene answer";
     EXPECT_EQ(Screen().currentActionObject.Get(), ActionOf(Key::WRITE_FLYER));
+}
+
+TEST_F(ActionScreenPlayTest, membersDraggedWithThePointerFillMoveAndLeaveTheSlotsAndOpenAMarker) {
+    std::vector<MemberRef> group;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(group));
+
+    Open(Key::WRITE_FLYER);
+    CM_ActionScreen& screen = Screen();
+    ASSERT_TRUE(screen.IsVisible());
+    auto* stats = engine::GameObject::Find(std::string(kCard) + "MissionStatsPlace/MissionStats")
+                      ->GetComponent<DisplayMissionStats>();
+    const std::string emptyChance = stats->successChance->GetText();
+    ASSERT_TRUE(driver.Drag(BarPath(group[0]), SlotPath(0)));
+    driver.Step(2);
+    EXPECT_EQ(screen.slotMembers[0], group[0]);
+    EXPECT_EQ(group[0]->GetCurrentActionObject(), screen.currentActionObject.Get());
+    EXPECT_FALSE(Draggable(group[0])) << "a placed member is not dragged from the bar again";
+    EXPECT_NE(stats->successChance->GetText(), emptyChance) << "the stats follow the drop";
+    EXPECT_NE(driver.Find(CopyPath(0, group[0])), nullptr) << "the slot holds a copy";
+    ASSERT_NE(BarButton(group[0])->gameObject().GetComponentInParent<DragAndDropCell>(), nullptr);
+    ASSERT_TRUE(driver.Drag(BarPath(group[1]), SlotPath(1)));
+    driver.Step(2);
+    EXPECT_EQ(screen.slotMembers[1], group[1]);
+    ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
+    ActionObject* write = ActionOf(Key::WRITE_FLYER);
+    ASSERT_NE(write, nullptr);
+    EXPECT_EQ(write->involvedMember.size(), 2u);
+
+    Open(Key::WRITE_FLYER);
+    ASSERT_TRUE(screen.IsVisible());
+    ASSERT_NE(driver.Find(CopyPath(1, group[1])), nullptr) << "the copies come back at reopening";
+    ASSERT_TRUE(driver.Drag(BarPath(group[2]), SlotPath(0)));
+    driver.Step(2);
+    EXPECT_EQ(screen.slotMembers[0], group[2]) << "the drop replaces the slot's member";
+    EXPECT_EQ(group[0]->GetCurrentActionObject(), nullptr);
+    EXPECT_TRUE(Draggable(group[0])) << "the replaced member can be dragged again";
+    ASSERT_TRUE(driver.Drag(CopyPath(1, group[1]), SlotPath(2)));
+    driver.Step(2);
+    EXPECT_EQ(screen.slotMembers[1], nullptr);
+    EXPECT_EQ(screen.slotMembers[2], group[1]) << "a member moves from slot to slot";
+    EXPECT_EQ(group[1]->GetCurrentActionObject(), write);
+    ASSERT_TRUE(driver.Drag(CopyPath(2, group[1]), BarPath(group[0])));
+    driver.Step(2);
+    EXPECT_EQ(screen.slotMembers[2], nullptr) << "dragged back to the bar, the member leaves";
+    EXPECT_EQ(group[1]->GetCurrentActionObject(), nullptr);
+    EXPECT_EQ(driver.Find(CopyPath(2, group[1])), nullptr);
+    ASSERT_TRUE(driver.Click(std::string(kCard) + "NeutralClose"));
+    EXPECT_FALSE(screen.IsVisible());
+    EXPECT_EQ(group[0]->GetCurrentActionObject(), write) << "the neutral close keeps the plan";
+    EXPECT_EQ(group[1]->GetCurrentActionObject(), write);
+    EXPECT_EQ(group[2]->GetCurrentActionObject(), nullptr);
+
+    // Let go over a marker on the map: its screen opens with the member in the first slot.
+    const engine::Vector2 from = *driver.ScreenPointOf(BarPath(group[2]));
+    driver.DragBetween(from, MarkerPoint(Key::BUY_PAPER), 8);
+    driver.Step(2);
+    ASSERT_TRUE(screen.IsVisible()) << "the marker opens its screen";
+    ASSERT_NE(screen.currentActionData, nullptr);
+    EXPECT_EQ(screen.currentActionData->actionKey, Key::BUY_PAPER);
+    EXPECT_EQ(screen.slotMembers[0], group[2]);
+    EXPECT_EQ(group[2]->GetCurrentActionObject(), ActionOf(Key::BUY_PAPER));
+    EXPECT_EQ(DragAndDropItem::draggedItem.Get(), nullptr) << "the drag has ended";
+
+    // The keys: Return on the placed member takes it off, Return on its bar button puts it back.
+    KeyboardPlayer keys(driver);
+    ASSERT_TRUE(keys.Use(CopyPath(0, group[2]))) << KeyboardPlayer::Selected();
+    EXPECT_EQ(screen.slotMembers[0], nullptr);
+    EXPECT_EQ(group[2]->GetCurrentActionObject(), nullptr);
+    ASSERT_TRUE(keys.Use(BarPath(group[2]))) << KeyboardPlayer::Selected();
+    EXPECT_EQ(screen.slotMembers[0], group[2]) << "the first free slot takes the bar's member";
+    EXPECT_EQ(group[2]->GetCurrentActionObject(), ActionOf(Key::BUY_PAPER));
+    EXPECT_FALSE(Draggable(group[2]));
+    ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
+    EXPECT_EQ(ActionOf(Key::BUY_PAPER)->involvedMember.size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
@@ -160,6 +161,8 @@ TEST_F(ActionScreenSlotTest, aMemberDraggedOntoTheMarkerLandsInTheFirstFreeSlotU
     ASSERT_TRUE(screens.action->PlaceInSlot(1, members[0]));
     screens.action->ClickConfirmButton();
 
+    // Each marker is let go over by a drag of its own.
+    DragAndDropItem::dropDelivered = false;
     Open(Key::PRINT_FLYER, true);
     EXPECT_EQ(screens.action->slotMembers[0], members[0]) << "the kept member comes back first";
     EXPECT_EQ(screens.action->slotMembers[1], dragged) << "then the first free slot";
@@ -167,11 +170,50 @@ TEST_F(ActionScreenSlotTest, aMemberDraggedOntoTheMarkerLandsInTheFirstFreeSlotU
     screens.action->ClickConfirmButton();
 
     drag.member = members[2];
+    DragAndDropItem::dropDelivered = false;
     Open(Key::PRINT_FLYER, true);
     ActionObject* action = ActionOf(Key::PRINT_FLYER);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->involvedMember.size(), 3u);
     EXPECT_EQ(members[2]->GetCurrentActionObject(), nullptr) << "a full action takes no more";
+}
+
+TEST_F(ActionScreenSlotTest, theSlotsTakeDropsOnlyWhileTheActionCanBeDone) {
+    for (int i = 0; i < 2; ++i) AddMember();
+    Requires(Row(Key::PRINT_FLYER, Type::Normal, 1), Item::PAPER, 2);
+    Row(Key::WRITE_FLYER, Type::Normal, 1);
+    DraggedButton::Start(members[0]);
+    Open(Key::PRINT_FLYER, true);
+    ASSERT_NE(screens.action->SlotCell(0), nullptr);
+    EXPECT_FALSE(screens.action->SlotCell(0)->Enabled()) << "the paper is missing";
+    EXPECT_EQ(screens.action->slotMembers[0], nullptr);
+    EXPECT_EQ(members[0]->GetCurrentActionObject(), nullptr);
+    screens.action->ClickCancelButton();
+
+    Open(Key::WRITE_FLYER, true);
+    EXPECT_TRUE(screens.action->SlotCell(0)->Enabled());
+    EXPECT_EQ(screens.action->slotMembers[0], members[0]) << "the drop lands in the first slot";
+    ASSERT_NE(screens.action->SlotCell(0)->GetItem(), nullptr);
+    EXPECT_EQ(screens.action->SlotOf(screens.action->SlotCell(0)->GetItem()->GetCell()), 0);
+}
+
+TEST_F(ActionScreenSlotTest, theReleaseThatEndsAMarkersDragDropsTheMemberNoSecondTime) {
+    for (int i = 0; i < 3; ++i) AddMember();
+    Row(Key::PRINT_FLYER, Type::Normal, 1);
+    Open(Key::PRINT_FLYER);
+    ASSERT_TRUE(screens.action->PlaceInSlot(1, members[1]));
+    screens.action->ClickConfirmButton();
+
+    DraggedButton::Start(members[0]);
+    Open(Key::PRINT_FLYER, true);
+    ASSERT_EQ(screens.action->slotMembers[0], members[1]);
+    ASSERT_EQ(screens.action->slotMembers[1], members[0]);
+    // The pointer is let go over the card that has just opened, on the other member's slot.
+    engine::PointerEventData release;
+    screens.action->SlotCell(0)->OnDrop(release);
+    EXPECT_EQ(screens.action->slotMembers[0], members[1]) << "the member there stays on";
+    EXPECT_EQ(screens.action->slotMembers[1], members[0]);
+    EXPECT_NE(members[1]->GetCurrentActionObject(), nullptr);
 }
 
 TEST_F(ActionScreenSlotTest, aNeutralCloseAfterSwappingPutsTheSameMembersBack) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "KeyboardPlayer.h"
 #include "OffscreenScreens.h"
 #include "base/GlobalEvent.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/DragAndDropCell.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +18,11 @@
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
+#include "memberpanel/CM_MemberButtonData.h"
+#include "memberpanel/CM_MemberDisplayController.h"
 #include "planning/ActionScreenBuilder.h"
 #include "planning/CM_ActionScreen.h"
+#include "scenes/MemberBarBuilder.h"
 #include "support/RealContentFixture.h"
 #include "ui/MenuWidgets.h"
 #include "ui/TutorialManager.h"
@@ -48,6 +53,10 @@ protected:
         canvas = MenuWidgets::Canvas("ChapterCanvas", 50, engine::SceneManager::GetActiveScene());
         auto* registry = canvas->gameObject().AddComponent<UI_CityMap>();
         screens = ActionScreenBuilder::Build(*canvas, *registry);
+        // The bar over the screens, as the chapter scene lays them.
+        bar = MemberBarBuilder::Build(canvas->gameObject());
+        driver.Step();
+        CM_MemberDisplayController::Show(true);
         engine::GameObject* object = engine::GameObject::Create("Marker");
         object->SetActive(false);
         marker = object->AddComponent<CM_ActionMarker>();
@@ -61,6 +70,20 @@ protected:
         const bool done = driver.RunUntil([&updated] { return updated; }, 300);
         GlobalEvent::Change_UpdateLanguage.Unsubscribe(id);
         return done;
+    }
+    // The card keeps its foot, and so its buttons, above the bar's buttons.
+    void ExpectCardClearOfTheBar(CM_RecreationalScreen& screen) {
+        engine::Transform* found = screen.holder->transform().Find("Card");
+        ASSERT_NE(found, nullptr);
+        engine::GameObject* card = &found->gameObject();
+        engine::Vector3 card4[4], bar4[4];
+        card->GetComponent<engine::RectTransform>()->GetWorldCorners(card4);
+        bar->ButtonData(0)
+            ->gameObject()
+            .Parent()
+            ->GetComponent<engine::RectTransform>()
+            ->GetWorldCorners(bar4);
+        EXPECT_GE(card4[0].y, bar4[1].y) << GetParam().name;
     }
     void Open(CM_RecreationalScreen& screen, Key key) {
         marker->actionKey = marker->m_Action = key;
@@ -92,6 +115,7 @@ protected:
     engine::RectTransform* canvas = nullptr;
     ActionScreenBuilder::Screens screens;
     CM_ActionMarker* marker = nullptr;
+    CM_MemberDisplayController* bar = nullptr;
 };
 
 TEST_P(ActionScreenScreenshotTest, bothScreensFitTheirTextsInEveryLanguage) {
@@ -102,8 +126,11 @@ TEST_P(ActionScreenScreenshotTest, bothScreensFitTheirTextsInEveryLanguage) {
         Open(*screens.action, Key::WRITE_FLYER);
         ASSERT_TRUE(screens.action->IsVisible());
         ASSERT_TRUE(screens.action->PlaceInSlot(0, group[0]));
+        ASSERT_TRUE(screens.action->PlaceInSlot(1, group[1]));
         Shoot("ActionScreen", language);
         ExpectTextsFit(*screens.action, language);
+        ExpectCardClearOfTheBar(*screens.action);
+        EXPECT_NE(screens.action->SlotCell(1)->GetItem(), nullptr) << "a copy of the bar's button";
         screens.action->ClickCancelButton();
 
         Open(*screens.action, Key::CONVINCE_FRIENDS);
@@ -115,12 +142,38 @@ TEST_P(ActionScreenScreenshotTest, bothScreensFitTheirTextsInEveryLanguage) {
         ASSERT_TRUE(screens.recreational->IsVisible());
         Shoot("RecreationalScreen", language);
         ExpectTextsFit(*screens.recreational, language);
+        ExpectCardClearOfTheBar(*screens.recreational);
         screens.recreational->ClickCancelButton();
     }
 }
 
+TEST_P(ActionScreenScreenshotTest, theKeysReachTheBarsMembersOverAnOpenScreenAndMarkThem) {
+    std::vector<std::shared_ptr<MemberData>> group = DataController::instance->ActiveMember();
+    ASSERT_GE(group.size(), 3u);
+    Open(*screens.action, Key::WRITE_FLYER);
+    ASSERT_TRUE(screens.action->IsVisible());
+    auto path = [](const engine::GameObject& object) {
+        std::string named = object.Name();
+        for (engine::GameObject* p = object.Parent(); p; p = p->Parent())
+            named = p->Name() + "/" + named;
+        return named;
+    };
+    const std::string first = path(bar->ButtonData(0)->gameObject());
+    const std::string second = path(bar->ButtonData(1)->gameObject());
+    KeyboardPlayer keys(driver);
+    ASSERT_TRUE(keys.TabTo(first)) << "at " << KeyboardPlayer::Selected();
+    keys.Key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(KeyboardPlayer::Selected(), second) << "the arrows walk along the bar";
+    platform->DrawFrame();
+    EXPECT_TRUE(platform->SavePng(std::string("ActionScreenBarFocus_") + GetParam().name + ".png"));
+    keys.Key(engine::KeyCode::Return);
+    EXPECT_EQ(screens.action->slotMembers[0], group[1]) << "Return drops the member in a slot";
+    screens.action->ClickCancelButton();
+}
+
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, ActionScreenScreenshotTest,
                          ::testing::Values(ScreenSize{1920, 1080, "Desktop"},
+                                           ScreenSize{1560, 720, "PhoneLandscape"},
                                            ScreenSize{720, 1560, "PhonePortrait"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -8,10 +8,12 @@
 
 #include "base/actions/ActionObject.h"
 #include "citymap/CM_ActionMarker.h"
+#include "citymap/DragAndDropCell.h"
 #include "citymap/DragAndDropItem.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "game/DataController.h"
 #include "planning/ActionScreenBuilder.h"
@@ -31,15 +33,36 @@ public:
     void SetAllowedToTalk(bool) override {}
     void HideTooltip() override {}
 
-    // A drag of this member that is still running.
+    static constexpr const char* kTemplate = "DraggedMember";
+
+    // A drag of this member that is still running, out of a cell of the bar that hands out
+    // copies, as a drop on a slot reads it.
     static DraggedButton& Start(const std::shared_ptr<MemberData>& dragged) {
-        engine::GameObject* object = engine::GameObject::Create("DraggedMember");
-        auto* item = object->AddComponent<DragAndDropItem>();
-        item->type = DragAndDropItem::Type::Member;
-        auto* button = object->AddComponent<DraggedButton>();
+        engine::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<DragAndDropItem>()->type = DragAndDropItem::Type::Member;
+            root.AddComponent<DraggedButton>();
+        });
+        auto* source = engine::RectTransform::CreateObject("BarCell", nullptr)
+                           ->gameObject()
+                           .AddComponent<DragAndDropCell>();
+        source->cellType = DragAndDropCell::CellType::MemberBarSlot;
+        source->unlimitedSource = true;
+        engine::GameObject* object = engine::Instantiate(kTemplate, &source->gameObject());
+        auto* button = object->GetComponent<DraggedButton>();
         button->member = dragged;
-        DragAndDropItem::draggedItem = engine::Ref<DragAndDropItem>(item);
+        DragAndDropItem::draggedItem =
+            engine::Ref<DragAndDropItem>(object->GetComponent<DragAndDropItem>());
+        DragAndDropItem::sourceCell = engine::Ref<DragAndDropCell>(source);
+        DragAndDropItem::icon = engine::Ref<engine::GameObject>(engine::GameObject::Create("Icon"));
         return *button;
+    }
+    static void Stop() {
+        if (engine::GameObject* shown = DragAndDropItem::icon.Get()) engine::Destroy(shown);
+        DragAndDropItem::draggedItem = {};
+        DragAndDropItem::sourceCell = {};
+        DragAndDropItem::icon = {};
+        DragAndDropItem::dropDelivered = false;
     }
 };
 
@@ -75,7 +98,7 @@ public:
     ~ScreenFixture() {
         MarkerServices::Reset();
         UserInput::hooks = {};
-        DragAndDropItem::draggedItem = {};
+        DraggedButton::Stop();
     }
 
     void BuildScreens() {
