@@ -14,6 +14,7 @@
 #include "citymap/CityMapServices.h"
 #include "citymap/MapCards.h"
 #include "citymap/MapPresentation.h"
+#include "citymap/MapTooltip.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"
@@ -332,6 +333,7 @@ void ChapterViews::ShowCityMap() {
 
 void ChapterViews::EndWeek() {
     CityMapController::SetActionMarker_Interactive(false);
+    MapTooltip::Hide();
     CM_RecreationalScreen::NeutralCloseShownScreens();
     UI_Management::CloseAllMenues();
     VOVER_Scene::Load(VOVER_Scene::Mission_Results);
