@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "OffscreenScreens.h"
 #include "base/GameIO.h"
@@ -23,6 +25,8 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
+#include "memberpanel/CM_MemberButtonData.h"
+#include "memberpanel/CM_MemberDisplayController.h"
 #include "planning/CM_ActionScreen.h"
 #include "planning/CM_UnlockActionScreen.h"
 #include "support/RealContentFixture.h"
@@ -120,6 +124,47 @@ TEST_F(UnlockCardPlayTest, aNewlyUnlockedActionIsAnnouncedOnceBeforeItsScreen) {
     Open(guard->actionKey);
     EXPECT_FALSE(Card().IsVisible()) << "an action is announced once a run";
     EXPECT_TRUE(Screen().IsVisible());
+}
+
+// The bar's busy mark follows the member's action as soon as the screen lets it go.
+TEST_F(UnlockCardPlayTest, aMemberTakenOffAnActionShowsFreeOnTheBarAtOnce) {
+    DataController* run = OnTheMap();
+    ASSERT_NE(run, nullptr);
+    std::vector<std::shared_ptr<MemberData>> group = run->ActiveMember();
+    ASSERT_GE(group.size(), 2u);
+    CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get();
+    ASSERT_NE(bar, nullptr);
+    auto busy = [&](const std::shared_ptr<MemberData>& member) {
+        for (std::size_t i = 0; i < run->allMemberData.size(); ++i)
+            if (run->allMemberData[i] == member)
+                if (CM_MemberButtonData* button = bar->ButtonData(i))
+                    return button->actionArrestIcon->gameObject().ActiveSelf();
+        ADD_FAILURE() << "no bar button for " << member->fullName();
+        return false;
+    };
+    const std::string kCard = "ChapterCanvas/ActionScreen/Holder/Card/";
+
+    Open(Key::WRITE_FLYER);
+    if (Card().IsVisible())
+        ASSERT_TRUE(driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close"));
+    ASSERT_TRUE(Screen().IsVisible());
+    ASSERT_TRUE(Screen().PlaceInSlot(0, group[0]));
+    ASSERT_TRUE(Screen().PlaceInSlot(1, group[1]));
+    ASSERT_TRUE(driver.Click(kCard + "Assign"));
+    driver.Step();
+    EXPECT_TRUE(busy(group[0]));
+    EXPECT_TRUE(busy(group[1]));
+
+    Open(Key::WRITE_FLYER);
+    ASSERT_TRUE(Screen().IsVisible());
+    ASSERT_TRUE(Screen().TakeFromSlot(0));
+    driver.Step();
+    EXPECT_FALSE(busy(group[0])) << "free on the bar while the screen is still open";
+    ASSERT_TRUE(driver.Click(kCard + "Assign"));
+    driver.Step();
+    EXPECT_EQ(group[0]->GetCurrentActionObject(), nullptr);
+    EXPECT_FALSE(busy(group[0]));
+    EXPECT_TRUE(busy(group[1]));
 }
 
 class UnlockCardScreenshotTest : public UnlockCardPlayTest,
