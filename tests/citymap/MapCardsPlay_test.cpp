@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "base/GameIO.h"
-#include "base/VOVER_Scene.h"
 #include "citymap/ActionMarkerInput.h"
 #include "citymap/ActionMarkerTooltip.h"
 #include "citymap/CM_ActionMarker.h"
@@ -13,52 +11,20 @@
 #include "citymap/MapTooltip.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/worldTooltip.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/io/Paths.h"
-#include "engine/io/TemporaryPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localisation/LocalisationVariables.h"
-#include "support/RealContentFixture.h"
-#include "ui/TutorialManager.h"
+#include "support/RealMapFixture.h"
 
 namespace {
 
 // The marker card over the real chapter-1 map, hovered with the mouse.
-class MapCardsPlayTest : public RealContentFixture {
+class MapCardsPlayTest : public RealMapFixture {
 protected:
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
-
-    void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-    }
-    void TearDown() override {
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
-    }
-    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
-    bool OnTheMap() {
-        if (!StartPersistent()) return false;
-        TutorialManager::SetTutorialsOn(false);
-        DataController& controller = *DataController::instance.Get();
-        controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
-        controller.SetFirstAsFounder();
-        if (!VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) ||
-            !driver.RunUntil([&] { return Scene() == "Game_Ch01"; }, 60))
-            return false;
-        driver.Step(2);
-        if (!driver.Click("ChapterCanvas/NewsPaper/Continue") ||
-            !driver.Click("ChapterCanvas/Headquarter/ToCityMap"))
-            return false;
-        driver.AdvanceSeconds(1.2);
-        return true;
-    }
     static CM_ActionMarker* FirstShownMarker() {
         for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene())
             if (marker && marker->IsVisible()) return marker.Get();
@@ -102,7 +68,7 @@ protected:
 };
 
 TEST_F(MapCardsPlayTest, hoveringAMarkerShowsItsCardAfterTheDelayAndLeavingHidesIt) {
-    ASSERT_TRUE(OnTheMap());
+    ASSERT_NE(OnTheMap(), nullptr);
     ActionMarkerTooltip* card =
         driver.FindComponent<ActionMarkerTooltip>("ChapterCanvas/ActionMarkerTooltip");
     ASSERT_NE(card, nullptr);
@@ -121,7 +87,7 @@ TEST_F(MapCardsPlayTest, hoveringAMarkerShowsItsCardAfterTheDelayAndLeavingHides
 }
 
 TEST_F(MapCardsPlayTest, aMouseRestingOnADistrictShowsItsCardUntilItLeavesAScreenOrTheTurnEnds) {
-    ASSERT_TRUE(OnTheMap());
+    ASSERT_NE(OnTheMap(), nullptr);
     MapTooltip* card = MapTooltip::instance.Get();
     ASSERT_NE(card, nullptr);
     std::optional<Spot> spot = QuietDistrict();

@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "OffscreenScreens.h"
-#include "base/GameIO.h"
-#include "base/VOVER_Scene.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/KeyCode.h"
-#include "engine/io/Paths.h"
-#include "engine/io/TemporaryPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,8 +24,7 @@
 #include "memberpanel/CM_MemberDisplayController.h"
 #include "planning/CM_ActionScreen.h"
 #include "planning/CM_UnlockActionScreen.h"
-#include "support/RealContentFixture.h"
-#include "ui/TutorialManager.h"
+#include "support/RealMapFixture.h"
 
 namespace {
 
@@ -38,36 +32,8 @@ using Key = keys::ActionKey;
 using Language = Localisation::Language;
 
 // The first week of chapter 1 on the real map, where actions are opened and unlocked.
-class UnlockCardPlayTest : public RealContentFixture {
+class UnlockCardPlayTest : public RealMapFixture {
 protected:
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
-
-    void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-    }
-    void TearDown() override {
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
-    }
-    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
-    DataController* OnTheMap() {
-        if (!StartPersistent()) return nullptr;
-        TutorialManager::SetTutorialsOn(false);
-        DataController& run = *DataController::instance.Get();
-        run.PrepareChapter(GameSystemData::Chapter::Chapter1);
-        run.SetFirstAsFounder();
-        if (!VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) ||
-            !driver.RunUntil([&] { return Scene() == "Game_Ch01"; }, 60))
-            return nullptr;
-        driver.Step(2);
-        if (!driver.Click("ChapterCanvas/NewsPaper/Continue") ||
-            !driver.Click("ChapterCanvas/Headquarter/ToCityMap"))
-            return nullptr;
-        driver.AdvanceSeconds(1.2);
-        return &run;
-    }
     static CM_UnlockActionScreen& Card() { return *CM_UnlockActionScreen::instance.Get(); }
     static CM_ActionScreen& Screen() {
         return *dynamic_cast<CM_ActionScreen*>(UI_CityMap::instance->ActionScreen.Get());
