@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "OffscreenScreens.h"
 #include "citymap/ActionMarkerInput.h"
 #include "citymap/ActionMarkerTooltip.h"
 #include "citymap/CM_ActionMarker.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Collider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localisation/LocalisationVariables.h"
 #include "support/RealMapFixture.h"
@@ -143,5 +146,38 @@ TEST_F(MapCardsPlayTest, aMouseRestingOnADistrictShowsItsCardUntilItLeavesAScree
     ASSERT_EQ(MapTooltip::instance.Get(), card) << "still the chapter scene's card";
     EXPECT_FALSE(card->Visible()) << "the end of the turn hides the district card";
 }
+
+class MapCardsPlayScreenshotTest : public MapCardsPlayTest,
+                                   public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(MapCardsPlayScreenshotTest, theDistrictCardStandsAtTheRestingMouseWithItsWordsInside) {
+    auto platform = OffscreenPlatform(GetParam().width, GetParam().height);
+    ASSERT_TRUE(platform);
+    ASSERT_NE(OnTheMap(), nullptr);
+    std::optional<Spot> spot = QuietDistrict();
+    ASSERT_TRUE(spot.has_value());
+    driver.MoveMouse(spot->screen);
+    driver.AdvanceSeconds(0.7);
+    MapTooltip* card = MapTooltip::instance.Get();
+    ASSERT_TRUE(card && card->Visible());
+    for (engine::Text* text : {card->titleWithIcon.Get(), card->description.Get()}) {
+        const engine::Rect box =
+            text->gameObject().GetComponent<engine::RectTransform>()->GetRect();
+        EXPECT_LE(text->PreferredHeight(), box.height + 1) << text->GetText();
+        EXPECT_FALSE(text->GetText().empty());
+    }
+    platform->DrawFrame();
+    const std::string file = std::string("districtcard_map_") + GetParam().name + ".png";
+    platform->SavePng(paths.Root() + "/" + file);
+    if (const char* folder = std::getenv("GAME_SCREENSHOT_DIR"))
+        platform->SavePng(std::string(folder) + "/" + file);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, MapCardsPlayScreenshotTest,
+                         ::testing::Values(ScreenSize{1920, 1080, "1920x1080"},
+                                           ScreenSize{1560, 720, "1560x720"}),
+                         [](const auto& info) {
+                             return std::string(info.param.name).replace(4, 1, "by");
+                         });
 
 }  // namespace
