@@ -7,6 +7,8 @@
 #include "citymap/CM_LocationMarker.h"
 #include "citymap/CityMapController.h"
 #include "citymap/MapCameraController.h"
+#include "citymap/MapTooltip.h"
+#include "citymap/worldTooltip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,15 +29,30 @@ CM_ActionMarker* ActionMarkerInput::MarkerAt(engine::Vector2 world) {
     return front->GetComponent<CM_ActionMarker>();
 }
 
+namespace {
+
+// The district card answers a pointer on the open map only, with a card to show.
+bool DistrictCardsOpen() {
+    const CityMapController* map = CityMapController::instance.Get();
+    return MapTooltip::instance && map && CityMapController::MapVisible() &&
+           !map->newsPaperVisible && !map->menuVisible && !map->CheckForOpenMenues();
+}
+
+}  // namespace
+
 void ActionMarkerInput::Update() {
     const float deltaTime = engine::Time::deltaTime();
-    if (KeyboardFrame(deltaTime)) return;
+    if (KeyboardFrame(deltaTime)) {
+        HoverDistrict(nullptr, {});
+        return;
+    }
     PointerFrame(deltaTime);
 }
 
 void ActionMarkerInput::OnDisable() {
     Leave();
     HoverPlace(nullptr, 0);
+    HoverDistrict(nullptr, {});
     Exit(highlighted.Get());
     highlighted = {};
 }
@@ -65,6 +82,26 @@ void ActionMarkerInput::HoverPlace(CM_LocationMarker* place, float deltaTime) {
     placeShown_ = true;
     CityMapController::Tooltip_Location_Base.Raise(*place);
     CityMapController::Tooltip_Location_Show.Raise(true);
+}
+
+void ActionMarkerInput::HoverDistrict(worldTooltip* area, engine::Vector2 screen) {
+    if (area != district_.Get()) {
+        if (worldTooltip* left = district_.Get()) left->PointerExit();
+        district_ = engine::Ref<worldTooltip>(area);
+        districtPointer_ = screen;
+        if (!area) return;
+        area->PointerEnter();
+        area->ShowCard();
+        return;
+    }
+    if (!area) return;
+    // A mouse still moving restarts the card's wait, so it appears where the mouse rests.
+    const MapTooltip* card = MapTooltip::instance.Get();
+    if (card && !card->Visible() &&
+        (screen.x != districtPointer_.x || screen.y != districtPointer_.y)) {
+        districtPointer_ = screen;
+        area->ShowCard();
+    }
 }
 
 void ActionMarkerInput::Exit(CM_ActionMarker* marker) {
@@ -120,6 +157,12 @@ void ActionMarkerInput::PointerFrame(float deltaTime) {
         place = LocationAt({world.x, world.y});
     }
     HoverPlace(place, deltaTime);
+    worldTooltip* area = nullptr;
+    if (!hit && !place && present && camera && Input::TouchCount() == 0 && DistrictCardsOpen()) {
+        engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+        area = worldTooltip::DistrictAt({world.x, world.y});
+    }
+    HoverDistrict(area, screen);
     if (!hit) return;
     hit->PointerOver(pressed, held, released, deltaTime);
     // A finger has no hover, so only the mouse asks for the marker's card.

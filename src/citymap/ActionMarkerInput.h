@@ -6,13 +6,16 @@
 
 class CM_ActionMarker;
 class CM_LocationMarker;
+class worldTooltip;
 
 // Turns the pointer and the keyboard into the markers' pointer-over and pointer-exit calls.
 // Mouse button 0 and the first touch press, hold and release alike; a mouse without a button
 // still hovers. Tab and Shift+Tab move a highlight through the shown markers in the order they
 // entered the registry, the camera focusing on each; Return stands for a release, Return held
 // for a hold, Escape drops the highlight. A resting mouse and the highlight ask for the
-// marker's card; a finger does not.
+// marker's card; a finger does not. A mouse resting on a district where no marker or place
+// stands asks for the district card, and leaving the district, a screen or the newspaper over
+// the map, or a finger drops it.
 class ActionMarkerInput : public engine::Behaviour {
 public:
     engine::Ref<CM_ActionMarker> highlighted;
@@ -37,10 +40,13 @@ private:
     // Once per stay: the card shows after the marker's delay.
     void AskCard(CM_ActionMarker& marker);
     void HoverPlace(CM_LocationMarker* place, float deltaTime);
+    void HoverDistrict(worldTooltip* area, engine::Vector2 screen);
 
     engine::Ref<CM_ActionMarker> over_;
     engine::Ref<CM_ActionMarker> card_;
     engine::Ref<CM_LocationMarker> place_;
     float placeRest_ = 0;
     bool placeShown_ = false;
+    engine::Ref<worldTooltip> district_;
+    engine::Vector2 districtPointer_;
 };

@@ -3,12 +3,21 @@
 #include <string>
 
 #include "base/RunState.h"
+#include "citymap/worldTooltip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 void MapChapterSwap::Awake() {
     if (RunState* run = RunState::Current()) usedChapter = run->Chapter();
     UpdateChapter();
+    // The scenery's own figures and areas do not answer the pointer; the districts' hooks
+    // stand beside the sceneries and stay on.
+    engine::Ref<engine::GameObject>* sceneries[] = {&mapOne, &mapTwo, &mapThree, &mapFour};
+    const int index = static_cast<int>(usedChapter);
+    if (index < 0 || index >= 4) return;
+    if (engine::GameObject* scenery = sceneries[index]->Get())
+        for (worldTooltip* hook : scenery->GetComponentsInChildren<worldTooltip>(true))
+            hook->Active(false);
 }
 
 void MapChapterSwap::UpdateChapter() {

@@ -7,6 +7,7 @@
 #include "base/ItemData.h"
 #include "base/keys/DistrictKey.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -16,11 +17,15 @@ class Text;
 class VectorImage;
 }  // namespace engine
 
+#define MAP_TOOLTIP_TYPE_VALUES(X) X(NONE, 0) X(District, 1) X(MapElement, 2)
+
 // The district card: the district's name and description, its picture and the items to be had
 // there. It appears after a delay at the pointer and is hidden on request, on a scene load and
 // at the end of the turn.
 class MapTooltip : public engine::Behaviour {
 public:
+    ENGINE_NESTED_ENUM(Type, int, MAP_TOOLTIP_TYPE_VALUES)
+
     static constexpr size_t kItemSlots = 4;
     static constexpr float kWidth = 580;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/GlobalEvent.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -45,10 +46,18 @@ engine::Image* Picture(engine::GameObject& parent, const std::string& name, engi
     return image;
 }
 
-// The close label follows the language, as the other cards' buttons do.
+// The close label follows the language, as the other cards' buttons do, also one chosen while
+// the card is up.
 class CloseLabel : public engine::Behaviour {
 protected:
     void OnEnable() override {
+        Refresh();
+        GlobalEvent::Change_UpdateLanguage.Subscribe(this, &CloseLabel::Refresh);
+    }
+    void OnDisable() override { GlobalEvent::Change_UpdateLanguage.UnsubscribeOwner(this); }
+
+private:
+    void Refresh() {
         if (engine::Text* text = MenuWidgets::FirstText(&gameObject()))
             text->SetText(Localisation::ui().BaseText(LocalisationUI::Base::Close));
     }
@@ -63,7 +72,9 @@ CM_UnlockActionScreen* Build(engine::RectTransform& canvas) {
     auto* screen = root->gameObject().AddComponent<CM_UnlockActionScreen>();
     engine::GameObject& holder = MenuWidgets::Stretched("Holder", root->gameObject())->gameObject();
     MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", holder), ShellLook::kDarkening);
-    engine::GameObject& card = Area(holder, "Card", {0.2f, 0.1f}, {0.8f, 0.9f});
+    // Right of the middle: the message log, drawn over every screen, keeps the left edge and
+    // would cover the card's title there.
+    engine::GameObject& card = Area(holder, "Card", {0.32f, 0.1f}, {0.92f, 0.9f});
     MenuWidgets::Fill(card.GetComponent<engine::RectTransform>(), ShellLook::kPaper);
     MenuWidgets::Fill(
         Area(card, "Accent", {0, 0.985f}, {1, 1}).GetComponent<engine::RectTransform>(),

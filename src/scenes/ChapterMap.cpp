@@ -9,6 +9,7 @@
 #include "citymap/DistrictData.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/MapChapterSwap.h"
+#include "citymap/worldTooltip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -132,6 +133,17 @@ void BuildDistrict(engine::GameObject& parent, DistrictKey key) {
         renderer->SetVectorImage(placed->picture);
         renderer->SetSortingOrder(kDistrictOrder);
     }
+    auto* hook = area->AddComponent<worldTooltip>();
+    hook->tooltipType = MapTooltip::Type::District;
+    hook->district = key;
+    if (auto image = engine::Resources::Load<engine::VectorImage>(std::string(ChapterMap::kFolder) +
+                                                                  "/District_" + name)) {
+        hook->outline = worldTooltip::OutlineOf(image->Svg(), ChapterMap::kPixelsPerUnit);
+        hook->picture = image;
+    }
+    if (hook->outline.empty())
+        engine::Log::Warning("CityMap	District_" + name +
+                             " has no outline; its card never shows\n");
     auto* district = area->AddComponent<DistrictData>();
     district->districtKey = key;
     district->usedOnMap = true;

@@ -13,6 +13,7 @@
 #include "citymap/CityMapServices.h"
 #include "citymap/MapCards.h"
 #include "citymap/MapPresentation.h"
+#include "citymap/MapTooltip.h"
 #include "citymap/MarkerServices.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"

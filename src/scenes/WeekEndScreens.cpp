@@ -67,7 +67,9 @@ void HeatEventResultDisplay::StartHeatEvents() {
         resultText +=
             engine::TextTools::ReplaceAll(
                 Localisation::texts().ShortUItext(VOVER::ShortUItext::Arrest_MissionAborted),
-                "{mission_name}", Localisation::vars().ActionName(action->actionKey)) +
+                "{mission_name}",
+                Localisation::vars().ActionName(action->actionKey, action->chapterDistrict,
+                                                MemberData::Gender::none)) +
             "\n***\n";
     }
     if (engine::Text* text = heatEventResults.Get()) text->SetText(resultText);

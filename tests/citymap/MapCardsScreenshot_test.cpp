@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../ui/OffscreenScreens.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "members/PortraitContainer.h"
 #include "support/RealContentFixture.h"
 #include "ui/MenuWidgets.h"
 
@@ -37,8 +40,11 @@ protected:
     void Shoot(const std::string& what, Language language) {
         driver.Step();
         platform->DrawFrame();
-        EXPECT_TRUE(platform->SavePng(what + "_" + engine::Enum<Language>::Name(language) + "_" +
-                                      GetParam().name + ".png"));
+        const std::string file =
+            what + "_" + engine::Enum<Language>::Name(language) + "_" + GetParam().name + ".png";
+        EXPECT_TRUE(platform->SavePng(file));
+        if (const char* folder = std::getenv("GAME_SCREENSHOT_DIR"))
+            platform->SavePng(std::string(folder) + "/" + file);
     }
     // Within its box, less a pixel of rounding.
     static bool Fits(const engine::Ref<engine::Text>& field) {
@@ -105,7 +111,10 @@ TEST_P(MapCardsScreenshotTest, theMarkerCardFitsItsWordsInEveryLanguage) {
     Shoot("markercard_unknown", Localisation::CurrentLanguage());
 }
 
-TEST_P(MapCardsScreenshotTest, theHideoutCardShowsItsSuppliesAndTheHiddenPeople) {
+// The group's places: a hideout with people in it, an empty one and a workshop.
+TEST_P(MapCardsScreenshotTest, theLocationCardsShowTheGroupsPlacesInEveryLanguage) {
+    using Type = CM_LocationMarker::Type;
+    using Status = CM_LocationMarker::StatusElement;
     RunState* run = RunState::Current();
     ASSERT_NE(run, nullptr);
     ASSERT_GE(run->allMemberData.size(), 2u);
@@ -114,26 +123,54 @@ TEST_P(MapCardsScreenshotTest, theHideoutCardShowsItsSuppliesAndTheHiddenPeople)
     MenuWidgets::Fill(MenuWidgets::Stretched("Map", canvas->gameObject()),
                       {0.55f, 0.60f, 0.52f, 1});
     LocationMarkerTooltip& card = LocationMarkerTooltip::Build(canvas->gameObject());
-    auto* marker = engine::GameObject::Create("Place")->AddComponent<CM_LocationMarker>();
-    marker->type = CM_LocationMarker::Type::Hideout;
-    marker->currentStatus = CM_LocationMarker::StatusElement::Active;
-    marker->district = keys::DistrictKey::WEDDING;
-    const HideoutShown hidden{1.5f, {run->allMemberData[0], run->allMemberData[1]}};
-    CM_LocationMarker::HideoutIn = [&hidden](keys::DistrictKey) { return hidden; };
+    struct Place {
+        const char* name;
+        Type type;
+        Status status;
+        std::optional<HideoutShown> hideout;
+        int portraits;
+    };
+    const Place places[] = {
+        {"hideoutcard", Type::Hideout, Status::Active,
+         HideoutShown{1.5f, {run->allMemberData[0], run->allMemberData[1]}, 2}, 2},
+        {"hideoutcard_empty", Type::Hideout, Status::Description, HideoutShown{3, {}, 0}, 0},
+        {"workshopcard", Type::Workshop, Status::Description, std::nullopt, 0},
+    };
     driver.MoveMouse({GetParam().width * 0.6f, GetParam().height * 0.9f});
-    for (Language language : kEveryLanguage) {
-        ASSERT_TRUE(SwitchTo(language)) << engine::Enum<Language>::Name(language);
-        card.SetBase(*marker);
-        card.Show(true);
-        driver.Step();
-        ASSERT_TRUE(card.Visible());
-        for (const engine::Ref<engine::Text>* field :
-             {&card.title, &card.description, &card.suppliedWeeksText, &card.suppliedWeeksValue})
-            EXPECT_TRUE(Fits(*field))
-                << engine::Enum<Language>::Name(language) << ": " << (*field)->GetText();
-        EXPECT_EQ(card.description->GetText().find('{'), std::string::npos)
-            << card.description->GetText();
-        Shoot("hideoutcard", language);
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        auto* marker = engine::GameObject::Create("Place")->AddComponent<CM_LocationMarker>();
+        marker->type = place.type;
+        marker->currentStatus = place.status;
+        marker->district = keys::DistrictKey::WEDDING;
+        CM_LocationMarker::HideoutIn = [&place](keys::DistrictKey) { return place.hideout; };
+        for (Language language : kEveryLanguage) {
+            const std::string name = engine::Enum<Language>::Name(language);
+            ASSERT_TRUE(SwitchTo(language)) << name;
+            card.SetBase(*marker);
+            card.Show(true);
+            driver.Step();
+            ASSERT_TRUE(card.Visible());
+            for (const engine::Ref<engine::Text>* field : {&card.title, &card.description})
+                EXPECT_TRUE(Fits(*field)) << name << ": " << (*field)->GetText();
+            EXPECT_EQ(card.suppliedWeeksText->gameObject().ActiveSelf(), place.hideout.has_value())
+                << name;
+            if (place.hideout)
+                for (const engine::Ref<engine::Text>* field :
+                     {&card.suppliedWeeksText, &card.suppliedWeeksValue})
+                    EXPECT_TRUE(Fits(*field)) << name << ": " << (*field)->GetText();
+            int portraits = 0;
+            for (PortraitContainer* slot :
+                 card.hiddenCharactersContainer->GetComponentsInChildren<PortraitContainer>(false))
+                portraits += slot->gameObject().ActiveInHierarchy();
+            EXPECT_EQ(portraits, place.portraits) << name;
+            if (place.portraits > 0)
+                EXPECT_EQ(card.description->GetText().find('{'), std::string::npos)
+                    << card.description->GetText();
+            EXPECT_EQ(card.title->GetText().find('{'), std::string::npos) << card.title->GetText();
+            Shoot(place.name, language);
+        }
+        engine::DestroyImmediate(&marker->gameObject());
     }
     CM_LocationMarker::HideoutIn = {};
 }

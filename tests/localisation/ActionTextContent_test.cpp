@@ -79,7 +79,8 @@ TEST_F(ActionTextContentTest, EveryLanguageHasEveryTextOfEveryActionWithTheEngli
     }
 }
 
-// The texts a translation leaves to English are English, never a bracketed key.
+// The texts a translation leaves to English are English, never a bracketed key; only an unlock
+// story left empty in every language stands as its key, which tells the map to show no card.
 TEST_F(ActionTextContentTest, EveryLanguageShowsEveryActionTextWithoutAPlaceholder) {
     LocalisationTexts texts;
     for (Language language : kTranslations) {
@@ -92,8 +93,10 @@ TEST_F(ActionTextContentTest, EveryLanguageShowsEveryActionTextWithoutAPlacehold
             ASSERT_TRUE(key);
             const ActionTextData& shown = texts.GetActionText(*key);
             for (const std::string* text : {&shown.friendlyName, &shown.description, &shown.finale,
-                                            &shown.success, &shown.group_story, &shown.unlock})
+                                            &shown.success, &shown.group_story})
                 EXPECT_EQ(text->find("(" + id), std::string::npos) << *text;
+            const bool noCard = source[5].empty();
+            EXPECT_EQ(shown.unlock.starts_with("(" + id), noCard) << shown.unlock;
         }
     }
 }
