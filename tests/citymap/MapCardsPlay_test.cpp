@@ -142,7 +142,8 @@ TEST_F(MapCardsPlayTest, aMouseRestingOnADistrictShowsItsCardUntilItLeavesAScree
     driver.MoveMouse(spot->screen);
     driver.AdvanceSeconds(0.7);
     ASSERT_TRUE(card->Visible());
-    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/EndWeek"));
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/Calendar") &&
+                driver.Click("ChapterCanvas/EndTurn/Card/Confirm"));
     ASSERT_EQ(MapTooltip::instance.Get(), card) << "still the chapter scene's card";
     EXPECT_FALSE(card->Visible()) << "the end of the turn hides the district card";
 }
