@@ -9,6 +9,7 @@
 #include "citymap/CityMapController.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ink/Story.h"
 #include "game/DataController.h"
 #include "hq/HQ_ClickablesController.h"
@@ -81,6 +82,9 @@ void HQ_HeadQuarterController::OnEnable() {
     UpdateLanguage();
     languageSubscription_ =
         GlobalEvent::Change_UpdateLanguage.Subscribe(this, [this] { UpdateLanguage(); });
+    // The perk screen unloads itself as it leaves; the headquarters only continues its flow.
+    perkSubscription_ =
+        PerkVisualisationController::Left.Subscribe(this, [this] { ClosePerkScreen(false); });
     engine::Log::Info("HQ ENABLED");
     memberEventController = FindMemberEventController();
     if (!memberEventController) engine::Log::Error("NO MEMBER EVENT CONTROLLER FOUND");
@@ -241,6 +245,8 @@ void HQ_HeadQuarterController::OnDisable() {
     if (languageSubscription_)
         GlobalEvent::Change_UpdateLanguage.Unsubscribe(languageSubscription_);
     languageSubscription_ = 0;
+    if (perkSubscription_) PerkVisualisationController::Left.Unsubscribe(perkSubscription_);
+    perkSubscription_ = 0;
     engine::Log::Info("Disable HQ");
     if (CityMapController* cityMap = CityMapController::instance.Get())
         cityMap->menuVisible = false;
@@ -252,9 +258,12 @@ void HQ_HeadQuarterController::StartPerkScreen() {
     VOVER_Scene::Load_Additional(VOVER_Scene::Screen_UsablePerks);
 }
 
-void HQ_HeadQuarterController::EndPerkScreen() {
+void HQ_HeadQuarterController::EndPerkScreen() { ClosePerkScreen(true); }
+
+void HQ_HeadQuarterController::ClosePerkScreen(bool unload) {
     engine::Log::Info("Perks\tHQ closes Perk-Screen\n");
-    VOVER_Scene::UnLoad(VOVER_Scene::Screen_UsablePerks);
+    if (unload && engine::SceneManager::GetSceneByName(VOVER_Scene::Screen_UsablePerks).IsLoaded())
+        VOVER_Scene::UnLoad(VOVER_Scene::Screen_UsablePerks);
     AfterMeeting();
 }
 

@@ -75,11 +75,13 @@ private:
     void FirstVisit();
     void PlayMeetingSequence();
     void ShowMeetingHiddenObjects(bool visible);
+    void ClosePerkScreen(bool unload);
     // The member a consequence code names; none when the event binds nobody.
     std::shared_ptr<MemberData> ConsequenceMember(const std::string& code, std::string& key,
                                                   int& index) const;
 
     engine::SubscriptionId languageSubscription_ = 0;
+    engine::SubscriptionId perkSubscription_ = 0;
     // The rise and the save close the week's opening once; a return from the perk screen
     // repeats only the camera, music, log and telephone steps.
     bool weekOpeningClosed_ = false;
