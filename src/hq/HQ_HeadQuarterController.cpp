@@ -116,7 +116,7 @@ void HQ_HeadQuarterController::FirstVisit() {
             if (person) run->AddMemberToBeRemovedThisTurn(person);
         run->RemoveAllMemberOnRemovalList();
     }
-    if (auto* characters = engine::FindObjectOfType<ToggleCharactersInHQScene>())
+    if (auto* characters = engine::FindObjectOfType<ToggleCharactersInHQScene>(true))
         characters->UpdateCharacterSlots();
     if (memberEvent.identifier != Key::NONE) {
         if (CityMapController* cityMap = CityMapController::instance.Get())
@@ -142,7 +142,10 @@ void HQ_HeadQuarterController::ShowMeetingHiddenObjects(bool visible) {
 void HQ_HeadQuarterController::PlayMeetingSequence() {
     engine::Log::Info("Play Meeting");
     SetCamera(CityMapController::CameraState::MemberEvent);
-    if (HQ_ClickablesController* labels = HQ_ClickablesController::instance.Get())
+    // The view's own labels: on the first visit they wake only after the view's controller.
+    HQ_ClickablesController* labels = clickablesController.Get();
+    if (!labels) labels = HQ_ClickablesController::instance.Get();
+    if (labels)
         labels->MemberEventPrepareShow(true, memberEvent.characters.one.get(),
                                        memberEvent.characters.two.get(),
                                        memberEvent.characters.three.get());
@@ -203,7 +206,7 @@ void HQ_HeadQuarterController::EndOfMeeting() {
         events->ApplyOutcome(memberEvent, outcome);
     else
         engine::Log::Error("NO MEMBER EVENT CONTROLLER FOUND");
-    if (auto* characters = engine::FindObjectOfType<ToggleCharactersInHQScene>())
+    if (auto* characters = engine::FindObjectOfType<ToggleCharactersInHQScene>(true))
         characters->UpdateCharacterSlots();
     ShowMeetingHiddenObjects(true);
     if (HQ_ClickablesController* labels = clickablesController.Get()) {
