@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HeadquarterFixture.h"
+#include "KeyboardPlayer.h"
 #include "OffscreenScreens.h"
 #include "base/GlobalEvent.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -88,6 +89,9 @@ TEST_P(HeadquarterScreenshotTest, theRoomAndItsMeetingFitInEveryLanguage) {
         ExpectShownTextsFit(language, 5);
         Shoot("room", language);
     }
+    KeyboardPlayer keys(driver);
+    EXPECT_TRUE(keys.TabTo("ChapterCanvas/Headquarter/ToCityMap"));
+    Shoot("focus", Localisation::CurrentLanguage());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HeadquarterScreenshotTest,

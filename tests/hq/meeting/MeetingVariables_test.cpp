@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/TextAsset.h"
 #include "game/DataController.h"
 #include "hq/HQ_HeadQuarterController.h"
@@ -30,8 +31,8 @@ const std::vector<std::string> kCounts = {"money",    "explosives", "leaflets", 
 
 // A script that declares every variable the meeting may set, each with a value it never gets,
 // and ends at once.
-std::string DeclaringScript() {
-    std::string declarations;
+std::string DeclaringScript(const std::string& outcome = "") {
+    std::string declarations = outcome;
     for (const auto& name : kStrings)
         declarations += R"("str","^unset","/str",{"VAR=":")" + name + R"("},)";
     for (const auto& name : kCounts) declarations += R"(-7,{"VAR=":")" + name + R"("},)";
@@ -48,7 +49,7 @@ struct VariablesCase {
 
 void PrintTo(const VariablesCase& c, std::ostream* os) { *os << c.name; }
 
-class MeetingVariablesTest : public ::testing::TestWithParam<VariablesCase> {
+class MeetingFixture : public ::testing::Test {
 protected:
     TestWorld world;
     DataController* run = nullptr;
@@ -68,6 +69,9 @@ protected:
         hq->inkSequence = runner;
     }
 };
+
+class MeetingVariablesTest : public MeetingFixture,
+                             public ::testing::WithParamInterface<VariablesCase> {};
 
 TEST_P(MeetingVariablesTest, theMeetingSetsTheCountsOfItsChapterAndTheNamesOfItsRoles) {
     const VariablesCase& c = GetParam();
@@ -116,6 +120,37 @@ INSTANTIATE_TEST_SUITE_P(
                       VariablesCase{"Chapter3TwoRoles", Chapter::Chapter3, 2, {"medicine"}},
                       VariablesCase{
                           "Chapter4OneRole", Chapter::Chapter4, 1, {"coal", "cigarettes"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OutcomeCase {
+    const char* name;
+    const char* declaration;
+    int applied;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
+class MeetingOutcomeTest : public MeetingFixture,
+                           public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(MeetingOutcomeTest, theMeetingsEndAppliesTheWholeNumberOutcomeOrNone) {
+    MemberEventController::MemberEvent event;
+    event.identifier = keys::MemberEventKey::COLLECT_DONATIONS_AND_CONVINCE_FRIENDS;
+    event.inkJSONAsset =
+        engine::TextAsset::FromMemory("MeetingTest", DeclaringScript(GetParam().declaration));
+    engine::LogCapture log;
+    hq->PlaySpecificEvent(event);
+    hq->EndOfMeeting();
+    EXPECT_TRUE(log.Contains("APPLIED OUTCOME: " + std::to_string(GetParam().applied)));
+    EXPECT_FALSE(hq->InkActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, MeetingOutcomeTest,
+    ::testing::Values(OutcomeCase{"WholeNumber", R"(2,{"VAR=":"outcome"},)", 2},
+                      OutcomeCase{"Missing", "", -1},
+                      OutcomeCase{"Text", R"("str","^two","/str",{"VAR=":"outcome"},)", -1},
+                      OutcomeCase{"Decimal", R"(1.5,{"VAR=":"outcome"},)", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
