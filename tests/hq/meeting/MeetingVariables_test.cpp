@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadquarterUnitFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/TextAsset.h"
@@ -14,7 +15,6 @@
 #include "narrative/InkController.h"
 #include "narrative/MemberEventController.h"
 #include "narrative/NarrativeVariables.h"
-#include "support/TestWorld.h"
 #include "ui/NarrativeView.h"
 
 namespace {
@@ -49,22 +49,13 @@ struct VariablesCase {
 
 void PrintTo(const VariablesCase& c, std::ostream* os) { *os << c.name; }
 
-class MeetingFixture : public ::testing::Test {
+class MeetingFixture : public HeadquarterUnitFixture {
 protected:
-    TestWorld world;
-    DataController* run = nullptr;
-    HQ_HeadQuarterController* hq = nullptr;
-
     void SetUp() override {
-        run = world.AddController();
-        run->gameObject().AddComponent<MemberEventController>();
-        world.driver.Step();
-        engine::GameObject* view = engine::GameObject::Create("Headquarter");
-        view->SetActive(false);
-        hq = view->AddComponent<HQ_HeadQuarterController>();
+        HeadquarterUnitFixture::SetUp();
         InkController* runner = NarrativeView::Build(nullptr, "Meeting");
         runner->gameObject().SetActive(false);
-        runner->objectCalledAfterEnd = view;
+        runner->objectCalledAfterEnd = &hq->gameObject();
         runner->functionCalledAfterStory = "EndOfMeeting";
         hq->inkSequence = runner;
     }
