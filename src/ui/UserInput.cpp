@@ -47,7 +47,8 @@ void UserInput::Update() {
 }
 
 bool UserInput::HandleBackKey() {
-    if (Holds(hooks.closeActionScreen) || Holds(hooks.closeEndTurn) || Holds(hooks.closeHelp))
+    if (Holds(hooks.closeActionScreen) || Holds(hooks.closeEndTurn) || Holds(hooks.closeHelp) ||
+        Holds(hooks.closeHireScreen))
         return true;
     if (ConfirmWindow::IsVisible()) {
         ConfirmWindow::instance->Button_Cancel();
