@@ -241,7 +241,9 @@ void HQ_HeadQuarterController::AfterMeeting() {
     MusicManager::TurnMusic_VolumeSoft(MusicVolume(false));
     GameMessageLog::Show(true);
     TutorialManager::Call(VOVER::Tutorial::Headquarter_Main_Screen);
-    if (Phone* phone = Phone::instance.Get()) phone->CheckActive();
+    Phone* telephone = phone.Get();
+    if (!telephone) telephone = Phone::instance.Get();
+    if (telephone) telephone->CheckActive();
 }
 
 void HQ_HeadQuarterController::OnDisable() {

@@ -16,6 +16,7 @@ class Story;
 class DataController;
 class HQ_ClickablesController;
 class InkController;
+class Phone;
 
 // The headquarters view: on the first visit of the week it picks the member event, lets the
 // queued members leave, plays the meeting and applies its outcome; then the week's opening
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::Text> tagHireMember;
     engine::Ref<engine::Text> tagPlanMissions;
     engine::Ref<engine::Text> tagReadNews;
+    // The room's telephone, which on the first visit wakes only after this view.
+    engine::Ref<Phone> phone;
 
     bool InkActive() const;
     void PlaySpecificEvent(const MemberEvent& special);

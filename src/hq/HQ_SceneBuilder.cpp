@@ -24,6 +24,8 @@
 #include "hq/Phone.h"
 #include "hq/ToggleCharactersInHQScene.h"
 #include "narrative/InkController.h"
+#include "recruitment/CandidateScreenBuilder.h"
+#include "recruitment/PickMemberScreenController.h"
 #include "ui/NarrativeView.h"
 #include "ui/ShellLook.h"
 
@@ -171,7 +173,7 @@ void OpenHiringScreen() {
     if (HQ_SceneBuilder::OpenHiring)
         HQ_SceneBuilder::OpenHiring();
     else
-        engine::Log::Warning("HQ\tThe hiring screen is not connected\n");
+        PickMemberScreenController::Open();
 }
 
 }  // namespace
@@ -233,6 +235,8 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
     labels->memberShowable.assign(labels->memberLabels.size(), false);
 
     engine::GameObject& ui = Area(headquarter, "HQ_UI", {0, 0}, {1, 1})->gameObject();
+    // Over the room, so it covers the headquarters while the player picks a candidate.
+    CandidateScreenBuilder::Build(canvas.gameObject());
 
     InkController* runner = NarrativeView::Build(nullptr, "Meeting");
     runner->storyTemplateName = std::string(NarrativeView::kMemberEventTemplate);
@@ -262,6 +266,7 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
     controller->tagHireMember = hire.caption;
     controller->tagPlanMissions = plan.caption;
     controller->tagReadNews = news.caption;
+    controller->phone = phone;
     phone->hireMemberNote->SetActive(false);
     if (CityMapController* cityMap = CityMapController::instance.Get())
         cityMap->meetingInkController = &meeting;

@@ -9,6 +9,8 @@
 #include "hq/HQ_ClickOpenMenus.h"
 #include "hq/HQ_ClickablesController.h"
 #include "hq/HQ_SceneBuilder.h"
+#include "hq/Phone.h"
+#include "recruitment/PickMemberScreenController.h"
 
 namespace {
 
@@ -90,6 +92,25 @@ TEST_F(HeadquarterInputTest, tabWalksTheRoomsObjectsAndReturnOpensTheMap) {
     EXPECT_TRUE(keys.TabTo("ChapterCanvas/Headquarter/HireMember"));
     ASSERT_TRUE(keys.Use("ChapterCanvas/Headquarter/ToCityMap"));
     EXPECT_TRUE(CityMapController::MapVisible());
+}
+
+TEST_F(HeadquarterInputTest, theHiringObjectAndTheRingingTelephoneOpenTheCandidates) {
+    HQ_SceneBuilder::OpenHiring = nullptr;
+    StartRun(2, false);
+    DataController& run = *DataController::instance.Get();
+    run.memberCandidates.push_back(
+        run.GeneratePerson(MemberData::Gender::male, 40, 0, MemberData::SexualOrientation::none));
+    ASSERT_TRUE(EnterChapterScene() && ToHeadquarter());
+    ASSERT_TRUE(PickMemberScreenController::instance);
+    engine::GameObject& candidates = PickMemberScreenController::instance->gameObject();
+    EXPECT_FALSE(candidates.ActiveSelf());
+    ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/HireMember"));
+    EXPECT_TRUE(candidates.ActiveSelf());
+    candidates.SetActive(false);
+    driver.Step();
+    ASSERT_TRUE(Phone::instance && Phone::instance->Ringing());
+    ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/Phone"));
+    EXPECT_TRUE(candidates.ActiveSelf());
 }
 
 TEST_F(HeadquarterInputTest, whileTheMeetingPlaysTheRoomsObjectsAndFiguresDoNothing) {
