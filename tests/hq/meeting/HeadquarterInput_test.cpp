@@ -111,6 +111,15 @@ TEST_F(HeadquarterInputTest, theHiringObjectAndTheRingingTelephoneOpenTheCandida
     ASSERT_TRUE(Phone::instance && Phone::instance->Ringing());
     ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/Phone"));
     EXPECT_TRUE(candidates.ActiveSelf());
+    candidates.SetActive(false);
+
+    const int newcomer = run.GroupSize();
+    const std::string figure =
+        "ChapterCanvas/Headquarter/Figures/Figure_" + std::to_string(newcomer);
+    ASSERT_FALSE(Active(driver.Find(figure)));
+    ASSERT_TRUE(run.HireNewMember(static_cast<int>(run.memberCandidates.size()) - 1));
+    driver.Step();
+    EXPECT_TRUE(Active(driver.Find(figure))) << "the newcomer joins the room at once";
 }
 
 TEST_F(HeadquarterInputTest, whileTheMeetingPlaysTheRoomsObjectsAndFiguresDoNothing) {
