@@ -173,6 +173,11 @@ public:
     // The person at the front of the candidates; false for a group member's spouse unless
     // `noSpouseCheck`.
     virtual bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck) = 0;
+    // The candidate at that place of the list, or none with an error line.
+    virtual MemberRef GetSpecificPotentialMemberData(int index) const = 0;
+    // Takes the candidate at that place into the group; false, with a log line, when the list is
+    // empty, the place lies outside it or the group is full.
+    virtual bool HireNewMember(int potentialMemberIndex) = 0;
     // Counts a gain for the progress records and the achievements.
     virtual void TrackGain(ItemData::ItemKey gainedItem, int amount) = 0;
     // The person tokens of a mission text in the current language: the names of the first

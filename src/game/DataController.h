@@ -202,7 +202,7 @@ public:
     // Group membership and candidates (game/DataControllerMembers.cpp,
     // DataControllerCandidates.cpp).
     MemberRef GetSpecificMemberData(int memberIndex) const;
-    MemberRef GetSpecificPotentialMemberData(int index) const;
+    MemberRef GetSpecificPotentialMemberData(int index) const override;
     bool IsFormerMember(const std::string& fullName, MemberRef& formerMember) const;
     MemberRef FindFormerMemberByName(const std::string& fullName) const;
     MemberRef FindMemberByName(const std::string& fullName) const;
@@ -212,7 +212,7 @@ public:
     void AddMemberToBeRemovedThisTurn(const MemberRef& member) override;
     void RemoveMemberFromGroup(const MemberRef& memberToRemove);
     // False when the hire was refused, so callers filling the group can stop.
-    bool HireNewMember(int potentialMemberIndex);
+    bool HireNewMember(int potentialMemberIndex) override;
     bool AddMemberToGroup(const MemberRef& newMember) override;
     std::vector<keys::MemberEventKey>& NarrativeOutcomes() override { return narrativeOutcomes; }
     bool IsPerkActive(std::string_view perkName) const override;

@@ -9,6 +9,7 @@
 #include "citymap/CityMapController.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ink/Story.h"
 #include "game/DataController.h"
 #include "hq/HQ_ClickablesController.h"
@@ -81,6 +82,9 @@ void HQ_HeadQuarterController::OnEnable() {
     UpdateLanguage();
     languageSubscription_ =
         GlobalEvent::Change_UpdateLanguage.Subscribe(this, [this] { UpdateLanguage(); });
+    // The perk screen unloads itself as it leaves; the headquarters only continues its flow.
+    perkSubscription_ =
+        PerkVisualisationController::Left.Subscribe(this, [this] { ClosePerkScreen(false); });
     engine::Log::Info("HQ ENABLED");
     memberEventController = FindMemberEventController();
     if (!memberEventController) engine::Log::Error("NO MEMBER EVENT CONTROLLER FOUND");
@@ -112,7 +116,7 @@ void HQ_HeadQuarterController::FirstVisit() {
             if (person) run->AddMemberToBeRemovedThisTurn(person);
         run->RemoveAllMemberOnRemovalList();
     }
-    if (auto* characters = engine::FindObjectOfType<ToggleCharactersInHQScene>())
+    if (auto* characters = engine::FindObjectOfType<ToggleCharactersInHQScene>(true))
         characters->UpdateCharacterSlots();
     if (memberEvent.identifier != Key::NONE) {
         if (CityMapController* cityMap = CityMapController::instance.Get())
@@ -138,7 +142,10 @@ void HQ_HeadQuarterController::ShowMeetingHiddenObjects(bool visible) {
 void HQ_HeadQuarterController::PlayMeetingSequence() {
     engine::Log::Info("Play Meeting");
     SetCamera(CityMapController::CameraState::MemberEvent);
-    if (HQ_ClickablesController* labels = HQ_ClickablesController::instance.Get())
+    // The view's own labels: on the first visit they wake only after the view's controller.
+    HQ_ClickablesController* labels = clickablesController.Get();
+    if (!labels) labels = HQ_ClickablesController::instance.Get();
+    if (labels)
         labels->MemberEventPrepareShow(true, memberEvent.characters.one.get(),
                                        memberEvent.characters.two.get(),
                                        memberEvent.characters.three.get());
@@ -199,7 +206,7 @@ void HQ_HeadQuarterController::EndOfMeeting() {
         events->ApplyOutcome(memberEvent, outcome);
     else
         engine::Log::Error("NO MEMBER EVENT CONTROLLER FOUND");
-    if (auto* characters = engine::FindObjectOfType<ToggleCharactersInHQScene>())
+    if (auto* characters = engine::FindObjectOfType<ToggleCharactersInHQScene>(true))
         characters->UpdateCharacterSlots();
     ShowMeetingHiddenObjects(true);
     if (HQ_ClickablesController* labels = clickablesController.Get()) {
@@ -234,13 +241,17 @@ void HQ_HeadQuarterController::AfterMeeting() {
     MusicManager::TurnMusic_VolumeSoft(MusicVolume(false));
     GameMessageLog::Show(true);
     TutorialManager::Call(VOVER::Tutorial::Headquarter_Main_Screen);
-    if (Phone* phone = Phone::instance.Get()) phone->CheckActive();
+    Phone* telephone = phone.Get();
+    if (!telephone) telephone = Phone::instance.Get();
+    if (telephone) telephone->CheckActive();
 }
 
 void HQ_HeadQuarterController::OnDisable() {
     if (languageSubscription_)
         GlobalEvent::Change_UpdateLanguage.Unsubscribe(languageSubscription_);
     languageSubscription_ = 0;
+    if (perkSubscription_) PerkVisualisationController::Left.Unsubscribe(perkSubscription_);
+    perkSubscription_ = 0;
     engine::Log::Info("Disable HQ");
     if (CityMapController* cityMap = CityMapController::instance.Get())
         cityMap->menuVisible = false;
@@ -252,9 +263,12 @@ void HQ_HeadQuarterController::StartPerkScreen() {
     VOVER_Scene::Load_Additional(VOVER_Scene::Screen_UsablePerks);
 }
 
-void HQ_HeadQuarterController::EndPerkScreen() {
+void HQ_HeadQuarterController::EndPerkScreen() { ClosePerkScreen(true); }
+
+void HQ_HeadQuarterController::ClosePerkScreen(bool unload) {
     engine::Log::Info("Perks\tHQ closes Perk-Screen\n");
-    VOVER_Scene::UnLoad(VOVER_Scene::Screen_UsablePerks);
+    if (unload && engine::SceneManager::GetSceneByName(VOVER_Scene::Screen_UsablePerks).IsLoaded())
+        VOVER_Scene::UnLoad(VOVER_Scene::Screen_UsablePerks);
     AfterMeeting();
 }
 

@@ -16,6 +16,7 @@ class Story;
 class DataController;
 class HQ_ClickablesController;
 class InkController;
+class Phone;
 
 // The headquarters view: on the first visit of the week it picks the member event, lets the
 // queued members leave, plays the meeting and applies its outcome; then the week's opening
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::Text> tagHireMember;
     engine::Ref<engine::Text> tagPlanMissions;
     engine::Ref<engine::Text> tagReadNews;
+    // The room's telephone, which on the first visit wakes only after this view.
+    engine::Ref<Phone> phone;
 
     bool InkActive() const;
     void PlaySpecificEvent(const MemberEvent& special);
@@ -75,11 +78,13 @@ private:
     void FirstVisit();
     void PlayMeetingSequence();
     void ShowMeetingHiddenObjects(bool visible);
+    void ClosePerkScreen(bool unload);
     // The member a consequence code names; none when the event binds nobody.
     std::shared_ptr<MemberData> ConsequenceMember(const std::string& code, std::string& key,
                                                   int& index) const;
 
     engine::SubscriptionId languageSubscription_ = 0;
+    engine::SubscriptionId perkSubscription_ = 0;
     // The rise and the save close the week's opening once; a return from the perk screen
     // repeats only the camera, music, log and telephone steps.
     bool weekOpeningClosed_ = false;

@@ -18,11 +18,14 @@
 #include "hq/HQ_CityMap.h"
 #include "hq/HQ_ClickOpenMenus.h"
 #include "hq/HQ_ClickablesController.h"
+#include "hq/HQ_FigureFrame.h"
 #include "hq/HQ_HeadQuarterController.h"
 #include "hq/HQ_LabelHoverTrigger.h"
 #include "hq/Phone.h"
 #include "hq/ToggleCharactersInHQScene.h"
 #include "narrative/InkController.h"
+#include "recruitment/CandidateScreenBuilder.h"
+#include "recruitment/PickMemberScreenController.h"
 #include "ui/NarrativeView.h"
 #include "ui/ShellLook.h"
 
@@ -31,8 +34,11 @@ namespace {
 constexpr engine::Color kWall{0.55f, 0.49f, 0.41f, 1};
 constexpr engine::Color kFloor{0.36f, 0.29f, 0.23f, 1};
 constexpr engine::Color kClear{0, 0, 0, 0};
+constexpr engine::Color kMeetingShade{0.07f, 0.07f, 0.08f, 0.5f};
 constexpr float kCaptionSize = 40;
-constexpr float kLabelSize = 34;
+constexpr float kLabelSize = 32;
+constexpr float kLabelHeight = 84;
+constexpr float kCaptionHeight = 110;
 // The face frame's share of a figure's height: the bodies put the neck below it.
 constexpr float kFaceTop = 1.0f;
 constexpr float kFaceBottom = 1.0f - 240.0f / 420.0f;
@@ -85,15 +91,20 @@ struct RoomObject {
 // A clickable object of the room: its picture, and under it a paper card with the caption,
 // which sits two levels below the object as the headquarters expects.
 RoomObject MakeRoomObject(engine::GameObject& room, const std::string& name,
-                          const std::string& picture, engine::Vector2 min, engine::Vector2 max) {
+                          const std::string& picture, float aspect, engine::Vector2 min,
+                          engine::Vector2 max) {
     engine::RectTransform* rect = Area(room, name, min, max);
     engine::GameObject& object = rect->gameObject();
     Fill(object, kClear, true);
     object.AddComponent<engine::Button>();
     auto* opener = object.AddComponent<HQ_ClickOpenMenus>();
-    engine::Image* image = PictureIn(object, "Picture", picture, {0, 0.3f}, {1, 1});
+    engine::RectTransform* place = Area(object, "Place", {0, 0}, {1, 1});
+    place->SetOffsetMin({0, kCaptionHeight + 8});
+    engine::Image* image = PictureIn(place->gameObject(), "Picture", picture);
+    image->gameObject().AddComponent<HQ_FigureFrame>()->aspect = aspect;
     opener->m_spriteObject = &image->gameObject();
-    engine::RectTransform* card = Area(object, "Card", {0, 0}, {1, 0.28f});
+    engine::RectTransform* card = Area(object, "Card", {0, 0}, {1, 0});
+    card->SetOffsetMax({0, kCaptionHeight});
     Fill(card->gameObject(), ShellLook::kPaper, false);
     engine::Text* caption = Caption(card->gameObject(), kCaptionSize, ShellLook::kInk);
     return {opener, caption};
@@ -106,6 +117,7 @@ void MakeFigure(engine::GameObject& figures, int index, engine::Vector2 min, eng
     Fill(figure, kClear, true);
     figure.AddComponent<HQ_LabelHoverTrigger>()->memberIndex = index;
     engine::GameObject& drawing = Area(figure, "Drawing", {0, 0}, {1, 1})->gameObject();
+    drawing.AddComponent<HQ_FigureFrame>();
     auto* slot = drawing.AddComponent<CharacterSlotDataSVG>();
     auto body = [&](const char* name, const char* picture) {
         return engine::Ref<engine::GameObject>(&PictureIn(drawing, name, picture)->gameObject());
@@ -138,16 +150,17 @@ std::pair<engine::Vector2, engine::Vector2> FigureArea(int index, int count) {
     const float width = 0.8f / static_cast<float>(std::max(count, 1));
     const float left = 0.1f + width * static_cast<float>(index);
     const float lift = index % 2 == 0 ? 0.0f : 0.03f;
-    return {{left + width * 0.08f, 0.22f + lift}, {left + width * 0.92f, 0.52f + lift}};
+    return {{left + width * 0.08f, 0.12f + lift}, {left + width * 0.92f, 0.4f + lift}};
 }
 
-void MakeLabel(engine::GameObject& labels, int label, engine::Vector2 figureMin,
-               engine::Vector2 figureMax, bool meeting, HQ_ClickablesController& controller) {
-    const float middle = (figureMin.x + figureMax.x) / 2;
-    const float half = std::max(figureMax.x - figureMin.x, 0.11f) / 2 + 0.01f;
+// A label stands over the head of the figure of the same index, as wide as two figures.
+void MakeLabel(engine::GameObject& drawing, int label, bool meeting,
+               HQ_ClickablesController& controller) {
     engine::RectTransform* rect =
-        Area(labels, "Label_" + std::to_string(label), {middle - half, figureMax.y},
-             {middle + half, figureMax.y + 0.06f});
+        Area(drawing, (meeting ? "MeetingLabel_" : "Label_") + std::to_string(label), {-0.55f, 1},
+             {1.55f, 1});
+    rect->SetOffsetMin({0, 6});
+    rect->SetOffsetMax({0, 6 + kLabelHeight});
     Fill(rect->gameObject(), meeting ? ShellLook::kAccent : ShellLook::kPaper, false);
     engine::Text* text =
         Caption(rect->gameObject(), kLabelSize, meeting ? ShellLook::kPaper : ShellLook::kInk);
@@ -160,7 +173,7 @@ void OpenHiringScreen() {
     if (HQ_SceneBuilder::OpenHiring)
         HQ_SceneBuilder::OpenHiring();
     else
-        engine::Log::Warning("HQ\tThe hiring screen is not connected\n");
+        PickMemberScreenController::Open();
 }
 
 }  // namespace
@@ -181,24 +194,24 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
         auto [min, max] = FigureArea(i, slots);
         MakeFigure(figures, i, min, max, *placer);
     }
-    PictureIn(headquarter, "Table", "table", {0.12f, 0.04f}, {0.88f, 0.3f});
+    PictureIn(headquarter, "Table", "table", {0.1f, 0.0f}, {0.9f, 0.2f});
 
-    RoomObject news =
-        MakeRoomObject(headquarter, "ReadNews", "newspaper", {0.72f, 0.57f}, {0.97f, 0.8f});
+    RoomObject news = MakeRoomObject(headquarter, "ReadNews", "newspaper", 260.0f / 180,
+                                     {0.67f, 0.58f}, {0.85f, 0.8f});
     news.opener->menuToOpen = views.newspaper;
     news.opener->menuToClose = &headquarter;
     news.opener->afterOpen = views.readNews;
-    RoomObject plan =
-        MakeRoomObject(headquarter, "ToCityMap", "citymap", {0.36f, 0.6f}, {0.64f, 0.95f});
+    RoomObject plan = MakeRoomObject(headquarter, "ToCityMap", "citymap", 320.0f / 220,
+                                     {0.38f, 0.58f}, {0.64f, 0.95f});
     plan.opener->menuToOpen = views.mapInterface;
     plan.opener->menuToClose = &headquarter;
     plan.opener->afterOpen = views.planMissions;
-    RoomObject hire =
-        MakeRoomObject(headquarter, "HireMember", "notes", {0.21f, 0.6f}, {0.35f, 0.86f});
+    RoomObject hire = MakeRoomObject(headquarter, "HireMember", "notes", 220.0f / 240,
+                                     {0.22f, 0.58f}, {0.36f, 0.86f});
     hire.opener->afterOpen = &OpenHiringScreen;
 
     engine::GameObject& phoneObject =
-        Area(headquarter, "Phone", {0.8f, 0.3f}, {0.95f, 0.46f})->gameObject();
+        Area(headquarter, "Phone", {0.87f, 0.6f}, {0.98f, 0.76f})->gameObject();
     Fill(phoneObject, kClear, true);
     auto* phoneButton = phoneObject.AddComponent<engine::Button>();
     phoneButton->onClick.AddListener(&OpenHiringScreen);
@@ -207,22 +220,23 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
     phone->deactivated = false;
     phone->interactive = phoneButton;
     phone->phoneBlinking = &PictureIn(phoneObject, "Ring", "phone_ring")->gameObject();
-    engine::RectTransform* note = Area(phoneObject, "HireNote", {0.1f, -0.3f}, {0.9f, -0.02f});
+    engine::RectTransform* note = Area(phoneObject, "HireNote", {0.25f, -0.1f}, {0.75f, -0.04f});
     Fill(note->gameObject(), ShellLook::kAccent, false);
     phone->hireMemberNote = &note->gameObject();
-    phone->movingMarker = &Caption(note->gameObject(), kLabelSize, ShellLook::kPaper)->gameObject();
     phone->Active(false);
 
     engine::GameObject& labelLayer = Area(headquarter, "Labels", {0, 0}, {1, 1})->gameObject();
     auto* labels = labelLayer.AddComponent<HQ_ClickablesController>();
     for (int meeting = 0; meeting < 2; ++meeting)
         for (int i = 0; i < slots; ++i) {
-            auto [min, max] = FigureArea(i, slots);
-            MakeLabel(labelLayer, meeting * slots + i, min, max, meeting == 1, *labels);
+            engine::Transform* drawing = placer->memberSlots[i]->transform().Find("Drawing");
+            MakeLabel(drawing->gameObject(), meeting * slots + i, meeting == 1, *labels);
         }
     labels->memberShowable.assign(labels->memberLabels.size(), false);
 
     engine::GameObject& ui = Area(headquarter, "HQ_UI", {0, 0}, {1, 1})->gameObject();
+    // Over the room, so it covers the headquarters while the player picks a candidate.
+    CandidateScreenBuilder::Build(canvas.gameObject());
 
     InkController* runner = NarrativeView::Build(nullptr, "Meeting");
     runner->storyTemplateName = std::string(NarrativeView::kMemberEventTemplate);
@@ -234,8 +248,13 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
             ground->SetParent(&meeting.transform(), false);
             ground->SetAsFirstSibling();
             if (auto* image = ground->gameObject().GetComponent<engine::Image>())
-                image->SetColor(ShellLook::kDarkening);
+                image->SetColor(kMeetingShade);
         }
+    // The story stands above the group's heads, so the figures and their labels stay in sight.
+    if (auto* column = meeting.transform().Find("Shade")) {
+        auto& rect = static_cast<engine::RectTransform&>(*column);
+        rect.SetAnchors({0.06f, 0.47f}, {0.9f, 0.93f});
+    }
 
     headquarter.SetActive(false);
     meeting.SetActive(false);
@@ -247,6 +266,7 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
     controller->tagHireMember = hire.caption;
     controller->tagPlanMissions = plan.caption;
     controller->tagReadNews = news.caption;
+    controller->phone = phone;
     phone->hireMemberNote->SetActive(false);
     if (CityMapController* cityMap = CityMapController::instance.Get())
         cityMap->meetingInkController = &meeting;

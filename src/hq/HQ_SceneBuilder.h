@@ -20,8 +20,8 @@ struct HQ_SceneBuilder {
         std::function<void()> planMissions;
     };
 
-    // Opens the hiring screen; whoever builds that screen connects it. Unconnected, the
-    // hiring object and the telephone only log that there is nothing to open.
+    // What the hiring object and the telephone open in place of the candidate screen, when
+    // set.
     static inline std::function<void()> OpenHiring;
 
     // The headquarters under `canvas`, inactive; it runs the week's opening when first shown.

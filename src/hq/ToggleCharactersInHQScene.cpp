@@ -11,6 +11,15 @@ void ToggleCharactersInHQScene::OnEnable() { UpdateCharacterSlots(); }
 
 void ToggleCharactersInHQScene::HideMember(const MemberData&) {}
 
+void ToggleCharactersInHQScene::LateUpdate() {
+    DataController* run = DataController::instance.Get();
+    if (!run) return;
+    std::vector<int> group;
+    for (const auto& person : run->allMemberData)
+        if (person) group.push_back(person->charID);
+    if (group != drawnGroup_) UpdateCharacterSlots();
+}
+
 void ToggleCharactersInHQScene::FindSlots() {
     DataController* run = DataController::instance.Get();
     slotOfId_.clear();
@@ -55,6 +64,9 @@ void ToggleCharactersInHQScene::UpdateCharacterSlots() {
     FindSlots();
     DataController* run = DataController::instance.Get();
     if (!run) return;
+    drawnGroup_.clear();
+    for (const auto& person : run->allMemberData)
+        if (person) drawnGroup_.push_back(person->charID);
     for (const auto& person : run->allMemberData) {
         if (!person) continue;
         int slot = -1;

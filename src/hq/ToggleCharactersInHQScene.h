@@ -28,10 +28,13 @@ public:
 
 protected:
     void OnEnable() override;
+    // A member hired from the room, or one who left it, shows as soon as the group changed.
+    void LateUpdate() override;
 
 private:
     void FindSlots();
     bool Shown(const MemberData& member) const;
 
     std::map<int, int> slotOfId_;
+    std::vector<int> drawnGroup_;
 };

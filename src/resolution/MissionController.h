@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/keys/DistrictKey.h"
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,22 @@ public:
 
     // The scene's disruption companion; without one a failed roll is a plain failure.
     engine::Ref<MissionDisruption> missionDisruption;
+    std::vector<OutcomeRef> missionOutcomes;
+    // The hire screen is due before the next outcome or the end of the turn.
+    bool showHireScreen = false;
+    // The hire screen's object as the scene registered it, inactive until needed.
+    engine::Ref<engine::GameObject> hireMemberController;
+    // Set by the scene: shows the member bar beside the hire screen.
+    std::function<void()> showMemberBar;
+    // Set by the results flow: what follows once the hire screen has closed.
+    std::function<void()> afterHireScreen;
+
+    void OpenHireScreen();
+    void CloseHireScreen();
+    // The first outcome from `index` on whose action still stands; a hire that filled the group
+    // may have ended find-member actions whose outcomes come later. The count of outcomes when
+    // none is left.
+    int NextStandingOutcome(int index) const;
     OutcomeRef CalculateMissionOutcome(ActionObject& actionObject);
     // Only a successful outcome has special effects; the same outcome is answered.
     MissionOutcome& HandleSpecialActions(ActionData& currentActionData, MissionOutcome& outcome);

@@ -48,7 +48,7 @@ void UserInput::Update() {
 
 bool UserInput::HandleBackKey() {
     if (Holds(hooks.closeLevelUp) || Holds(hooks.closeActionScreen) || Holds(hooks.closeEndTurn) ||
-        Holds(hooks.closeHelp))
+        Holds(hooks.closeHelp) || Holds(hooks.closeHireScreen))
         return true;
     if (ConfirmWindow::IsVisible()) {
         ConfirmWindow::instance->Button_Cancel();

@@ -23,6 +23,7 @@ public:
         std::function<bool()> closeActionScreen;
         std::function<bool()> closeEndTurn;
         std::function<bool()> closeHelp;
+        std::function<bool()> closeHireScreen;
         std::function<bool()> frameAnimationRunning;
         std::function<bool()> characterCreationBack;
         // While the pause menu is not allowed. The tutorial menu answers true when it closed

@@ -176,7 +176,8 @@ const std::vector<IconFamily>& Families() {
          [] { return EveryMember<keys::QuirkKey>("quirk_", "", &IconManager::GetSVG); }},
         {"Symbols", kIconViewBox,
          [] {
-             return ByName({"MORALE_icon", "CANDIDATE_icon", "RANDOM_icon"});
+             return ByName(
+                 {"MORALE_icon", "CANDIDATE_icon", "RANDOM_icon", "CANDIDATE_silhouette"});
          }},
         {"MemberStates", kIconViewBox,
          [] {

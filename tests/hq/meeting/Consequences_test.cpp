@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "HeadquarterUnitFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/DataController.h"
 #include "hq/HQ_HeadQuarterController.h"
 #include "narrative/MemberEventController.h"
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -26,21 +26,10 @@ struct ConsequenceCase {
 
 void PrintTo(const ConsequenceCase& c, std::ostream* os) { *os << c.name; }
 
-class ConsequenceFixture : public ::testing::Test {
+class ConsequenceFixture : public HeadquarterUnitFixture {
 protected:
-    TestWorld world;
-    DataController* run = nullptr;
-    HQ_HeadQuarterController* hq = nullptr;
     engine::LogCapture log;
 
-    void SetUp() override {
-        run = world.AddController();
-        run->gameObject().AddComponent<MemberEventController>();
-        world.driver.Step();
-        engine::GameObject* view = engine::GameObject::Create("Headquarter");
-        view->SetActive(false);
-        hq = view->AddComponent<HQ_HeadQuarterController>();
-    }
     std::shared_ptr<MemberData> Bind(const std::string& name) {
         auto person = std::make_shared<MemberData>();
         person->surName = name;

@@ -9,6 +9,7 @@
 #include "base/VOVER_Scene.h"
 #include "citymap/CityMapController.h"
 #include "citymap/DistrictController.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
@@ -36,6 +37,8 @@ protected:
         engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
         SaveGameSerialiser::loadingState = SaveGameSerialiser::SavePoint::Done;
         VexaButton::lastClickTime = 0;
+        // The same group and the same week's event on every run.
+        engine::Random::InitState(1933);
     }
     void TearDown() override {
         if (HasFailure())

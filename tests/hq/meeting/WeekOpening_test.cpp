@@ -7,6 +7,7 @@
 #include "HeadquarterFixture.h"
 #include "engine/core/GameObject.h"
 #include "narrative/MemberEventController.h"
+#include "perks/PerkVisualisationController.h"
 
 namespace {
 
@@ -77,8 +78,19 @@ TEST_P(WeekOpeningTest, theFirstVisitOpensTheWeekOnceAndTheMapFollows) {
             " +++ APPLIED OUTCOME: "));
     }
     if (c.entry == Entry::PerkScreenReturns) {
-        hq->EndPerkScreen();
-        hq->EndPerkScreen();
+        int left = 0;
+        PerkVisualisationController::Left.Subscribe([&left] { ++left; });
+        for (int visit = 1; visit <= 2; ++visit) {
+            hq->StartPerkScreen();
+            ASSERT_TRUE(driver.RunUntil(
+                [&] {
+                    return left == visit &&
+                           !engine::SceneManager::GetSceneByName(VOVER_Scene::Screen_UsablePerks)
+                                .IsLoaded();
+                },
+                600));
+        }
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Scene to unload is invalid"));
     }
     if (c.entry == Entry::NoEventController)
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NO MEMBER EVENT CONTROLLER FOUND"));
@@ -100,3 +112,41 @@ TEST_P(WeekOpeningTest, theFirstVisitOpensTheWeekOnceAndTheMapFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Openings, WeekOpeningTest, ::testing::ValuesIn(kOpenings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeadquarterFixture, loadingTheOpeningSaveSkipsTheOpeningOnceAndTheNextWeekOpensNormally) {
+    DataController& run = StartRun(5, false);
+    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(ToHeadquarter());
+    ASSERT_EQ(saves, 1);
+    const std::string name = run.LastSaveGame();
+    ASSERT_FALSE(name.empty());
+    const int moraleSaved = run.GetMoraleValue();
+    const int threatSaved = ThreatSum();
+
+    CityMapController* playedWeek = CityMapController::instance.Get();
+    ASSERT_TRUE(SaveGameSerialiser::instance->Load(name));
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            return CityMapController::instance && CityMapController::instance.Get() != playedWeek &&
+                   Scene() == "Game_Ch01";
+        },
+        120));
+    driver.Step(2);
+    DataController& loaded = *DataController::instance.Get();
+    loaded.debugMode.disableMemberEvents = false;
+    EXPECT_EQ(loaded.GetMoraleValue(), moraleSaved) << "no second decline";
+    ASSERT_TRUE(ToHeadquarter());
+    EXPECT_FALSE(Headquarter()->InkActive()) << "no event after loading";
+    EXPECT_EQ(ThreatSum(), threatSaved) << "no second rise";
+    EXPECT_EQ(saves, 1) << "no second save";
+    EXPECT_EQ(SaveGameSerialiser::loadingState, SaveGameSerialiser::SavePoint::Done);
+
+    loaded.week = 6;
+    const int moraleBefore = loaded.GetMoraleValue();
+    ASSERT_TRUE(EnterChapterScene());
+    EXPECT_NE(loaded.GetMoraleValue(), moraleBefore) << "the next week declines again";
+    ASSERT_TRUE(ToHeadquarter());
+    EXPECT_TRUE(Headquarter()->InkActive()) << "and has its meeting";
+    ASSERT_TRUE(PlayMeetingThrough());
+    EXPECT_EQ(saves, 2);
+}
