@@ -22,8 +22,8 @@ namespace HireScreenBuilder {
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{300, 540};
-constexpr float kCardSpacing = 325;
+constexpr engine::Vector2 kCardSize{290, 540};
+constexpr float kCardSpacing = 310;
 constexpr float kFanAngle = 5;
 constexpr const char* kSkillNames[] = {"Conspiracy", "Empathy", "Propaganda", "Strength",
                                        "Literacy"};

@@ -201,6 +201,7 @@
     X(BLOW_UP_OLYMPIC_BELL_TOWER, 1500)                          \
     X(TV_TRANSMISSION_CHAPTER2, 1600)                            \
     X(BRING_FUGITIVES_OVER_BORDER, 1700)                         \
+    X(FIND_MEMBER_CH2, 1800)                                     \
     X(CONTACT_FORMER_SUPPORTER_KREUZBERG_3, 2000)                \
     X(CONVINCE_FRIENDS_OF_SUPPORTER_KREUZBERG_3, 2001)           \
     X(COLLECT_DONATIONS_KREUZBERG_3, 2002)                       \
@@ -261,6 +262,7 @@
     X(FROZEN_LIGHTNING, 2500)                                    \
     X(BROADCAST_WAR_NEWS_OVER_RADIO_TOWER_3, 2600)               \
     X(SAFE_PASSAGE_3, 2700)                                      \
+    X(FIND_MEMBER_CH3, 2800)                                     \
     X(BRING_PERSECUTED_TO_EASTERN_FRONT, 3000)                   \
     X(OBSERVE_ARMY_ACTIVITIES, 3001)                             \
     X(STEAL_ARMY_WEAPONS, 3002)                                  \
@@ -340,7 +342,7 @@
 namespace keys {
 ENGINE_ENUM(ActionKey, int, GAME_ACTION_KEYS)
 // Tables and saves refer to actions by these numbers.
-static_assert(engine::kDeclaredCount<ActionKey> == 328);
+static_assert(engine::kDeclaredCount<ActionKey> == 330);
 static_assert(static_cast<int>(ActionKey::NO_ACTION) == 61);
 static_assert(static_cast<int>(ActionKey::UNLOCK_PANKOW_0) == 170);
 static_assert(static_cast<int>(ActionKey::THE_GREAT_ESCAPE) == 700);

@@ -91,6 +91,8 @@
     X(BUY_MEDICINE, 1290)                                       \
     X(DOCUMENT_ATROCITIES_SA, 1300)                             \
     X(FIND_MEMBER, 1310)                                        \
+    X(FIND_MEMBER_CH2, 1311)                                    \
+    X(FIND_MEMBER_CH3, 1312)                                    \
     X(PRINT_BOOKS, 1320)                                        \
     X(PRINT_CRITICAL_LEAFLETS, 1330)                            \
     X(PRINT_LEAFLETS, 1340)                                     \
@@ -203,7 +205,7 @@
 
 namespace keys {
 ENGINE_ENUM(ActionTextID, int, GAME_ACTION_TEXT_IDS)
-static_assert(engine::kDeclaredCount<ActionTextID> == 194);
+static_assert(engine::kDeclaredCount<ActionTextID> == 196);
 static_assert(static_cast<int>(ActionTextID::FREE_PRISONERS1) == 1760);
 static_assert(static_cast<int>(ActionTextID::ORDINARY_MEN) == 4500);
 }  // namespace keys

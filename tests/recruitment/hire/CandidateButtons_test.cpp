@@ -160,6 +160,12 @@ TEST_F(CandidateButtonsTest, aButtonWhoseCandidateIsGoneStandsEmptyAndHiresNobod
     EXPECT_FALSE(ButtonAt(1)->Interactable());
     EXPECT_TRUE(DataAt(1)->emptySilouhette->gameObject().ActiveSelf());
     EXPECT_EQ(screen->GetMemberButtonIndex(nullptr), PickMemberScreenController::kNoButton);
+    // A button from elsewhere counts as none of the screen's places and hires nobody.
+    auto* foreign = engine::GameObject::Create("Foreign")->AddComponent<engine::Button>();
+    EXPECT_EQ(screen->GetMemberButtonIndex(foreign), PickMemberScreenController::kNoButton);
+    screen->AddPotentialMemberToGroup(foreign);
+    EXPECT_EQ(run.controller->GroupSize(), 3);
+    EXPECT_EQ(run.controller->memberCandidates.size(), 1u);
     run.controller->memberCandidates.push_back(nullptr);
     screen->UpdateMemberButtons();
     EXPECT_FALSE(ButtonAt(1)->Interactable()) << "an empty entry of the list is no candidate";
