@@ -28,6 +28,11 @@ bool CM_InventoryOpener::IsOpened() const {
     return panel && panel->IsVisible();
 }
 
+float CM_InventoryOpener::OpenWidth() const {
+    const engine::RectTransform* card = movedCard.Get();
+    return card ? card->SizeDelta().x + openXOffset : 0;
+}
+
 void CM_InventoryOpener::Button_Shift() {
     CM_InventoryController* panel = inventory.Get();
     if (!panel) return;

@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::Button> openingButton;
 
     bool IsOpened() const override;
+    float OpenWidth() const override;
     bool InventoryVisible() const { return IsOpened(); }
     bool Sliding() const { return sliding_; }
     void Button_Shift();

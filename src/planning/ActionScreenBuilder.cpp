@@ -29,6 +29,7 @@
 #include "planning/CM_ActionScreenMissingCard.h"
 #include "planning/CM_UnlockActionScreen.h"
 #include "planning/DragAndDropControllerUnit.h"
+#include "planning/MissionFoldOutManager.h"
 #include "planning/UnlockCardBuilder.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
@@ -94,9 +95,15 @@ float BarShare(const engine::RectTransform& screenRect) {
 
 // On a screen taller than wide the card takes the whole width; on a wide one it leaves the map
 // showing at the sides. Either way its foot stays above the member bar, which draws over it.
+// It fits as it is shown, not only from its first frame, or a press in that frame would land
+// on the parts where they stood when the card was built.
 class CardFit : public engine::Behaviour {
 protected:
-    void Update() override {
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit() {
         auto* rect = GetComponent<engine::RectTransform>();
         engine::GameObject* parent = rect ? gameObject().Parent() : nullptr;
         auto* screen = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
@@ -105,7 +112,17 @@ protected:
         const float clear = BarShare(*screen);
         const float bottom = clear > 0 ? clear + 0.01f : (portrait ? 0.0f : 0.06f);
         const float top = portrait ? 1.0f : (clear > 0 ? 0.98f : 0.94f);
-        rect->SetAnchors({portrait ? 0.0f : 0.1f, bottom}, {portrait ? 1.0f : 0.9f, top});
+        float left = portrait ? 0.0f : 0.1f;
+        float right = portrait ? 1.0f : 0.9f;
+        // Upright, a card beside the fold-outs would be too narrow to read; they lie over it
+        // until their tabs slide them shut.
+        const MissionFoldOutManager* foldOuts = MissionFoldOutManager::Instance();
+        const float covered = foldOuts && !portrait ? foldOuts->OpenedShareOfWidth() : 0;
+        if (covered > 0) {
+            left = 0.02f;
+            right = std::max(left + 0.3f, std::min(right, 1 - covered - 0.01f));
+        }
+        rect->SetAnchors({left, bottom}, {right, top});
     }
 };
 

@@ -1,10 +1,14 @@
 #include "planning/MissionFoldOutManager.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "interface/InventoryItem.h"
 #include "interface/miniTooltip.h"
 #include "ui/HelpFoldOut.h"
@@ -162,4 +166,26 @@ void MissionFoldOutManager::MoveHelpToTheTop() {
 void MissionFoldOutManager::LockToInventory(bool lockOn) {
     locked = lockOn;
     if (HelpFoldOut* glossary = help.Get()) glossary->ToggleVisibility(!lockOn);
+}
+
+float MissionFoldOutManager::OpenedShareOfWidth() const {
+    float share = 0;
+    auto* panel = dynamic_cast<InventoryFoldOut*>(inventory.Get());
+    engine::Canvas* inventoryLayer = inventoryCanvas.Get();
+    auto* inventoryRect =
+        inventoryLayer ? inventoryLayer->GetComponent<engine::RectTransform>() : nullptr;
+    if (panel && inventoryRect && inventoryLayer->gameObject().ActiveInHierarchy() &&
+        inventoryRect->GetRect().width > 0)
+        share = panel->OpenWidth() / inventoryRect->GetRect().width;
+    HelpFoldOut* glossary = help.Get();
+    engine::Canvas* helpLayer = helpCanvas.Get();
+    engine::GameObject* list = glossary ? glossary->opener.Get() : nullptr;
+    auto* listRect = list ? list->GetComponent<engine::RectTransform>() : nullptr;
+    const float width = static_cast<float>(engine::Screen::Width());
+    if (listRect && helpLayer && helpLayer->gameObject().ActiveInHierarchy() && width > 0) {
+        engine::Vector3 corners[4];
+        listRect->GetWorldCorners(corners);
+        share = std::max(share, (width - corners[0].x) / width);
+    }
+    return std::clamp(share, 0.0f, 1.0f);
 }

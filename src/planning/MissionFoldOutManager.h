@@ -16,6 +16,8 @@ class InventoryFoldOut {
 public:
     virtual ~InventoryFoldOut() = default;
     virtual bool IsOpened() const = 0;
+    // How far, in its canvas's units, the opened panel reaches in from the right edge.
+    virtual float OpenWidth() const = 0;
 };
 
 // The scene's one manager of the two fold-outs beside the action screens, the glossary and
@@ -47,6 +49,10 @@ public:
     void MoveHelpToTheTop();
     void ShowInventory();
     void LockToInventory(bool lockOn);
+    // The share of the screen's width, from its right edge, that the fold-outs take when open,
+    // so the action screens stand beside them rather than under them, and stay put as they
+    // slide in and out.
+    float OpenedShareOfWidth() const;
 
 protected:
     void Awake() override;

@@ -21,6 +21,7 @@ public:
     void Open() override { open = true; }
     void Close() override { open = false; }
     bool IsOpened() const override { return open; }
+    float OpenWidth() const override { return 480; }
 };
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {

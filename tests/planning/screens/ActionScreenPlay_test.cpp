@@ -313,6 +313,11 @@ TEST_F(ActionScreenPlayTest, membersDraggedWithThePointerFillMoveAndLeaveTheSlot
     const engine::Vector2 from = *driver.ScreenPointOf(BarPath(group[2]));
     driver.DragBetween(from, MarkerPoint(Key::BUY_PAPER), 8);
     driver.Step(2);
+    // The action is new on this map, so its card is announced first; the member waits for it.
+    const CM_UnlockActionScreen* announcement = CM_UnlockActionScreen::instance.Get();
+    ASSERT_TRUE(announcement && announcement->IsVisible());
+    ASSERT_TRUE(driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close"));
+    driver.Step(2);
     ASSERT_TRUE(screen.IsVisible()) << "the marker opens its screen";
     ASSERT_NE(screen.currentActionData, nullptr);
     EXPECT_EQ(screen.currentActionData->actionKey, Key::BUY_PAPER);
