@@ -269,6 +269,10 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     LevelUpBuilder::Build(scene);
 
     MapCards::Build(canvas->gameObject());
+    // The unlock card is modal: it lies over the bar and the map's cards, and its darkening
+    // takes their presses while it is up.
+    if (engine::Transform* unlock = canvas->transform().Find("UnlockActionScreen"))
+        unlock->SetAsLastSibling();
     views->newspaper = engine::Ref<engine::GameObject>(&newspaper->gameObject());
     views->headquarter = engine::Ref<engine::GameObject>(headquarter);
     views->mapInterface = engine::Ref<engine::GameObject>(&mapInterface->gameObject());

@@ -21,6 +21,7 @@
 #include "engine/io/TemporaryPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/DataController.h"
 #include "memberpanel/CM_MemberButtonData.h"
 #include "memberpanel/CM_MemberDisplayController.h"
@@ -90,9 +91,22 @@ protected:
             const CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
             if (card && card->IsVisible()) {
                 announced.push_back(key);
+                EXPECT_EQ(FrontmostOverTheBar().rfind("ChapterCanvas/UnlockActionScreen/", 0), 0u)
+                    << "the card is modal over the bar, not under it: " << FrontmostOverTheBar();
                 ASSERT_TRUE(driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close"));
             }
         }
+    }
+    // What a press on the bar's first button would reach first.
+    std::string FrontmostOverTheBar() const {
+        CM_MemberDisplayController* bar = CM_MemberDisplayController::instance.Get();
+        CM_MemberButtonData* first = bar ? bar->ButtonData(0) : nullptr;
+        const auto at = first ? driver.ScreenPointOf(PathOf(first->gameObject())) : std::nullopt;
+        if (!at) return "(no bar)";
+        const auto hits = engine::UiRaycaster::RaycastAll(*at);
+        return hits.empty() || !hits.front().gameObject.Get()
+                   ? std::string("(nothing)")
+                   : PathOf(*hits.front().gameObject.Get());
     }
     // The name of a member's button on the bar, which its copy in a slot keeps.
     static std::string BarButtonName(const MemberRef& member) {
