@@ -9,6 +9,7 @@
 #include "base/GlobalEvent.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/TextTools.h"
 #include "engine/ui/RectTransform.h"
@@ -93,6 +94,9 @@ TEST_P(InventoryScreenshotTest, thePanelAndTheExcessWindowFitInEveryLanguage) {
     for (auto [item, amount] : {std::pair{Item::RADIO_TRANSMITTER, 1}, std::pair{Item::PAPER, 60},
                                 std::pair{Item::PIECE_OF_ART, 1}})
         run.excessInventory.Add(item, amount);
+    // The main menu the game starts on would draw over the map's canvases.
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        root->SetActive(false);
     engine::RectTransform* canvas =
         MenuWidgets::Canvas("MapCanvas", -30, engine::SceneManager::GetActiveScene());
     MenuWidgets::Fill(MenuWidgets::Stretched("Map", canvas->gameObject()), {0.55f, 0.58f, 0.5f, 1});
