@@ -104,5 +104,8 @@ std::vector<NewsData> WeekData::NewsFromCSV(const CSVHelper::Line& weekLine) {
 std::string WeekData::dateString() const {
     const UiTextSource* texts = UiTextSource::Current();
     const std::string month = texts ? texts->Month(date.month) : std::string();
-    return std::to_string(date.day) + ". " + month + " " + std::to_string(date.year);
+    const std::string language = texts ? texts->LanguageAbbreviation() : std::string("en");
+    if (language == "ja" || language == "sch")
+        return engine::TextTools::FormatYearMonthDay(date.day, month, date.year);
+    return engine::TextTools::FormatDayMonthYear(date.day, month, date.year);
 }

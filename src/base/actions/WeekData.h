@@ -26,7 +26,7 @@ public:
     void SerializeFromCSV(const CSVHelper::Line& line);
     // The items of one row of a localised news table.
     static std::vector<NewsData> NewsFromCSV(const CSVHelper::Line& weekLine);
-    // "<day>. <localised month> <year>".
+    // "<day>. <localised month> <year>", in Japanese and Chinese "<year>年<month><day>日".
     std::string dateString() const;
 
     // Reads a Date cell ("30 January 1933", "30-1-33", ...). Logs and leaves `result`

@@ -56,6 +56,10 @@ std::string TextTools::FormatDayMonthYear(int day, std::string_view monthName, i
     return std::to_string(day) + ". " + std::string(monthName) + " " + std::to_string(year);
 }
 
+std::string TextTools::FormatYearMonthDay(int day, std::string_view monthName, int year) {
+    return std::to_string(year) + "年" + std::string(monthName) + std::to_string(day) + "日";
+}
+
 std::string_view TextTools::EnglishMonthName(int month) {
     return month >= 0 && month <= 12 ? kMonths[static_cast<size_t>(month)] : std::string_view();
 }

@@ -57,6 +57,9 @@ public:
                                        std::string_view pattern);
     // "30. <month name> 1933", the month name already localised by the caller.
     static std::string FormatDayMonthYear(int day, std::string_view monthName, int year);
+    // "1933年2月13日": the order of Japanese and Chinese, whose month names ("2月") carry their
+    // own sign while year and day take theirs from here.
+    static std::string FormatYearMonthDay(int day, std::string_view monthName, int year);
 
     // A date cell of the date tables: "30 January 1933", "30-1-1933", "30 January 33" (a year of
     // up to three characters gets "19" in front); the month an English name or its number.

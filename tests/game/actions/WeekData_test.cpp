@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "base/GameTexts.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -10,6 +14,18 @@ class WeekDataTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetEcho(false); }
     engine::LogCapture log;
+};
+
+// February in a language's own calendar words, as the UI table gives them.
+class FebruaryWords : public UiTextSource {
+public:
+    std::string language;
+    std::string february;
+    std::string GetText(std::string_view id) const override { return std::string(id); }
+    std::string Month(VOVER::Month month) const override {
+        return month == VOVER::Month::February ? february : std::string("?");
+    }
+    std::string LanguageAbbreviation() const override { return language; }
 };
 
 }  // namespace
@@ -68,5 +84,28 @@ TEST_F(WeekDataTest, NewsCellsSplitIntoHeadlineAndText) {
             EXPECT_EQ(news[i].newsHeadline, c.expected[i].first);
             EXPECT_EQ(news[i].newsText, c.expected[i].second);
         }
+    }
+}
+
+// The newspaper and the calendar show this line: Japanese and Chinese readers expect the year
+// first, every other language keeps the day in front.
+TEST_F(WeekDataTest, TheDateLineFollowsTheLanguagesOrder) {
+    struct Case {
+        const char* language;
+        const char* february;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", "February", "13. February 1933"}, {"de", "Februar", "13. Februar 1933"},
+        {"fr", "février", "13. février 1933"},   {"ru", "февраля", "13. февраля 1933"},
+        {"ja", "2月", "1933年2月13日"},          {"sch", "2月", "1933年2月13日"},
+    };
+    WeekData week;
+    week.date = {13, VOVER::Month::February, 1933};
+    for (const Case& c : cases) {
+        FebruaryWords words;
+        words.language = c.language;
+        words.february = c.february;
+        EXPECT_EQ(week.dateString(), c.expected) << c.language;
     }
 }
