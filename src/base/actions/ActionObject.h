@@ -14,7 +14,9 @@
 #include "base/keys/DistrictKey.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 class CM_ActionMarker;
 
@@ -24,10 +26,13 @@ class ActionObject : public engine::Behaviour {
 public:
     using MemberRef = std::shared_ptr<MemberData>;
 
-    // The results scene's camera setting for this action; only the distance is ours to set.
+    // Where the results scene's camera looks at this action: a named zoom or a size, and a
+    // fixed place or an object to follow.
     struct CameraSetting {
         keys::CameraDistance distance = keys::CameraDistance::Current;
         float specificSize = 0;
+        engine::Ref<engine::Transform> transform;
+        engine::Vector3 fixPosition;
     };
 
     static constexpr int MAX_involvedMember = 3;
