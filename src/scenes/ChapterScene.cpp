@@ -78,11 +78,6 @@ engine::RectTransform* Panel(engine::RectTransform* canvas, const std::string& n
     return rect;
 }
 
-std::string DateLine() {
-    DataController* controller = DataController::instance.Get();
-    return controller ? controller->GetCurrentDate() : std::string();
-}
-
 void Place(engine::GameObject* button, engine::Vector2 min, engine::Vector2 max) {
     auto* rect = button->GetComponent<engine::RectTransform>();
     rect->SetAnchors(min, max);

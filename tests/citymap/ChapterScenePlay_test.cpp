@@ -205,7 +205,9 @@ TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndT
     controller.NewWeekPreparation();
     driver.Step(2);
     ASSERT_EQ(controller.week, 2);
-    if (Scene() != "Game_Ch01") ASSERT_TRUE(EnterChapterScene());
+    if (Scene() != "Game_Ch01") {
+        ASSERT_TRUE(EnterChapterScene());
+    }
     ASSERT_TRUE(ToMap());
     EXPECT_EQ(LitMarks(Key::PANKOW), 1);
     EXPECT_EQ(TintOf(Key::PANKOW), VOVER_Color::instance->DistrictThreatColor(1));
@@ -254,7 +256,9 @@ TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekS
     controller.week = 5;
     controller.NewWeekPreparation();
     driver.Step(2);
-    if (Scene() != "Game_Ch01") ASSERT_TRUE(EnterChapterScene());
+    if (Scene() != "Game_Ch01") {
+        ASSERT_TRUE(EnterChapterScene());
+    }
     ASSERT_TRUE(ToMap());
     EXPECT_EQ(controller.week, 6);
     EXPECT_EQ(LitMarks(Key::TEMPELHOF), 2) << "the raised districts did not ebb in week 5";
@@ -360,7 +364,9 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     controller.NewWeekPreparation();
     driver.Step(2);
     ASSERT_EQ(controller.week, 2);
-    if (Scene() != "Game_Ch01") ASSERT_TRUE(EnterChapterScene());
+    if (Scene() != "Game_Ch01") {
+        ASSERT_TRUE(EnterChapterScene());
+    }
     ASSERT_TRUE(ToMap());
     driver.AdvanceSeconds(1.2);
     EXPECT_EQ(Shown(), shownBefore) << "week 2 rebuilds the same map";

@@ -115,7 +115,9 @@ TEST_P(PinStates, pointingShowsClickingPinsOnlyAUsableContact) {
     EXPECT_EQ(panel->cardFix, c.pinned);
     EXPECT_EQ(ButtonsShown(), c.pinned);
     EXPECT_EQ(NoteShown(), c.note);
-    if (c.note) EXPECT_FALSE(panel->unusableText->GetText().empty());
+    if (c.note) {
+        EXPECT_FALSE(panel->unusableText->GetText().empty());
+    }
     Slot(0).Pointer_Exit();
     EXPECT_EQ(Card().Visible(), c.pinned) << "leaving hides only a card that is not pinned";
 }
