@@ -374,9 +374,11 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     EXPECT_FALSE(guard->alreadyDisappeared);
     // Only this week's markers hear the screens now; last week's went with their scene.
     GlobalEvent::ScreenActive_Action.Raise(true);
-    for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene())
-        if (marker && marker->IsVisible())
+    for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene()) {
+        if (marker && marker->IsVisible()) {
             EXPECT_FALSE(marker->isInteractable) << engine::Enum<ActionKey>::Name(key);
+        }
+    }
     GlobalEvent::ScreenActive_Action.Raise(false);
     EXPECT_TRUE(Marker(ActionKey::WRITE_FLYER).isInteractable);
 }
