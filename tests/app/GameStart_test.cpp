@@ -108,16 +108,21 @@ TEST_F(GameStartTest, anUnknownOptionIsRefusedWithTheUsage) {
 }
 
 // Pacing is judged by the CPU time a few seconds of an idle game cost, never by how long
-// anything took: a loop that spins burns the whole span on at least one core.
+// anything took: a loop that spins burns the whole span on at least one core. Starting and
+// stopping cost the same with or without the idle span (much more under the sanitizers), so a
+// run that reaches the main menu as fast as it can is taken off first.
 TEST_F(GameStartTest, anIdleRunSleepsBetweenFramesInsteadOfSpinning) {
     constexpr double kSpan = 4;
     const std::string stopAfter = "timeout -s INT " + std::to_string(kSpan);
+    const Outcome headlessStart = Game("--headless --frames 90");
     const Outcome headless = Game("--headless", stopAfter);
-    EXPECT_LT(headless.cpuSeconds, kSpan * 0.25) << headless.output;
+    EXPECT_LT(headless.cpuSeconds - headlessStart.cpuSeconds, kSpan * 0.25) << headless.output;
     // The offscreen driver has no vsync at all, so only the frame cap holds the window back.
-    const Outcome window = Game("", stopAfter + " env SDL_VIDEODRIVER=offscreen");
+    const std::string offscreen = "env SDL_VIDEODRIVER=offscreen";
+    const Outcome windowStart = Game("--frames 90", offscreen);
+    const Outcome window = Game("", stopAfter + " " + offscreen);
     // Capped it costs about one core on a software renderer; uncapped it took three or more.
-    EXPECT_LT(window.cpuSeconds, kSpan * 1.8) << window.output;
+    EXPECT_LT(window.cpuSeconds - windowStart.cpuSeconds, kSpan * 1.8) << window.output;
 }
 
 }  // namespace
