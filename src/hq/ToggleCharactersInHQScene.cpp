@@ -56,7 +56,7 @@ bool ToggleCharactersInHQScene::Shown(const MemberData& member) const {
         case Location::NONE:
             break;
     }
-    engine::Log::Info("No defined location specification for " + gameObject().Name());
+    engine::Log::Info("No place set for the figures of " + gameObject().Name());
     return true;
 }
 
