@@ -15,4 +15,6 @@ public:
     static inline engine::StaticEvent<bool> ScreenActive_Action;
     static inline engine::StaticEvent<bool> ScreenActive_Candidates;
     static inline engine::StaticEvent<bool> ScreenActive_Inventory;
+    // True when the results scene's disruption pop-up opens, false when it has closed.
+    static inline engine::StaticEvent<bool> ScreenActive_Disruption;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "resolution/MissionDisruption.h"
+#include "resolution/MissionLeaderResult.h"
 #include "resolution/MissionOutcome.h"
 
 class ActionData;
@@ -35,6 +36,8 @@ public:
     // Set by the results flow: what follows once the hire screen has closed.
     std::function<void()> afterHireScreen;
 
+    // A leader or recreational mission's scene has closed with its result.
+    void SpecialMissionScene_End(MissionLeaderResult result);
     void OpenHireScreen();
     void CloseHireScreen();
     // The first outcome from `index` on whose action still stands; a hire that filled the group

@@ -31,3 +31,8 @@ int MissionController::NextStandingOutcome(int index) const {
     }
     return count;
 }
+
+void MissionController::SpecialMissionScene_End(MissionLeaderResult result) {
+    engine::Log::Warning("Mission event ended with no results flow to take it up.");
+    (void)result;
+}
