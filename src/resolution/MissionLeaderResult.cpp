@@ -20,15 +20,15 @@ bool MissionLeaderResult::AddEventOutcome(
         engine::Enum<keys::DisruptionResult>::Parse(name);
     if (!result) return false;
     const size_t end = eventDescription.find('_', cut + 1);
-    const std::string_view number = std::string_view(eventDescription).substr(
-        cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
+    const std::string_view number =
+        std::string_view(eventDescription)
+            .substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
     int index = 0;
     const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), index);
     if (error != std::errc() || rest != number.data() + number.size() || number.empty())
         return false;
     if (index < 1 || index > static_cast<int>(potenciallyAffected.size())) return false;
-    const std::shared_ptr<MemberData>& member =
-        potenciallyAffected[static_cast<size_t>(index - 1)];
+    const std::shared_ptr<MemberData>& member = potenciallyAffected[static_cast<size_t>(index - 1)];
     if (!member) return false;
     engine::Log::Info("Event outcome: " + member->fullName() + " has been " +
                       engine::Enum<keys::DisruptionResult>::Name(*result));

@@ -1,8 +1,8 @@
 #include "results/MissionEventHandler.h"
 
 #include "base/actions/ActionObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "resolution/MissionController.h"
 
 // Until the event scenes exist, an event ends at once as a success.
