@@ -57,7 +57,7 @@ void WriteManySmallSaves(SaveFixture& game, int count) {
         copy = copy.substr(0, copy.rfind(SaveFileCheck::kPrefix));
         SaveFileCheck::Seal(copy);
         char stamp[16];
-        std::snprintf(stamp, sizeof stamp, "%010d", 2512170000 + i);
+        std::snprintf(stamp, sizeof stamp, "%010ld", 2512170000L + i);
         engine::Files::WriteText(game.Folder() + "autosave_19330213_" + stamp + ".yaml", copy);
     }
     engine::Files::Delete(VOVER_File::DIR_SaveGames() + "header.yaml");

@@ -155,18 +155,20 @@ TEST_P(MapCardsScreenshotTest, theLocationCardsShowTheGroupsPlacesInEveryLanguag
                 EXPECT_TRUE(Fits(*field)) << name << ": " << (*field)->GetText();
             EXPECT_EQ(card.suppliedWeeksText->gameObject().ActiveSelf(), place.hideout.has_value())
                 << name;
-            if (place.hideout)
+            if (place.hideout) {
                 for (const engine::Ref<engine::Text>* field :
                      {&card.suppliedWeeksText, &card.suppliedWeeksValue})
                     EXPECT_TRUE(Fits(*field)) << name << ": " << (*field)->GetText();
+            }
             int portraits = 0;
             for (PortraitContainer* slot :
                  card.hiddenCharactersContainer->GetComponentsInChildren<PortraitContainer>(false))
                 portraits += slot->gameObject().ActiveInHierarchy();
             EXPECT_EQ(portraits, place.portraits) << name;
-            if (place.portraits > 0)
+            if (place.portraits > 0) {
                 EXPECT_EQ(card.description->GetText().find('{'), std::string::npos)
                     << card.description->GetText();
+            }
             EXPECT_EQ(card.title->GetText().find('{'), std::string::npos) << card.title->GetText();
             Shoot(place.name, language);
         }

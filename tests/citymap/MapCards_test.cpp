@@ -215,9 +215,10 @@ TEST_F(MarkerCardTest, anActionBehindTwoOrMoreSupportersShowsOnlyTheNeededSuppor
         EXPECT_EQ(card->useUnknown, c.unknown) << c.threshold;
         EXPECT_EQ(card->unknowntooltipContainer->ActiveSelf(), c.unknown) << c.threshold;
         EXPECT_EQ(card->actiontooltipContainer->ActiveSelf(), !c.unknown) << c.threshold;
-        if (c.unknown)
+        if (c.unknown) {
             EXPECT_EQ(card->unknown_NeededSupporters_value->GetText(),
                       "x" + std::to_string(c.threshold));
+        }
     }
 }
 
@@ -370,7 +371,9 @@ TEST_F(LocationCardTest, titleAndDescriptionFollowTypeAndStatusWithTheDistrictNa
         card->SetBase(*marker);
         EXPECT_EQ(card->description->GetText(), c.description);
         EXPECT_EQ(card->suppliedWeeksText->gameObject().ActiveSelf(), c.supplies) << c.description;
-        if (!c.supplies) EXPECT_EQ(card->suppliedWeeksValue->GetText(), "");
+        if (!c.supplies) {
+            EXPECT_EQ(card->suppliedWeeksValue->GetText(), "");
+        }
         EXPECT_FALSE(card->hiddenCharactersContainer->ActiveSelf()) << "nobody is hidden";
     }
     marker->type = Type::Hideout;

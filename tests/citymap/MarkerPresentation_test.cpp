@@ -130,8 +130,12 @@ TEST_P(SkillHintTest, showsSkillsInAbilityOrderOrWhatIsMissing) {
     }
     const IconManager::SVG left = c.left ? c.left() : nullptr;
     const IconManager::SVG right = c.right ? c.right() : nullptr;
-    if (c.left) ASSERT_NE(left, nullptr) << "the icons are on disk";
-    if (c.right) ASSERT_NE(right, nullptr) << "the icons are on disk";
+    if (c.left) {
+        ASSERT_NE(left, nullptr) << "the icons are on disk";
+    }
+    if (c.right) {
+        ASSERT_NE(right, nullptr) << "the icons are on disk";
+    }
     CM_ActionMarker& marker = *Place({Key::WRITE_FLYER})[0];
     auto* info = marker.ActionMarkerInfo->gameObject().GetComponent<ActionMarkerInfo>();
     ASSERT_NE(info, nullptr);
@@ -149,8 +153,9 @@ TEST_P(SkillHintTest, showsSkillsInAbilityOrderOrWhatIsMissing) {
     expect(one, left, c.leftScale, -spread, "first");
     expect(two, right, c.rightScale, spread, "second");
     EXPECT_EQ(info->bg->Enabled(), c.background);
-    if (c.background)
+    if (c.background) {
         EXPECT_EQ(info->bg->Sprite(), c.inactive ? info->bgInactiveSprite : info->bgActiveSprite);
+    }
 }
 
 std::vector<HintCase> HintCases() {

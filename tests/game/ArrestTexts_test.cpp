@@ -56,8 +56,9 @@ TEST_F(ArrestTextsTest, EveryLanguageWritesTheArrestLinesInItsOwnWordsWithTheirT
             EXPECT_NE(text.find(wanted.token), std::string::npos)
                 << name << " " << key << ": " << text;
             EXPECT_NE(text.front(), '(') << name << " " << key;
-            if (language != Localisation::Language::English)
+            if (language != Localisation::Language::English) {
                 EXPECT_NE(text, english[i]) << name << " " << key << " is the English line";
+            }
         }
     }
 }

@@ -385,7 +385,9 @@ TEST_P(OutcomeTokenTest, TheTokenGoesToItsList) {
     runner->CheckOutcome();
     EXPECT_EQ(controller->narrativeOutcomes, c.narrative);
     EXPECT_EQ(controller->actionTokens, c.actions);
-    if (*c.warning) EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    if (*c.warning) {
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -145,17 +145,19 @@ TEST_F(MemberEventContentTest, TokensAndMissionsOfTheEventsBelongToTheirChapters
             }
         for (MemberEventObject* event : events) {
             SCOPED_TRACE(event->scriptName);
-            if (event->requiredMissionToken != Action::NONE)
+            if (event->requiredMissionToken != Action::NONE) {
                 EXPECT_TRUE(
                     produced.count(engine::Enum<Action>::Name(event->requiredMissionToken)));
+            }
             for (const auto& outcome : event->outcomes) {
                 for (Action token : outcome.addedMissionTokens)
                     EXPECT_TRUE(required.count(engine::Enum<Action>::Name(token)))
                         << engine::Enum<Action>::Name(token);
                 for (const auto& person : outcome.characterOutcomes)
-                    if (person.sentOnMission != Action::NONE)
+                    if (person.sentOnMission != Action::NONE) {
                         EXPECT_TRUE(rows.count(engine::Enum<Action>::Name(person.sentOnMission)))
                             << engine::Enum<Action>::Name(person.sentOnMission);
+                    }
             }
             // A script's narrative outcome that names an action unlocks a row that asks for it.
             for (const std::string& suffix : {std::string(), std::string("_de")}) {
@@ -166,8 +168,9 @@ TEST_F(MemberEventContentTest, TokensAndMissionsOfTheEventsBelongToTheirChapters
                 for (auto it = std::sregex_iterator(source.begin(), source.end(), kOutcome);
                      it != std::sregex_iterator(); ++it) {
                     const std::string token = (*it)[1];
-                    if (!engine::Enum<keys::MemberEventKey>::Parse(token))
+                    if (!engine::Enum<keys::MemberEventKey>::Parse(token)) {
                         EXPECT_TRUE(required.count(token)) << token << suffix;
+                    }
                 }
             }
         }

@@ -170,9 +170,10 @@ protected:
         for (int i = 0; i < crew && i < ActionObject::MAX_involvedMember; ++i)
             free[static_cast<size_t>(i)]->AddMemberToAction(*action);
         for (const ActionData::RequiredItem& required : row->requiredItems)
-            if (required.key != Item::NONE && required.amount > 0)
+            if (required.key != Item::NONE && required.amount > 0) {
                 EXPECT_EQ(Pack(*action, required.key, required.amount), required.amount)
                     << Name(key) << " packs " << Name(required.key);
+            }
         if (helper != Item::NONE && Owned(helper) > 0) Pack(*action, helper, 1);
         action->additionalChars = additional;
         action->UpdateMissionRisk();
@@ -208,7 +209,9 @@ protected:
                                                    disruption->lastDisruptionResult.outcome !=
                                                        keys::DisruptionResult::NOPROBLEM);
         for (const auto& [key, amount] : before)
-            if (key != item) EXPECT_EQ(after[key], amount) << Name(key) << " in a disruption";
+            if (key != item) {
+                EXPECT_EQ(after[key], amount) << Name(key) << " in a disruption";
+            }
         if (item == Item::NONE) return;
         const int used = usedUp ? usable : 0;
         EXPECT_EQ(before[item] - after[item], used)
@@ -297,10 +300,11 @@ protected:
              {&controller->groupInventory, &controller->excessInventory})
             for (int i = 0; i < inventory->Size(); ++i) {
                 EXPECT_GE(inventory->SlotAmount(i), 0);
-                if (inventory->SlotKey(i) != Item::NONE)
+                if (inventory->SlotKey(i) != Item::NONE) {
                     EXPECT_LE(inventory->SlotAmount(i),
                               StackInventory::MaxSize(inventory->SlotKey(i)))
                         << Name(inventory->SlotKey(i));
+                }
             }
         for (const HideoutController::HideOut& hideout : hideouts->AllHideouts())
             EXPECT_GE(hideout.suppliedWeeks, 0.0f);

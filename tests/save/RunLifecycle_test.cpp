@@ -66,7 +66,7 @@ TEST(SaveLoad, theEndOfAResistanceRunTakesItsLastSaveWithIt) {
     };
     const Case cases[] = {
         {"the end-of-week button's game over",
-         [](SaveFixture& game) {
+         [](SaveFixture&) {
              auto* button = engine::GameObject::Create("EndWeekButton")
                                 ->AddComponent<EndWeekButtonController>();
              button->GameOver();

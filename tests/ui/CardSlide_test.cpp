@@ -55,7 +55,9 @@ TEST_F(CardSlideTest, enteringEasesFromBesideToTheRestingPlaceAndStopsThere) {
     for (size_t i = 0; i < xs.size(); ++i) {
         EXPECT_GE(xs[i], kRest.x + kOffset) << i;
         EXPECT_LE(xs[i], kRest.x) << i;
-        if (i > 0) EXPECT_GE(xs[i], xs[i - 1]) << i;
+        if (i > 0) {
+            EXPECT_GE(xs[i], xs[i - 1]) << i;
+        }
     }
     EXPECT_LT(xs[0], kRest.x + kOffset / 2);
     // Slow at the start, fastest in the middle.

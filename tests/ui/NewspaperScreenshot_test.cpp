@@ -125,9 +125,10 @@ TEST_P(NewspaperScreenshotTest, theChapterBannerNamesTheGoalInEveryLanguage) {
         ASSERT_NE(banner, nullptr);
         const std::string& shown = banner->GetText();
         EXPECT_NE(shown.find("300"), std::string::npos) << engine::Enum<Language>::Name(language);
-        if (language != Language::English)
+        if (language != Language::English) {
             EXPECT_NE(shown, english)
                 << "the banner is written in " << engine::Enum<Language>::Name(language);
+        }
         EXPECT_TRUE(Fits(banner)) << engine::Enum<Language>::Name(language);
         EXPECT_NE(driver.Find("ChapterCanvas/FilmStripLeft"), nullptr);
         EXPECT_NE(driver.Find("ChapterCanvas/FilmStripRight"), nullptr);

@@ -153,7 +153,9 @@ TEST_F(WeekFixture, TheChapterTextPanelGoesOnByTheChaptersResult) {
         panel->NextChapterOrDisplayEpilogue();
         EXPECT_EQ(!canvas->ActiveSelf(), c.panelHidden) << c.name;
         EXPECT_EQ(epilogue->ActiveSelf(), c.epilogueShown) << c.name;
-        if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        }
         engine::DestroyImmediate(canvas);
         engine::DestroyImmediate(epilogue);
     }

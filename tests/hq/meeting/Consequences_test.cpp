@@ -51,7 +51,9 @@ TEST_P(ConsequenceTest, theCodeNamesABoundMemberOrFallsBackToTheFirst) {
     for (int i = 0; i < c.boundMembers; ++i)
         EXPECT_EQ(hq->memberEvent.members[i]->occupation == Occupation::Unemployed, i == c.fired)
             << "member " << i;
-    if (*c.logLine) EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
+    if (*c.logLine) {
+        EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

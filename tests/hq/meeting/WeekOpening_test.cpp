@@ -92,8 +92,9 @@ TEST_P(WeekOpeningTest, theFirstVisitOpensTheWeekOnceAndTheMapFollows) {
         }
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Scene to unload is invalid"));
     }
-    if (c.entry == Entry::NoEventController)
+    if (c.entry == Entry::NoEventController) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NO MEMBER EVENT CONTROLLER FOUND"));
+    }
     const bool stillInGroup = std::find(run.allMemberData.begin(), run.allMemberData.end(),
                                         leaving) != run.allMemberData.end();
     EXPECT_EQ(!stillInGroup, c.removal);

@@ -114,7 +114,9 @@ TEST_F(TurnViewsTest, theSupporterBarRunsFromTheLastMilestoneToTheNext) {
         EXPECT_NEAR(bar->supporterBar->FillAmount(), c.fill, 1e-5f) << name;
         EXPECT_EQ(bar->supporterValue->GetText(), std::to_string(c.supporters)) << name;
         EXPECT_EQ(goal->ActiveSelf(), *c.goal != '\0') << name;
-        if (*c.goal) EXPECT_EQ(bar->supporterGoalText->GetText(), c.goal) << name;
+        if (*c.goal) {
+            EXPECT_EQ(bar->supporterGoalText->GetText(), c.goal) << name;
+        }
     }
 }
 

@@ -39,9 +39,10 @@ TEST_F(PerkContentTest, everyContactIsReadWithoutAWarningAndNamesRealActions) {
             EXPECT_GT(sub->requiredAmount, 0);
             for (const PerkTypeAndID& counted : sub->Counted()) {
                 kinds.insert(counted.condition);
-                if (counted.condition == Type::ActionSuccess)
+                if (counted.condition == Type::ActionSuccess) {
                     EXPECT_TRUE(
                         run.FindActionData(static_cast<keys::ActionKey>(counted.appliedID)));
+                }
             }
         }
     }
@@ -87,9 +88,10 @@ TEST_F(PerkContentTest, everyLanguageTitlesAndDescribesEveryContactInItsOwnWords
             ASSERT_FALSE(bonus->description.empty());
             if (language != keys::Language::English)
                 EXPECT_NE(bonus->description, english[perk]) << "not English standing in";
-            else if (!bonus->HasFixedContact())
+            else if (!bonus->HasFixedContact()) {
                 EXPECT_NE(bonus->description.find("e1}"), std::string::npos)
                     << "a generated contact is described for either gender";
+            }
         }
     }
 }

@@ -102,7 +102,9 @@ TEST_P(InventoryItemTest, RedrawShowsBadgeIconAndNameOfTheSlot) {
     widget->itemAmount = c.amount;
     widget->UpdateItem();
     EXPECT_EQ(widget->amountDisplay->ActiveSelf(), c.badge);
-    if (c.badge) EXPECT_EQ(widget->amountText->GetText(), c.badgeText);
+    if (c.badge) {
+        EXPECT_EQ(widget->amountText->GetText(), c.badgeText);
+    }
     engine::Image& icon = *widget->itemIcon;
     EXPECT_EQ(icon.gameObject().ActiveSelf(), !c.picture.empty());
     if (!c.picture.empty()) {

@@ -111,8 +111,9 @@ TEST_F(UnlockCardPlayTest, aMemberTakenOffAnActionShowsFreeOnTheBarAtOnce) {
     const std::string kCard = "ChapterCanvas/ActionScreen/Holder/Card/";
 
     Open(Key::WRITE_FLYER);
-    if (Card().IsVisible())
+    if (Card().IsVisible()) {
         ASSERT_TRUE(driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close"));
+    }
     ASSERT_TRUE(Screen().IsVisible());
     ASSERT_TRUE(Screen().PlaceInSlot(0, group[0]));
     ASSERT_TRUE(Screen().PlaceInSlot(1, group[1]));

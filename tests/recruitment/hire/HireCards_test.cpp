@@ -207,7 +207,9 @@ TEST_P(HireCardsHandBackTest, confirmingOrCancellingClosesAndHandsBackToTheResul
     PressButton();
     EXPECT_FALSE(screen->gameObject().ActiveSelf());
     EXPECT_EQ(run.controller->GroupSize(), c.groupAfter);
-    if (c.choose) EXPECT_EQ(run.controller->allMemberData.back(), second);
+    if (c.choose) {
+        EXPECT_EQ(run.controller->allMemberData.back(), second);
+    }
     EXPECT_EQ(continued, c.withResults ? 1 : 0);
 }
 
