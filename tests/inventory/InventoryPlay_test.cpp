@@ -22,7 +22,7 @@
 #include "inventory/CM_InventoryController.h"
 #include "inventory/GarbageInventoryController.h"
 #include "planning/MissionFoldOutManager.h"
-#include "support/RealContentFixture.h"
+#include "support/ChapterPlayFixture.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -32,47 +32,20 @@ using Item = ItemData::ItemKey;
 constexpr const char* kBody = "GroupInventoryCanvas/GroupInventory/Root/Body/";
 
 // The real chapter scene on the real content, as a player opens a week.
-class InventoryPlayTest : public RealContentFixture {
+class InventoryPlayTest : public ChapterPlayFixture {
 protected:
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
-
-    void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-    }
     void TearDown() override {
         DragAndDropItem::draggedItem = {};
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
+        ChapterPlayFixture::TearDown();
     }
 
-    DataController& Begin() {
-        EXPECT_TRUE(StartPersistent());
-        TutorialManager::SetTutorialsOn(false);
-        DataController& run = *DataController::instance.Get();
-        run.PrepareChapter(GameSystemData::Chapter::Chapter1);
-        run.SetFirstAsFounder();
-        return run;
-    }
-    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
-    bool EnterMap() {
-        return VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) &&
-               driver.RunUntil([&] { return Scene() == "Game_Ch01"; }, 60) &&
-               (driver.Step(2), true) && driver.Click("ChapterCanvas/NewsPaper/Continue") &&
-               driver.Click("ChapterCanvas/Headquarter/ToCityMap") &&
-               (driver.Step(2), driver.AdvanceSeconds(1.2), true);
-    }
     static bool Shown(const engine::Behaviour* screen) {
         return screen && screen->gameObject().ActiveInHierarchy();
     }
 };
 
 TEST_F(InventoryPlayTest, theInventoryKeyOpensThePanelAndMedicineGivenToAnInjuredMemberHeals) {
-    DataController& run = Begin();
+    DataController& run = StartRun();
     ASSERT_TRUE(EnterMap());
     run.groupInventory.Clear();
     run.groupInventory.Add(Item::MEDICINE, 2);
@@ -107,7 +80,7 @@ TEST_F(InventoryPlayTest, theInventoryKeyOpensThePanelAndMedicineGivenToAnInjure
 }
 
 TEST_F(InventoryPlayTest, aWeekStartingWithItemsThatFoundNoRoomOpensTheExcessWindowOnTheMap) {
-    DataController& run = Begin();
+    DataController& run = StartRun();
     run.excessInventory.Clear();
     run.excessInventory.Add(Item::PAPER, 12);
     ASSERT_TRUE(EnterMap());
@@ -124,7 +97,7 @@ TEST_F(InventoryPlayTest, aWeekStartingWithItemsThatFoundNoRoomOpensTheExcessWin
 }
 
 TEST_F(InventoryPlayTest, anActionScreenFoldsThePanelOutBesideItOverTheGlossary) {
-    DataController& run = Begin();
+    DataController& run = StartRun();
     ASSERT_TRUE(EnterMap());
     CM_ActionMarker* marker =
         CityMapController::instance->FindActionMarker(keys::ActionKey::WRITE_FLYER);

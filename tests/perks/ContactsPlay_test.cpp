@@ -17,7 +17,7 @@
 #include "perks/CM_ContactsInventory.h"
 #include "perks/PerkCard.h"
 #include "perks/PerkVisualisationController.h"
-#include "support/RealContentFixture.h"
+#include "support/ChapterPlayFixture.h"
 #include "ui/GameMessageLog.h"
 #include "ui/TutorialManager.h"
 
@@ -29,30 +29,8 @@ using Item = ItemData::ItemKey;
 constexpr const char* kPanel = "ChapterCanvas/MapInterface/ContactsPanel/";
 
 // The real scenes on the real content: a contact is won, announced and used on the map.
-class ContactsPlayTest : public RealContentFixture {
+class ContactsPlayTest : public ChapterPlayFixture {
 protected:
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
-
-    void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-    }
-    void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
-    }
-    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
-    bool EnterMap() {
-        return VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) &&
-               driver.RunUntil([&] { return Scene() == "Game_Ch01"; }, 60) &&
-               (driver.Step(2), true) && driver.Click("ChapterCanvas/NewsPaper/Continue") &&
-               driver.Click("ChapterCanvas/Headquarter/ToCityMap") &&
-               (driver.Step(2), driver.AdvanceSeconds(1.2), true);
-    }
     static bool LogHolds(const std::string& part) {
         GameMessageLog* messages = GameMessageLog::instance.Get();
         if (!messages) return false;

@@ -15,7 +15,7 @@
 #include "memberpanel/CM_MemberButtonData.h"
 #include "memberpanel/CM_MemberDisplayController.h"
 #include "memberpanel/CharacterStatsDisplay.h"
-#include "support/RealContentFixture.h"
+#include "support/ChapterPlayFixture.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -27,35 +27,14 @@ std::string ButtonPath(int index) {
 }
 
 // The first week of a new run in the real chapter scene, on the city map.
-class BarPlayTest : public RealContentFixture {
+class BarPlayTest : public ChapterPlayFixture {
 protected:
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
     DataController* run = nullptr;
 
     void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-        ASSERT_TRUE(StartPersistent());
-        TutorialManager::SetTutorialsOn(false);
-        run = DataController::instance.Get();
-        run->PrepareChapter(GameSystemData::Chapter::Chapter1);
-        run->SetFirstAsFounder();
-        ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()));
-        ASSERT_TRUE(driver.RunUntil(
-            [] { return engine::SceneManager::GetActiveScene().Name() == "Game_Ch01"; }, 60));
-        driver.Step(2);
-    }
-    void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
-    }
-    bool ToMap() {
-        return driver.Click("ChapterCanvas/NewsPaper/Continue") &&
-               driver.Click("ChapterCanvas/Headquarter/ToCityMap") && (driver.Step(2), true);
+        ChapterPlayFixture::SetUp();
+        run = &StartRun();
+        ASSERT_TRUE(EnterChapter());
     }
     static CM_MemberDisplayController& Bar() { return *CM_MemberDisplayController::instance.Get(); }
     static CM_MemberButtonData& Button(int i) { return *Bar().ButtonData(i); }

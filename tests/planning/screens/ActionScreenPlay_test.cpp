@@ -28,7 +28,7 @@
 #include "memberpanel/DisplayMissionStats.h"
 #include "planning/CM_ActionScreen.h"
 #include "planning/CM_UnlockActionScreen.h"
-#include "support/RealContentFixture.h"
+#include "support/ChapterPlayFixture.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -40,62 +40,25 @@ using MemberRef = std::shared_ptr<MemberData>;
 constexpr const char* kCard = "ChapterCanvas/ActionScreen/Holder/Card/";
 
 // The real chapter scene on the real content, played as a player plans a week.
-class ActionScreenPlayTest : public RealContentFixture {
+class ActionScreenPlayTest : public ChapterPlayFixture {
 protected:
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
-
-    void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-    }
     void TearDown() override {
         DraggedButton::Stop();
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
+        ChapterPlayFixture::TearDown();
     }
 
-    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
-    bool ReachScene(std::string_view name) {
-        return driver.RunUntil([&] { return Scene() == name; }, 60);
-    }
-    bool EnterMap() {
-        return VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) && ReachScene("Game_Ch01") &&
-               (driver.Step(2), true) && driver.Click("ChapterCanvas/NewsPaper/Continue") &&
-               driver.Click("ChapterCanvas/Headquarter/ToCityMap") &&
-               (driver.Step(2), driver.AdvanceSeconds(1.2), true);
-    }
     static CM_ActionScreen& Screen() {
         return *dynamic_cast<CM_ActionScreen*>(UI_CityMap::instance->ActionScreen.Get());
     }
     // The actions whose first opening was announced by the unlock card, closed by its button.
     std::vector<Key> announced;
 
-    // A tap on the marker's head; the first tap on a far marker only zooms onto it.
     void Open(Key key) {
-        CM_ActionMarker& marker = *CityMapController::instance->FindActionMarker(key);
-        for (int attempt = 0; attempt < 2 && !CM_RecreationalScreen::MissionScreenIsVisible();
-             ++attempt) {
-            engine::Vector3 head = marker.transform().Position() + engine::Vector3{0, 0.75f, 0};
-            engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(head);
-            driver.ClickAt({screen.x, screen.y});
-            driver.Step();
-            driver.RunUntil(
-                [] {
-                    return MapCameraController::Instance->state == MapCameraController::State::IDLE;
-                },
-                300);
-            const CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
-            if (card && card->IsVisible()) {
-                announced.push_back(key);
-                EXPECT_EQ(FrontmostOverTheBar().rfind("ChapterCanvas/UnlockActionScreen/", 0), 0u)
-                    << "the card is modal over the bar, not under it: " << FrontmostOverTheBar();
-                ASSERT_TRUE(driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close"));
-            }
-        }
+        ChapterPlayFixture::Open(key, [&] {
+            announced.push_back(key);
+            EXPECT_EQ(FrontmostOverTheBar().rfind("ChapterCanvas/UnlockActionScreen/", 0), 0u)
+                << "the card is modal over the bar, not under it: " << FrontmostOverTheBar();
+        });
     }
     // What a press on the bar's first button would reach first.
     std::string FrontmostOverTheBar() const {

@@ -17,38 +17,21 @@
 #include "recruitment/HireScreenBuilder.h"
 #include "recruitment/PickMemberScreenController_New.h"
 #include "resolution/MissionController.h"
-#include "support/RealContentFixture.h"
+#include "support/ChapterPlayFixture.h"
 #include "ui/MenuWidgets.h"
 #include "ui/TutorialManager.h"
 
 namespace {
 
 // The first week of a new run in the real chapter scene, with a results controller beside it.
-class HirePlayTest : public RealContentFixture {
+class HirePlayTest : public ChapterPlayFixture {
 protected:
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
     DataController* run = nullptr;
 
     void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-        ASSERT_TRUE(StartPersistent());
-        TutorialManager::SetTutorialsOn(false);
-        run = DataController::instance.Get();
-        run->PrepareChapter(GameSystemData::Chapter::Chapter1);
-        run->SetFirstAsFounder();
-        ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()));
-        ASSERT_TRUE(driver.RunUntil(
-            [] { return engine::SceneManager::GetActiveScene().Name() == "Game_Ch01"; }, 60));
-        driver.Step(2);
-    }
-    void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
+        ChapterPlayFixture::SetUp();
+        run = &StartRun();
+        ASSERT_TRUE(EnterChapter());
     }
 };
 

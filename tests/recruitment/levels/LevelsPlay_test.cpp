@@ -25,7 +25,7 @@
 #include "planning/CM_UnlockActionScreen.h"
 #include "recruitment/AptitudeTester.h"
 #include "recruitment/LevelUp.h"
-#include "support/RealContentFixture.h"
+#include "support/ChapterPlayFixture.h"
 #include "ui/DarkeningPanel.h"
 #include "ui/QuitMenue.h"
 #include "ui/TutorialManager.h"
@@ -43,61 +43,19 @@ std::string ButtonPath(int index) {
 }
 
 // The first week of a new run in the real chapter scene, one member with enough experience.
-class LevelsPlayTest : public RealContentFixture {
+class LevelsPlayTest : public ChapterPlayFixture {
 protected:
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
     DataController* run = nullptr;
 
     void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-        ASSERT_TRUE(StartPersistent());
-        TutorialManager::SetTutorialsOn(false);
-        run = DataController::instance.Get();
-        run->PrepareChapter(GameSystemData::Chapter::Chapter1);
-        run->SetFirstAsFounder();
+        ChapterPlayFixture::SetUp();
+        run = &StartRun();
         ASSERT_GE(run->GroupSize(), 3);
-    }
-    void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
-    }
-    bool EnterMap() {
-        return VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) &&
-               driver.RunUntil(
-                   [] { return engine::SceneManager::GetActiveScene().Name() == "Game_Ch01"; },
-                   60) &&
-               (driver.Step(2), true) && driver.Click("ChapterCanvas/NewsPaper/Continue") &&
-               driver.Click("ChapterCanvas/Headquarter/ToCityMap") &&
-               (driver.Step(2), driver.AdvanceSeconds(1.2), true);
     }
     static engine::GameObject& LevelIcon(int index) {
         return *CM_MemberDisplayController::instance->ButtonData(index)->lvlUpIcon.Get();
     }
     static LevelUp& Dialog() { return *LevelUp::instance.Get(); }
-    void Open(Key key) {
-        CM_ActionMarker& marker = *CityMapController::instance->FindActionMarker(key);
-        for (int attempt = 0; attempt < 2 && !CM_RecreationalScreen::MissionScreenIsVisible();
-             ++attempt) {
-            engine::Vector3 head = marker.transform().Position() + engine::Vector3{0, 0.75f, 0};
-            engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(head);
-            driver.ClickAt({screen.x, screen.y});
-            driver.Step();
-            driver.RunUntil(
-                [] {
-                    return MapCameraController::Instance->state == MapCameraController::State::IDLE;
-                },
-                300);
-            // An action's first opening is announced by the unlock card over its screen.
-            const CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
-            if (card && card->IsVisible())
-                driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close");
-        }
-    }
     static float PulseOf(int index) {
         return CM_MemberDisplayController::instance->ButtonData(index)
             ->gameObject()
