@@ -1,7 +1,11 @@
 #include "scenes/WeekEndResults.h"
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/GlobalEvent.h"
 #include "base/VOVER_Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,20 +69,30 @@ constexpr float kTitleFontSize = 40;
 // hand.
 class Column {
 public:
+    // A caption and how to word it, so it can be written again in another language.
+    struct Caption {
+        engine::Ref<engine::Text> text;
+        std::function<std::string()> words;
+    };
+
     explicit Column(engine::GameObject& card) : card_(card) {}
+
+    const std::vector<Caption>& Captions() const { return captions_; }
+    engine::Text* Worded(engine::Text* text, std::function<std::string()> words) {
+        text->SetText(words());
+        captions_.push_back({engine::Ref<engine::Text>(text), std::move(words)});
+        return text;
+    }
 
     float Height() const { return y_; }
     void Skip(float height) { y_ += height; }
 
-    engine::Text* Line(const std::string& name, float height, float fontSize, engine::Color color,
-                       const std::string& text) {
-        engine::Text* label =
-            MenuWidgets::Label(Place(name, height)->gameObject(), "Text", fontSize, color);
-        label->SetText(text);
-        return label;
+    engine::Text* Line(const std::string& name, float height, float fontSize, engine::Color color) {
+        return MenuWidgets::Label(Place(name, height)->gameObject(), "Text", fontSize, color);
     }
     // A caption on the left, its number on the right; the number's text is returned.
-    engine::Text* Figure(const std::string& name, const std::string& caption, bool total) {
+    engine::Text* Figure(const std::string& name, std::function<std::string()> caption,
+                         bool total) {
         engine::RectTransform* row = Place(name, total ? kHeadingHeight : kLineHeight);
         if (total) {
             engine::RectTransform* rule =
@@ -90,7 +104,7 @@ public:
         engine::Text* label = MenuWidgets::Label(left->gameObject(), "Text",
                                                  ShellLook::kLineFontSize, ShellLook::kInk);
         label->SetAlignment(engine::TextAnchor::MiddleLeft);
-        label->SetText(caption);
+        Worded(label, std::move(caption));
         engine::RectTransform* right =
             engine::RectTransform::CreateObject("Number", &row->gameObject());
         right->SetAnchors({1, 0}, {1, 1});
@@ -113,6 +127,7 @@ private:
     }
 
     engine::GameObject& card_;
+    std::vector<Caption> captions_;
     float y_ = 28;
 };
 
@@ -131,7 +146,7 @@ void Continue(const engine::Ref<engine::Button>& button) {
 }  // namespace
 
 void Build(engine::Scene scene) {
-    const LocalisationUI& ui = Localisation::ui();
+    using UI = LocalisationUI;
     engine::RectTransform* canvas = MenuWidgets::Canvas(kCanvas, kSortingOrder, scene);
     engine::GameObject& root = canvas->gameObject();
     MenuWidgets::Fill(MenuWidgets::Stretched("Background", root), {0.10f, 0.10f, 0.11f, 1});
@@ -141,20 +156,24 @@ void Build(engine::Scene scene) {
     auto* summary = root.AddComponent<WeeklySummary>();
     summary->negativeNumberColor = ShellLook::kAccent;
     Column column(card->gameObject());
-    column.Line("Title", 60, kTitleFontSize, ShellLook::kInk,
-                ui.MissionResults(LocalisationUI::MissionResult::WeekResults));
+    column.Worded(column.Line("Title", 60, kTitleFontSize, ShellLook::kInk),
+                  [] { return Localisation::ui().MissionResults(UI::MissionResult::WeekResults); });
     summary->date_text = engine::Ref<engine::Text>(
-        column.Line("Date", kLineHeight, ShellLook::kLineFontSize, ShellLook::kMuted, {}));
+        column.Line("Date", kLineHeight, ShellLook::kLineFontSize, ShellLook::kMuted));
     column.Skip(16);
 
-    auto figure = [&](const std::string& name, Sum caption) {
-        return engine::Ref<engine::Text>(
-            column.Figure(name, ui.WeekSumUpText(caption), caption == Sum::total));
+    auto heading = [&](const std::string& name, UI::CityMap caption) {
+        column
+            .Worded(column.Line(name, kHeadingHeight, kHeadingFontSize, ShellLook::kInk),
+                    [caption] { return Localisation::ui().CityMapText(caption); })
+            ->SetAlignment(engine::TextAnchor::MiddleLeft);
     };
-    column
-        .Line("MoraleHeading", kHeadingHeight, kHeadingFontSize, ShellLook::kInk,
-              ui.CityMapText(LocalisationUI::CityMap::Moralebar))
-        ->SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto figure = [&](const std::string& name, Sum caption) {
+        return engine::Ref<engine::Text>(column.Figure(
+            name, [caption] { return Localisation::ui().WeekSumUpText(caption); },
+            caption == Sum::total));
+    };
+    heading("MoraleHeading", UI::CityMap::Moralebar);
     summary->moraleWeeklyDeclineNumber = figure("MoraleWeeklyDecline", Sum::weeklyDecline);
     summary->moraleMissionsNumber = figure("MoraleMissions", Sum::missions);
     summary->moraleEventsNumber = figure("MoraleEvents", Sum::events);
@@ -163,10 +182,7 @@ void Build(engine::Scene scene) {
     summary->moraleReleasesNumber = figure("MoraleReleases", Sum::releases);
     summary->moraleTotalNumber = figure("MoraleTotal", Sum::total);
     column.Skip(20);
-    column
-        .Line("SupporterHeading", kHeadingHeight, kHeadingFontSize, ShellLook::kInk,
-              ui.CityMapText(LocalisationUI::CityMap::Supporters))
-        ->SetAlignment(engine::TextAnchor::MiddleLeft);
+    heading("SupporterHeading", UI::CityMap::Supporters);
     summary->supporterWeeklyDeclineNumber = figure("SupporterWeeklyDecline", Sum::weeklyDecline);
     summary->supporterMissionsNumber = figure("SupporterMissions", Sum::missions);
     summary->supporterEventsNumber = figure("SupporterEvents", Sum::events);
@@ -178,11 +194,23 @@ void Build(engine::Scene scene) {
         card->gameObject(), "ContinueButton", {0.5f, 1}, {0, -column.Height() - kButtonHeight / 2},
         {480, kButtonHeight}, ShellLook::kAccent);
     column.Skip(kButtonHeight + 28);
-    MenuWidgets::FirstText(&button->gameObject())
-        ->SetText(ui.BaseText(LocalisationUI::Base::Continue));
+    column.Worded(MenuWidgets::FirstText(&button->gameObject()),
+                  [] { return Localisation::ui().BaseText(UI::Base::Continue); });
     engine::Ref<engine::Button> self(button);
     button->onClick.AddListener([self] { Continue(self); });
     card->SetSizeDelta({kCardWidth, column.Height()});
+
+    // The options stay open over the summary; a language chosen there rewrites its words and
+    // its date, while the numbers, already taken from the run, stay as they are.
+    engine::Ref<WeeklySummary> shown(summary);
+    GlobalEvent::Change_UpdateLanguage.Subscribe(summary, [captions = column.Captions(), shown] {
+        for (const Column::Caption& caption : captions)
+            if (engine::Text* text = caption.text.Get()) text->SetText(caption.words());
+        WeeklySummary* panel = shown.Get();
+        engine::Text* date = panel ? panel->date_text.Get() : nullptr;
+        if (DataController* run = DataController::instance.Get(); date && run)
+            date->SetText(run->GetCurrentDate());
+    });
     if (engine::EventSystem* events = engine::EventSystem::Current())
         events->SetSelectedGameObject(&button->gameObject());
 }

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "SummaryFixture.h"
+#include "base/GlobalEvent.h"
 #include "citymap/CityMapController.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/TextTools.h"
 #include "engine/ui/EventSystem.h"
+#include "localisation/Localisation.h"
 #include "ui/ShellLook.h"
 
 namespace {
@@ -108,4 +110,31 @@ TEST_F(WeekEndResultsTest, continueByClickTapReturnOrSpaceOpensTheChapterOnTheWe
                   engine::TextTools::ToUpper(week.news[0].newsHeadline, "en"))
             << name;
     }
+}
+
+TEST_F(WeekEndResultsTest, aLanguageChosenOverTheSummaryRewritesItsWordsAndKeepsItsNumbers) {
+    DataController& run = StartThirdWeek();
+    SetWeek(run);
+    ASSERT_TRUE(OpenSummary());
+    const std::string englishDate = TextAt(Card() + "/Date");
+    ASSERT_EQ(TextAt(Card() + "/MoraleHeading"), "Morale");
+    bool updated = false;
+    GlobalEvent::Change_UpdateLanguage.Subscribe([&updated] { updated = true; });
+    Localisation::ChangeLanguage(Localisation::Language::German);
+    ASSERT_TRUE(driver.RunUntil([&updated] { return updated; }, 300));
+    driver.Step();
+    struct Case {
+        const char* path;
+        const char* german;
+    };
+    for (const Case& c :
+         {Case{"/Title", "Die Woche im Rückblick"}, Case{"/MoraleHeading", "Moral"},
+          Case{"/SupporterHeading", "Unterstützer"},
+          Case{"/MoraleWeeklyDecline/Caption", "Wöchentlicher Rückgang"},
+          Case{"/SupporterTotal/Caption", "Gesamt"}, Case{"/ContinueButton", "Weiter"}})
+        EXPECT_EQ(TextAt(Card() + c.path), c.german) << c.path;
+    EXPECT_EQ(TextAt(Card() + "/Date"), run.GetCurrentDate());
+    EXPECT_NE(TextAt(Card() + "/Date"), englishDate) << "the month is named in German";
+    ASSERT_NE(Number("MoraleWeeklyDecline"), nullptr);
+    EXPECT_EQ(Number("MoraleWeeklyDecline")->GetText(), "-10") << "the week's numbers stay";
 }
