@@ -364,10 +364,13 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
 void BuildMissionStats(engine::GameObject& card, CM_ActionScreen& screen) {
     engine::GameObject& place =
         Area(card, "MissionStatsPlace", {0.58f, 0.12f}, {0.97f, 0.53f})->gameObject();
-    const bool upright = Upright();
-    DisplayMissionStats* panel = MissionStatsPanel::Build(place, upright);
-    panel->gameObject().AddComponent<FitInParent>()->natural = {MissionStatsPanel::Width(upright),
-                                                                MissionStatsPanel::Height(upright)};
+    // Beside the slots of a wide card the panel is laid out for its place, so it is drawn at
+    // about its own size instead of being shrunk to half of it.
+    const MissionStatsPanel::Shape shape =
+        Upright() ? MissionStatsPanel::Shape::Upright : MissionStatsPanel::Shape::InCard;
+    DisplayMissionStats* panel = MissionStatsPanel::Build(place, shape);
+    panel->gameObject().AddComponent<FitInParent>()->natural = {MissionStatsPanel::Width(shape),
+                                                                MissionStatsPanel::Height(shape)};
     engine::Ref<CM_ActionScreen> self(&screen);
     engine::Ref<DisplayMissionStats> stats(panel);
     auto refresh = [self, stats] {

@@ -15,6 +15,7 @@
 #include "scenes/PrologueScene.h"
 #include "scenes/StandInScene.h"
 #include "scenes/VideoScenes.h"
+#include "scenes/WeekEndResults.h"
 #include "scenes/WeekEndScreens.h"
 
 namespace {
@@ -74,6 +75,8 @@ void RegisterGameScenes() {
                                    WeekEndScreens::BuildContinueScreen);
     for (std::string_view name : WeekEndScreens::HistoricSceneNames())
         engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
+    engine::SceneManager::Register(std::string(VOVER_Scene::Week_End_Results),
+                                   WeekEndResults::Build);
     RegisterMenuScenes();
     VideoScenes::Register();
 }

@@ -28,7 +28,8 @@
 namespace {
 
 // A new run in chapter 1 on the real content, started from the creation screen, then week after
-// week through the stand-in city map and results scenes until the chapter ends.
+// week through the stand-in city map and results scenes and the week's summary until the chapter
+// ends.
 class ChapterOneScenarioTest : public RealContentFixture {
 protected:
     void TearDown() override {
@@ -136,7 +137,8 @@ TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
             route.push_back(std::to_string(controller.week) + ":" + Scene());
         }
         if (Scene() == "WeekEndResults") {
-            VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter());
+            driver.Step(2);
+            ASSERT_TRUE(driver.Click("WeekEndResultsCanvas/Card/ContinueButton"));
             ASSERT_TRUE(ReachScene("Game_Ch01"));
         }
     }

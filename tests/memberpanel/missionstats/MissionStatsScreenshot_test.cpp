@@ -116,6 +116,13 @@ TEST_P(MissionStatsScreenshotTest, thePanelForARealActionFitsInEveryLanguage) {
             EXPECT_EQ(problem, "") << name;
             EXPECT_EQ(text->GetText().find("(Action_"), std::string::npos) << name;
         }
+        // Every danger word the line can show, not only this action's.
+        const std::string own = panel->riskText->GetText();
+        for (int risk = 0; risk <= 8; ++risk) {
+            panel->riskText->SetText(ActionData::GetRisk(risk));
+            EXPECT_EQ(Problem(*panel->riskText), "") << name;
+        }
+        panel->riskText->SetText(own);
         platform->DrawFrame();
         EXPECT_TRUE(platform->SavePng("missionstats_" + name + "_" + GetParam().name + ".png"));
     }

@@ -15,14 +15,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "memberpanel/CM_MemberButtonData.h"
 #include "memberpanel/CM_MemberDisplayController.h"
+#include "memberpanel/DisplayMissionStats.h"
 #include "planning/ActionScreenBuilder.h"
 #include "planning/CM_ActionScreen.h"
 #include "scenes/MemberBarBuilder.h"
+#include "support/DrawnTextSize.h"
 #include "support/RealContentFixture.h"
 #include "ui/MenuWidgets.h"
 #include "ui/TutorialManager.h"
@@ -170,6 +173,76 @@ TEST_P(ActionScreenScreenshotTest, theKeysReachTheBarsMembersOverAnOpenScreenAnd
     EXPECT_EQ(screens.action->slotMembers[0], group[1]) << "Return drops the member in a slot";
     screens.action->ClickCancelButton();
 }
+
+// The stats panel inside the action card, where it once was shrunk to half its size.
+class EmbeddedStatsScreenshotTest : public ActionScreenScreenshotTest {
+protected:
+    // The smallest text a player should have to read, in screen pixels.
+    static constexpr float kLegible = 16;
+
+    static std::string Problem(engine::Text& text) { return DrawnTextProblem(text, kLegible); }
+};
+
+TEST_P(EmbeddedStatsScreenshotTest, theStatsInTheCardReadAtTheirSizeAndFitInEveryLanguage) {
+    std::vector<std::shared_ptr<MemberData>> group = DataController::instance->ActiveMember();
+    ASSERT_GE(group.size(), 2u);
+    // Besides the flyers, the normal action with the most costs, boni and mali of the content.
+    Key richest = Key::NONE;
+    size_t most = 0;
+    for (const ActionData::Ref& row : DataController::instance->allActionData) {
+        if (!row || row->missionType != ActionData::MissionType::Normal) continue;
+        const size_t parts = 3 * row->requiredItems.size() +
+                             static_cast<size_t>(row->boni.Length()) +
+                             static_cast<size_t>(row->mali.Length());
+        if (parts > most) {
+            most = parts;
+            richest = row->actionKey;
+        }
+    }
+    ASSERT_NE(richest, Key::NONE);
+    for (Language language : kEveryLanguage) {
+        const std::string name = engine::Enum<Language>::Name(language);
+        ASSERT_TRUE(SwitchTo(language)) << name;
+        for (Key key : {Key::WRITE_FLYER, richest}) {
+            const std::string what = name + " " + engine::Enum<Key>::Name(key);
+            Open(*screens.action, key);
+            ASSERT_TRUE(screens.action->IsVisible()) << what;
+            // Members placed, so the bars and the expected gains are filled; an action that
+            // asks for particular people keeps its slots for them.
+            const bool placed = screens.action->PlaceInSlot(0, group[0]) &&
+                                screens.action->PlaceInSlot(1, group[1]);
+            if (key == Key::WRITE_FLYER) ASSERT_TRUE(placed) << what;
+            Shoot(key == richest ? "ActionScreenRichStats" : "ActionScreenStats", language);
+            auto* panel = screens.action->holder->GetComponentInChildren<DisplayMissionStats>();
+            ASSERT_NE(panel, nullptr) << what;
+            int shown = 0;
+            for (engine::Text* text :
+                 panel->gameObject().GetComponentsInChildren<engine::Text>(false)) {
+                shown += !text->GetText().empty();
+                EXPECT_EQ(Problem(*text), "") << what;
+            }
+            EXPECT_GE(shown, 12) << what << ": every line has its title";
+            // Every danger word the line can show, not only this action's.
+            ASSERT_TRUE(panel->riskText);
+            for (int risk = 0; risk <= 8; ++risk) {
+                panel->riskText->SetText(ActionData::GetRisk(risk));
+                EXPECT_EQ(Problem(*panel->riskText), "") << what;
+            }
+            const engine::Rect place = engine::RectTransformUtility::ScreenRect(
+                *panel->gameObject().Parent()->GetComponent<engine::RectTransform>(), nullptr);
+            const engine::Rect drawn = engine::RectTransformUtility::ScreenRect(
+                *panel->GetComponent<engine::RectTransform>(), nullptr);
+            EXPECT_LE(drawn.width, place.width + 1) << what << ": the panel stays in its place";
+            EXPECT_LE(drawn.height, place.height + 1) << what << ": the panel stays in its place";
+            screens.action->ClickCancelButton();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, EmbeddedStatsScreenshotTest,
+                         ::testing::Values(ScreenSize{1920, 1080, "Desktop"},
+                                           ScreenSize{720, 1560, "PhonePortrait"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, ActionScreenScreenshotTest,
                          ::testing::Values(ScreenSize{1920, 1080, "Desktop"},
