@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "narrative/MemberEventObject.h"
 #include "perks/PerkVisualisationController.h"
+#include "results/MissionEventScenes.h"
 #include "scenes/BootScene.h"
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
@@ -74,6 +75,7 @@ void RegisterGameScenes() {
                                    WeekEndScreens::BuildContinueScreen);
     for (std::string_view name : WeekEndScreens::HistoricSceneNames())
         engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
+    MissionEventScenes::Register();
     RegisterMenuScenes();
     VideoScenes::Register();
 }
