@@ -30,19 +30,22 @@ void MissionEventHandler::OnDestroy() {
 }
 
 void MissionEventHandler::StartEvent(ActionObject& mission) {
+    using Type = keys::MissionType;
+    const Type type = mission.actionData ? mission.actionData->missionType : Type::Normal;
+    if (type != Type::Leader && type != Type::Recreational) {
+        // Nothing would load and nothing would end it, so it must not count as running.
+        engine::Log::Warning("Event\t" + MissionName(&mission) +
+                             " is no leader or recreational "
+                             "mission; it has no event.\n");
+        return;
+    }
     if (ActionObject* running = currentMission.Get())
         engine::Log::Error("Called mission event starter for " + MissionName(&mission) + " while " +
                            MissionName(running) + " is running.");
     currentMission = engine::Ref<ActionObject>(&mission);
-    using Type = keys::MissionType;
-    const Type type = mission.actionData ? mission.actionData->missionType : Type::Normal;
-    std::string scene;
-    if (type == Type::Leader)
-        scene = VOVER_Scene::MissionEvent_Leader_CurrentChapter();
-    else if (type == Type::Recreational)
-        scene = std::string(VOVER_Scene::MissionEvent_Recreational);
-    else
-        return;
+    const std::string scene = type == Type::Leader
+                                  ? VOVER_Scene::MissionEvent_Leader_CurrentChapter()
+                                  : std::string(VOVER_Scene::MissionEvent_Recreational);
     eventScene_ = scene;
     if (!VOVER_Scene::Load_Additional(scene)) {
         // Nothing will load, so nothing would ever end the event: the mission goes on unplayed.

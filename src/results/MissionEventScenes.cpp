@@ -87,8 +87,8 @@ void BuildHeading(engine::GameObject& root, const EventScene& entry) {
         name = Localisation::vars().ActionName(mission->actionKey, mission->m_districtKey,
                                                MemberData::Gender::none);
 
-    auto* strip = Anchored(engine::RectTransform::CreateObject("Heading", &root), {0.08f, 0.66f},
-                           {0.92f, 0.80f});
+    auto* strip = Anchored(engine::RectTransform::CreateObject("Heading", &root), {0.08f, 0.81f},
+                           {0.92f, 0.95f});
     strip->gameObject().AddComponent<engine::Image>()->SetColor(ShellLook::kPaper);
     auto label = [&](const char* objectName, engine::Vector2 min, engine::Vector2 max, float size,
                      engine::Color colour, const std::string& text) {
@@ -145,6 +145,10 @@ void Build(engine::Scene scene) {
     runner->storyTemplateName = templateName;
     runner->functionCalledAfterStory = "LeaveStory";
     runner->objectCalledAfterEnd = &root;
+    // The text takes the room up to the heading, so more of the story shows without scrolling.
+    if (auto* column =
+            static_cast<engine::RectTransform*>(runner->gameObject().transform().Find("Shade")))
+        column->SetAnchors({0.08f, 0.04f}, {0.92f, 0.78f});
     BuildHeading(root, *entry);
     auto* controller = root.AddComponent<MissionEventController>();
     controller->inkController = runner;
