@@ -22,14 +22,8 @@ void MemberEventStory::SetVariables(engine::ink::Story& story,
     for (int role = 0; role < 3; ++role) {
         const auto& person = event.characters[role];
         if (!person) continue;
-        const std::string prefix = kRoles[role];
-        NarrativeVariables::SetString(story, prefix + "_sur_name", person->surName);
-        NarrativeVariables::SetString(story, prefix + "_last_name", person->lastName);
-        NarrativeVariables::SetString(story, prefix + "_full_name", person->fullName());
-        NarrativeVariables::SetString(story, prefix + "_gender",
-                                      engine::Enum<MemberData::Gender>::Name(person->gender));
-        NarrativeVariables::SetString(
-            story, prefix + "_political_view",
+        NarrativeVariables::SetPerson(
+            story, kRoles[role], *person,
             viewTitle ? viewTitle(*person)
                       : engine::Enum<MemberData::PoliticalView>::Name(person->politicalView));
     }

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "base/MemberData.h"
 #include "engine/core/Log.h"
 #include "engine/ink/Story.h"
 
@@ -51,4 +52,13 @@ bool NarrativeVariables::SetInt(engine::ink::Story& story, std::string_view name
 
 bool NarrativeVariables::SetBool(engine::ink::Story& story, std::string_view name, bool value) {
     return Write(story, name, value);
+}
+
+void NarrativeVariables::SetPerson(engine::ink::Story& story, const std::string& role,
+                                   const MemberData& person, const std::string& politicalView) {
+    SetString(story, role + "_sur_name", person.surName);
+    SetString(story, role + "_last_name", person.lastName);
+    SetString(story, role + "_full_name", person.fullName());
+    SetString(story, role + "_gender", engine::Enum<MemberData::Gender>::Name(person.gender));
+    SetString(story, role + "_political_view", politicalView);
 }

@@ -6,6 +6,7 @@
 namespace engine::ink {
 class Story;
 }
+class MemberData;
 
 // What owners read from and write to a story. A variable the script lacks, or holds with
 // another type, reads empty, 0 or false; writing one the script does not declare is skipped
@@ -20,4 +21,8 @@ public:
     static bool SetString(engine::ink::Story& story, std::string_view name, std::string value);
     static bool SetInt(engine::ink::Story& story, std::string_view name, int value);
     static bool SetBool(engine::ink::Story& story, std::string_view name, bool value);
+    // A person's five role variables: `role` + "_sur_name", "_last_name", "_full_name",
+    // "_gender" and "_political_view", the last as the caller words it.
+    static void SetPerson(engine::ink::Story& story, const std::string& role,
+                          const MemberData& person, const std::string& politicalView);
 };

@@ -1,8 +1,11 @@
 #include "resolution/MissionLeaderResult.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "base/GameSystemData.h"
 #include "base/MemberData.h"
+#include "base/RunState.h"
 #include "base/keys/DisruptionKey.h"
 #include "engine/core/Log.h"
 #include "localisation/Localisation.h"
@@ -18,7 +21,9 @@ bool MissionLeaderResult::AddEventOutcome(
     const std::string_view name(eventDescription.data(), cut);
     const std::optional<keys::DisruptionResult> result =
         engine::Enum<keys::DisruptionResult>::Parse(name);
-    if (!result) return false;
+    // Only a result's own name counts: the enumeration's reader also takes numbers, and a
+    // script writing "3_1" must not injure anybody by accident.
+    if (!result || engine::Enum<keys::DisruptionResult>::Name(*result) != name) return false;
     const size_t end = eventDescription.find('_', cut + 1);
     const std::string_view number =
         std::string_view(eventDescription)
@@ -36,14 +41,52 @@ bool MissionLeaderResult::AddEventOutcome(
     return true;
 }
 
+namespace {
+
+using Result = keys::DisruptionResult;
+
+bool IsDead(const MemberData& member) {
+    return member.status == MemberData::Status::dead ||
+           member.status == MemberData::Status::died_in_prison;
+}
+
+// Outside hard mode a story branch does not end the run: what would kill the player wounds
+// him, and a wound on a wound only keeps him in bed longer.
+bool SparePlayer(MemberData& member, Result& outcome) {
+    const RunState* run = RunState::Current();
+    if (!member.isPlayerCharacter || (run && run->gameSystemData.hardMode)) return false;
+    const bool deadly =
+        outcome == Result::KILLED || (outcome == Result::INJURED && member.IsMemberInjured());
+    if (!deadly) return false;
+    engine::Log::Info("Event outcome: " + member.fullName() +
+                      " is the player and is wounded instead of " +
+                      engine::Enum<Result>::Name(outcome));
+    outcome = Result::INJURED;
+    if (!member.IsMemberInjured()) return false;
+    member.injuredWeeks = std::max(member.injuredWeeks, GameSystemData::DEFAULT_WoundedWeeks);
+    if (member.status != MemberData::Status::arrested) member.status = MemberData::Status::injured;
+    return true;
+}
+
+}  // namespace
+
 std::string MissionLeaderResult::ApplyEventOutcomes(MissionOutcome& changedOutcome) {
     std::string told;
     for (EventOutcome& consequence : eventOutcomes) {
-        MissionDisruption::ApplyIndividualEffect(changedOutcome, consequence.affectedMember,
-                                                 consequence.outcome, keys::DisruptionKey::NONE);
+        MemberData* member = consequence.affectedMember.get();
+        if (member && IsDead(*member)) {
+            // Nothing more can befall the dead, and a line saying so would read as a new death.
+            engine::Log::Warning("Event	" + member->fullName() + " is dead; " +
+                                 engine::Enum<Result>::Name(consequence.outcome) +
+                                 " is not applied.\n");
+            continue;
+        }
+        if (!member || !SparePlayer(*member, consequence.outcome))
+            MissionDisruption::ApplyIndividualEffect(changedOutcome, consequence.affectedMember,
+                                                     consequence.outcome,
+                                                     keys::DisruptionKey::NONE);
         told += "\n" + Localisation::ReplaceMemberOne(
-                           Localisation::texts().GetDisruptionText(consequence.outcome),
-                           consequence.affectedMember.get());
+                           Localisation::texts().GetDisruptionText(consequence.outcome), member);
     }
     return told;
 }

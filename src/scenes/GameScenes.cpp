@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "narrative/MemberEventObject.h"
 #include "perks/PerkVisualisationController.h"
+#include "results/MissionEventScenes.h"
 #include "scenes/BootScene.h"
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
@@ -77,6 +78,7 @@ void RegisterGameScenes() {
         engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
     engine::SceneManager::Register(std::string(VOVER_Scene::Week_End_Results),
                                    WeekEndResults::Build);
+    MissionEventScenes::Register();
     RegisterMenuScenes();
     VideoScenes::Register();
 }

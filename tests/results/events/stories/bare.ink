@@ -1,0 +1,3 @@
+// Declares none of the variables a mission event reads back.
+Nothing happens.
+-> END
