@@ -45,6 +45,9 @@ public:
     static constexpr std::string_view kInjuredIcon = "INJURED_icon";
     static constexpr std::string_view kLevelUpIcon = "LEVELUP_icon";
     static constexpr std::string_view kHeatIcon = "HEAT_icon";
+    // The face and hand of the disruption screen's countdown clock.
+    static constexpr std::string_view kDisruptionClockFace = "drpn_clock_face";
+    static constexpr std::string_view kDisruptionClockHand = "drpn_clock_hand";
     static SVG GetPropagandaMobileVersion();
     // Read on every call: portraits draw it rarely and it must follow a language or asset change.
     static SVG Bandage();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "interface/Tooltip.h"
 #include "resolution/MissionDisruptionData.h"
 
 namespace {
@@ -84,6 +85,14 @@ bool MissionDisruption::ActivateDisruption() {
            !(missionOutcomes.front() && missionOutcomes.front()->mission))
         missionOutcomes.erase(missionOutcomes.begin());
     if (missionOutcomes.empty()) return false;
+    if (stage_ == Stage::Closing && closingChoice_) {
+        StopCoroutine(closing_);
+        FinishClosing(*closingChoice_);
+    } else if (stage_ == Stage::Choosing) {
+        engine::Log::Warning("Disruption\t" + ActionName(changedOutcome.get()) +
+                             " was left unanswered for the next disruption");
+        StopCountdown();
+    }
     changedOutcome = missionOutcomes.front();
     missionOutcomes.erase(missionOutcomes.begin());
     const ActionObject& mission = *changedOutcome->mission.Get();
@@ -99,7 +108,7 @@ bool MissionDisruption::ActivateDisruption() {
     else
         engine::Log::Warning("Disruption\t" + ActionName(changedOutcome.get()) +
                              " has no one to be its victim");
-    for (MissionDisruptionChoice* choice : allChoices) choice->MostHelpfull(mission);
+    OpenScreen();
     return true;
 }
 
@@ -118,6 +127,11 @@ void MissionDisruption::StandAloneDecision() {
 }
 
 void MissionDisruption::Solution(MissionDisruptionChoice& choice) {
+    if (stage_ != Stage::Choosing) {
+        engine::Log::Warning("Disruption\t" + engine::Enum<Type>::Name(choice.type) +
+                             " comes after the reaction to this disruption and is not played");
+        return;
+    }
     switch (choice.type) {
         case Type::ENFORCE:
             decisionText = "Let's do this, no matter what! (Enforce)";
@@ -132,12 +146,19 @@ void MissionDisruption::Solution(MissionDisruptionChoice& choice) {
             decisionText.clear();
             break;
     }
+    ShowReaction(choice);
     engine::Log::Info(KeyName(currentKey) + "(" + ActionName(changedOutcome.get()) +
                       "): " + decisionText);
     choice.result = HandledSucessfull(choice) ? Result::NOPROBLEM
                                               : MissionDisruptionData::ResultingDisruptionResult(
                                                     currentKey, choice.type, RollPercent());
     Termination(choice);
+    Tooltip::Hide();
+    stage_ = Stage::Closing;
+    closingChoice_ = &choice;
+    closing_ = StartCoroutine(Closing(choice, delayAfterDecision));
+    // An inactive object runs no sequence; the pop-up then closes at once rather than never.
+    if (stage_ == Stage::Closing && !closing_.IsRunning()) FinishClosing(choice);
 }
 
 bool MissionDisruption::HandledSucessfull(MissionDisruptionChoice& choice) {

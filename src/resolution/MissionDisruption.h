@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,14 +9,24 @@
 #include "base/keys/DisruptionKey.h"
 #include "base/keys/DisruptionResult.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "resolution/DisruptionCard.h"
 #include "resolution/MissionDisruptionChoice.h"
 #include "resolution/MissionOutcome.h"
 
 class MemberData;
 
-// The rules of a disruption on the results scene: queueing the disrupted outcomes, drawing
-// the disruption and its victim, playing a reaction and applying what it led to. The screen
-// that shows it calls these and reads the record of the last disruption.
+namespace engine {
+class Text;
+}  // namespace engine
+
+// A disruption on the results scene: queueing the disrupted outcomes, drawing the disruption
+// and its victim, playing a reaction and applying what it led to, and the pop-up that tells it,
+// counts the choice down and closes after it. Every part of the pop-up is optional, so the
+// rules run without a screen.
 class MissionDisruption : public engine::Behaviour {
 public:
     using Result = keys::DisruptionResult;
@@ -45,6 +56,25 @@ public:
     DisruptionResult lastDisruptionResult;
     std::string decisionText;
 
+    // Reaction and closing hold a disruption from the first reaction until the pop-up has
+    // closed, so a second reaction to the same disruption finds it no longer choosing.
+    enum class Stage { Hidden, Choosing, Closing };
+    // Asks for the disruption tutorials; true when one is queued, and then `afterTutorials`
+    // runs once when they have ended. The builder fills it from the layer that owns tutorials.
+    using TutorialHook = std::function<bool(std::function<void()> afterTutorials)>;
+
+    // A countdown's length when it starts, -1 when a reaction stops it early.
+    static inline engine::StaticEvent<float> DecisionCountDown;
+
+    engine::Ref<engine::GameObject> disruptionScreen;
+    engine::Ref<engine::Text> missionDescription;
+    engine::Ref<engine::GameObject> speechbubble;
+    engine::Ref<DisruptionCard> disruptionCard;
+    float appearTime = 0.25f;
+    float decisionTime = 5;
+    float delayAfterDecision = 3;
+    TutorialHook tutorials;
+
     MissionDisruption();
     MissionDisruption(const MissionDisruption&) = delete;
     MissionDisruption& operator=(const MissionDisruption&) = delete;
@@ -52,6 +82,11 @@ public:
     bool AddToInterrupted(const OutcomeRef& outcome);
     // Opens the first queued disruption: draws it and its victim and readies the reactions.
     bool ActivateDisruption();
+    void AfterTutorial();
+    bool CountdownRunning() const { return countdown_.IsRunning(); }
+    Stage CurrentStage() const { return stage_; }
+    // Ties the three reaction cards to the choices; the builder calls it once it has set them.
+    void BindCards();
     void ChooseEnforce() { Solution(enforce); }
     void ChooseHide() { Solution(hide); }
     void ChooseFlee() { Solution(flee); }
@@ -66,6 +101,31 @@ public:
                                              const MemberRef& victim, Result& whathappened,
                                              DisruptionKey key);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    struct BoundCard {
+        engine::Ref<DisruptionCard> card;
+        engine::SubscriptionId id = 0;
+    };
+
     DisruptionKey DrawDisruption(const ActionObject& mission) const;
+    void OpenScreen();
+    void ShowReaction(MissionDisruptionChoice& choice);
+    void StartCountdown(float time);
+    void StopCountdown();
+    void AppendLine(const std::string& line);
+    void FinishClosing(MissionDisruptionChoice& choice);
+    void UnbindCards();
+    engine::Routine Countdown(float time);
+    engine::Routine Closing(MissionDisruptionChoice& choice, float delay);
+
+    Stage stage_ = Stage::Hidden;
+    bool waitingForTutorial_ = false;
+    engine::Coroutine countdown_;
+    engine::Coroutine closing_;
+    MissionDisruptionChoice* closingChoice_ = nullptr;
+    std::vector<BoundCard> boundCards_;
 };

@@ -6,6 +6,9 @@
 #include "base/ItemData.h"
 #include "base/keys/DisruptionChoice.h"
 #include "base/keys/DisruptionResult.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "resolution/DisruptionCard.h"
 
 class ActionObject;
 
@@ -33,6 +36,9 @@ public:
                                        ItemData::Type::DECEPTION, ItemData::Type::VEHICLE,
                                        ItemData::Type::RESOURCE};
     keys::DisruptionResult result = keys::DisruptionResult::NOPROBLEM;
+    // The reaction's button and card on the screen; either may be missing.
+    engine::Ref<engine::GameObject> gameObject;
+    engine::Ref<DisruptionCard> disruptionChoiceCard;
 
     // The stacks that help: a saving throw above 0, counted once per useful type they match.
     std::vector<ItemData> GetRelevant(const ActionObject& mission) const;

@@ -214,6 +214,14 @@ const std::vector<IconFamily>& Families() {
              }
              return icons;
          }},
+        {"DisruptionClock", kIconViewBox,
+         [] {
+             std::vector<Icon> icons;
+             for (std::string_view name :
+                  {IconManager::kDisruptionClockFace, IconManager::kDisruptionClockHand})
+                 icons.push_back({std::string(name), IconManager::UngroupedSVG(std::string(name))});
+             return icons;
+         }},
         {"Locations", kIconViewBox,
          [] {
              auto icons = EveryMember<keys::Location>("location_", "", &IconManager::GetSVG);
