@@ -32,7 +32,7 @@ public:
         static constexpr engine::Vector3 OUT_OF_SIGHT_DISTANCE{1000, 1000, 1000};
         engine::Ref<CM_ActionMarker> actionMarker;
         bool hidden = false;
-        engine::Vector3 home;
+        engine::Vector3 home = {};
         void Hide();
         void Show();
     };

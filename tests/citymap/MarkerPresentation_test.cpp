@@ -102,12 +102,12 @@ protected:
 struct HintCase {
     const char* name;
     Ability first = Ability::none, second = Ability::none;
-    std::vector<ActionData::RequiredItem> items;
+    std::vector<ActionData::RequiredItem> items = {};
     bool locked = false;
     int supportToUnlock = 0;
     Key requiredToken = Key::NONE;
     // What the two icons show, none for a disabled icon, with their scales.
-    std::function<IconManager::SVG()> left, right;
+    std::function<IconManager::SVG()> left = {}, right = {};
     float leftScale = 0, rightScale = 0;
     bool background = true, inactive = false;
 };
