@@ -6,6 +6,7 @@
 
 #include "KeyboardPlayer.h"
 #include "OffscreenScreens.h"
+#include "TurnPlayFixture.h"
 #include "base/GlobalEvent.h"
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/DragAndDropCell.h"
@@ -237,6 +238,44 @@ TEST_P(EmbeddedStatsScreenshotTest, theStatsInTheCardReadAtTheirSizeAndFitInEver
             screens.action->ClickCancelButton();
         }
     }
+}
+
+// On the real chapter scene the fold-outs open beside the screen and the card narrows to make
+// room for them; the panel keeps its size there too.
+class StatsBesideTheFoldOutsTest : public TurnPlayFixture {
+protected:
+    void SetUp() override {
+        TurnPlayFixture::SetUp();
+        platform = OffscreenPlatform(1920, 1080);
+        ASSERT_TRUE(platform);
+    }
+    std::unique_ptr<engine::sdl::SdlPlatform> platform;
+};
+
+TEST_F(StatsBesideTheFoldOutsTest, theStatsReadBesideTheOpenFoldOuts) {
+    StartRun();
+    ASSERT_TRUE(EnterChapter());
+    ASSERT_TRUE(ToMap());
+    Open(Key::WRITE_FLYER);
+    ASSERT_TRUE(CM_RecreationalScreen::MissionScreenIsVisible());
+    driver.AdvanceSeconds(1);
+    auto* screen = dynamic_cast<CM_ActionScreen*>(UI_CityMap::instance->ActionScreen.Get());
+    ASSERT_NE(screen, nullptr);
+    engine::Transform* card = screen->holder->transform().Find("Card");
+    ASSERT_NE(card, nullptr);
+    const engine::Rect cardRect = engine::RectTransformUtility::ScreenRect(
+        *card->gameObject().GetComponent<engine::RectTransform>(), nullptr);
+    ASSERT_LT(cardRect.width, 0.65f * 1920) << "the fold-outs stand open beside the card";
+    platform->DrawFrame();
+    EXPECT_TRUE(platform->SavePng("ActionScreenBesideFoldOuts_Desktop.png"));
+    auto* panel = screen->holder->GetComponentInChildren<DisplayMissionStats>();
+    ASSERT_NE(panel, nullptr);
+    int shown = 0;
+    for (engine::Text* text : panel->gameObject().GetComponentsInChildren<engine::Text>(false)) {
+        shown += !text->GetText().empty();
+        EXPECT_EQ(DrawnTextProblem(*text, 16), "");
+    }
+    EXPECT_GE(shown, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, EmbeddedStatsScreenshotTest,

@@ -6,7 +6,9 @@
 #include "SummaryFixture.h"
 #include "base/GlobalEvent.h"
 #include "citymap/CityMapController.h"
+#include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/TextTools.h"
 #include "engine/ui/EventSystem.h"
@@ -137,4 +139,20 @@ TEST_F(WeekEndResultsTest, aLanguageChosenOverTheSummaryRewritesItsWordsAndKeeps
     EXPECT_NE(TextAt(Card() + "/Date"), englishDate) << "the month is named in German";
     ASSERT_NE(Number("MoraleWeeklyDecline"), nullptr);
     EXPECT_EQ(Number("MoraleWeeklyDecline")->GetText(), "-10") << "the week's numbers stay";
+}
+
+// Without a run to read (a scene opened by a developer tool, a run torn down) the panel says
+// so and shows an empty week instead of reading a missing controller.
+TEST(WeeklySummaryWithoutARun, logsTheMissingRunAndShowsZeros) {
+    engine::headless::TestDriver driver;
+    engine::LogCapture log;
+    ASSERT_EQ(DataController::instance.Get(), nullptr);
+    engine::GameObject* object = engine::GameObject::Create("Summary");
+    auto* summary = object->AddComponent<WeeklySummary>();
+    auto* total = engine::GameObject::Create("Total", object)->AddComponent<engine::Text>();
+    total->SetText("(unset)");
+    summary->moraleTotalNumber = engine::Ref<engine::Text>(total);
+    driver.Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No run to sum up the week of"));
+    EXPECT_EQ(total->GetText(), "0");
 }
