@@ -8,6 +8,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/render/Camera.h"
 #include "resolution/MissionController.h"
+#include "results/MissionEventScenes.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ void MissionEventHandler::StartEvent(ActionObject& mission) {
 void MissionEventHandler::EndEvent(MissionLeaderResult result) {
     missionEventResult = std::move(result);
     AttachLoad(false);
+    // A handler that replaced the one that started the event does not know its scene; the
+    // loaded event scene is the one to leave, or the results would stay hidden behind it.
+    if (eventScene_.empty())
+        for (const MissionEventScenes::EventScene& entry : MissionEventScenes::All())
+            if (engine::SceneManager::GetSceneByName(entry.scene).IsLoaded())
+                eventScene_ = std::string(entry.scene);
     AttachUnLoad(true);
     if (!eventScene_.empty()) VOVER_Scene::UnLoad(eventScene_);
     StartCoroutine(WatchScene());

@@ -46,7 +46,7 @@ VAR mission_event_8 = "NONE"
 VAR mission_event_9 = "NONE"
 VAR narrativeOutcome = ""
 
-August 1936. The Games fill the city with flags and foreign voices, and the broadcast vans send the pictures from the stadium to the public television rooms, where people queue to watch.
+Summer 1936. The Games fill the city with flags and foreign voices, and the broadcast vans send the pictures from the stadium to the public television rooms, where people queue to watch.
 
 memberOnes_full_name wears a borrowed brown uniform that is a little too wide at the shoulders. In the inside pocket lies the plan of the van's wiring, and a glass slide with one sentence painted on it: "While you cheer, our neighbours disappear." {memberTwos_sur_name != "": memberTwos_sur_name keeps watch by the fence.} {memberThrees_sur_name != "": memberThrees_sur_name waits with a bicycle at the corner.}
 

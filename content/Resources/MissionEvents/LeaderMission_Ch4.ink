@@ -1,4 +1,4 @@
-// The leader's mission of the last winter of the war: writing down the testimony of policemen back from the east.
+// The leader's mission of the last months of the war: writing down the testimony of policemen back from the east.
 VAR player_event = ""
 VAR memberOnes_sur_name = ""
 VAR memberOnes_last_name = ""
@@ -46,7 +46,7 @@ VAR mission_event_8 = "NONE"
 VAR mission_event_9 = "NONE"
 VAR narrativeOutcome = ""
 
-Winter 1945. The bombers come almost every night, and in the morning the streets smell of wet ash.
+The last months of the war. The bombers come almost every night, and in the morning the streets smell of wet ash.
 
 In a back building, on the third floor, two men from a police battalion sit at a kitchen table. They were in the east. One of them has asked a neighbour, who knows someone, who knows memberOnes_full_name, whether anyone would write down what they did there.
 

@@ -145,6 +145,19 @@ TEST_F(MissionEventHandlerTest, listeningIsSwitchedOnceAndEndsWithTheHandler) {
     EXPECT_FALSE(MissionEventHandler::instance);
 }
 
+TEST_F(MissionEventHandlerTest, aHandlerThatTookOverMidEventStillLeavesTheEventScene) {
+    StartAndLoad();
+    auto* newer = engine::GameObject::Create("NewResults")->AddComponent<MissionEventHandler>();
+    newer->hideMe.emplace_back(view);
+    world.driver.Step();
+    ASSERT_EQ(MissionEventHandler::instance.Get(), newer);
+    newer->EndEvent(Failed());
+    ASSERT_TRUE(world.driver.RunUntil([&] { return !newer->unloadAttached; }, 10));
+    EXPECT_FALSE(Loaded());
+    EXPECT_TRUE(view->ActiveSelf());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "hands back a failure"));
+}
+
 TEST_F(MissionEventHandlerTest, aNewHandlerReplacesTheOldOne) {
     auto* newer = engine::GameObject::Create("NewResults")->AddComponent<MissionEventHandler>();
     EXPECT_EQ(MissionEventHandler::instance.Get(), newer);

@@ -24,6 +24,7 @@ struct SceneCase {
     const char* outcome;
     const char* kind;
     const char* title;
+    const char* script;
 };
 
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
@@ -71,6 +72,10 @@ TEST_P(MissionEventSceneTest, theMissionsSceneIsPlayedOverTheResultsAndItsVerdic
         log.Contains(engine::LogLevel::Info,
                      engine::Enum<keys::ActionKey>::Name(c.mission) + " hands back a success"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "no results flow takes it up"));
+    // English has no script of its own: the scene's default script plays.
+    const std::string script = "MissionEvents/" + std::string(c.script);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LOCA: Couldn't find " + script +
+                                                         "_en, using " + script + " instead."));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -79,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SceneCase{"LeaderOfChapterOne", Chapter::Chapter1,
                                 keys::ActionKey::FLYER_BOMB_BERLIN_DOME, 3, "LeaderMissions_Ch1",
                                 "ch1_cathedral_leaflets;", "The leader’s own mission",
-                                "Leaflets from the cathedral"},
+                                "Leaflets from the cathedral", "LeaderMission_Ch1"},
                       SceneCase{"RecreationalEvening", Chapter::Chapter1,
                                 keys::ActionKey::VISIT_A_MUSEUM, 1, "RecreationalMissions",
                                 "rec_museum_guard", "A few hours away from it all",
-                                "Visit a museum"}),
+                                "Visit a museum", "RecreationalMissions"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
