@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DisruptionScreenFixture.h"
+#include "engine/audio/AudioCapture.h"
 #include "engine/core/Enum.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
@@ -30,7 +31,9 @@ protected:
 };
 
 TEST_F(DisruptionScreenTest, TheCountdownGivesFiveSecondsAndTheScreenClosesThreeSecondsAfter) {
+    engine::AudioCapture sounds;
     Open(Key::WITNESS);
+    EXPECT_EQ(sounds.Of(engine::AudioRecordKind::PlayOneShot).size(), 1u) << "the opening sound";
     EXPECT_TRUE(Shown(""));
     EXPECT_EQ(screenShown, (std::vector<int>{1}));
     EXPECT_EQ(countdowns, (std::vector<float>{5}));
@@ -95,6 +98,33 @@ TEST_F(DisruptionScreenTest,
     driver.AdvanceSeconds(12);
     EXPECT_EQ(ReactionsPlayed(), 2);
     EXPECT_EQ(screenShown, (std::vector<int>{1, 0, 1, 0}));
+}
+
+TEST_F(DisruptionScreenTest, TheGamesDisruptionTutorialsHoldTheCountdownUntilTheyEnd) {
+    TutorialManager::SetTutorialsOn(true);
+    // The tutorial table lets a disruption or two pass before its tutorial shows.
+    bool waiting = false;
+    for (int opened = 0; opened < 4 && !waiting; ++opened) {
+        const size_t before = countdowns.size();
+        Open(Key::WITNESS);
+        waiting = countdowns.size() == before;
+        if (waiting) break;
+        driver.PressKey(engine::KeyCode::Alpha2);
+        driver.AdvanceSeconds(3.5);
+        ASSERT_EQ(disruption->CurrentStage(), Stage::Hidden);
+    }
+    ASSERT_TRUE(waiting) << "the disruption tutorial was queued";
+    TutorialManager::Values consequences;
+    ASSERT_TRUE(TutorialManager::GetTutorialValues(VOVER::Tutorial::Consequences, consequences));
+    EXPECT_LT(consequences->showCountdown, 1) << "the consequences were asked for with it";
+    driver.AdvanceSeconds(10);
+    EXPECT_EQ(disruption->CurrentStage(), Stage::Choosing);
+    const size_t before = countdowns.size();
+    TutorialManager::TutorialsEnded.Raise();
+    ASSERT_EQ(countdowns.size(), before + 1);
+    EXPECT_EQ(countdowns.back(), 7.5f);
+    TutorialManager::TutorialsEnded.Raise();
+    EXPECT_EQ(countdowns.size(), before + 1) << "the screen listens for one end only";
 }
 
 TEST_F(DisruptionScreenTest, AReactionWhileTheCountdownRunsStopsAndHidesTheBarAtOnce) {
@@ -239,7 +269,9 @@ TEST_F(DisruptionScreenTest, ARowWeightingOnlySeenAndKilledShowsTwoResultIcons) 
 }
 
 TEST_F(DisruptionScreenTest, NothingQueuedOpensNothingAndRaisesNothing) {
+    engine::AudioCapture sounds;
     EXPECT_FALSE(disruption->ActivateDisruption());
+    EXPECT_TRUE(sounds.Records().empty());
     driver.AdvanceSeconds(6);
     EXPECT_TRUE(screenShown.empty());
     EXPECT_TRUE(countdowns.empty());
