@@ -8,6 +8,7 @@
 #include "engine/audio/AudioCapture.h"
 #include "engine/core/Enum.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "interface/IconManager.h"
@@ -157,6 +158,23 @@ TEST_F(DisruptionScreenTest, AReactionWhileTheCountdownRunsStopsAndHidesTheBarAt
     EXPECT_FALSE(Bar()->Enabled());
     EXPECT_EQ(ReactionsPlayed(), 1);
     EXPECT_TRUE(chosen->Enabled()) << "ready for the next disruption";
+}
+
+TEST_F(DisruptionScreenTest, TabMovesTheFocusOverTheThreeCardsAndEnterPlaysTheFocusedOne) {
+    Open(Key::WITNESS);
+    engine::EventSystem* events = engine::EventSystem::Ensure();
+    std::vector<std::string> focused;
+    for (int press = 0; press < 4; ++press) {
+        driver.PressKey(engine::KeyCode::Tab);
+        engine::GameObject* selected = events->KeyboardSelection();
+        focused.push_back(selected ? selected->Name() : "");
+    }
+    EXPECT_EQ(focused, (std::vector<std::string>{"Enforce", "Hide", "Flee", "Enforce"}));
+    driver.PressKey(engine::KeyCode::Tab);
+    EXPECT_EQ(disruption->CurrentStage(), Stage::Choosing) << "moving the focus plays nothing";
+    driver.PressKey(engine::KeyCode::Return);
+    EXPECT_EQ(disruption->lastDisruptionResult.reaction, Type::HIDE);
+    EXPECT_EQ(ReactionsPlayed(), 1);
 }
 
 TEST_F(DisruptionScreenTest, TwoReactionsToOneDisruptionArePlayedOnce) {
