@@ -56,8 +56,8 @@ public:
     DisruptionResult lastDisruptionResult;
     std::string decisionText;
 
-    // Reaction and closing hold a disruption from the first reaction until the pop-up has
-    // closed, so a second reaction to the same disruption finds it no longer choosing.
+    // Where the open disruption stands. A reaction is taken only while choosing, so a card, a
+    // key and the countdown arriving together answer one disruption once.
     enum class Stage { Hidden, Choosing, Closing };
     // Asks for the disruption tutorials; true when one is queued, and then `afterTutorials`
     // runs once when they have ended. The builder fills it from the layer that owns tutorials.

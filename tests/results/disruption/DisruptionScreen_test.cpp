@@ -5,8 +5,10 @@
 #include <string>
 
 #include "DisruptionScreenFixture.h"
+#include "engine/audio/AudioCapture.h"
 #include "engine/core/Enum.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "interface/IconManager.h"
@@ -30,7 +32,9 @@ protected:
 };
 
 TEST_F(DisruptionScreenTest, TheCountdownGivesFiveSecondsAndTheScreenClosesThreeSecondsAfter) {
+    engine::AudioCapture sounds;
     Open(Key::WITNESS);
+    EXPECT_EQ(sounds.Of(engine::AudioRecordKind::PlayOneShot).size(), 1u) << "the opening sound";
     EXPECT_TRUE(Shown(""));
     EXPECT_EQ(screenShown, (std::vector<int>{1}));
     EXPECT_EQ(countdowns, (std::vector<float>{5}));
@@ -97,6 +101,33 @@ TEST_F(DisruptionScreenTest,
     EXPECT_EQ(screenShown, (std::vector<int>{1, 0, 1, 0}));
 }
 
+TEST_F(DisruptionScreenTest, TheGamesDisruptionTutorialsHoldTheCountdownUntilTheyEnd) {
+    TutorialManager::SetTutorialsOn(true);
+    // The tutorial table lets a disruption or two pass before its tutorial shows.
+    bool waiting = false;
+    for (int opened = 0; opened < 4 && !waiting; ++opened) {
+        const size_t before = countdowns.size();
+        Open(Key::WITNESS);
+        waiting = countdowns.size() == before;
+        if (waiting) break;
+        driver.PressKey(engine::KeyCode::Alpha2);
+        driver.AdvanceSeconds(3.5);
+        ASSERT_EQ(disruption->CurrentStage(), Stage::Hidden);
+    }
+    ASSERT_TRUE(waiting) << "the disruption tutorial was queued";
+    TutorialManager::Values consequences;
+    ASSERT_TRUE(TutorialManager::GetTutorialValues(VOVER::Tutorial::Consequences, consequences));
+    EXPECT_LT(consequences->showCountdown, 1) << "the consequences were asked for with it";
+    driver.AdvanceSeconds(10);
+    EXPECT_EQ(disruption->CurrentStage(), Stage::Choosing);
+    const size_t before = countdowns.size();
+    TutorialManager::TutorialsEnded.Raise();
+    ASSERT_EQ(countdowns.size(), before + 1);
+    EXPECT_EQ(countdowns.back(), 7.5f);
+    TutorialManager::TutorialsEnded.Raise();
+    EXPECT_EQ(countdowns.size(), before + 1) << "the screen listens for one end only";
+}
+
 TEST_F(DisruptionScreenTest, AReactionWhileTheCountdownRunsStopsAndHidesTheBarAtOnce) {
     Open(Key::SA);
     driver.AdvanceSeconds(1);
@@ -127,6 +158,23 @@ TEST_F(DisruptionScreenTest, AReactionWhileTheCountdownRunsStopsAndHidesTheBarAt
     EXPECT_FALSE(Bar()->Enabled());
     EXPECT_EQ(ReactionsPlayed(), 1);
     EXPECT_TRUE(chosen->Enabled()) << "ready for the next disruption";
+}
+
+TEST_F(DisruptionScreenTest, TabMovesTheFocusOverTheThreeCardsAndEnterPlaysTheFocusedOne) {
+    Open(Key::WITNESS);
+    engine::EventSystem* events = engine::EventSystem::Ensure();
+    std::vector<std::string> focused;
+    for (int press = 0; press < 4; ++press) {
+        driver.PressKey(engine::KeyCode::Tab);
+        engine::GameObject* selected = events->KeyboardSelection();
+        focused.push_back(selected ? selected->Name() : "");
+    }
+    EXPECT_EQ(focused, (std::vector<std::string>{"Enforce", "Hide", "Flee", "Enforce"}));
+    driver.PressKey(engine::KeyCode::Tab);
+    EXPECT_EQ(disruption->CurrentStage(), Stage::Choosing) << "moving the focus plays nothing";
+    driver.PressKey(engine::KeyCode::Return);
+    EXPECT_EQ(disruption->lastDisruptionResult.reaction, Type::HIDE);
+    EXPECT_EQ(ReactionsPlayed(), 1);
 }
 
 TEST_F(DisruptionScreenTest, TwoReactionsToOneDisruptionArePlayedOnce) {
@@ -239,7 +287,9 @@ TEST_F(DisruptionScreenTest, ARowWeightingOnlySeenAndKilledShowsTwoResultIcons) 
 }
 
 TEST_F(DisruptionScreenTest, NothingQueuedOpensNothingAndRaisesNothing) {
+    engine::AudioCapture sounds;
     EXPECT_FALSE(disruption->ActivateDisruption());
+    EXPECT_TRUE(sounds.Records().empty());
     driver.AdvanceSeconds(6);
     EXPECT_TRUE(screenShown.empty());
     EXPECT_TRUE(countdowns.empty());

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Enum.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
@@ -47,10 +48,19 @@ protected:
     void ExpectEverythingFits(Language language, const char* when, int shownTexts) {
         engine::GameObject* screen = driver.Find("ResultsCanvas/DisruptionScreen");
         ASSERT_NE(screen, nullptr);
+        const auto* whole = screen->GetComponent<engine::RectTransform>();
+        const float pixelsPerUnit =
+            engine::RectTransformUtility::ScreenRect(*whole, nullptr).width /
+            whole->GetRect().width;
         int checked = 0;
         for (engine::Text* text : screen->GetComponentsInChildren<engine::Text>()) {
             const engine::Rect box =
                 text->gameObject().GetComponent<engine::RectTransform>()->GetRect();
+            EXPECT_FALSE(text->GetTextInfo().characterInfo.empty()) << text->GetText();
+            for (const auto& character : text->GetTextInfo().characterInfo)
+                EXPECT_GE(character.pointSize * pixelsPerUnit, 16.f)
+                    << text->GetText() << " is too small to read " << when << " in "
+                    << engine::Enum<Language>::Name(language);
             EXPECT_LE(text->PreferredHeight(), box.height + 1)
                 << text->gameObject().Name() << " '" << text->GetText() << "' overflows " << when
                 << " in " << engine::Enum<Language>::Name(language);
