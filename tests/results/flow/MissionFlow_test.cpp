@@ -34,6 +34,10 @@ TEST_P(WeekTallyTest, countsTheLossAndTheDonationsOneTickEach) {
     scene->loss = c.loss;
     scene->donations = c.donations;
     flow->Open();
+    // A click during the tally changes nothing: no value steps run yet.
+    world.driver.Step(3);
+    world.driver.MouseButton(0, true);
+    world.driver.MouseButton(0, false);
     ASSERT_TRUE(world.driver.RunUntil([this] { return flow->weekShown; }, 400));
 
     std::vector<int> expected;

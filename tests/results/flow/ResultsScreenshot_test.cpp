@@ -103,6 +103,9 @@ TEST_P(ResultsScreenshotTest, theWeekAndTheMissionPanelsFitInEveryLanguage) {
         engine::GameObject* week = results->weekDateText->gameObject().Parent();
         ASSERT_NE(week, nullptr);
         ExpectAllFit(*week, language);
+        EXPECT_NE(results->supporterText->GetText().find(std::to_string(RunState::Support())),
+                  std::string::npos)
+            << "the remaining support is named in " << engine::Enum<Language>::Name(language);
         Shoot("results_week", language);
 
         int ended = 0;
