@@ -10,6 +10,7 @@
 #include "interface/miniTooltip.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVariables.h"
 #include "members/PortraitContainer.h"
 #include "narrative/ContentFade.h"
 #include "resolution/MissionController.h"
@@ -22,7 +23,7 @@ using engine::Vector2;
 
 constexpr Vector2 kCard{680, 980};
 constexpr float kTitleSize = 40;
-constexpr float kNumberSize = 56;
+constexpr float kNumberSize = 48;
 constexpr int kWeekSlots = 4;
 constexpr int kMissionSlots = 3;
 constexpr int kInvolvedSlots = 2;
@@ -70,23 +71,29 @@ void BuildWeekPanel(engine::GameObject& root, MissionController& controller) {
                                       ShellLook::kLineFontSize, ShellLook::kMuted);
 
     engine::RectTransform* supporter =
-        MenuWidgets::Box("Supporter", panel, {0.5f, 1}, {0, -250}, {620, 200});
+        MenuWidgets::Box("Supporter", panel, {0.5f, 1}, {0, -255}, {620, 220});
     controller.supporter = &supporter->gameObject();
-    controller.supporterRemain = TextBox(supporter->gameObject(), "Remain", {0.5f, 1}, {0, -36},
-                                         {600, 70}, kNumberSize, ShellLook::kInk);
-    controller.supporterText = TextBox(supporter->gameObject(), "Text", {0.5f, 0}, {0, 60},
-                                       {600, 120}, ShellLook::kLineFontSize, ShellLook::kInk);
+    TextBox(supporter->gameObject(), "Caption", {0.5f, 1}, {0, -18}, {600, 36},
+            ShellLook::kLineFontSize, ShellLook::kMuted)
+        ->SetText(Localisation::ui().CityMapText(LocalisationUI::CityMap::Supporters));
+    controller.supporterRemain = TextBox(supporter->gameObject(), "Remain", {0.5f, 1}, {0, -68},
+                                         {600, 64}, kNumberSize, ShellLook::kInk);
+    controller.supporterText = TextBox(supporter->gameObject(), "Text", {0.5f, 0}, {0, 54},
+                                       {600, 104}, ShellLook::kLineFontSize, ShellLook::kInk);
 
     engine::RectTransform* money =
-        MenuWidgets::Box("Money", panel, {0.5f, 1}, {0, -450}, {620, 180});
+        MenuWidgets::Box("Money", panel, {0.5f, 1}, {0, -480}, {620, 210});
     controller.money = &money->gameObject();
-    controller.moneyGain = TextBox(money->gameObject(), "Gain", {0.5f, 1}, {0, -36}, {600, 70},
+    TextBox(money->gameObject(), "Caption", {0.5f, 1}, {0, -18}, {600, 36},
+            ShellLook::kLineFontSize, ShellLook::kMuted)
+        ->SetText(Localisation::vars().Item(ItemData::ItemKey::MONEY));
+    controller.moneyGain = TextBox(money->gameObject(), "Gain", {0.5f, 1}, {0, -68}, {600, 64},
                                    kNumberSize, ShellLook::kInk);
-    controller.moneyText = TextBox(money->gameObject(), "Text", {0.5f, 0}, {0, 50}, {600, 90},
+    controller.moneyText = TextBox(money->gameObject(), "Text", {0.5f, 0}, {0, 54}, {600, 104},
                                    ShellLook::kLineFontSize, ShellLook::kInk);
 
     engine::RectTransform* news =
-        MenuWidgets::Box("MemberNews", panel, {0.5f, 1}, {0, -690}, {640, 260});
+        MenuWidgets::Box("MemberNews", panel, {0.5f, 1}, {0, -710}, {640, 240});
     for (int i = 0; i < kWeekSlots; ++i) {
         const float x = -240.0f + 160.0f * static_cast<float>(i);
         PortraitContainer* slot =
