@@ -61,7 +61,8 @@
 // clang-format off
 #define LOCA_UI_MISSION_RESULT_VALUES(X) \
     X(ChoiceEnforce, 0)                  \
-    X(ChoiceFlee, 1) X(ChoiceHide, 2) X(MissionResults, 3) X(WeekResults, 4) X(Disruption, 5)
+    X(ChoiceFlee, 1) X(ChoiceHide, 2) X(MissionResults, 3) X(WeekResults, 4) X(Disruption, 5) \
+        X(NextMission, 6) X(EndTurn, 7)
 // clang-format on
 // clang-format off
 #define LOCA_UI_LOG_VALUES(X)                                                          \

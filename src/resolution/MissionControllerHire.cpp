@@ -18,7 +18,14 @@ void MissionController::OpenHireScreen() {
 
 void MissionController::CloseHireScreen() {
     if (engine::GameObject* screen = hireMemberController.Get()) screen->SetActive(false);
-    if (afterHireScreen) afterHireScreen();
+    if (afterHireScreen) {
+        afterHireScreen();
+        return;
+    }
+    if (missionIndex < static_cast<int>(missionOutcomes.size()))
+        Invoke("PrepareNextMissionOutcome", 0.5f);
+    else
+        Invoke("EndTurn", 0.25f);
 }
 
 int MissionController::NextStandingOutcome(int index) const {
@@ -30,9 +37,4 @@ int MissionController::NextStandingOutcome(int index) const {
                              " skipped: its action was ended before it was shown.");
     }
     return count;
-}
-
-void MissionController::SpecialMissionScene_End(MissionLeaderResult result) {
-    engine::Log::Warning("Mission event ended with no results flow to take it up.");
-    (void)result;
 }

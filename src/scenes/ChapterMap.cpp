@@ -9,6 +9,7 @@
 #include "citymap/DistrictData.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/MapChapterSwap.h"
+#include "citymap/MapPictures.h"
 #include "citymap/worldTooltip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,65 +24,18 @@ namespace {
 
 using DistrictKey = DistrictData::DistrictKey;
 
-// The map's pictures share one frame: each names its part of it in its viewBox, so the part
-// is placed where the viewBox puts it. The frame's centre is the world origin of the map.
-constexpr float kFrameWidth = 6000;
-constexpr float kFrameHeight = 3400;
-constexpr engine::Vector2 kMapCentre{0, 4};
+using MapPictures::LoadPlaced;
+using MapPictures::PictureObject;
+using MapPictures::Placed;
+constexpr float kFrameWidth = MapPictures::kFrameWidth;
+constexpr float kFrameHeight = MapPictures::kFrameHeight;
+constexpr engine::Vector2 kMapCentre = MapPictures::kMapCentre;
 
 constexpr int kDistrictOrder = 0;
 constexpr int kSceneryOrder = 10;
 constexpr int kBuildingOrder = 15;
 constexpr int kMarkOrder = 20;
 constexpr float kMarkSpacing = 0.95f;
-
-struct Placed {
-    engine::PicturePtr picture;
-    engine::Vector3 position;
-};
-
-std::optional<Placed> LoadPlaced(const std::string& name) {
-    auto image =
-        engine::Resources::Load<engine::VectorImage>(std::string(ChapterMap::kFolder) + "/" + name);
-    if (!image) {
-        engine::Log::Warning("CityMap\tNo picture " + name +
-                             "; that part of the map is left out\n");
-        return std::nullopt;
-    }
-    float x = 0, y = 0, w = 0, h = 0;
-    const std::string& svg = image->Svg();
-    std::size_t box = svg.find("viewBox=\"");
-    if (box == std::string::npos ||
-        std::sscanf(svg.c_str() + box + 9, "%f %f %f %f", &x, &y, &w, &h) != 4) {
-        engine::Log::Warning("CityMap\tPicture " + name + " has no viewBox; it is centred\n");
-        x = y = 0;
-        w = kFrameWidth;
-        h = kFrameHeight;
-    }
-    // One picture per file for the whole run, so the backend keeps one texture for it.
-    static std::map<std::string, engine::PicturePtr> pictures;
-    engine::PicturePtr& picture = pictures[name];
-    if (!picture) {
-        auto made = engine::Picture::FromSvg(name, svg);
-        made->SetPixelsPerUnit(ChapterMap::kPixelsPerUnit);
-        picture = made;
-    }
-    float cx = (x + w / 2 - kFrameWidth / 2) / ChapterMap::kPixelsPerUnit;
-    float cy = (kFrameHeight / 2 - (y + h / 2)) / ChapterMap::kPixelsPerUnit;
-    return Placed{picture, {kMapCentre.x + cx, kMapCentre.y + cy, 0}};
-}
-
-engine::GameObject* PictureObject(const std::string& objectName, const std::string& pictureName,
-                                  engine::GameObject& parent, int order) {
-    engine::GameObject* object = engine::GameObject::Create(objectName, &parent);
-    std::optional<Placed> placed = LoadPlaced(pictureName);
-    if (!placed) return object;
-    object->transform().SetPosition(placed->position);
-    auto* renderer = object->AddComponent<engine::VectorRenderer>();
-    renderer->SetVectorImage(placed->picture);
-    renderer->SetSortingOrder(order);
-    return object;
-}
 
 using Chapter = GameSystemData::Chapter;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/GameSystemData.h"
+#include "citymap/MapPictures.h"
 
 namespace engine {
 class GameObject;
@@ -11,9 +12,8 @@ struct ChapterSceneTuning;
 // threat marks, and the camera controller that moves over them.
 namespace ChapterMap {
 
-inline constexpr const char* kFolder = "CityMap";
-// SVG units per world unit.
-inline constexpr float kPixelsPerUnit = 100.0f;
+inline constexpr const char* kFolder = MapPictures::kFolder;
+inline constexpr float kPixelsPerUnit = MapPictures::kPixelsPerUnit;
 
 // Builds the map under `root`, which must be active so every part binds at once.
 void Build(engine::GameObject& root, const ChapterSceneTuning& tuning);

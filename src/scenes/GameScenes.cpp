@@ -8,9 +8,11 @@
 #include "narrative/MemberEventObject.h"
 #include "perks/PerkVisualisationController.h"
 #include "results/MissionEventScenes.h"
+#include "results/MissionResultsSceneBuilder.h"
 #include "scenes/BootScene.h"
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
+#include "scenes/MemberBarBuilder.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PersistentScene.h"
 #include "scenes/PrologueScene.h"
@@ -64,6 +66,10 @@ void RegisterGameScenes() {
         std::string(VOVER_Scene::DEMO_Game_Ch1),
         [](engine::Scene scene) { BuildChapter(scene, Chapter::Chapter1); });
     ChapterScene::ConnectServices();
+    engine::SceneManager::Register(std::string(VOVER_Scene::Mission_Results), [](engine::Scene s) {
+        MissionResultsSceneBuilder::Build(
+            s, [](engine::GameObject& c) { MemberBarBuilder::Build(c); });
+    });
     RegisterPerChapter(&PrologueName, &PrologueScene::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent),
                                    WeekEndScreens::BuildHeatScreen);

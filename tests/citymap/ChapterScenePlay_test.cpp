@@ -43,6 +43,7 @@
 #include "resolution/ArrestController.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/RealContentFixture.h"
+#include "support/ResultsPlayer.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -202,7 +203,7 @@ TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndT
     EXPECT_FALSE(CityMapController::instance);
     EXPECT_FALSE(MapCameraController::Instance);
     EXPECT_TRUE(districts.districtsOnMap.empty());
-    controller.NewWeekPreparation();
+    ASSERT_TRUE(PlayResultsThrough(driver, 3000, nullptr, true));
     driver.Step(2);
     ASSERT_EQ(controller.week, 2);
     if (Scene() != "Game_Ch01") {
@@ -254,7 +255,7 @@ TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekS
                 driver.Click("ChapterCanvas/EndTurn/Card/Confirm"));
     ASSERT_TRUE(ReachScene("MapMissionResults"));
     controller.week = 5;
-    controller.NewWeekPreparation();
+    ASSERT_TRUE(PlayResultsThrough(driver, 3000, nullptr, true));
     driver.Step(2);
     if (Scene() != "Game_Ch01") {
         ASSERT_TRUE(EnterChapterScene());
@@ -356,12 +357,16 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     EXPECT_TRUE(controller.FindActionData(ActionKey::OPEN_A_WORKSHOP)->Unlocked());
     CityMapController::Update_ActionMarker();
     EXPECT_EQ(guard->weekToDisappear, controller.week + 4) << "the end week is fixed once";
+    // The week's results take the weekly support loss; enough stand behind the group that the
+    // guard stays within reach in week 2.
+    controller.ChangeSupportValue(20, false, false, RunState::supporterChangeReason::NONE);
+    CityMapController::Update_ActionMarker();
     const std::set<ActionKey> shownBefore = Shown();
 
     ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/Calendar") &&
                 driver.Click("ChapterCanvas/EndTurn/Card/Confirm"));
     ASSERT_TRUE(ReachScene("MapMissionResults"));
-    controller.NewWeekPreparation();
+    ASSERT_TRUE(PlayResultsThrough(driver, 3000, nullptr, true));
     driver.Step(2);
     ASSERT_EQ(controller.week, 2);
     if (Scene() != "Game_Ch01") {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ActionFixture.h"
+#include "base/keys/CameraDistance.h"
 #include "citymap/DistrictController.h"
 #include "citymap/DistrictData.h"
 #include "engine/core/SceneManager.h"
 #include "game/DataController.h"
-#include "resolution/Mission_CameraController.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(ActionObjectTest, APlannedActionLivesBelowTheControllerAndOutlastsASceneL
     EXPECT_EQ(action->gameObject().Name(), "PRINT_FLYER");
     EXPECT_EQ(action->gameObject().Parent(), &controller->gameObject());
     EXPECT_EQ(controller->currentActionObject.Get(), action);
-    EXPECT_EQ(action->cameraPosition.distance, Mission_CameraController::Distance::Default);
+    EXPECT_EQ(action->cameraPosition.distance, keys::CameraDistance::Default);
     EXPECT_EQ(action->duration, 1);
     engine::Ref<ActionObject> kept(action);
     engine::SceneManager::LoadScene("Elsewhere");

@@ -21,6 +21,7 @@
 #include "narrative/New_EpilogueController.h"
 #include "scenes/GameScenes.h"
 #include "support/RealContentFixture.h"
+#include "support/ResultsPlayer.h"
 #include "ui/GameMessageLog.h"
 #include "ui/TextMeshTyper.h"
 #include "ui/TutorialManager.h"
@@ -41,17 +42,12 @@ protected:
     bool ReachScene(std::string_view name, int frames = 30) {
         return driver.RunUntil([&] { return Scene() == name; }, frames);
     }
-    // What the results scene does with a week, with missions that just make up for the
-    // morale the city map took at the week's start.
+    // The week's results played through, with the morale the city map took at the week's
+    // start made up for, as missions would.
     void CloseWeek(DataController& controller) {
         controller.ChangeMoraleValue(-controller.gameSystemData.weeklyDeductedMorale, false,
                                      DataController::moraleChangeReason::missions);
-        controller.historicalEventHappening = controller.IsThereHistoricalEvent();
-        controller.CalculateRegularSupportLoss();
-        controller.CalculateRegularDonations();
-        controller.RegularReduceMemberDelinquencyLifeSpan();
-        controller.NewWeekPreparation();
-        driver.Step(2);
+        ASSERT_TRUE(PlayResultsThrough(driver, 3000, nullptr, true));
     }
     // As a player does: each tutorial that shows is read and closed with its button.
     void CloseTutorials() {

@@ -1,0 +1,38 @@
+#include "results/MissionResultsKeys.h"
+
+#include <initializer_list>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "resolution/MissionController.h"
+
+namespace {
+
+bool Offered(const engine::Ref<engine::Button>& button) {
+    const engine::Button* shown = button.Get();
+    return shown && shown->gameObject().ActiveInHierarchy() && shown->Interactable();
+}
+
+}  // namespace
+
+void MissionResultsKeys::Update() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (!Input::GetKeyDown(KeyCode::Return) && !Input::GetKeyDown(KeyCode::Space) &&
+        !Input::GetKeyDown(KeyCode::KeypadEnter))
+        return;
+    MissionController* results = controller.Get();
+    if (!results) return;
+    if (results->applyingMissionOutcome.IsRunning()) {
+        results->Click();
+        return;
+    }
+    for (const engine::Ref<engine::Button>* button :
+         {&results->weekEndMissionButton, &results->weekEndTurnButton, &results->endMissionButton,
+          &results->endTurnButton})
+        if (Offered(*button)) {
+            button->Get()->onClick.Invoke();
+            return;
+        }
+}

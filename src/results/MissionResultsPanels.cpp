@@ -1,0 +1,200 @@
+#include "results/MissionResultsPanels.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "interface/miniTooltip.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVariables.h"
+#include "members/PortraitContainer.h"
+#include "narrative/ContentFade.h"
+#include "resolution/MissionController.h"
+#include "ui/MenuWidgets.h"
+#include "ui/ShellLook.h"
+
+namespace {
+
+using engine::Vector2;
+
+constexpr Vector2 kCard{680, 980};
+constexpr float kTitleSize = 40;
+constexpr float kNumberSize = 48;
+constexpr int kWeekSlots = 4;
+constexpr int kMissionSlots = 3;
+constexpr int kInvolvedSlots = 2;
+constexpr float kPortraitScale = 0.5f;
+
+engine::Text* TextBox(engine::GameObject& parent, const std::string& name, Vector2 anchor,
+                      Vector2 offset, Vector2 size, float fontSize, engine::Color color) {
+    engine::RectTransform* box = MenuWidgets::Box(name, parent, anchor, offset, size);
+    auto* text = box->gameObject().AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetWrapping(true);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+PortraitContainer* Portrait(engine::GameObject& parent, const std::string& name, Vector2 anchor,
+                            Vector2 offset) {
+    engine::RectTransform* holder =
+        MenuWidgets::Box(name, parent, anchor, offset, PortraitContainer::kFrame * kPortraitScale);
+    PortraitContainer* portrait = PortraitContainer::Create(holder->gameObject(), "Portrait");
+    if (auto* rect = portrait->gameObject().GetComponent<engine::RectTransform>())
+        rect->SetLocalScale({kPortraitScale, kPortraitScale, 1});
+    return portrait;
+}
+
+engine::Button* Button(engine::GameObject& parent, const std::string& name, Vector2 offset,
+                       LocalisationUI::MissionResult caption) {
+    engine::Button* button =
+        MenuWidgets::TextButton(parent, name, {0.5f, 0}, offset, {420, 84}, ShellLook::kAccent);
+    if (engine::Text* label = MenuWidgets::FirstText(&button->gameObject()))
+        label->SetText(Localisation::ui().MissionResults(caption));
+    button->gameObject().SetActive(false);
+    return button;
+}
+
+void BuildWeekPanel(engine::GameObject& root, MissionController& controller) {
+    engine::RectTransform* card = MenuWidgets::Box("WeekPanel", root, {0.5f, 0.5f}, {0, 0}, kCard);
+    MenuWidgets::Fill(card, ShellLook::kPaper);
+    engine::GameObject& panel = card->gameObject();
+    controller.weekResultsTitle =
+        TextBox(panel, "Title", {0.5f, 1}, {0, -60}, {620, 70}, kTitleSize, ShellLook::kInk);
+    controller.weekDateText = TextBox(panel, "Date", {0.5f, 1}, {0, -120}, {620, 44},
+                                      ShellLook::kLineFontSize, ShellLook::kMuted);
+
+    engine::RectTransform* supporter =
+        MenuWidgets::Box("Supporter", panel, {0.5f, 1}, {0, -255}, {620, 220});
+    controller.supporter = &supporter->gameObject();
+    TextBox(supporter->gameObject(), "Caption", {0.5f, 1}, {0, -18}, {600, 36},
+            ShellLook::kLineFontSize, ShellLook::kMuted)
+        ->SetText(Localisation::ui().CityMapText(LocalisationUI::CityMap::Supporters));
+    controller.supporterRemain = TextBox(supporter->gameObject(), "Remain", {0.5f, 1}, {0, -68},
+                                         {600, 64}, kNumberSize, ShellLook::kInk);
+    controller.supporterText = TextBox(supporter->gameObject(), "Text", {0.5f, 0}, {0, 54},
+                                       {600, 104}, ShellLook::kLineFontSize, ShellLook::kInk);
+
+    engine::RectTransform* money =
+        MenuWidgets::Box("Money", panel, {0.5f, 1}, {0, -480}, {620, 210});
+    controller.money = &money->gameObject();
+    TextBox(money->gameObject(), "Caption", {0.5f, 1}, {0, -18}, {600, 36},
+            ShellLook::kLineFontSize, ShellLook::kMuted)
+        ->SetText(Localisation::vars().Item(ItemData::ItemKey::MONEY));
+    controller.moneyGain = TextBox(money->gameObject(), "Gain", {0.5f, 1}, {0, -68}, {600, 64},
+                                   kNumberSize, ShellLook::kInk);
+    controller.moneyText = TextBox(money->gameObject(), "Text", {0.5f, 0}, {0, 54}, {600, 104},
+                                   ShellLook::kLineFontSize, ShellLook::kInk);
+
+    engine::RectTransform* news =
+        MenuWidgets::Box("MemberNews", panel, {0.5f, 1}, {0, -710}, {640, 240});
+    for (int i = 0; i < kWeekSlots; ++i) {
+        const float x = -240.0f + 160.0f * static_cast<float>(i);
+        PortraitContainer* slot =
+            Portrait(news->gameObject(), "Slot" + std::to_string(i), {0.5f, 1}, {x, -70});
+        TextBox(slot->gameObject(), "News", {0.5f, 0}, {100, -80}, {300, 110},
+                ShellLook::kLineFontSize * 1.6f, ShellLook::kInk);
+        controller.weekArrestMember.emplace_back(slot);
+    }
+
+    engine::Button* next =
+        Button(panel, "NextMissionButton", {0, 80}, LocalisationUI::MissionResult::NextMission);
+    next->onClick.AddListener([&controller] { controller.PrepareNextMissionOutcome(); });
+    controller.weekEndMissionButton = next;
+    engine::Button* end =
+        Button(panel, "EndTurnButton", {0, 80}, LocalisationUI::MissionResult::EndTurn);
+    end->onClick.AddListener([&controller] { controller.EndTurn(); });
+    controller.weekEndTurnButton = end;
+}
+
+void BuildMissionPanel(engine::GameObject& root, MissionController& controller) {
+    engine::RectTransform* card =
+        MenuWidgets::Box("MissionScreen", root, {0.5f, 0.5f}, {0, 0}, kCard);
+    MenuWidgets::Fill(card, ShellLook::kPaper);
+    engine::GameObject& panel = card->gameObject();
+    controller.missionScreen = &panel;
+    controller.missionResultTitle =
+        TextBox(panel, "Title", {0.5f, 1}, {0, -60}, {620, 70}, kTitleSize, ShellLook::kInk);
+    controller.missionDateText = TextBox(panel, "Date", {0.5f, 1}, {0, -120}, {620, 44},
+                                         ShellLook::kLineFontSize, ShellLook::kMuted);
+
+    engine::RectTransform* picture =
+        MenuWidgets::Box("Background", panel, {0.5f, 1}, {0, -250}, {620, 200});
+    controller.backgroundImage = picture->gameObject().AddComponent<engine::Image>();
+    engine::RectTransform* iconHolder =
+        MenuWidgets::Box("ActionIconHolder", panel, {0, 1}, {90, -190}, {96, 96});
+    MenuWidgets::Fill(iconHolder, ShellLook::kPaper);
+    engine::RectTransform* icon =
+        MenuWidgets::Box("ActionIcon", iconHolder->gameObject(), {0.5f, 0.5f}, {0, 0}, {80, 80});
+    controller.actionIcon = icon->gameObject().AddComponent<engine::Image>();
+    controller.actionTooltip = icon->gameObject().AddComponent<miniTooltip>();
+
+    for (int i = 0; i < kMissionSlots; ++i) {
+        const float x = -130.0f + 130.0f * static_cast<float>(i);
+        controller.portraitContainer.emplace_back(
+            Portrait(panel, "Member" + std::to_string(i), {0.5f, 1}, {x, -420}));
+    }
+
+    engine::Text* description = TextBox(panel, "Description", {0.5f, 1}, {0, -620}, {620, 250},
+                                        ShellLook::kLineFontSize, ShellLook::kInk);
+    description->SetAlignment(engine::TextAnchor::UpperLeft);
+    controller.missionDescription = description;
+    auto* fade = description->gameObject().AddComponent<ContentFade>();
+    fade->m_TextComponent = description;
+    fade->isMissionResult = true;
+    fade->ColorTint = ShellLook::kInk;
+    controller.contentFade = fade;
+    engine::Text* telegram = TextBox(panel, "FinalTelegram", {0.5f, 1}, {0, -800}, {620, 110},
+                                     ShellLook::kLineFontSize, ShellLook::kAccent);
+    telegram->SetAlignment(engine::TextAnchor::UpperLeft);
+    controller.finalTelegram = telegram;
+
+    engine::RectTransform* gainedHolder =
+        MenuWidgets::Box("Gained", panel, {1, 1}, {-90, -190}, {96, 96});
+    MenuWidgets::Fill(gainedHolder, ShellLook::kPaper);
+    engine::RectTransform* gained =
+        MenuWidgets::Box("GainedItem", gainedHolder->gameObject(), {0.5f, 0.5f}, {0, 0}, {80, 80});
+    controller.gainedItem = gained->gameObject().AddComponent<engine::Image>();
+    controller.gainedTooltip = gained->gameObject().AddComponent<miniTooltip>();
+    controller.countText =
+        TextBox(panel, "Count", {1, 1}, {-90, -270}, {140, 56}, kTitleSize, ShellLook::kInk);
+
+    engine::RectTransform* involved =
+        MenuWidgets::Box("InvolvedCanvas", panel, {0.5f, 1}, {0, -420}, {620, 140});
+    MenuWidgets::Fill(involved, ShellLook::kPaper);
+    for (int i = 0; i < kInvolvedSlots; ++i) {
+        const float x = -150.0f + 300.0f * static_cast<float>(i);
+        engine::RectTransform* holder = MenuWidgets::Box(
+            "Person" + std::to_string(i), involved->gameObject(), {0.5f, 0.5f}, {x, 0}, {300, 130});
+        TextBox(holder->gameObject(), "Name", {1, 0.5f}, {-80, 0}, {160, 120},
+                ShellLook::kLineFontSize, ShellLook::kInk);
+        Portrait(holder->gameObject(), "Picture", {0, 0.5f}, {60, 0});
+    }
+    controller.involvedCanvas = &involved->gameObject();
+
+    engine::Button* next =
+        Button(panel, "NextMissionButton", {0, 80}, LocalisationUI::MissionResult::NextMission);
+    next->onClick.AddListener([&controller] { controller.PrepareNextMissionOutcome(); });
+    controller.endMissionButton = next;
+    engine::Button* end =
+        Button(panel, "EndTurnButton", {0, 80}, LocalisationUI::MissionResult::EndTurn);
+    end->onClick.AddListener([&controller] { controller.EndTurn(); });
+    controller.endTurnButton = end;
+}
+
+}  // namespace
+
+namespace MissionResultsPanels {
+
+void Build(engine::RectTransform& canvas, MissionController& controller) {
+    BuildWeekPanel(canvas.gameObject(), controller);
+    BuildMissionPanel(canvas.gameObject(), controller);
+}
+
+}  // namespace MissionResultsPanels

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "base/VOVER_Scene.h"
+#include "base/actions/ActionObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "resolution/MissionController.h"
+#include "support/RealMapFixture.h"
+#include "support/ResultsPlayer.h"
+
+namespace {
+
+struct WeekCase {
+    int missions;
+    bool byKeys;
+};
+
+void PrintTo(const WeekCase& c, std::ostream* os) {
+    *os << c.missions << (c.byKeys ? " by keys" : " by clicks");
+}
+
+class ResultsScenePlayTest : public RealMapFixture, public ::testing::WithParamInterface<WeekCase> {
+protected:
+    // Missions of the chapter's own rows that need no one, so any number fits one week; each
+    // has a place of its own on the map.
+    int PlanMissions(DataController& run, int count) {
+        int planned = 0;
+        for (const ActionData::Ref& row : run.allActionData) {
+            if (planned == count) break;
+            if (!row || row->missionType != ActionData::MissionType::Normal) continue;
+            auto* action = engine::GameObject::Create("Planned", &run.gameObject())
+                               ->AddComponent<ActionObject>();
+            action->actionKey = row->actionKey;
+            action->actionData = row;
+            action->duration = 1;
+            action->minMember = 0;
+            action->cameraPosition.distance = keys::CameraDistance::Near;
+            action->cameraPosition.fixPosition = {-6.0f + 2.5f * static_cast<float>(planned),
+                                                  1.0f + static_cast<float>(planned % 2), 0};
+            ++planned;
+        }
+        return planned;
+    }
+
+    // Clicks, or Return whenever a button is offered, until the scene has handed the week on.
+    bool PlayByKeys(int budget, int& frames) {
+        for (frames = 0; frames < budget; ++frames) {
+            if (Scene() != "MapMissionResults") return true;
+            driver.PressKey(engine::KeyCode::Return);
+        }
+        return false;
+    }
+};
+
+// A week plays from the tally through every mission to the week's summary within a frame
+// budget that grows with the missions: the tally, a camera move, the fade and the value steps.
+TEST_P(ResultsScenePlayTest, aWeekPlaysThroughToTheSummary) {
+    const WeekCase& c = GetParam();
+    DataController* run = OnTheMap();
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(PlanMissions(*run, c.missions), c.missions);
+    ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Mission_Results));
+    ASSERT_TRUE(driver.RunUntil([&] { return Scene() == "MapMissionResults"; }, 30));
+    driver.Step();
+    MissionController* results = engine::FindObjectOfType<MissionController>();
+    ASSERT_NE(results, nullptr);
+    int shown = 0;
+    results->MissionEnded.Subscribe(results, [&shown] { ++shown; });
+    EXPECT_EQ(static_cast<int>(results->missionOutcomes.size()), c.missions);
+
+    const int budget = 200 + 400 * c.missions;
+    int frames = 0;
+    const bool done =
+        c.byKeys ? PlayByKeys(budget, frames) : PlayResultsThrough(driver, budget, &frames);
+    ASSERT_TRUE(done) << "still on the results after " << budget << " frames";
+    EXPECT_EQ(shown, c.missions);
+    ASSERT_TRUE(driver.RunUntil([&] { return Scene() == "WeekEndResults"; }, 30));
+    EXPECT_EQ(run->week, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, ResultsScenePlayTest,
+                         ::testing::Values(WeekCase{0, false}, WeekCase{1, false},
+                                           WeekCase{3, true}, WeekCase{6, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.missions) + "Missions" +
+                                    (info.param.byKeys ? "ByKeys" : "ByClicks");
+                         });
+
+}  // namespace

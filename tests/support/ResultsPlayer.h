@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/backend/headless/TestDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/KeyCode.h"
+
+// Plays the week's results scene through as a player does: whenever a button of the week or
+// mission panel (or a tutorial's continue button) is offered it is clicked, or with `byKeys`
+// Return is pressed, until the scene has handed the week on. False when the frame budget ran
+// out first; `frames` (when given) gets the frames it took. A click's release lands on the
+// scene that follows, so tests that go on through that scene's buttons play by keys.
+inline bool PlayResultsThrough(engine::headless::TestDriver& driver, int frameBudget = 3000,
+                               int* frames = nullptr, bool byKeys = false) {
+    constexpr std::string_view kButtons[] = {
+        "TutorialCanvas/TutorialScreen/TutorialCard/ContinueButton",
+        "ResultsCanvas/WeekPanel/NextMissionButton", "ResultsCanvas/WeekPanel/EndTurnButton",
+        "ResultsCanvas/MissionScreen/NextMissionButton",
+        "ResultsCanvas/MissionScreen/EndTurnButton"};
+    for (int frame = 0; frame < frameBudget; ++frame) {
+        if (engine::SceneManager::GetActiveScene().Name() != "MapMissionResults") {
+            if (frames) *frames = frame;
+            return true;
+        }
+        bool clicked = false;
+        for (std::string_view path : kButtons) {
+            engine::GameObject* button = driver.Find(path);
+            if (button && button->ActiveInHierarchy()) {
+                if (byKeys && path.starts_with("ResultsCanvas")) {
+                    driver.PressKey(engine::KeyCode::Return);
+                    clicked = true;
+                } else {
+                    clicked = driver.Click(path);
+                }
+                break;
+            }
+        }
+        if (!clicked) driver.Step();
+    }
+    return false;
+}
