@@ -14,6 +14,7 @@
 #include "recruitment/HireScreenBuilder.h"
 #include "resolution/MissionController.h"
 #include "resolution/MissionDisruption.h"
+#include "results/DisruptionScreenBuilder.h"
 #include "results/MapActionIcons.h"
 #include "results/MissionEventHandler.h"
 #include "results/MissionResultsKeys.h"
@@ -62,13 +63,10 @@ void BuildMap(engine::Scene scene) {
     icons->AddComponent<MapActionIcons>()->baseIcon = base;
 }
 
-// The disruption pop-up is built here once it exists; until then the results flow leaves a
-// disruption's reaction to chance.
 void BuildDisruptionScreen(engine::RectTransform& canvas, MissionDisruption& disruption,
                            MissionController& controller) {
-    (void)canvas;
-    (void)disruption;
-    controller.disruptionScreen = false;
+    DisruptionScreenBuilder::Build(canvas, disruption);
+    controller.disruptionScreen = true;
 }
 
 }  // namespace
