@@ -28,6 +28,7 @@ constexpr int kWeekSlots = 4;
 constexpr int kMissionSlots = 3;
 constexpr int kInvolvedSlots = 2;
 constexpr float kPortraitScale = 0.5f;
+constexpr float kNewsSize = 22;
 
 engine::Text* TextBox(engine::GameObject& parent, const std::string& name, Vector2 anchor,
                       Vector2 offset, Vector2 size, float fontSize, engine::Color color) {
@@ -42,13 +43,11 @@ engine::Text* TextBox(engine::GameObject& parent, const std::string& name, Vecto
 }
 
 PortraitContainer* Portrait(engine::GameObject& parent, const std::string& name, Vector2 anchor,
-                            Vector2 offset) {
+                            Vector2 offset, float scale = kPortraitScale) {
     engine::RectTransform* holder =
-        MenuWidgets::Box(name, parent, anchor, offset, PortraitContainer::kFrame * kPortraitScale);
-    PortraitContainer* portrait = PortraitContainer::Create(holder->gameObject(), "Portrait");
-    if (auto* rect = portrait->gameObject().GetComponent<engine::RectTransform>())
-        rect->SetLocalScale({kPortraitScale, kPortraitScale, 1});
-    return portrait;
+        MenuWidgets::Box(name, parent, anchor, offset, PortraitContainer::kFrame * scale);
+    // The portrait's layers stretch over the holder, whose size is the portrait's.
+    return PortraitContainer::Create(holder->gameObject(), "Portrait");
 }
 
 engine::Button* Button(engine::GameObject& parent, const std::string& name, Vector2 offset,
@@ -94,12 +93,15 @@ void BuildWeekPanel(engine::GameObject& root, MissionController& controller) {
 
     engine::RectTransform* news =
         MenuWidgets::Box("MemberNews", panel, {0.5f, 1}, {0, -710}, {640, 240});
+    // Two rows of two: a small portrait with its news to the right.
     for (int i = 0; i < kWeekSlots; ++i) {
-        const float x = -240.0f + 160.0f * static_cast<float>(i);
+        const float x = -260.0f + 320.0f * static_cast<float>(i % 2);
+        const float y = -60.0f - 120.0f * static_cast<float>(i / 2);
         PortraitContainer* slot =
-            Portrait(news->gameObject(), "Slot" + std::to_string(i), {0.5f, 1}, {x, -70});
-        TextBox(slot->gameObject(), "News", {0.5f, 0}, {100, -80}, {300, 110},
-                ShellLook::kLineFontSize * 1.6f, ShellLook::kInk);
+            Portrait(news->gameObject(), "Slot" + std::to_string(i), {0.5f, 1}, {x, y}, 0.4f);
+        TextBox(slot->gameObject(), "News", {1, 0.5f}, {124, 0}, {228, 116}, kNewsSize,
+                ShellLook::kInk)
+            ->SetAlignment(engine::TextAnchor::MiddleLeft);
         controller.weekArrestMember.emplace_back(slot);
     }
 
@@ -156,14 +158,15 @@ void BuildMissionPanel(engine::GameObject& root, MissionController& controller) 
     controller.finalTelegram = telegram;
 
     engine::RectTransform* gainedHolder =
-        MenuWidgets::Box("Gained", panel, {1, 1}, {-90, -190}, {96, 96});
+        MenuWidgets::Box("Gained", panel, {1, 1}, {-90, -220}, {110, 150});
     MenuWidgets::Fill(gainedHolder, ShellLook::kPaper);
     engine::RectTransform* gained =
-        MenuWidgets::Box("GainedItem", gainedHolder->gameObject(), {0.5f, 0.5f}, {0, 0}, {80, 80});
+        MenuWidgets::Box("GainedItem", gainedHolder->gameObject(), {0.5f, 1}, {0, -48}, {80, 80});
     controller.gainedItem = gained->gameObject().AddComponent<engine::Image>();
     controller.gainedTooltip = gained->gameObject().AddComponent<miniTooltip>();
-    controller.countText =
-        TextBox(panel, "Count", {1, 1}, {-90, -270}, {140, 56}, kTitleSize, ShellLook::kInk);
+    // Below the item's icon, on the paper, so the count never sits on the picture.
+    controller.countText = TextBox(gainedHolder->gameObject(), "Count", {0.5f, 0}, {0, 32},
+                                   {106, 56}, kTitleSize, ShellLook::kInk);
 
     engine::RectTransform* involved =
         MenuWidgets::Box("InvolvedCanvas", panel, {0.5f, 1}, {0, -420}, {620, 140});

@@ -8,6 +8,7 @@
 #include "citymap/MapPictures.h"
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VectorRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,7 @@ constexpr int kCanvasOrder = -10;
 constexpr int kDistrictOrder = 0;
 constexpr int kSceneryOrder = 10;
 constexpr int kIconOrder = 30;
+constexpr const char* kIconTemplate = "MapActionIcon";
 
 engine::Camera* BuildCamera(engine::Scene scene) {
     engine::GameObject* object = engine::GameObject::Create("ResultsCamera", scene);
@@ -58,8 +60,12 @@ void BuildMap(engine::Scene scene) {
         MapPictures::PictureObject(name, name, *districts, kDistrictOrder);
     }
     engine::GameObject* icons = engine::GameObject::Create("MissionIcons", map);
-    engine::GameObject* base = engine::GameObject::Create("MapActionIcon", icons);
-    base->AddComponent<engine::VectorRenderer>()->SetSortingOrder(kIconOrder);
+    // A template, so the copies of the base icon for the further missions are made like it.
+    if (!engine::HasTemplate(kIconTemplate))
+        engine::RegisterTemplate(kIconTemplate, [](engine::GameObject& root) {
+            root.AddComponent<engine::VectorRenderer>()->SetSortingOrder(kIconOrder);
+        });
+    engine::GameObject* base = engine::Instantiate(kIconTemplate, icons);
     icons->AddComponent<MapActionIcons>()->baseIcon = base;
 }
 

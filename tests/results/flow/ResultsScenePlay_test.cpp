@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "resolution/MissionController.h"
+#include "results/MapActionIcons.h"
 #include "support/RealMapFixture.h"
 #include "support/ResultsPlayer.h"
 
@@ -70,6 +71,11 @@ TEST_P(ResultsScenePlayTest, aWeekPlaysThroughToTheSummary) {
     int shown = 0;
     results->MissionEnded.Subscribe(results, [&shown] { ++shown; });
     EXPECT_EQ(static_cast<int>(results->missionOutcomes.size()), c.missions);
+    auto* icons = engine::FindObjectOfType<MapActionIcons>();
+    ASSERT_NE(icons, nullptr);
+    int marked = 0;
+    for (const auto& icon : icons->actionIcon) marked += icon ? 1 : 0;
+    EXPECT_EQ(marked, c.missions) << "each mission has its mark on the map";
 
     const int budget = 200 + 400 * c.missions;
     int frames = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
+#include "members/PortraitContainer.h"
 #include "resolution/MissionController.h"
 #include "support/RealContentFixture.h"
 #include "ui/MenuWidgets.h"
@@ -93,6 +94,10 @@ TEST_P(ResultsScreenshotTest, theWeekAndTheMissionPanelsFitInEveryLanguage) {
     for (Language language : kEveryLanguage) {
         ASSERT_TRUE(SwitchTo(language)) << engine::Enum<Language>::Name(language);
         run->gameSystemData.supporter = 120;
+        // One member's wound heals this week, so the news slot shows.
+        ASSERT_FALSE(run->allMemberData.empty());
+        run->allMemberData.back()->status = MemberData::Status::injured;
+        run->allMemberData.back()->injuredWeeks = 1;
         PlanMission();
         ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Mission_Results));
         ASSERT_TRUE(driver.RunUntil([&] { return Scene() == "MapMissionResults"; }, 30));
@@ -103,6 +108,7 @@ TEST_P(ResultsScreenshotTest, theWeekAndTheMissionPanelsFitInEveryLanguage) {
         engine::GameObject* week = results->weekDateText->gameObject().Parent();
         ASSERT_NE(week, nullptr);
         ExpectAllFit(*week, language);
+        EXPECT_TRUE(results->weekArrestMember[0]->gameObject().ActiveSelf());
         EXPECT_NE(results->supporterText->GetText().find(std::to_string(RunState::Support())),
                   std::string::npos)
             << "the remaining support is named in " << engine::Enum<Language>::Name(language);
