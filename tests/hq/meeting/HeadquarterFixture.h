@@ -90,10 +90,7 @@ protected:
                 return false;
             if (!hq->InkActive()) break;
             driver.AdvanceSeconds(0.6);
-            PressButton* button = runner.choiceButtons.front().Get();
-            engine::Vector3 corners[4];
-            static_cast<engine::RectTransform&>(button->transform()).GetWorldCorners(corners);
-            driver.ClickAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+            PressFirstChoice(driver, runner);
             driver.Step();
         }
         return !hq->InkActive();
