@@ -381,8 +381,17 @@ bool PlanDriver::LeaveScreen(const std::string& card, bool canStart) {
     if (button == "Assign" && !canStart) button = Chance(50) ? "Cancel" : "NeutralClose";
     if (!Press(card + button)) return Fail("the action screen's " + button + " was not reached");
     driver_.Step(2);
-    if (CM_RecreationalScreen::MissionScreenIsVisible())
-        return Fail("the action screen stayed open after " + button);
+    if (CM_RecreationalScreen::MissionScreenIsVisible()) {
+        const CM_ActionScreen* action = CM_ActionScreen::Instance.Get();
+        const auto* other =
+            UI_CityMap::instance
+                ? dynamic_cast<CM_RecreationalScreen*>(UI_CityMap::instance->Recreational.Get())
+                : nullptr;
+        return Fail("the action screen stayed open after " + button +
+                    " (screens shown: " + std::to_string(action && action->IsVisible()) + "/" +
+                    std::to_string(other && other->IsVisible()) + ", counted " +
+                    std::to_string(CM_RecreationalScreen::inUseCounter) + ")");
+    }
     return true;
 }
 
