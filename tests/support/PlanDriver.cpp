@@ -31,6 +31,7 @@
 #include "planning/CM_RecreationalScreen.h"
 #include "planning/CM_UnlockActionScreen.h"
 #include "support/ChoicesReady.h"
+#include "ui/MissionCard.h"
 
 namespace {
 
@@ -330,6 +331,16 @@ bool PlanDriver::PlaceMember(CM_ActionScreen& screen, const MemberRef& member, i
     if (!button) return Fail("no bar button for " + member->fullName());
     const std::string from = PathOf(button->gameObject());
     const std::string to = std::string(kActionCard) + "MemberSlots/Slot" + std::to_string(slot + 1);
+    // The card that announces an unlocked action rests over the slots for a few seconds; a
+    // player waits for it to slide out before dropping on them.
+    const bool waited = driver_.RunUntil(
+        [] {
+            for (MissionCard* card : engine::FindObjectsOfType<MissionCard>())
+                if (card->Visible()) return false;
+            return true;
+        },
+        400);
+    if (!waited) Note("a mission card stayed over the slots");
     if (mode_ == Mode::Keys) {
         // The keys put a member in the first free slot, whichever the player had in mind.
         if (!TabTo(from)) return Fail("Tab never reached " + from);
