@@ -296,7 +296,7 @@ TEST_P(ChapterPlayTest, randomLegalWeeksPlayTheChapterThroughAndKeepTheRunSound)
 
 const PlayCase kCases[] = {
     {"Chapter1Clicks", 11, Mode::Clicks, Chapter::Chapter1, 6},
-    {"Chapter1Taps", 28, Mode::Taps, Chapter::Chapter1, 0},
+    {"Chapter1Taps", 29, Mode::Taps, Chapter::Chapter1, 0},
     {"Chapter3Clicks", 43, Mode::Clicks, Chapter::Chapter3, 0},
     {"Chapter4Clicks", 53, Mode::Clicks, Chapter::Chapter4, 0},
 };

@@ -372,9 +372,9 @@ void PlanDriver::PackHelpfulItems(CM_ActionScreen& screen, const ActionData& dat
     if (!panel || !action || mode_ == Mode::Keys) return;
     for (std::size_t i = 0; i < panel->inventoryItems.size(); ++i) {
         InventoryItem* widget = panel->inventoryItems[i].Get();
-        if (!widget || widget->itemAmount <= 0 || widget->itemKey == data.gainedItem ||
-            !data.EffectiveExceptSavingThrow(widget->itemKey) || !Chance(50))
-            continue;
+        if (!widget || widget->itemAmount <= 0 || widget->itemKey == data.gainedItem) continue;
+        // Mostly what helps the action; now and then something else, as a player tries out.
+        if (!Chance(data.EffectiveExceptSavingThrow(widget->itemKey) ? 50 : 10)) continue;
         const ItemData::ItemKey key = widget->itemKey;
         const int before = action->missionInventory.Count(key);
         const auto from = driver_.ScreenPointOf(kGroupSlots + std::to_string(i));
