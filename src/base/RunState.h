@@ -62,6 +62,10 @@ public:
     static inline engine::StaticEvent<int> NewMorale;
     static inline engine::StaticEvent<int> NewSupport;
     static inline engine::StaticEvent<> LoadFinished;
+    // Items that came into the run or left it (gains, costs, use, the bin); a move between the
+    // group, excess and mission inventories raises nothing, so these changes and the run's
+    // totals must agree.
+    static inline engine::StaticEvent<ItemData::ItemKey, int> ItemsMadeOrSpent;
 
     // The live run, or none between runs.
     static RunState* Current();

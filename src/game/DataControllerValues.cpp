@@ -30,6 +30,7 @@ int DataController::ChangeSpecificItemData(ItemData::ItemKey itemKey, int change
     }
     int result = groupInventory.ChangeBy(changeByAmount, itemKey);
     if (result == 0) return 0;
+    ItemsMadeOrSpent.Raise(itemKey, result);
     if (showChange) GameMessageLog::LogEntryItemChange(itemKey, result);
     if (result > 0 && track) ProgressTracker::Track(itemKey, result);
     return result;

@@ -138,7 +138,10 @@ void GarbageInventoryController::UpdateInventory(ItemData::ItemKey item, int) {
 
 void GarbageInventoryController::Button_EmptyGarbage() {
     engine::Log::Info("Emptying Garbage Bin.");
-    if (binInventory) binInventory->Clear();
+    if (!binInventory) return;
+    for (const auto& [key, amount] : binInventory->Content())
+        RunState::ItemsMadeOrSpent.Raise(key, -amount);
+    binInventory->Clear();
 }
 
 void GarbageInventoryController::Button_PushToGroupInventory() {

@@ -68,7 +68,7 @@ bool ItemUseManager::Apply(StackInventory& inventory, int inventorySlotID,
         }
     if (!member || !member->IsMemberActive() || !Suits(key, *member)) return false;
     if (inventory.SlotAmount(inventorySlotID) < 1) return false;
-    inventory.RemoveFromSlot(inventorySlotID, 1, key);
+    RunState::ItemsMadeOrSpent.Raise(key, inventory.RemoveFromSlot(inventorySlotID, 1, key));
     if (key == Key::MEDICINE)
         Heal(*member);
     else

@@ -135,6 +135,7 @@ int ActionObject::ChangeSpecificItemData(Item itemKey, int changeByAmount) {
     const bool wasPacked = missionInventory.Count(itemKey) > 0;
     int changed = missionInventory.ChangeBy(changeByAmount, itemKey);
     if (changed != 0) {
+        RunState::ItemsMadeOrSpent.Raise(itemKey, changed);
         if (changed > 0 && !wasPacked) UpdateMissionItemModifiers(itemKey, changed);
         return changed;
     }
@@ -158,7 +159,8 @@ void ActionObject::SubstractMissionCosts() {
     if (!actionData) return;
     for (const ActionData::RequiredItem& cost : actionData->requiredItems) {
         if (missionInventory.Count(cost.key) >= cost.amount)
-            missionInventory.Remove(cost.amount, cost.key);
+            RunState::ItemsMadeOrSpent.Raise(cost.key,
+                                             missionInventory.Remove(cost.amount, cost.key));
         else
             engine::Log::Warning(KeyName() + " object tried to reduce " +
                                  engine::Enum<Item>::Name(cost.key) + " below zero");
@@ -171,9 +173,11 @@ void ActionObject::RefundMissionInventory() {
         engine::Log::Error("NO DATACONTROLLER REFERENCED.");
         return;
     }
+    // Only what the group took is a move; what found no room there is lost and is not told.
     for (const auto& [item, amount] : missionInventory.Content())
-        controller->ChangeSpecificItemData(item, amount, true, false,
-                                           RunState::supporterChangeReason::NONE);
+        RunState::ItemsMadeOrSpent.Raise(
+            item, -controller->ChangeSpecificItemData(item, amount, true, false,
+                                                      RunState::supporterChangeReason::NONE));
     missionInventory.Clear();
 }
 
@@ -187,11 +191,15 @@ void ActionObject::RestoreInventoryState(std::span<const ItemData> items) {
         int taken = -controller->ChangeSpecificItemData(wanted.itemKey, -wanted.amount, true, false,
                                                         RunState::supporterChangeReason::NONE);
         if (taken <= 0) continue;
+        // A move: the group's loss was told as spent, so the same amount is told back.
+        RunState::ItemsMadeOrSpent.Raise(wanted.itemKey, taken);
         int placed = missionInventory.AddToSlot(static_cast<int>(i), taken, wanted.itemKey);
         // A slot that cannot hold all of it (another kind, a smaller stack) must not eat the rest.
         if (placed < taken)
-            controller->ChangeSpecificItemData(wanted.itemKey, taken - placed, false, false,
-                                               RunState::supporterChangeReason::NONE);
+            RunState::ItemsMadeOrSpent.Raise(
+                wanted.itemKey,
+                -controller->ChangeSpecificItemData(wanted.itemKey, taken - placed, false, false,
+                                                    RunState::supporterChangeReason::NONE));
         if (placed > 0) UpdateMissionItemModifiers(wanted.itemKey, placed);
     }
 }

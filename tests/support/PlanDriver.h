@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/MemberData.h"
+#include "engine/backend/headless/TestDriver.h"
+#include "engine/core/Math.h"
+
+class ActionData;
+namespace engine {
+class GameObject;
+}
+class CM_ActionMarker;
+class CM_ActionScreen;
+class InkController;
+
+// Plays the planning half of a week as a player would, by input only: the newspaper, the
+// meeting, random legal plans made on the map's action screens, the end of the turn. The same
+// seed makes the same choices; every step is written to the notes so a failing run can be
+// replayed from them.
+class PlanDriver {
+public:
+    enum class Mode { Clicks, Taps, Keys };
+
+    PlanDriver(engine::headless::TestDriver& driver, std::uint32_t seed, Mode mode);
+
+    static std::string ModeName(Mode mode);
+    std::uint32_t Seed() const { return seed_; }
+    Mode InputMode() const { return mode_; }
+    const std::vector<std::string>& Notes() const { return notes_; }
+    // The notes from a given one on, a line each.
+    std::string NotesSince(std::size_t first) const;
+    // Why the last step that gave up did so; empty while none has.
+    const std::string& Failure() const { return failure_; }
+
+    // On the chapter scene with its newspaper up: reads it, answers the meeting, plans the week
+    // on the map and confirms the end of the turn. False, with the failure noted, when a screen
+    // did not answer as a player expects.
+    bool PlanWeek();
+    // Answers each choice of the runner at random while it still runs.
+    bool AnswerStory(InkController& runner, const std::function<bool()>& running,
+                     int maxChoices = 40);
+    // A press on a control in the driver's mode: a click, a tap, or Tab to it and Return.
+    bool Press(std::string_view path);
+    int Pick(int low, int high);
+    bool Chance(int percent) { return Pick(1, 100) <= percent; }
+
+private:
+    using MemberRef = std::shared_ptr<MemberData>;
+
+    void Note(std::string line);
+    bool Fail(std::string reason);
+    bool PressAt(engine::Vector2 point);
+    bool DragBetween(engine::Vector2 from, engine::Vector2 to);
+    bool TabTo(std::string_view path);
+    // On screen and in front, so a pointer can take it (a member scrolled out of the bar is not).
+    bool Reachable(const engine::GameObject& object) const;
+    bool AnswerMeeting();
+    bool CloseExcess();
+    bool PlanOnMap();
+    bool OpenMarker(CM_ActionMarker& marker);
+    static engine::Vector2 HeadOf(const CM_ActionMarker& marker);
+    // The interface element in front of a marker's head; empty when it can be pressed.
+    static std::string CoverOf(const CM_ActionMarker& marker);
+    bool PlanNormal(CM_ActionScreen& screen, const ActionData& data);
+    bool PlaceMember(CM_ActionScreen& screen, const MemberRef& member, int slot);
+    void PackHelpfulItems(CM_ActionScreen& screen, const ActionData& data);
+    bool LeaveScreen(const std::string& card, bool canStart);
+    std::vector<MemberRef> FreeMembers(bool takeFromOthers) const;
+
+    engine::headless::TestDriver& driver_;
+    std::uint32_t seed_;
+    Mode mode_;
+    std::mt19937 random_;
+    std::vector<std::string> notes_;
+    std::string failure_;
+    // The week the notes are written in, read at each week's start.
+    int week_ = 0;
+};
