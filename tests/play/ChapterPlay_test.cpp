@@ -23,6 +23,7 @@
 #include "save/SaveGameSerialiser.h"
 #include "support/PlanDriver.h"
 #include "support/RealContentFixture.h"
+#include "support/ResultsPlayer.h"
 #include "support/RunInvariants.h"
 #include "ui/GameModeMenu.h"
 #include "ui/QuitMenue.h"
@@ -35,7 +36,10 @@ using Mode = PlanDriver::Mode;
 using Chapter = GameSystemData::Chapter;
 
 // A week the driver plays never needs more frames than this; more means a screen stalled.
-constexpr long kFramesPerWeek = 4000;
+constexpr long kFramesPerWeek = 8000;
+// The results of a week: the tally, and for each mission the camera, its disruption's
+// countdown and the value steps.
+constexpr int kResultsFrames = 4000;
 constexpr int kMostWeeks = 60;
 
 // The values a save must bring back as they were.
@@ -170,19 +174,6 @@ protected:
         ASSERT_TRUE(ReachScene(ChapterSceneName(run)));
     }
 
-    // What the results scene does with a week until it plays itself: missions that make up
-    // for the morale the map took at the week's start, then the week's regular changes.
-    void SettleWeek(DataController& run) {
-        run.ChangeMoraleValue(-run.gameSystemData.weeklyDeductedMorale, false,
-                              DataController::moraleChangeReason::missions);
-        run.historicalEventHappening = run.IsThereHistoricalEvent();
-        run.CalculateRegularSupportLoss();
-        run.CalculateRegularDonations();
-        run.RegularReduceMemberDelinquencyLifeSpan();
-        run.NewWeekPreparation();
-        driver.Step(2);
-    }
-
     // From the end-turn confirm over the results and whatever scenes the week's end brings to
     // the next week's chapter scene; false when the chapter ended on the way.
     bool ThroughTheWeeksEnd(PlanDriver& plan, DataController& run, const std::string& chapter) {
@@ -192,9 +183,10 @@ protected:
             const std::string scene = Scene();
             if (scene == chapter) return true;
             if (scene == VOVER_Scene::Mission_Results) {
-                SettleWeek(run);
+                EXPECT_TRUE(PlayResultsThrough(driver, kResultsFrames, nullptr, true))
+                    << "the results stalled in week " << run.week;
             } else if (scene == VOVER_Scene::Week_End_Results) {
-                VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter());
+                plan.Press("WeekEndResultsCanvas/Card/ContinueButton");
                 ReachScene(ChapterSceneName(run));
             } else if (driver.Find(scene + "/Continue")) {
                 plan.Press(scene + "/Continue");

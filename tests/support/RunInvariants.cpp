@@ -1,6 +1,7 @@
 #include "support/RunInvariants.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "base/RunState.h"
@@ -104,7 +105,10 @@ std::vector<std::string> RunInvariants::CheckState(const DataController& run) co
         Bound(failures, where, who + "heat", member->individualHeat, 0, 1000);
     }
 
-    Bound(failures, where, "morale", run.gameSystemData.morale, 0, run.MaxMorale());
+    // Morale has no floor of its own: below its line the low-morale screen decides the run's
+    // fate. Only its ceiling holds.
+    Bound(failures, where, "morale", run.gameSystemData.morale, std::numeric_limits<int>::min(),
+          run.MaxMorale());
     Bound(failures, where, "supporters", run.gameSystemData.Supporter(), 0, 1000000);
     Bound(failures, where, "group heat", run.groupHeat, 0, 1000);
     if (const DistrictController* districts = DistrictController::Current())
