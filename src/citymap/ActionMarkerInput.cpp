@@ -6,6 +6,7 @@
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_LocationMarker.h"
 #include "citymap/CityMapController.h"
+#include "citymap/DragAndDropItem.h"
 #include "citymap/MapCameraController.h"
 #include "citymap/MapTooltip.h"
 #include "citymap/worldTooltip.h"
@@ -140,7 +141,14 @@ void ActionMarkerInput::PointerFrame(float deltaTime) {
     }
     // A button or panel of the interface in front of a marker takes the pointer itself.
     engine::EventSystem* events = engine::EventSystem::Current();
-    if (events && events->IsPointerOverGameObject(pointerId)) present = false;
+    const bool overInterface = events && events->IsPointerOverGameObject(pointerId);
+    if (pressed) strokeOnInterface_ = overInterface;
+    if (overInterface) present = false;
+    if (released) {
+        // A press on a card's button whose release finds the card gone and a marker beneath.
+        if (strokeOnInterface_ && !DragAndDropItem::DraggingMember()) released = false;
+        strokeOnInterface_ = false;
+    }
     engine::Camera* camera = engine::Camera::Main();
     CM_ActionMarker* hit = nullptr;
     if (present && camera) {
@@ -170,6 +178,14 @@ void ActionMarkerInput::PointerFrame(float deltaTime) {
 }
 
 bool ActionMarkerInput::KeyboardFrame(float deltaTime) {
+    // Return belongs to a selected interface element (a member button, say) over the
+    // highlighted marker, and to one that this very press took away, so one key press never
+    // acts twice.
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    const bool keysHeld = selected && selected->ActiveInHierarchy();
+    const bool keysHeldBefore = keysHeldLastFrame_;
+    keysHeldLastFrame_ = keysHeld;
     if (Input::GetKeyDown(KeyCode::Tab)) {
         const bool back = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
         MoveHighlight(back ? -1 : 1);
@@ -181,13 +197,12 @@ bool ActionMarkerInput::KeyboardFrame(float deltaTime) {
         highlighted = {};
         return false;
     }
-    // Return belongs to a selected interface element (a member button, say) over the
-    // highlighted marker, so one key press never acts twice.
-    engine::EventSystem* events = engine::EventSystem::Current();
-    engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-    const bool keysFree = !selected || !selected->ActiveInHierarchy();
+    const bool keysFree = !keysHeld && !(keysHeldBefore && Input::GetKeyDown(KeyCode::Return));
     const bool pressed = keysFree && Input::GetKeyDown(KeyCode::Return);
-    const bool released = keysFree && Input::GetKeyUp(KeyCode::Return);
+    if (Input::GetKeyDown(KeyCode::Return)) returnOnMarker_ = pressed;
+    // The release of a Return whose press went to the interface is not the marker's either.
+    const bool released = keysFree && returnOnMarker_ && Input::GetKeyUp(KeyCode::Return);
+    if (Input::GetKeyUp(KeyCode::Return)) returnOnMarker_ = false;
     const bool held = keysFree && Input::GetKey(KeyCode::Return) && !pressed;
     marker->PointerOver(pressed, held, released, deltaTime);
     AskCard(*marker);

@@ -49,4 +49,12 @@ private:
     bool placeShown_ = false;
     engine::Ref<worldTooltip> district_;
     engine::Vector2 districtPointer_;
+    // The pointer's press began on an interface element: its release belongs there too, unless
+    // it carries a member onto a marker.
+    bool strokeOnInterface_ = false;
+    // An interface element held the keys in the last frame; a Return that took it away this
+    // frame was its answer, not the highlighted marker's.
+    bool keysHeldLastFrame_ = false;
+    // The Return now held was pressed on the highlighted marker.
+    bool returnOnMarker_ = false;
 };

@@ -23,10 +23,12 @@
 #include "citymap/VOVER_Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/TextTools.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/VectorRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
@@ -480,6 +482,43 @@ TEST_F(ActionMarkerTest, tabMovesAHighlightThroughTheShownMarkersAndReturnActsAs
     world.driver.PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(input->highlighted);
     EXPECT_FALSE(markers[0]->scaled);
+}
+
+// A card over the map that answers Return by going away, as the unlock card does.
+class ClosesOnReturn : public engine::Behaviour {
+public:
+    int presses = 0;
+
+protected:
+    void Update() override {
+        if (!engine::Input::GetKeyDown(engine::KeyCode::Return)) return;
+        ++presses;
+        gameObject().SetActive(false);
+    }
+};
+
+// The card holds the keys: the Return that takes it away, press and release, is the card's,
+// and only the next Return reaches the highlighted marker.
+TEST_F(ActionMarkerTest, aReturnThatClosesACardIsNotTheHighlightedMarkers) {
+    AddMembers(2);
+    Row(Key::WRITE_FLYER).unlockedSeen = true;
+    auto markers = Place({Key::WRITE_FLYER});
+    // Made first, the card hears the key before the markers do.
+    engine::GameObject* card = engine::GameObject::Create("Card");
+    auto* closes = card->AddComponent<ClosesOnReturn>();
+    auto* input = engine::GameObject::Create("Input")->AddComponent<ActionMarkerInput>();
+    world.driver.Step(4);
+    world.driver.PressKey(engine::KeyCode::Tab);
+    ASSERT_EQ(input->highlighted.Get(), markers[0]);
+
+    engine::EventSystem::Ensure()->SetSelectedGameObject(card);
+    world.driver.Step();
+    world.driver.PressKey(engine::KeyCode::Return);
+    EXPECT_EQ(closes->presses, 1);
+    EXPECT_EQ(actionScreen->opened, 0) << "the card's Return opened the marker behind it";
+    world.driver.Step(2);
+    world.driver.PressKey(engine::KeyCode::Return);
+    EXPECT_EQ(actionScreen->opened, 1);
 }
 
 TEST_F(ActionMarkerTest, anUnknownMissionIsRefusedWithTheDeniedSoundAndThePulseAtAnyZoom) {

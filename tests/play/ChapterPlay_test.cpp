@@ -289,6 +289,8 @@ TEST_P(ChapterPlayTest, randomLegalWeeksPlayTheChapterThroughAndKeepTheRunSound)
 const PlayCase kCases[] = {
     {"Chapter1Clicks", 11, Mode::Clicks, Chapter::Chapter1, 6},
     {"Chapter1Taps", 29, Mode::Taps, Chapter::Chapter1, 0},
+    // Taps on cards' buttons over markers: they once opened the marker beneath as well.
+    {"Chapter1TapsOverCards", 102, Mode::Taps, Chapter::Chapter1, 9},
     {"Chapter3Clicks", 43, Mode::Clicks, Chapter::Chapter3, 0},
     {"Chapter4Clicks", 53, Mode::Clicks, Chapter::Chapter4, 0},
 };
@@ -298,7 +300,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ChapterPlayTest, ::testing::ValuesIn(kCases),
 
 const PlayCase kLongCases[] = {
     {"Chapter1Seed101", 101, Mode::Clicks, Chapter::Chapter1, 4},
-    {"Chapter1Seed102", 102, Mode::Taps, Chapter::Chapter1, 9},
     {"Chapter1Seed103", 103, Mode::Keys, Chapter::Chapter1, 12},
     {"Chapter1Seed104", 104, Mode::Clicks, Chapter::Chapter1, 15},
     {"Chapter2Seed105", 105, Mode::Clicks, Chapter::Chapter2, 0},
