@@ -212,7 +212,9 @@ TEST_P(EmbeddedStatsScreenshotTest, theStatsInTheCardReadAtTheirSizeAndFitInEver
             // asks for particular people keeps its slots for them.
             const bool placed = screens.action->PlaceInSlot(0, group[0]) &&
                                 screens.action->PlaceInSlot(1, group[1]);
-            if (key == Key::WRITE_FLYER) ASSERT_TRUE(placed) << what;
+            if (key == Key::WRITE_FLYER) {
+                ASSERT_TRUE(placed) << what;
+            }
             Shoot(key == richest ? "ActionScreenRichStats" : "ActionScreenStats", language);
             auto* panel = screens.action->holder->GetComponentInChildren<DisplayMissionStats>();
             ASSERT_NE(panel, nullptr) << what;
