@@ -30,6 +30,8 @@ class ChapterPlayFixture : public RealContentFixture {
 protected:
     std::string contentData = engine::Paths::DataPath();
     engine::TemporaryPaths paths;
+    // Markers and the unlock card are pressed by a finger instead of the mouse.
+    bool byTouch = false;
 
     void SetUp() override {
         RealContentFixture::SetUp();
@@ -82,7 +84,10 @@ protected:
              ++attempt) {
             engine::Vector3 head = marker.transform().Position() + engine::Vector3{0, 0.75f, 0};
             engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(head);
-            driver.ClickAt({screen.x, screen.y});
+            if (byTouch)
+                driver.TapAt({screen.x, screen.y});
+            else
+                driver.ClickAt({screen.x, screen.y});
             driver.Step();
             driver.RunUntil(
                 [] {
@@ -92,7 +97,8 @@ protected:
             const CM_UnlockActionScreen* card = CM_UnlockActionScreen::instance.Get();
             if (card && card->IsVisible()) {
                 if (onCard) onCard();
-                EXPECT_TRUE(driver.Click("ChapterCanvas/UnlockActionScreen/Holder/Card/Close"));
+                constexpr const char* kClose = "ChapterCanvas/UnlockActionScreen/Holder/Card/Close";
+                EXPECT_TRUE(byTouch ? driver.Tap(kClose) : driver.Click(kClose));
             }
         }
     }

@@ -13,10 +13,16 @@ inline bool ChoicesReady(const InkController& runner) {
     return true;
 }
 
-// A click on the middle of the runner's first choice, where a player presses it.
-inline void PressFirstChoice(engine::headless::TestDriver& driver, const InkController& runner) {
+// A click (or a tap) on the middle of the runner's first choice, where a player presses it.
+inline void PressFirstChoice(engine::headless::TestDriver& driver, const InkController& runner,
+                             bool tap = false) {
     PressButton* button = runner.choiceButtons.front().Get();
     engine::Vector3 corners[4];
     static_cast<engine::RectTransform&>(button->transform()).GetWorldCorners(corners);
-    driver.ClickAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2,
+                                 (corners[0].y + corners[2].y) / 2};
+    if (tap)
+        driver.TapAt(middle);
+    else
+        driver.ClickAt(middle);
 }

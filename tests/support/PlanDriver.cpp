@@ -177,19 +177,8 @@ bool PlanDriver::DragBetween(engine::Vector2 from, engine::Vector2 to) {
         driver_.Step(2);
         return true;
     }
-    auto& platform = driver_.Platform();
-    platform.InjectInput(
-        [from] { engine::Input::ReportTouch(0, engine::TouchPhase::Began, from); });
-    driver_.Step();
-    constexpr int kMoves = 6;
-    for (int i = 1; i <= kMoves; ++i) {
-        const engine::Vector2 at = from + (to - from) * (static_cast<float>(i) / kMoves);
-        platform.InjectInput(
-            [at] { engine::Input::ReportTouch(0, engine::TouchPhase::Moved, at); });
-        driver_.Step();
-    }
-    platform.InjectInput([to] { engine::Input::ReportTouch(0, engine::TouchPhase::Ended, to); });
-    driver_.Step(3);
+    driver_.FingerDragBetween(from, to, 6);
+    driver_.Step(2);
     return true;
 }
 

@@ -35,6 +35,12 @@ namespace {
 using Key = keys::ActionKey;
 using Item = ItemData::ItemKey;
 
+// How the week is played: by the mouse, by a finger alone, or by the mouse with the results
+// scene by keys alone.
+constexpr int kPointer = 0;
+constexpr int kTaps = 1;
+constexpr int kResultsByKeys = 2;
+
 constexpr const char* kCalendar = "ChapterCanvas/MapInterface/Calendar";
 constexpr const char* kCard = "ChapterCanvas/ActionScreen/Holder/Card/";
 constexpr const char* kTutorialContinue =
@@ -42,7 +48,7 @@ constexpr const char* kTutorialContinue =
 
 // A new player's first week, from the main menu to the second week's headquarters, played
 // through the real scenes by input alone.
-class FirstWeekPlayTest : public ChapterPlayFixture, public ::testing::WithParamInterface<bool> {
+class FirstWeekPlayTest : public ChapterPlayFixture, public ::testing::WithParamInterface<int> {
 protected:
     int saves = 0;
 
@@ -51,10 +57,21 @@ protected:
         engine::Random::InitState(1933);
     }
 
+    bool Press(const std::string& path) { return byTouch ? driver.Tap(path) : driver.Click(path); }
+    bool DragTo(const std::string& from, const std::string& to) {
+        return byTouch ? driver.FingerDrag(from, to) : driver.Drag(from, to);
+    }
+    void PressAt(engine::Vector2 point) {
+        if (byTouch)
+            driver.TapAt(point);
+        else
+            driver.ClickAt(point);
+    }
+
     // As a new player does: each tutorial that shows is read and closed with its button.
     void CloseTutorials() {
         for (int shown = 0; shown < 12 && TutorialManager::Showing(); ++shown) {
-            ASSERT_TRUE(driver.Click(kTutorialContinue));
+            ASSERT_TRUE(Press(kTutorialContinue));
             driver.Step(30);
         }
         ASSERT_FALSE(TutorialManager::Showing());
@@ -62,7 +79,7 @@ protected:
     bool Until(const std::function<bool()>& condition, int frames = 600) {
         return driver.RunUntil(
             [&] {
-                if (TutorialManager::Showing()) driver.Click(kTutorialContinue);
+                if (TutorialManager::Showing()) Press(kTutorialContinue);
                 return condition();
             },
             frames);
@@ -76,22 +93,22 @@ protected:
         SaveGameSerialiser::Saved.Subscribe([this] { ++saves; });
         ASSERT_TRUE(ReachScene("MenuScreen"));
         driver.Step(2);
-        ASSERT_TRUE(driver.Click("MenuScreenCanvas/BigButton"));
+        ASSERT_TRUE(Press("MenuScreenCanvas/BigButton"));
         ASSERT_TRUE(driver.RunUntil([] { return GameModeMenu::IsActive; }, 60));
         driver.Step(2);
-        ASSERT_TRUE(driver.Click("GameModeMenuCanvas/Card_Resistance/ChooseButton"));
+        ASSERT_TRUE(Press("GameModeMenuCanvas/Card_Resistance/ChooseButton"));
         ASSERT_TRUE(ReachScene("CharacterCreationMenu"));
         driver.Step(3);
         CloseTutorials();
-        ASSERT_TRUE(driver.Click("CharacterCreationCanvas/PortraitButton"));
+        ASSERT_TRUE(Press("CharacterCreationCanvas/PortraitButton"));
         driver.Step(2);
-        ASSERT_TRUE(driver.Click("CharacterCreationCanvas/PortraitButton"));
+        ASSERT_TRUE(Press("CharacterCreationCanvas/PortraitButton"));
         ASSERT_TRUE(ReachScene("ChapterScreen"));
         for (int second = 0; second < 120 && Scene() != "PrologueScene"; ++second)
             driver.AdvanceSeconds(1);
         ASSERT_EQ(Scene(), "PrologueScene");
         driver.AdvanceSeconds(1);
-        ASSERT_TRUE(driver.Click("Prologue/Continue"));
+        ASSERT_TRUE(Press("Prologue/Continue"));
         ASSERT_TRUE(ReachScene("Game_Ch01", 120));
         driver.Step(2);
     }
@@ -109,7 +126,7 @@ protected:
             return driver.Find("ChapterCanvas/NewsPaper/Continue") &&
                    driver.Find("ChapterCanvas/NewsPaper/Continue")->ActiveInHierarchy();
         }));
-        ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
+        ASSERT_TRUE(Press("ChapterCanvas/NewsPaper/Continue"));
         driver.Step(2);
     }
     void PlayStory(HQ_HeadQuarterController& headquarter) {
@@ -120,7 +137,7 @@ protected:
             ASSERT_TRUE(Until([&] { return !hq->InkActive() || ChoicesReady(runner); }, 3000));
             if (!hq->InkActive()) break;
             driver.AdvanceSeconds(0.6);
-            PressFirstChoice(driver, runner);
+            PressFirstChoice(driver, runner, byTouch);
             driver.Step();
         }
         ASSERT_FALSE(hq->InkActive()) << "the meeting's story ended";
@@ -157,7 +174,7 @@ protected:
         return total;
     }
 
-    // The results scene played by keys alone, the rest by pointer.
+    // The results scene played by keys alone.
     bool byKeys = false;
     std::vector<Key> route;
     std::vector<Key> plannedRoute;
@@ -193,7 +210,7 @@ protected:
             [&countdown](float time) { countdown = time; });
         for (int frame = 0; frame < 6000 && Scene() == "MapMissionResults"; ++frame) {
             if (TutorialManager::Showing()) {
-                driver.Click(kTutorialContinue);
+                Press(kTutorialContinue);
                 continue;
             }
             if (Active("ResultsCanvas/HireScreen")) {
@@ -207,10 +224,10 @@ protected:
                     ASSERT_NE(screen->choosenMember, nullptr);
                     ASSERT_TRUE(FocusAndPress("ResultsCanvas/HireScreen/ConfirmCancel"));
                 } else {
-                    ASSERT_TRUE(driver.Click("ResultsCanvas/HireScreen/Cards/Card2/Body"));
+                    ASSERT_TRUE(Press("ResultsCanvas/HireScreen/Cards/Card2/Body"));
                     driver.AdvanceSeconds(1);
                     ASSERT_NE(screen->choosenMember, nullptr);
-                    ASSERT_TRUE(driver.Click("ResultsCanvas/HireScreen/ConfirmCancel"));
+                    ASSERT_TRUE(Press("ResultsCanvas/HireScreen/ConfirmCancel"));
                 }
                 driver.Step(2);
                 hired = true;
@@ -226,7 +243,7 @@ protected:
                         driver.PressKey(engine::KeyCode::Alpha1);
                     else
                         ASSERT_TRUE(
-                            driver.Click("ResultsCanvas/DisruptionScreen/Panel/Reactions/Enforce"));
+                            Press("ResultsCanvas/DisruptionScreen/Panel/Reactions/Enforce"));
                     reactions.push_back("clicked");
                 } else {
                     // The countdown picks hiding, and hiding succeeds.
@@ -242,7 +259,7 @@ protected:
                 if (byKeys)
                     driver.PressKey(engine::KeyCode::Space);
                 else
-                    driver.ClickAt({40, 40});
+                    PressAt({40, 40});
                 skipped = true;
                 EXPECT_FALSE(results->applyingMissionOutcome.IsRunning())
                     << "a click ends the value steps at once";
@@ -255,7 +272,7 @@ protected:
                     if (byKeys)
                         driver.PressKey(engine::KeyCode::Return);
                     else
-                        driver.Click(button);
+                        Press(button);
                     pressed = true;
                     break;
                 }
@@ -294,9 +311,9 @@ protected:
         Open(Key::WRITE_FLYER);
         CloseTutorials();
         ASSERT_TRUE(CM_RecreationalScreen::MissionScreenIsVisible());
-        ASSERT_TRUE(driver.Drag(BarPath(group[0]), SlotPath(0)));
-        ASSERT_TRUE(driver.Drag(BarPath(group[1]), SlotPath(1)));
-        ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
+        ASSERT_TRUE(DragTo(BarPath(group[0]), SlotPath(0)));
+        ASSERT_TRUE(DragTo(BarPath(group[1]), SlotPath(1)));
+        ASSERT_TRUE(Press(std::string(kCard) + "Assign"));
         driver.Step(2);
         ActionObject* flyer = ActionOf(Key::WRITE_FLYER);
         ASSERT_NE(flyer, nullptr);
@@ -306,8 +323,8 @@ protected:
         Open(Key::FIND_MEMBER);
         CloseTutorials();
         ASSERT_TRUE(CM_RecreationalScreen::MissionScreenIsVisible());
-        ASSERT_TRUE(driver.Drag(BarPath(group[2]), SlotPath(0)));
-        ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
+        ASSERT_TRUE(DragTo(BarPath(group[2]), SlotPath(0)));
+        ASSERT_TRUE(Press(std::string(kCard) + "Assign"));
         driver.Step(2);
         ActionObject* search = ActionOf(Key::FIND_MEMBER);
         ASSERT_NE(search, nullptr);
@@ -316,7 +333,8 @@ protected:
 };
 
 TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarters) {
-    byKeys = GetParam();
+    byTouch = GetParam() == kTaps;
+    byKeys = GetParam() == kResultsByKeys;
     StartNewGame();
     if (HasFatalFailure()) return;
     DataController& run = *DataController::instance.Get();
@@ -326,7 +344,7 @@ TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarter
     EXPECT_EQ(saves, 1) << "the meeting's outcome is saved once";
     driver.AdvanceSeconds(1);
     CloseTutorials();
-    ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/ToCityMap"));
+    ASSERT_TRUE(Press("ChapterCanvas/Headquarter/ToCityMap"));
     driver.Step(2);
     driver.AdvanceSeconds(1.2);
     ASSERT_TRUE(CityMapController::instance);
@@ -339,9 +357,9 @@ TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarter
 
     run.debugMode.MissionsAlwaysDisrupted = true;
     CloseTutorials();
-    ASSERT_TRUE(driver.Click(kCalendar));
+    ASSERT_TRUE(Press(kCalendar));
     CloseTutorials();
-    ASSERT_TRUE(driver.Click("ChapterCanvas/EndTurn/Card/Confirm"));
+    ASSERT_TRUE(Press("ChapterCanvas/EndTurn/Card/Confirm"));
     ASSERT_TRUE(Until([&] { return Scene() == "MapMissionResults"; }, 120));
     driver.Step();
     PlayResults(run);
@@ -370,7 +388,7 @@ TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarter
 
     ASSERT_TRUE(Until([&] { return Scene() == "WeekEndResults"; }, 120));
     driver.Step(2);
-    ASSERT_TRUE(driver.Click("WeekEndResultsCanvas/Card/ContinueButton"));
+    ASSERT_TRUE(Press("WeekEndResultsCanvas/Card/ContinueButton"));
     ASSERT_TRUE(Until([&] { return Scene() == "Game_Ch01"; }, 120));
     driver.Step(2);
     EXPECT_EQ(run.week, 2);
@@ -383,13 +401,13 @@ TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarter
     for (const auto& entry : log.Entries()) hides += entry.text.find("(Hide)") != std::string::npos;
     EXPECT_EQ(hides, 1) << "the search's countdown chose to hide, the leaflets' card to push on";
 
-    ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
+    ASSERT_TRUE(Press("ChapterCanvas/NewsPaper/Continue"));
     driver.Step(2);
     EXPECT_TRUE(driver.Find("ChapterCanvas/Headquarter")->ActiveInHierarchy());
     if (HQ_HeadQuarterController::Current()->inkSequence) PlayMeeting(false);
     driver.AdvanceSeconds(1);
     CloseTutorials();
-    ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/ToCityMap"));
+    ASSERT_TRUE(Press("ChapterCanvas/Headquarter/ToCityMap"));
     driver.Step(2);
     driver.AdvanceSeconds(0.5);
     EXPECT_EQ(TextAt("ChapterCanvas/MapInterface/MoraleBar/Number"),
@@ -412,7 +430,11 @@ TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarter
         EXPECT_EQ(record.allMemberData[i]->fullName(), run.allMemberData[i]->fullName());
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, FirstWeekPlayTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "ByKeys" : "ByPointer"; });
+INSTANTIATE_TEST_SUITE_P(Inputs, FirstWeekPlayTest,
+                         ::testing::Values(kPointer, kTaps, kResultsByKeys), [](const auto& info) {
+                             return info.param == kPointer ? std::string("ByPointer")
+                                    : info.param == kTaps  ? std::string("ByTaps")
+                                                           : std::string("ResultsByKeys");
+                         });
 
 }  // namespace

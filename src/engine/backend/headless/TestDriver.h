@@ -60,6 +60,9 @@ public:
     void Scroll(Vector2 delta);
     bool Tap(std::string_view path);
     void TapAt(Vector2 screen, int fingerId = 0);
+    // A finger put down on one object, moved over the other in a few frames, lifted there.
+    bool FingerDrag(std::string_view fromPath, std::string_view toPath, int moveFrames = 6);
+    void FingerDragBetween(Vector2 from, Vector2 to, int moveFrames = 6, int fingerId = 0);
     // Two fingers around a centre, from one distance apart to another, over a few frames.
     void Pinch(Vector2 center, float startDistance, float endDistance, int moveFrames = 4);
     void PressKey(KeyCode key);

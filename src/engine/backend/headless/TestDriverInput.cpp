@@ -75,6 +75,29 @@ bool TestDriver::Drag(std::string_view fromPath, std::string_view toPath, int mo
     return true;
 }
 
+void TestDriver::FingerDragBetween(Vector2 from, Vector2 to, int moveFrames, int fingerId) {
+    platform_.InjectInput(
+        [from, fingerId] { Input::ReportTouch(fingerId, TouchPhase::Began, from); });
+    Step();
+    moveFrames = moveFrames < 1 ? 1 : moveFrames;
+    for (int i = 1; i <= moveFrames; ++i) {
+        const Vector2 at = from + (to - from) * (static_cast<float>(i) / moveFrames);
+        platform_.InjectInput(
+            [at, fingerId] { Input::ReportTouch(fingerId, TouchPhase::Moved, at); });
+        Step();
+    }
+    platform_.InjectInput([to, fingerId] { Input::ReportTouch(fingerId, TouchPhase::Ended, to); });
+    Step();
+}
+
+bool TestDriver::FingerDrag(std::string_view fromPath, std::string_view toPath, int moveFrames) {
+    auto from = ScreenPointOf(fromPath);
+    auto to = ScreenPointOf(toPath);
+    if (!from || !to) return false;
+    FingerDragBetween(*from, *to, moveFrames);
+    return true;
+}
+
 void TestDriver::TapAt(Vector2 screen, int fingerId) {
     platform_.InjectInput(
         [screen, fingerId] { Input::ReportTouch(fingerId, TouchPhase::Began, screen); });
