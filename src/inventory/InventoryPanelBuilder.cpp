@@ -24,6 +24,7 @@
 #include "inventory/GarbageInventoryController.h"
 #include "inventory/ItemUseManager.h"
 #include "planning/DragAndDropControllerUnit.h"
+#include "planning/ItemSlotBuilder.h"
 #include "planning/MissionFoldOutManager.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
@@ -39,25 +40,10 @@ constexpr float kSlotGap = 8;
 constexpr float kTitleHeight = 84;
 constexpr float kToolsHeight = 76;
 constexpr float kInfoHeight = 230;
-constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.71f, 1};
+constexpr engine::Color kInfoGround{0.84f, 0.80f, 0.71f, 1};
 
-engine::RectTransform* Rect(const std::string& name, engine::GameObject& parent,
-                            engine::Vector2 min, engine::Vector2 max,
-                            engine::Vector2 offsetMin = {}, engine::Vector2 offsetMax = {}) {
-    auto* rect = engine::RectTransform::CreateObject(name, &parent);
-    rect->SetAnchorMin(min);
-    rect->SetAnchorMax(max);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return rect;
-}
-
-engine::Image* Fill(engine::RectTransform& rect, engine::Color colour, bool catches = true) {
-    auto* image = rect.gameObject().AddComponent<engine::Image>();
-    image->SetColor(colour);
-    image->SetRaycastTarget(catches);
-    return image;
-}
+using ItemSlotBuilder::Fill;
+using ItemSlotBuilder::Rect;
 
 engine::Text* Label(engine::RectTransform& rect, float size, engine::Color colour,
                     engine::TextAnchor anchor) {
@@ -84,47 +70,13 @@ engine::Text* ButtonIn(engine::GameObject& parent, const std::string& name, engi
     return Label(*label, 24, ink, engine::TextAnchor::MiddleCenter);
 }
 
-// One slot: the drop cell with its ground, the widget with the draggable icon, the name and
-// the amount badge, and a frame that shows while the keys rest on it.
+// One slot of the grid, at its place from the grid's top left corner.
 engine::GameObject* Slot(engine::GameObject& row, int index, engine::Vector2 topLeft,
                          std::vector<engine::Ref<engine::GameObject>>* focusFrames) {
     engine::RectTransform* cellRect =
         Rect("Slot" + std::to_string(index), row, {0, 1}, {0, 1},
              {topLeft.x, topLeft.y - kSlotHeight}, {topLeft.x + kSlotWidth, topLeft.y});
-    engine::RectTransform* frame =
-        Rect("Focus", cellRect->gameObject(), {0, 0}, {1, 1}, {-5, -5}, {5, 5});
-    Fill(*frame, ShellLook::kAccent, false);
-    frame->gameObject().SetActive(false);
-    if (focusFrames) focusFrames->emplace_back(&frame->gameObject());
-    engine::RectTransform* ground = Rect("Ground", cellRect->gameObject(), {0, 0}, {1, 1});
-    Fill(*ground, kSlotGround, false);
-    Fill(*cellRect, {0, 0, 0, 0});
-    auto* cell = cellRect->gameObject().AddComponent<DragAndDropCell>();
-    cell->cellType = DragAndDropCell::CellType::GameItemSlot;
-    engine::RectTransform* widgetRect = Rect("Item", cellRect->gameObject(), {0, 0}, {1, 1});
-    auto* widget = widgetRect->gameObject().AddComponent<InventoryItem>();
-    engine::RectTransform* icon =
-        Rect("Icon", widgetRect->gameObject(), {0.5f, 1}, {0.5f, 1}, {-32, -72}, {32, -8});
-    widget->itemIcon = Fill(*icon, {1, 1, 1, 1});
-    icon->gameObject().AddComponent<DragAndDropItem>()->type = DragAndDropItem::Type::Item;
-    icon->gameObject().SetActive(false);
-    engine::RectTransform* name =
-        Rect("Name", widgetRect->gameObject(), {0, 0}, {1, 0}, {4, 4}, {-4, 88});
-    widget->itemText = Label(*name, 14, ShellLook::kInk, engine::TextAnchor::MiddleCenter);
-    name->gameObject().SetActive(false);
-    engine::RectTransform* badge =
-        Rect("Amount", widgetRect->gameObject(), {1, 1}, {1, 1}, {-60, -34}, {-4, -4});
-    Fill(*badge, ShellLook::kInk, false);
-    engine::RectTransform* amount = Rect("Text", badge->gameObject(), {0, 0}, {1, 1});
-    widget->amountText = Label(*amount, 20, ShellLook::kPaper, engine::TextAnchor::MiddleCenter);
-    widget->amountDisplay = &badge->gameObject();
-    badge->gameObject().SetActive(false);
-    auto* button = cellRect->gameObject().AddComponent<engine::Button>();
-    engine::Ref<InventoryItem> widgetRef(widget);
-    button->onClick.AddListener([widgetRef] {
-        if (InventoryItem* w = widgetRef.Get()) w->OnClick();
-    });
-    return &cellRect->gameObject();
+    return ItemSlotBuilder::Build(*cellRect, focusFrames);
 }
 
 float GridHeight(int slots) {
@@ -226,7 +178,7 @@ CM_InventoryController* BuildPanel(engine::GameObject& parent, GarbageInventoryC
     const float infoTop = toolsTop - kToolsHeight;
     engine::RectTransform* info = Rect("Info", root->gameObject(), {0, 1}, {1, 1},
                                        {left, infoTop - kInfoHeight}, {-left, infoTop - 8});
-    Fill(*info, kSlotGround, false);
+    Fill(*info, kInfoGround, false);
     engine::RectTransform* infoTitle =
         Rect("InfoTitle", info->gameObject(), {0, 1}, {1, 1}, {14, -48}, {-14, -6});
     panel->infoTitle = Label(*infoTitle, 24, ShellLook::kInk, engine::TextAnchor::MiddleLeft);

@@ -27,8 +27,10 @@
 #include "members/PortraitContainer.h"
 #include "planning/CM_ActionScreen.h"
 #include "planning/CM_ActionScreenMissingCard.h"
+#include "planning/CM_MissionInventoryController.h"
 #include "planning/CM_UnlockActionScreen.h"
 #include "planning/DragAndDropControllerUnit.h"
+#include "planning/ItemSlotBuilder.h"
 #include "planning/MissionFoldOutManager.h"
 #include "planning/UnlockCardBuilder.h"
 #include "ui/MenuWidgets.h"
@@ -288,38 +290,32 @@ void BuildAdditionals(engine::GameObject& card, CM_ActionScreen& screen) {
     screen.involvedNonMemberContainer = engine::Ref<engine::GameObject>(&box);
 }
 
-// The four slots of the mission inventory, drawn from the action's packed items.
+// The four slots of the mission inventory: drop cells of the action's packed items, which the
+// mission inventory's controller fills and takes items into from the group's panel.
 void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
     screen.missionInventoryText =
         engine::Ref<engine::Text>(TextIn(card, "MissionInventoryCaption", {0.03f, 0.25f},
                                          {0.55f, 0.3f}, 24, engine::TextAnchor::MiddleLeft));
     engine::GameObject& row =
         Area(card, "MissionInventory", {0.03f, 0.12f}, {0.55f, 0.25f})->gameObject();
-    std::vector<engine::Ref<engine::Text>> labels;
+    row.AddComponent<DragAndDropControllerUnit>();
+    auto* packed = row.AddComponent<CM_MissionInventoryController>();
     for (int i = 0; i < kMissionSlots; ++i) {
         const float left = static_cast<float>(i) / kMissionSlots;
         engine::RectTransform* slot =
             Area(row, "MissionSlot" + std::to_string(i + 1), {left + 0.01f, 0}, {left + 0.24f, 1});
-        MenuWidgets::Fill(slot, kSlotGround);
-        labels.emplace_back(TextIn(slot->gameObject(), "Item", {0, 0}, {1, 1}, 22,
-                                   engine::TextAnchor::MiddleCenter));
+        ItemSlotBuilder::Build(*slot, nullptr, true);
     }
+    engine::Ref<CM_MissionInventoryController> packedRef(packed);
     engine::Ref<CM_ActionScreen> self(&screen);
-    auto redraw = [self, labels] {
+    auto redraw = [self, packedRef] {
         CM_ActionScreen* s = self.Get();
         if (!s) return;
-        ActionObject* action = s->currentActionObject.Get();
-        for (size_t i = 0; i < labels.size(); ++i) {
-            engine::Text* text = labels[i].Get();
-            if (!text) continue;
-            std::string shown;
-            if (action && static_cast<int>(i) < action->missionInventory.Size()) {
-                const ItemData slot = action->missionInventory.SlotCopy(static_cast<int>(i));
-                if (slot.itemKey != ItemData::ItemKey::NONE && slot.amount > 0)
-                    shown = Localisation::vars().Item(slot.itemKey) + "\n" +
-                            std::to_string(slot.amount);
-            }
-            text->SetText(shown);
+        if (CM_MissionInventoryController* mission = packedRef.Get()) {
+            if (ActionObject* action = s->currentActionObject.Get();
+                action && mission->GetActionObject() != action)
+                mission->SetActionObject(action);
+            mission->UpdateInventory();
         }
         for (size_t i = 0; i < s->memberSlots.size(); ++i) {
             engine::GameObject* slot = s->memberSlots[i].Get();

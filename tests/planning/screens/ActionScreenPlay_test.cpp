@@ -17,12 +17,16 @@
 #include "citymap/UI_CityMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/KeyCode.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/DataController.h"
+#include "interface/InventoryItem.h"
+#include "inventory/CM_InventoryController.h"
 #include "memberpanel/CM_MemberButtonData.h"
 #include "memberpanel/CM_MemberDisplayController.h"
 #include "memberpanel/DisplayMissionStats.h"
@@ -313,6 +317,44 @@ TEST_F(ActionScreenPlayTest, membersDraggedWithThePointerFillMoveAndLeaveTheSlot
     EXPECT_FALSE(Draggable(group[2]));
     ASSERT_TRUE(driver.Click(std::string(kCard) + "Assign"));
     EXPECT_EQ(ActionOf(Key::BUY_PAPER)->involvedMember.size(), 1u);
+}
+
+// The group's items go into the open action's mission inventory and back by the pointer, and
+// nothing is made or lost on the way.
+TEST_F(ActionScreenPlayTest, anItemDraggedFromTheGroupsPanelIsPackedForTheMissionAndBack) {
+    std::vector<MemberRef> group;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(group));
+    DataController& run = *DataController::instance.Get();
+    run.groupInventory.Add(Item::INTEL, 2);
+    Open(Key::WRITE_FLYER);
+    ASSERT_TRUE(Screen().IsVisible());
+    ActionObject* action = Screen().currentActionObject.Get();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(driver.Click("GroupInventoryCanvas/GroupInventory/Tab"));
+    driver.AdvanceSeconds(0.6);
+    CM_InventoryController* panel = CM_InventoryController::instance.Get();
+    ASSERT_TRUE(panel && panel->IsVisible());
+    std::string from;
+    for (const auto& widget : panel->inventoryItems)
+        if (widget && widget->itemKey == Item::INTEL) from = PathOf(widget->itemIcon->gameObject());
+    ASSERT_FALSE(from.empty()) << "the panel shows the intelligence";
+    const int total = Total(Item::INTEL);
+
+    const std::string slot = std::string(kCard) + "MissionInventory/MissionSlot2";
+    ASSERT_TRUE(driver.Drag(from, slot));
+    driver.Step(2);
+    EXPECT_EQ(action->missionInventory.Count(Item::INTEL), 1) << "one step of the item is packed";
+    EXPECT_EQ(run.groupInventory.Count(Item::INTEL), 1);
+    EXPECT_EQ(Total(Item::INTEL), total);
+    auto* widget = driver.FindComponent<InventoryItem>(slot + "/Item");
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->itemKey, Item::INTEL) << "the mission's slot shows what was packed";
+
+    ASSERT_TRUE(driver.Drag(slot + "/Item/Icon", from));
+    driver.Step(2);
+    EXPECT_EQ(action->missionInventory.Count(Item::INTEL), 0);
+    EXPECT_EQ(run.groupInventory.Count(Item::INTEL), 2);
+    EXPECT_EQ(Total(Item::INTEL), total);
 }
 
 }  // namespace
