@@ -42,7 +42,7 @@
 #include "planning/CM_UnlockActionScreen.h"
 #include "resolution/ArrestController.h"
 #include "save/SaveGameSerialiser.h"
-#include "support/RealContentFixture.h"
+#include "support/ChapterPlayFixture.h"
 #include "support/ResultsPlayer.h"
 #include "ui/TutorialManager.h"
 
@@ -60,48 +60,20 @@ public:
     }
 };
 
-// A run in chapter 1 on the real content, played through the real chapter scene.
-class ChapterScenePlayTest : public RealContentFixture {
+// A run in chapter 1 on the real content, played through the real chapter scene; the map's
+// tutorials would cover what these tests tap, and they are tested with them.
+class ChapterScenePlayTest : public ChapterPlayFixture {
 protected:
-    // Saves go to a folder of their own; pictures and tuning come from the real content.
-    std::string contentData = engine::Paths::DataPath();
-    engine::TemporaryPaths paths;
-
-    void SetUp() override {
-        RealContentFixture::SetUp();
-        engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
-    }
-
     void TearDown() override {
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "CityMap\t"));
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Tuning\t"));
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ISSUE: "));
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "RequiredBuilding"));
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "has no marker for"));
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-        GameIO::DeleteAll();
+        ChapterPlayFixture::TearDown();
     }
 
-    std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
-    bool ReachScene(std::string_view name) {
-        return driver.RunUntil([&] { return Scene() == name; }, 60);
-    }
-    DataController& StartRun() {
-        EXPECT_TRUE(StartPersistent());
-        // The map's tutorials would cover what these tests tap; they are tested with them.
-        TutorialManager::SetTutorialsOn(false);
-        DataController& controller = *DataController::instance.Get();
-        controller.PrepareChapter(GameSystemData::Chapter::Chapter1);
-        controller.SetFirstAsFounder();
-        return controller;
-    }
-    bool EnterChapterScene() {
-        return VOVER_Scene::Load(VOVER_Scene::Game_CurrentChapter()) && ReachScene("Game_Ch01") &&
-               (driver.Step(2), true);
-    }
+    // Onto the map at once; the tests wait for the map's camera themselves where they need it.
     bool ToMap() {
         return driver.Click("ChapterCanvas/NewsPaper/Continue") &&
                driver.Click("ChapterCanvas/Headquarter/ToCityMap") && (driver.Step(2), true);
@@ -134,7 +106,7 @@ protected:
         return true;
     }
     bool MarkersOnMap() {
-        if (!EnterChapterScene() || !ToMap()) return false;
+        if (!EnterChapter() || !ToMap()) return false;
         // Past any appear animation, so every marker stands at its full size.
         driver.AdvanceSeconds(1.2);
         return true;
@@ -176,7 +148,7 @@ TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndT
     districts.FindRecord(Key::PANKOW)->currentThreatLevel = 2;
     const int morale = controller.GetMoraleValue();
 
-    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(EnterChapter());
     EXPECT_EQ(controller.GetMoraleValue(), morale + controller.gameSystemData.weeklyDeductedMorale);
     ASSERT_TRUE(CityMapController::instance);
     EXPECT_TRUE(CityMapController::instance->newsPaperVisible);
@@ -207,7 +179,7 @@ TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndT
     driver.Step(2);
     ASSERT_EQ(controller.week, 2);
     if (Scene() != "Game_Ch01") {
-        ASSERT_TRUE(EnterChapterScene());
+        ASSERT_TRUE(EnterChapter());
     }
     ASSERT_TRUE(ToMap());
     EXPECT_EQ(LitMarks(Key::PANKOW), 1);
@@ -218,7 +190,7 @@ TEST_F(ChapterScenePlayTest, aWeekGoesFromTheNewspaperOverTheMapToTheResultsAndT
 // it, the hidden ones when they are shown again.
 TEST_F(ChapterScenePlayTest, theMapsButtonsFollowALanguageChangedOverTheMap) {
     StartRun();
-    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(EnterChapter());
     ASSERT_TRUE(ToMap());
     auto label = [&](const std::string& path) {
         engine::GameObject* button = driver.Find(path);
@@ -245,7 +217,7 @@ TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekS
     DistrictController& districts = *DistrictController::Current();
     districts.FindRecord(Key::TEMPELHOF)->currentThreatLevel = 1;
     controller.week = 5;
-    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(EnterChapter());
     ASSERT_TRUE(ToMap());
     EXPECT_EQ(districts.GetDistrictThreatLevel(Key::TEMPELHOF), 2);
     EXPECT_EQ(districts.GetDistrictThreatLevel(Key::MITTE), 1);
@@ -258,7 +230,7 @@ TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekS
     ASSERT_TRUE(PlayResultsThrough(driver, 3000, nullptr, true));
     driver.Step(2);
     if (Scene() != "Game_Ch01") {
-        ASSERT_TRUE(EnterChapterScene());
+        ASSERT_TRUE(EnterChapter());
     }
     ASSERT_TRUE(ToMap());
     EXPECT_EQ(controller.week, 6);
@@ -268,7 +240,7 @@ TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekS
 
 TEST_F(ChapterScenePlayTest, loadingTheSaveAfterTheOpeningTakesNoSecondDecline) {
     DataController& controller = StartRun();
-    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(EnterChapter());
     ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
     const int afterOpening = controller.GetMoraleValue();
     const std::string save = controller.LastSaveGame();
@@ -370,7 +342,7 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     driver.Step(2);
     ASSERT_EQ(controller.week, 2);
     if (Scene() != "Game_Ch01") {
-        ASSERT_TRUE(EnterChapterScene());
+        ASSERT_TRUE(EnterChapter());
     }
     ASSERT_TRUE(ToMap());
     driver.AdvanceSeconds(1.2);
@@ -477,7 +449,7 @@ TEST_P(ChapterSceneScreenshotTest, theMapDrawsItsDistrictsZoomedOutAndIn) {
     StartRun();
     DistrictController::Current()->FindRecord(Key::KREUZBERG)->currentThreatLevel = 3;
     DistrictController::Current()->FindRecord(Key::PANKOW)->currentThreatLevel = 1;
-    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(EnterChapter());
     auto keep = [&](const std::string& name) { Keep(*platform, name); };
     platform->DrawFrame();
     keep(std::string("newspaper_") + GetParam().name);
@@ -506,7 +478,7 @@ TEST_P(ChapterSceneScreenshotTest, zoomingOverTheMapKeepsThePictureCacheBounded)
     auto platform = OffscreenPlatform(GetParam().width, GetParam().height);
     ASSERT_TRUE(platform);
     StartRun();
-    ASSERT_TRUE(EnterChapterScene());
+    ASSERT_TRUE(EnterChapter());
     ASSERT_TRUE(ToMap());
     // 20 districts, the scenery and the mark on the map, the markers' pins, badges and about a
     // dozen kinds of action icon, the hints' abilities, items and two backgrounds, the member
