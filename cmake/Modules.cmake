@@ -9,6 +9,11 @@ if(GAME_WARNINGS_AS_ERRORS)
   list(APPEND GAME_WARNINGS -Werror)
 endif()
 
+# A static library only names its objects instead of copying them: the objects are on disk
+# already, and the archive is read by the links in this build folder alone.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # game_module(<target> <include-path> [DEPS ...] [PRIVATE_DEPS ...])
 # Builds every .cpp under the current folder (not recursing into folders that have their own
 # CMakeLists.txt) and makes the folder includable as <include-path>/Header.h.
@@ -50,11 +55,12 @@ endfunction()
 # build compiles and run for seconds, so -O2 would cost more to build than it saves in running.
 set(GAME_TEST_OPTIONS ${GAME_WARNINGS} -Og)
 
-# game_test_program(<name> [DEPS ...] [FILTER <gtest filter>] [LABELS ...]): the one GoogleTest
+# game_test_program(<name> [DEPS ...] [FILTER <gtest filter>] [LABELS ...] [COST <n>]): the one
+# GoogleTest
 # program of a tests/ folder, built from every *_test.cpp below it, so a new test file joins it
-# without a CMake entry. Each test case is a CTest entry of its own and runs in a fresh process.
+# without a CMake entry. A COST starts that program's cases before the others on a parallel run. Each test case is a CTest entry of its own and runs in a fresh process.
 function(game_test_program name)
-  cmake_parse_arguments(T "" "FILTER" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "FILTER;COST" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   list(SORT srcs)
   add_executable(${name} ${srcs})
@@ -69,7 +75,11 @@ function(game_test_program name)
   if(T_LABELS)
     set(labels LABELS ${T_LABELS})
   endif()
+  set(cost)
+  if(T_COST)
+    set(cost COST ${T_COST})
+  endif()
   # Listing a program's cases loads the whole game; under the sanitizers that takes a while.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${filter}
-    PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${labels})
+    PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${labels} ${cost})
 endfunction()
