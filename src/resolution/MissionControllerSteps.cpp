@@ -9,31 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/Picture.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "interface/IconManager.h"
-#include "interface/miniTooltip.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
-#include "members/PortraitContainer.h"
-#include "narrative/ContentFade.h"
 #include "resolution/MissionController.h"
-#include "resolution/MissionControllerPanel.h"
+#include "resolution/MissionControllerView.h"
 
 namespace {
 
-using MissionControllerPanel::ObjectOf;
-using MissionControllerPanel::ParentOf;
-using MissionControllerPanel::SetShown;
-
 using Step = MissionController::ApplyingStep;
 using Result = keys::DisruptionResult;
-
-void Append(const engine::Ref<engine::Text>& text, const std::string& more) {
-    if (engine::Text* field = text.Get()) field->SetText(field->GetText() + more);
-}
 
 bool Alive(const std::shared_ptr<MemberData>& member) {
     return member && member->status != MemberData::Status::dead;
@@ -46,128 +30,35 @@ void MissionController::DisplayMissionOutcome() {
         engine::Log::Warning("No mission to display at " + std::to_string(missionIndex) + ".");
         return;
     }
-    SetShown(missionScreen.Get(), true);
-    SetShown(ObjectOf(countText), false);
-    SetShown(ParentOf(gainedItem), false);
     currentOutcome = missionOutcomes[static_cast<std::size_t>(missionIndex)];
-    ActionObject* mission = currentOutcome ? currentOutcome->mission.Get() : nullptr;
-    const ActionData* data = mission ? mission->actionData.get() : nullptr;
-    if (engine::Image* icon = actionIcon.Get(); icon && data) {
-        icon->SetVectorImage(engine::Picture::Of(IconManager::GetSVG(data->actionType)));
-        SetShown(icon->gameObject().Parent(), true);
-        if (miniTooltip* tooltip = actionTooltip.Get()) {
-            tooltip->type = Tooltip::TooltipType::Action;
-            tooltip->matchingKeyID = static_cast<int>(mission->actionKey);
-        }
-    }
-    SetShown(ObjectOf(endMissionButton), false);
-    SetShown(ObjectOf(endTurnButton), false);
-    if (engine::Image* background = backgroundImage.Get(); background && currentOutcome)
-        background->SetVectorImage(engine::Picture::Of(currentOutcome->actionSVG));
-    SetShown(involvedCanvas.Get(), false);
-    if (currentOutcome) FillUpPortraitContainer(*currentOutcome);
-    const std::string description = currentOutcome ? currentOutcome->missionDescription : "";
-    if (engine::Text* text = missionDescription.Get()) text->SetText(description);
-    if (engine::Text* text = finalTelegram.Get()) text->SetText("");
-
-    ContentFade* fade = contentFade.Get();
-    // An empty text, or a fade with no text or asleep, would never report its end.
-    if (!fade || description.empty() || !fade->m_TextComponent ||
-        !fade->gameObject().ActiveInHierarchy()) {
-        DisruptionCheck();
-        return;
-    }
-    fade->isMissionResult = true;
-    fade->FadingEnded.Subscribe(this, &MissionController::FadeEnded);
-    listeningToFade_ = true;
-    fade->Fade();
-    if (!fade->IsFading() && listeningToFade_) {
-        engine::Log::Warning("The description's fade did not start; the mission goes on.");
-        FadeEnded();
-    }
+    const MissionOutcome none;
+    MissionControllerView* panels = view.Get();
+    if (panels) panels->ShowMission(currentOutcome ? *currentOutcome : none);
+    // An empty text would never report the end of its fade.
+    const engine::Ref<MissionController> self(this);
+    const bool fading = panels && currentOutcome && !currentOutcome->missionDescription.empty() &&
+                        panels->FadeDescription([self] {
+                            if (MissionController* controller = self.Get()) controller->FadeEnded();
+                        });
+    if (!fading) DisruptionCheck();
 }
 
 void MissionController::FillUpPortraitContainer(const MissionOutcome& outcome) {
-    const ActionObject* mission = outcome.mission.Get();
-    for (std::size_t i = 0; i < portraitContainer.size(); ++i) {
-        PortraitContainer* slot = portraitContainer[i].Get();
-        if (!slot) continue;
-        const bool shown = i < outcome.portraits.size();
-        slot->gameObject().SetActive(shown);
-        if (!shown) continue;
-        const bool injured = mission && i < mission->involvedMember.size() &&
-                             mission->involvedMember[i] &&
-                             mission->involvedMember[i]->IsMemberInjured();
-        slot->Fill(outcome.portraits[i], injured);
-    }
+    if (MissionControllerView* panels = view.Get()) panels->FillUpPortraitContainer(outcome);
 }
 
 void MissionController::ShowInvolved() {
-    engine::GameObject* canvas = involvedCanvas.Get();
-    if (!canvas || !currentOutcome) return;
-    const ActionObject* mission = currentOutcome->mission.Get();
-    std::vector<std::shared_ptr<MemberData>> characters;
-    if (mission)
-        for (const auto& character : mission->additionalChars)
-            if (character) characters.push_back(character);
-    if (characters.empty()) {
-        canvas->SetActive(false);
-        return;
-    }
-    canvas->SetActive(true);
-    if (involvedPortraits.empty())
-        for (PortraitContainer* slot : canvas->GetComponentsInChildren<PortraitContainer>(true))
-            involvedPortraits.emplace_back(slot);
-    for (std::size_t i = 0; i < involvedPortraits.size(); ++i) {
-        PortraitContainer* slot = involvedPortraits[i].Get();
-        if (!slot) continue;
-        engine::GameObject* holder = slot->gameObject().Parent();
-        const bool shown = i < characters.size();
-        SetShown(holder, shown);
-        if (!shown) continue;
-        slot->Fill(characters[i]->portraitDataSVG, characters[i]->IsMemberInjured());
-        if (holder)
-            if (engine::Text* name = holder->GetComponentInChildren<engine::Text>(true))
-                name->SetText(characters[i]->fullName());
-    }
+    if (MissionControllerView* panels = view.Get(); panels && currentOutcome)
+        panels->ShowInvolved(*currentOutcome);
 }
 
 void MissionController::ShowGained() {
-    if (!currentOutcome) return;
-    const MissionOutcome& outcome = *currentOutcome;
-    if (engine::Image* image = gainedItem.Get()) {
-        SetShown(image->gameObject().Parent(), outcome.missionSuccessful);
-        if (image->Sprite()) return;
-        if (outcome.missionSuccessful) {
-            image->SetRaycastTarget(false);
-            const ActionObject* mission = outcome.mission.Get();
-            const ActionData* data = mission ? mission->actionData.get() : nullptr;
-            if (outcome.itemKeyOfGained != ItemData::ItemKey::NONE) {
-                image->SetVectorImage(
-                    engine::Picture::Of(IconManager::GetSVG(outcome.itemKeyOfGained)));
-                if (miniTooltip* tooltip = gainedTooltip.Get()) {
-                    tooltip->type = Tooltip::TooltipType::Item;
-                    tooltip->matchingKeyID = static_cast<int>(outcome.itemKeyOfGained);
-                }
-                image->SetRaycastTarget(true);
-            } else {
-                const bool candidates =
-                    data && (data->actionType == keys::ActionType::MAKE_CONTACT ||
-                             data->actionType == keys::ActionType::FIND_MEMBER);
-                image->SetVectorImage(engine::Picture::Of(
-                    IconManager::UngroupedSVG(candidates ? "CANDIDATE_icon" : "MORALE_icon")));
-            }
-        }
-    }
-    const bool counted = outcome.missionSuccessful && outcome.amountOfGained > 0;
-    if (engine::Text* count = countText.Get()) {
-        count->gameObject().SetActive(counted);
-        if (counted) count->SetText(std::to_string(outcome.amountOfGained));
-    }
+    if (MissionControllerView* panels = view.Get(); panels && currentOutcome)
+        panels->ShowGained(*currentOutcome);
 }
 
 engine::Routine MissionController::ApplyOutcomeValueChanges() {
-    if (engine::Image* image = gainedItem.Get()) image->SetSprite(nullptr);
+    if (MissionControllerView* panels = view.Get()) panels->ClearGained();
     clickCheck = true;
     finishedSteps.clear();
     missionEnded_ = false;
@@ -180,13 +71,10 @@ engine::Routine MissionController::ApplyOutcomeValueChanges() {
         finishedSteps.push_back(Step::Item);
         co_await engine::WaitForSeconds(0.25f);
     } else {
-        if (engine::Text* count = countText.Get()) {
-            count->gameObject().SetActive(true);
-            count->SetText("0");
-        }
+        if (MissionControllerView* panels = view.Get()) panels->ShowCount(0);
         const int amount = outcome->amountOfGained;
         co_await Count(amount, TickFor(kItemTick, amount), false, [this](int n) {
-            if (engine::Text* count = countText.Get()) count->SetText(std::to_string(n));
+            if (MissionControllerView* panels = view.Get()) panels->ShowCount(n);
         });
         ApplyMissionResult(Step::Item);
         co_await engine::WaitForSeconds(0.25f);
@@ -237,8 +125,8 @@ void MissionController::ApplyMissionResult(ApplyingStep step) {
                     run->ChangeSpecificItemData(outcome.itemKeyOfGained, outcome.amountOfGained,
                                                 true, true,
                                                 RunState::supporterChangeReason::missions);
-                if (engine::Text* count = countText.Get())
-                    count->SetText(std::to_string(outcome.amountOfGained));
+                if (MissionControllerView* panels = view.Get())
+                    panels->ShowCount(outcome.amountOfGained);
             }
             break;
         case Step::Fame:
@@ -263,17 +151,23 @@ void MissionController::EndApplying() {
         if (!Applied(step)) ApplyMissionResult(step);
 
     MissionOutcome& outcome = *currentOutcome;
+    MissionControllerView* panels = view.Get();
+    auto appendDescription = [panels](const std::string& text) {
+        if (panels) panels->AppendDescription(text);
+    };
+    auto appendTelegram = [panels](const std::string& text) {
+        if (panels) panels->AppendTelegram(text);
+    };
     if (MissionDisruption* disruption = missionDisruption.Get();
         disruption && disruption->changedOutcome == currentOutcome) {
         const MissionDisruption::DisruptionResult& last = disruption->lastDisruptionResult;
         if (!outcome.missionSuccessful)
-            Append(missionDescription,
-                   "\n" + Localisation::texts().GetDisruptionText(Result::FAIL));
+            appendDescription("\n" + Localisation::texts().GetDisruptionText(Result::FAIL));
         if (last.outcome != Result::NOPROBLEM) {
             if (last.outcome != Result::FAIL)
-                Append(finalTelegram, Localisation::ReplaceMemberOne(
-                                          Localisation::texts().GetDisruptionText(last.outcome),
-                                          last.affectedMember.get()));
+                appendTelegram(Localisation::ReplaceMemberOne(
+                    Localisation::texts().GetDisruptionText(last.outcome),
+                    last.affectedMember.get()));
             if (last.outcome == Result::SEEN && outcome.memberGainedHeat.empty() && scene)
                 scene->PlaySeen();
         }
@@ -286,10 +180,10 @@ void MissionController::EndApplying() {
     const bool eventMission = data && data->missionType != ActionData::MissionType::Normal;
     const bool findMember = data && data->actionType == keys::ActionType::FIND_MEMBER;
     if (mission) CleanUp(*mission);
-    if (eventMission) Append(finalTelegram, leaderMissionResult.ApplyEventOutcomes(outcome));
+    if (eventMission) appendTelegram(leaderMissionResult.ApplyEventOutcomes(outcome));
     const std::string heat = HeatTexts(outcome);
     if (!heat.empty()) {
-        Append(finalTelegram, heat);
+        appendTelegram(heat);
         if (scene) scene->PlaySeen();
     }
     if (outcome.missionSuccessful && findMember && hireMemberController) showHireScreen = true;
@@ -313,9 +207,5 @@ std::string MissionController::HeatTexts(const MissionOutcome& outcome) {
 void MissionController::ActivateNextMissionButton() {
     ++missionIndex;
     const bool more = NextStandingOutcome(missionIndex) < static_cast<int>(missionOutcomes.size());
-    if (engine::Button* button = endMissionButton.Get()) {
-        button->SetInteractable(more);
-        button->gameObject().SetActive(more);
-    }
-    SetShown(ObjectOf(endTurnButton), !more);
+    if (MissionControllerView* panels = view.Get()) panels->OfferNextButton(more);
 }

@@ -1,12 +1,11 @@
+#include "results/MissionDisruptionView.h"
+
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "base/GlobalEvent.h"
 #include "base/MemberData.h"
 #include "base/actions/ActionObject.h"
-#include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/io/TextTools.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -14,10 +13,12 @@
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "resolution/MissionDisruption.h"
+#include "results/DisruptionCard.h"
 
 namespace {
 
 using Type = MissionDisruptionChoice::Type;
+using DisruptionKey = keys::DisruptionKey;
 
 // The second person of a dispute takes the second member's name tokens and the second gender.
 std::string ReplaceSecondPerson(std::string text, const MemberData* other) {
@@ -37,118 +38,114 @@ engine::Text* FirstText(engine::GameObject* object) {
 }
 
 // Switched off rather than made non-interactable, so the chosen card keeps its own look.
-void SetReacting(MissionDisruptionChoice& choice, bool reacting) {
-    engine::GameObject* button = choice.gameObject.Get();
+void SetReacting(MissionDisruptionView::Reaction& reaction, bool reacting) {
+    engine::GameObject* button = reaction.gameObject.Get();
     if (!button) return;
     for (engine::Selectable* control : button->GetComponentsInChildren<engine::Selectable>(true))
         control->SetEnabled(reacting);
 }
 
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
 }  // namespace
 
-void MissionDisruption::OnEnable() { BindCards(); }
-
-void MissionDisruption::OnDisable() {
-    UnbindCards();
-    StopCountdown();
+MissionDisruptionView::Reaction& MissionDisruptionView::ReactionOf(
+    const MissionDisruptionChoice& choice) {
+    switch (choice.type) {
+        case Type::ENFORCE:
+            return enforce;
+        case Type::FLEE:
+            return flee;
+        default:
+            return hide;
+    }
 }
 
-void MissionDisruption::BindCards() {
-    UnbindCards();
-    if (!IsActiveAndEnabled()) return;
-    const std::pair<MissionDisruptionChoice*, void (MissionDisruption::*)()> bindings[] = {
-        {&flee, &MissionDisruption::ChooseFlee},
-        {&hide, &MissionDisruption::ChooseHide},
-        {&enforce, &MissionDisruption::ChooseEnforce}};
-    for (const auto& [choice, choose] : bindings)
-        if (DisruptionCard* card = choice->disruptionChoiceCard.Get())
-            boundCards_.push_back(
-                {choice->disruptionChoiceCard, card->cardActivated.Subscribe(this, choose)});
+void MissionDisruptionView::OnEnable() { Bind(); }
+
+void MissionDisruptionView::OnDisable() { Unbind(); }
+
+void MissionDisruptionView::Bind() {
+    Unbind();
+    MissionDisruption* owner = disruption.Get();
+    if (!owner || !IsActiveAndEnabled()) return;
+    listened_ = disruption;
+    owner->Opened.Subscribe(this, [this] { Open(); });
+    owner->Reacted.Subscribe(this,
+                             [this](MissionDisruptionChoice& choice) { ShowReaction(choice); });
+    owner->Ending.Subscribe(this, [this] { ShowEnd(); });
+    owner->Closed.Subscribe(this, [this](MissionDisruptionChoice& choice) { Close(choice); });
+    for (MissionDisruptionChoice* choice : owner->allChoices) {
+        const engine::Ref<DisruptionCard>& card = ReactionOf(*choice).disruptionChoiceCard;
+        if (!card) continue;
+        boundCards_.push_back(card);
+        card->cardActivated.Subscribe(this, [this, type = choice->type] {
+            MissionDisruption* target = disruption.Get();
+            if (!target || !target->IsActiveAndEnabled()) return;
+            for (MissionDisruptionChoice* played : target->allChoices)
+                if (played->type == type) target->Solution(*played);
+        });
+    }
 }
 
-void MissionDisruption::UnbindCards() {
-    for (const BoundCard& bound : boundCards_)
-        if (DisruptionCard* card = bound.card.Get()) card->cardActivated.Unsubscribe(bound.id);
+void MissionDisruptionView::Unbind() {
+    for (const engine::Ref<DisruptionCard>& card : boundCards_)
+        if (card) card->cardActivated.UnsubscribeOwner(this);
     boundCards_.clear();
+    if (MissionDisruption* owner = listened_.Get()) {
+        owner->Opened.UnsubscribeOwner(this);
+        owner->Reacted.UnsubscribeOwner(this);
+        owner->Ending.UnsubscribeOwner(this);
+        owner->Closed.UnsubscribeOwner(this);
+    }
+    listened_ = {};
 }
 
-void MissionDisruption::AppendLine(const std::string& line) {
+void MissionDisruptionView::AppendLine(const std::string& line) {
     engine::Text* text = missionDescription.Get();
     if (!text) return;
     text->SetText(text->GetText().empty() ? line : text->GetText() + "\n" + line);
 }
 
-void MissionDisruption::OpenScreen() {
-    const ActionObject& mission = *changedOutcome->mission.Get();
-    const MemberData* victim = lastDisruptionResult.affectedMember.get();
+void MissionDisruptionView::Open() {
+    MissionDisruption* owner = disruption.Get();
+    if (!owner || !owner->changedOutcome) return;
+    const ActionObject& mission = *owner->changedOutcome->mission.Get();
+    const DisruptionKey key = owner->currentKey;
+    const MemberData* victim = owner->lastDisruptionResult.affectedMember.get();
     std::string text =
-        Localisation::ReplaceMemberOne(Localisation::texts().GetDisruptionText(currentKey), victim);
-    if (currentKey == DisruptionKey::DISPUTE) {
+        Localisation::ReplaceMemberOne(Localisation::texts().GetDisruptionText(key), victim);
+    if (key == DisruptionKey::DISPUTE) {
         const MemberData* other = nullptr;
-        for (const MemberRef& member : mission.involvedMember)
+        for (const auto& member : mission.involvedMember)
             if (member && member.get() != victim) other = member.get();
         text = ReplaceSecondPerson(std::move(text), other);
     }
     AppendLine(text);
     if (DisruptionCard* card = disruptionCard.Get()) {
-        card->SetTitle(currentKey);
-        card->SetDisruptionResults(currentKey);
-        card->SetBigPicture(currentKey);
+        card->SetTitle(key);
+        card->SetDisruptionResults(key);
+        card->SetBigPicture(key);
     }
-    if (engine::GameObject* bubble = speechbubble.Get()) bubble->SetActive(false);
-    if (engine::GameObject* screen = disruptionScreen.Get()) screen->SetActive(true);
+    SetShown(speechbubble, false);
+    SetShown(disruptionScreen, true);
     SoundManager::Play(SoundManager::UI::Character_Hover);
-    for (MissionDisruptionChoice* choice : allChoices) {
-        if (engine::GameObject* button = choice->gameObject.Get()) button->SetActive(true);
-        choice->MostHelpfull(mission);
-        if (DisruptionCard* card = choice->disruptionChoiceCard.Get()) {
+    for (MissionDisruptionChoice* choice : owner->allChoices) {
+        Reaction& reaction = ReactionOf(*choice);
+        SetShown(reaction.gameObject, true);
+        if (DisruptionCard* card = reaction.disruptionChoiceCard.Get()) {
             card->SetTitle(choice->type);
             card->SetItems(choice->HelpfulAsList(), choice->type);
         }
     }
-    stage_ = Stage::Choosing;
-    waitingForTutorial_ = false;
-    GlobalEvent::ScreenActive_Disruption.Raise(true);
-    if (stage_ != Stage::Choosing) return;
-    const engine::Ref<MissionDisruption> self(this);
-    if (tutorials && tutorials([self] {
-            if (MissionDisruption* disruption = self.Get()) disruption->AfterTutorial();
-        }))
-        waitingForTutorial_ = true;
-    else
-        StartCountdown(decisionTime);
 }
 
-void MissionDisruption::AfterTutorial() {
-    // A reaction played while the tutorial was open has answered the disruption already.
-    if (!waitingForTutorial_ || stage_ != Stage::Choosing) return;
-    waitingForTutorial_ = false;
-    StartCountdown(1.5f * decisionTime);
-}
-
-void MissionDisruption::StartCountdown(float time) {
-    StopCountdown();
-    countdown_ = StartCoroutine(Countdown(time));
-}
-
-void MissionDisruption::StopCountdown() {
-    if (!countdown_.IsRunning()) return;
-    StopCoroutine(countdown_);
-    countdown_ = {};
-    DecisionCountDown.Raise(-1);
-}
-
-engine::Routine MissionDisruption::Countdown(float time) {
-    DecisionCountDown.Raise(time);
-    co_await engine::WaitForSeconds(time);
-    countdown_ = {};
-    StandAloneDecision();
-}
-
-void MissionDisruption::ShowReaction(MissionDisruptionChoice& choice) {
-    waitingForTutorial_ = false;
-    StopCountdown();
-    const ActionObject* mission = changedOutcome ? changedOutcome->mission.Get() : nullptr;
+void MissionDisruptionView::ShowReaction(MissionDisruptionChoice& choice) {
+    MissionDisruption* owner = disruption.Get();
+    const ActionObject* mission =
+        owner && owner->changedOutcome ? owner->changedOutcome->mission.Get() : nullptr;
     const MemberData* first = nullptr;
     if (mission && !mission->involvedMember.empty()) first = mission->involvedMember.front().get();
     AppendLine(Localisation::ReplaceMemberOne(Localisation::texts().GetDisruptionText(choice.type),
@@ -161,28 +158,22 @@ void MissionDisruption::ShowReaction(MissionDisruptionChoice& choice) {
                 first ? first->gender : MemberData::Gender::none, 0));
         bubble->SetActive(words != nullptr);
     }
-    SetReacting(choice, false);
-    for (MissionDisruptionChoice* other : allChoices)
-        if (other != &choice)
-            if (engine::GameObject* button = other->gameObject.Get()) button->SetActive(false);
-}
-
-engine::Routine MissionDisruption::Closing(MissionDisruptionChoice& choice, float delay) {
-    co_await engine::WaitForSeconds(delay / 2);
-    if (changedOutcome && changedOutcome->missionSuccessful)
-        AppendLine(Localisation::texts().GetDisruptionEnd(currentKey));
-    co_await engine::WaitForSeconds(delay / 2);
-    closing_ = {};
-    FinishClosing(choice);
-}
-
-void MissionDisruption::FinishClosing(MissionDisruptionChoice& choice) {
-    StopCountdown();
-    closingChoice_ = nullptr;
-    SetReacting(choice, true);
-    if (engine::GameObject* screen = disruptionScreen.Get()) screen->SetActive(false);
-    if (engine::GameObject* bubble = speechbubble.Get()) bubble->SetActive(false);
+    SetReacting(ReactionOf(choice), false);
+    if (owner)
+        for (MissionDisruptionChoice* other : owner->allChoices)
+            if (other != &choice) SetShown(ReactionOf(*other).gameObject, false);
+    // A tooltip opened over a reaction's item has nothing left to explain.
     Tooltip::Hide();
-    stage_ = Stage::Hidden;
-    GlobalEvent::ScreenActive_Disruption.Raise(false);
+}
+
+void MissionDisruptionView::ShowEnd() {
+    if (MissionDisruption* owner = disruption.Get())
+        AppendLine(Localisation::texts().GetDisruptionEnd(owner->currentKey));
+}
+
+void MissionDisruptionView::Close(MissionDisruptionChoice& choice) {
+    SetReacting(ReactionOf(choice), true);
+    SetShown(disruptionScreen, false);
+    SetShown(speechbubble, false);
+    Tooltip::Hide();
 }
