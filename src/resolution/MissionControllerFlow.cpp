@@ -12,11 +12,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/TextTools.h"
-#include "interface/Tooltip.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
+#include "localisation/TooltipTexts.h"
 #include "members/ProgressTracker.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
@@ -356,7 +356,7 @@ void MissionController::SpecialMissionScene_End(MissionLeaderResult result) {
         if (data) description += data->ActionTexts().success;
         if (scene && mission) scene->SetSpectacularAction(mission->actionKey);
     } else {
-        description += "\n" + Tooltip::Description("DisruptionResult_FAIL");
+        description += "\n" + TooltipTexts::Description("DisruptionResult_FAIL");
     }
     currentOutcome->missionDescription = description;
     if (mission) AdjustMissionDescriptionText(*currentOutcome, *mission);
