@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "interface/Tooltip.h"
 #include "localisation/Localisation.h"
 #include "members/CharacterGeneratorSVG.h"
 
@@ -374,9 +373,7 @@ void ProgressTracker::ActivatePerkCurrentChapter(PerkKey perkKey) {
         auto& unapplied = playthroughProgress.unappliedBonuses[std::min<size_t>(chapter, 3)];
         if (!Holds(unapplied, perkKey)) unapplied.push_back(perkKey);
         const std::shared_ptr<PerkBonus>& bonus = perkData.perkBonus.at(perkKey);
-        ContactFound.Raise(Tooltip::Title("Unsorted_Contacts", MemberData::Gender::none) + ": " +
-                               bonus->UsedTitle(),
-                           bonus);
+        ContactFound.Raise(bonus->UsedTitle(), bonus);
     }
     engine::Log::Info("Perk\tACTIVATE Perk " + PerkName(perkKey) + "\n");
 }

@@ -75,8 +75,8 @@ public:
     static inline engine::StaticEvent<const ProgressData&, Scope> SabotagesTracked;
     static inline engine::StaticEvent<const ActionObject&, Scope> MissionProgressTracked;
     static inline engine::StaticEvent<int> ArrestedStateTracked;
-    // A won contact: the message log's entry and the bonus its perk card shows. The log sits
-    // above this library and listens.
+    // A won contact: its title in the contact's gender and the bonus its perk card shows. The
+    // log sits above this library, listens and words the entry.
     static inline engine::StaticEvent<const std::string&, const std::shared_ptr<PerkBonus>&>
         ContactFound;
     // The perk texts were read again in the new language; what shows them refills after this.

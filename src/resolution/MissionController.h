@@ -11,21 +11,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "resolution/MissionControllerScene.h"
+#include "resolution/MissionControllerView.h"
 #include "resolution/MissionDisruption.h"
 #include "resolution/MissionLeaderResult.h"
 #include "resolution/MissionOutcome.h"
 
 class ActionData;
 class ActionObject;
-class ContentFade;
 class MemberData;
-class PortraitContainer;
-class miniTooltip;
 namespace engine {
-class Button;
 class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 // clang-format off
@@ -47,37 +42,9 @@ public:
     static constexpr float kItemTick = 0.2f;
     static constexpr int kTicksBeforeShortening = 10;
 
-    // The week panel.
-    engine::Ref<engine::Text> weekResultsTitle;
-    engine::Ref<engine::Text> weekDateText;
-    std::vector<engine::Ref<PortraitContainer>> weekArrestMember;
-    engine::Ref<engine::GameObject> supporter;
-    engine::Ref<engine::Text> supporterRemain;
-    engine::Ref<engine::Text> supporterText;
-    engine::Ref<engine::GameObject> money;
-    engine::Ref<engine::Text> moneyGain;
-    engine::Ref<engine::Text> moneyText;
-    engine::Ref<engine::Button> weekEndMissionButton;
-    engine::Ref<engine::Button> weekEndTurnButton;
-    // The mission panel.
-    engine::Ref<engine::GameObject> missionScreen;
-    engine::Ref<engine::Text> missionResultTitle;
-    engine::Ref<engine::Text> missionDateText;
-    engine::Ref<engine::Image> actionIcon;
-    engine::Ref<miniTooltip> actionTooltip;
-    engine::Ref<engine::Image> backgroundImage;
-    engine::Ref<engine::Text> missionDescription;
-    engine::Ref<engine::Text> finalTelegram;
-    std::vector<engine::Ref<PortraitContainer>> portraitContainer;
-    engine::Ref<engine::Text> countText;
-    engine::Ref<engine::Image> gainedItem;
-    engine::Ref<miniTooltip> gainedTooltip;
-    engine::Ref<engine::Button> endMissionButton;
-    engine::Ref<engine::Button> endTurnButton;
-    engine::Ref<engine::GameObject> involvedCanvas;
-    std::vector<engine::Ref<PortraitContainer>> involvedPortraits;
-    engine::Ref<ContentFade> contentFade;
-
+    // The two panels the flow shows; the scene's builder sets them, and without them the flow
+    // shows nothing.
+    engine::Ref<MissionControllerView> view;
     // What the flow reaches above the results rules; the scene's builder sets it.
     std::shared_ptr<MissionControllerScene> scene;
     std::vector<engine::Ref<ActionObject>> actions;
@@ -162,6 +129,7 @@ protected:
 private:
     void BasicTexts();
     void OnLanguageChanged();
+    void SetWeekText(MissionControllerView::WeekText field, const std::string& text);
     engine::Routine WeekSequence();
     void WeeklyMemberUpdate(int loss, int donations);
     void PrisonersAndWounds();
@@ -179,7 +147,6 @@ private:
 
     bool listeningToDisruption_ = false;
     bool listeningToLanguage_ = false;
-    bool listeningToFade_ = false;
     bool missionEnded_ = true;
     bool turnEnded_ = false;
 

@@ -12,40 +12,28 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/TextTools.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "interface/Tooltip.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
-#include "members/PortraitContainer.h"
+#include "localisation/TooltipTexts.h"
 #include "members/ProgressTracker.h"
-#include "narrative/ContentFade.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionController.h"
-#include "resolution/MissionControllerPanel.h"
+#include "resolution/MissionControllerView.h"
 
 namespace {
-
-using MissionControllerPanel::ObjectOf;
-using MissionControllerPanel::ParentOf;
-using MissionControllerPanel::SetShown;
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     return engine::TextTools::ReplaceAll(std::move(text), from, to);
 }
 using Short = VOVER::ShortUItext;
+using WeekText = MissionControllerView::WeekText;
 
 std::string ShortText(Short key) { return Localisation::texts().ShortUItext(key); }
 
 std::string MoneyName() { return Localisation::vars().Item(ItemData::ItemKey::MONEY); }
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* field = text.Get()) field->SetText(value);
-}
 
 std::string SupportLossText(int loss) {
     return ReplaceAll(ShortText(Short::MissionResult_SupportLoss), "{amount}",
@@ -91,12 +79,13 @@ void MissionController::Open() {
     missionOutcomes.clear();
     BasicTexts();
 
-    for (const engine::Ref<PortraitContainer>& slot : weekArrestMember)
-        SetShown(ObjectOf(slot), false);
-    SetText(moneyGain, "0");
-    SetText(moneyText, "");
-    SetText(supporterRemain, std::to_string(RunState::Support()));
-    SetText(supporterText, "");
+    if (MissionControllerView* panels = view.Get()) {
+        panels->HideNews();
+        panels->SetWeekText(WeekText::MoneyGain, "0");
+        panels->SetWeekText(WeekText::MoneyText, "");
+        panels->SetWeekText(WeekText::SupportRemain, std::to_string(RunState::Support()));
+        panels->SetWeekText(WeekText::SupportText, "");
+    }
 
     std::vector<ActionObject*> found = engine::FindObjectsOfType<ActionObject>();
     const bool anyUnderStaffed = std::any_of(found.begin(), found.end(), [](ActionObject* action) {
@@ -124,10 +113,10 @@ void MissionController::Open() {
         scene->RefreshIcons(ordered);
     }
 
-    SetShown(ObjectOf(countText), false);
-    SetShown(ParentOf(gainedItem), false);
-    SetShown(ParentOf(actionIcon), false);
-    SetShown(missionScreen.Get(), false);
+    if (MissionControllerView* panels = view.Get()) {
+        panels->HideMissionParts();
+        panels->ShowMissionScreen(false);
+    }
 
     auto startWeek = [this] {
         attachedToTutorialEnd = false;
@@ -151,12 +140,10 @@ void MissionController::BasicTexts() {
                std::to_string(before.year) + " - " + std::to_string(now.day) + " " +
                ui.Month(now.month) + " " + std::to_string(now.year);
     }
-    SetText(missionDateText, date);
-    SetText(weekDateText, date);
-    SetText(missionResultTitle,
+    if (MissionControllerView* panels = view.Get())
+        panels->SetTitles(
+            date, Localisation::ui().MissionResults(LocalisationUI::MissionResult::WeekResults),
             Localisation::ui().MissionResults(LocalisationUI::MissionResult::MissionResults));
-    SetText(weekResultsTitle,
-            Localisation::ui().MissionResults(LocalisationUI::MissionResult::WeekResults));
 }
 
 void MissionController::OnLanguageChanged() {
@@ -201,9 +188,16 @@ engine::Routine MissionController::Count(int amount, float tick, bool showFirstA
     }
 }
 
+void MissionController::SetWeekText(MissionControllerView::WeekText field,
+                                    const std::string& text) {
+    if (MissionControllerView* panels = view.Get()) panels->SetWeekText(field, text);
+}
+
 engine::Routine MissionController::WeekSequence() {
-    SetShown(ParentOf(weekDateText), true);
-    SetShown(money.Get(), false);
+    if (MissionControllerView* panels = view.Get()) {
+        panels->ShowWeekPanel(true);
+        panels->ShowMoneyPanel(false);
+    }
     if (scene) {
         scene->CalculateRegularSupportLoss();
         scene->CalculateRegularDonations();
@@ -211,42 +205,43 @@ engine::Routine MissionController::WeekSequence() {
     clickCheck = true;
     const int loss = scene ? scene->GetRoundedSupportLoss() : 0;
     const int old = RunState::Support() + loss;
-    SetText(supporterRemain, std::to_string(old));
+    SetWeekText(WeekText::SupportRemain, std::to_string(old));
     if (loss > 0) {
         const std::string lossText = SupportLossText(loss);
-        SetText(supporterText, lossText);
-        co_await Count(loss, TickFor(kWeekTick, loss), true,
-                       [this, old](int i) { SetText(supporterRemain, std::to_string(old - i)); });
-        SetText(supporterText, lossText + SupportRemainText());
+        SetWeekText(WeekText::SupportText, lossText);
+        co_await Count(loss, TickFor(kWeekTick, loss), true, [this, old](int i) {
+            SetWeekText(WeekText::SupportRemain, std::to_string(old - i));
+        });
+        SetWeekText(WeekText::SupportText, lossText + SupportRemainText());
     } else {
-        SetText(supporterText, SupportRemainText());
+        SetWeekText(WeekText::SupportText, SupportRemainText());
     }
     co_await engine::WaitForSeconds(0.1f);
 
-    SetShown(money.Get(), true);
+    if (MissionControllerView* panels = view.Get()) panels->ShowMoneyPanel(true);
     const int donations = scene ? scene->GetLatestAmountOfDonations() : 0;
-    SetText(moneyText, MoneyLine(donations));
+    SetWeekText(WeekText::MoneyText, MoneyLine(donations));
     if (donations <= 0) {
-        SetText(moneyGain, "0");
+        SetWeekText(WeekText::MoneyGain, "0");
     } else {
         co_await Count(donations, TickFor(kWeekTick, donations), true,
-                       [this](int i) { SetText(moneyGain, std::to_string(i)); });
+                       [this](int i) { SetWeekText(WeekText::MoneyGain, std::to_string(i)); });
     }
     co_await engine::WaitForSeconds(0.1f);
     WeeklyMemberUpdate(loss, donations);
     co_await engine::WaitForSeconds(0.25f);
     weekShown = true;
-    const bool none = missionOutcomes.empty();
-    SetShown(ObjectOf(weekEndTurnButton), none);
-    SetShown(ObjectOf(weekEndMissionButton), !none);
+    if (MissionControllerView* panels = view.Get())
+        panels->OfferWeekButton(missionOutcomes.empty());
 }
 
 void MissionController::WeeklyMemberUpdate(int loss, int donations) {
     clickCheck = false;
-    SetText(supporterRemain, std::to_string(RunState::Support()));
-    SetText(supporterText, (loss > 0 ? SupportLossText(loss) : "") + SupportRemainText());
-    SetText(moneyGain, std::to_string(donations));
-    SetText(moneyText, MoneyLine(donations));
+    SetWeekText(WeekText::SupportRemain, std::to_string(RunState::Support()));
+    SetWeekText(WeekText::SupportText,
+                (loss > 0 ? SupportLossText(loss) : "") + SupportRemainText());
+    SetWeekText(WeekText::MoneyGain, std::to_string(donations));
+    SetWeekText(WeekText::MoneyText, MoneyLine(donations));
     PrisonersAndWounds();
     if (scene) scene->RegularReduceMemberDelinquencyLifeSpan();
 }
@@ -255,14 +250,8 @@ void MissionController::PrisonersAndWounds() {
     RunState* run = RunState::Current();
     std::size_t p = 0;
     auto news = [&](const MemberData& member, Short key) {
-        if (p < weekArrestMember.size()) {
-            if (PortraitContainer* slot = weekArrestMember[p].Get()) {
-                slot->gameObject().SetActive(true);
-                slot->Fill(member.portraitDataSVG, member.IsMemberInjured());
-                if (engine::Text* text = slot->gameObject().GetComponentInChildren<engine::Text>())
-                    text->SetText(Localisation::ReplaceMemberOne(ShortText(key), &member));
-            }
-        }
+        if (MissionControllerView* panels = view.Get())
+            panels->ShowNews(p, member, Localisation::ReplaceMemberOne(ShortText(key), &member));
         ++p;
     };
 
@@ -306,7 +295,7 @@ void MissionController::PrisonersAndWounds() {
 
 void MissionController::PrepareNextMissionOutcome() {
     if (showHireScreen) {
-        SetShown(missionScreen.Get(), false);
+        if (MissionControllerView* panels = view.Get()) panels->ShowMissionScreen(false);
         OpenHireScreen();
         return;
     }
@@ -318,14 +307,13 @@ void MissionController::PrepareNextMissionOutcome() {
         return;
     }
     if (scene) scene->ShowMemberBar(false);
-    if (engine::GameObject* panel = ParentOf(weekDateText))
-        if (panel->ActiveSelf()) panel->SetActive(false);
+    if (MissionControllerView* panels = view.Get()) panels->ShowWeekPanel(false);
     missionEnded_ = false;
     if (!scene || !scene->HasCamera()) {
         DisplayMissionOutcome();
         return;
     }
-    SetShown(missionScreen.Get(), false);
+    if (MissionControllerView* panels = view.Get()) panels->ShowMissionScreen(false);
     if (!scene->MoveCameraToPath(missionIndex, [this] { CameraArrived(); })) {
         engine::Log::Warning("The camera cannot reach mission " + std::to_string(missionIndex) +
                              "; it is shown where the camera stands.");
@@ -368,21 +356,14 @@ void MissionController::SpecialMissionScene_End(MissionLeaderResult result) {
         if (data) description += data->ActionTexts().success;
         if (scene && mission) scene->SetSpectacularAction(mission->actionKey);
     } else {
-        description += "\n" + Tooltip::Description("DisruptionResult_FAIL");
+        description += "\n" + TooltipTexts::Description("DisruptionResult_FAIL");
     }
     currentOutcome->missionDescription = description;
     if (mission) AdjustMissionDescriptionText(*currentOutcome, *mission);
     DisplayMissionOutcome();
 }
 
-void MissionController::FadeEnded() {
-    if (listeningToFade_) {
-        if (ContentFade* fade = contentFade.Get())
-            fade->FadingEnded.Unsubscribe(this, &MissionController::FadeEnded);
-        listeningToFade_ = false;
-    }
-    DisruptionCheck();
-}
+void MissionController::FadeEnded() { DisruptionCheck(); }
 
 void MissionController::DisruptionCheck() {
     if (!currentOutcome || !currentOutcome->interrupted) {
@@ -434,9 +415,9 @@ void MissionController::AfterDisruption() {
         HandleSpecialActions(*data, outcome);
         if (outcome.missionSuccessful) {
             outcome.amountOfMoraleWon = data->moralInfluence;
-            if (engine::Text* text = missionDescription.Get())
-                text->SetText(text->GetText() + "\n" +
-                              AdjustMissionText(data->ActionTexts().success, outcome));
+            if (MissionControllerView* panels = view.Get())
+                panels->AppendDescription("\n" +
+                                          AdjustMissionText(data->ActionTexts().success, outcome));
         }
     }
     if (outcome.missionSuccessful) {

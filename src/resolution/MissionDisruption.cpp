@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-#include "interface/Tooltip.h"
 #include "resolution/MissionDisruptionData.h"
 
 namespace {
@@ -153,7 +152,6 @@ void MissionDisruption::Solution(MissionDisruptionChoice& choice) {
                                               : MissionDisruptionData::ResultingDisruptionResult(
                                                     currentKey, choice.type, RollPercent());
     Termination(choice);
-    Tooltip::Hide();
     stage_ = Stage::Closing;
     closingChoice_ = &choice;
     closing_ = StartCoroutine(Closing(choice, delayAfterDecision));

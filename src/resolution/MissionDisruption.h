@@ -13,19 +13,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "resolution/DisruptionCard.h"
 #include "resolution/MissionDisruptionChoice.h"
 #include "resolution/MissionOutcome.h"
 
 class MemberData;
 
-namespace engine {
-class Text;
-}  // namespace engine
-
 // A disruption on the results scene: queueing the disrupted outcomes, drawing the disruption
-// and its victim, playing a reaction and applying what it led to, and the pop-up that tells it,
-// counts the choice down and closes after it. Every part of the pop-up is optional, so the
+// and its victim, playing a reaction and applying what it led to, counting the choice down and
+// closing after it. The pop-up that tells it listens to its events from the layer above, so the
 // rules run without a screen.
 class MissionDisruption : public engine::Behaviour {
 public:
@@ -66,10 +61,14 @@ public:
     // A countdown's length when it starts, -1 when a reaction stops it early.
     static inline engine::StaticEvent<float> DecisionCountDown;
 
-    engine::Ref<engine::GameObject> disruptionScreen;
-    engine::Ref<engine::Text> missionDescription;
-    engine::Ref<engine::GameObject> speechbubble;
-    engine::Ref<DisruptionCard> disruptionCard;
+    // What the pop-up shows follows these, each raised before the rules go on: a disruption was
+    // drawn and the reactions' items readied; a reaction was taken; the successful mission's
+    // closing line is due; the disruption has closed.
+    engine::Event<> Opened;
+    engine::Event<MissionDisruptionChoice&> Reacted;
+    engine::Event<> Ending;
+    engine::Event<MissionDisruptionChoice&> Closed;
+
     float appearTime = 0.25f;
     float decisionTime = 5;
     float delayAfterDecision = 3;
@@ -85,8 +84,6 @@ public:
     void AfterTutorial();
     bool CountdownRunning() const { return countdown_.IsRunning(); }
     Stage CurrentStage() const { return stage_; }
-    // Ties the three reaction cards to the choices; the builder calls it once it has set them.
-    void BindCards();
     void ChooseEnforce() { Solution(enforce); }
     void ChooseHide() { Solution(hide); }
     void ChooseFlee() { Solution(flee); }
@@ -102,23 +99,15 @@ public:
                                              DisruptionKey key);
 
 protected:
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
-    struct BoundCard {
-        engine::Ref<DisruptionCard> card;
-        engine::SubscriptionId id = 0;
-    };
-
     DisruptionKey DrawDisruption(const ActionObject& mission) const;
     void OpenScreen();
     void ShowReaction(MissionDisruptionChoice& choice);
     void StartCountdown(float time);
     void StopCountdown();
-    void AppendLine(const std::string& line);
     void FinishClosing(MissionDisruptionChoice& choice);
-    void UnbindCards();
     engine::Routine Countdown(float time);
     engine::Routine Closing(MissionDisruptionChoice& choice, float delay);
 
@@ -127,5 +116,4 @@ private:
     engine::Coroutine countdown_;
     engine::Coroutine closing_;
     MissionDisruptionChoice* closingChoice_ = nullptr;
-    std::vector<BoundCard> boundCards_;
 };

@@ -6,9 +6,6 @@
 #include "base/ItemData.h"
 #include "base/keys/DisruptionChoice.h"
 #include "base/keys/DisruptionResult.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
-#include "resolution/DisruptionCard.h"
 
 class ActionObject;
 
@@ -36,9 +33,6 @@ public:
                                        ItemData::Type::DECEPTION, ItemData::Type::VEHICLE,
                                        ItemData::Type::RESOURCE};
     keys::DisruptionResult result = keys::DisruptionResult::NOPROBLEM;
-    // The reaction's button and card on the screen; either may be missing.
-    engine::Ref<engine::GameObject> gameObject;
-    engine::Ref<DisruptionCard> disruptionChoiceCard;
 
     // The stacks that help: a saving throw above 0, counted once per useful type they match.
     std::vector<ItemData> GetRelevant(const ActionObject& mission) const;

@@ -13,10 +13,11 @@
 #include "hq/TurnLayout.h"
 #include "interface/IconManager.h"
 #include "interface/miniTooltip.h"
-#include "resolution/DisruptionCard.h"
 #include "resolution/MissionDisruption.h"
-#include "resolution/MissionDisruptionBar.h"
+#include "results/DisruptionCard.h"
 #include "results/DisruptionScreenInput.h"
+#include "results/MissionDisruptionBar.h"
+#include "results/MissionDisruptionView.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/TutorialManager.h"
@@ -112,8 +113,8 @@ DisruptionCard* DisruptionFace(engine::GameObject& panel, const Layout& layout) 
     return card;
 }
 
-DisruptionCard* ReactionCard(engine::GameObject& row, MissionDisruptionChoice& choice, int index,
-                             const char* name) {
+DisruptionCard* ReactionCard(engine::GameObject& row, MissionDisruptionView::Reaction& reaction,
+                             int index, const char* name) {
     constexpr float kGap = 0.025f;
     const float width = (1 - 2 * kGap) / 3;
     const float left = (width + kGap) * static_cast<float>(index);
@@ -144,8 +145,8 @@ DisruptionCard* ReactionCard(engine::GameObject& row, MissionDisruptionChoice& c
     button->onClick.AddListener([played] {
         if (DisruptionCard* target = played.Get()) target->PlayCard();
     });
-    choice.gameObject = engine::Ref<engine::GameObject>(&object);
-    choice.disruptionChoiceCard = engine::Ref<DisruptionCard>(card);
+    reaction.gameObject = engine::Ref<engine::GameObject>(&object);
+    reaction.disruptionChoiceCard = engine::Ref<DisruptionCard>(card);
     return card;
 }
 
@@ -204,8 +205,10 @@ bool AskTutorials(std::function<void()> afterTutorials, engine::Ref<MissionDisru
 
 }  // namespace
 
-void Build(engine::RectTransform& canvas, MissionDisruption& disruption) {
+MissionDisruptionView& Build(engine::RectTransform& canvas, MissionDisruption& disruption) {
     const Layout layout = ForScreen();
+    auto* view = disruption.gameObject().AddComponent<MissionDisruptionView>();
+    view->disruption = engine::Ref<MissionDisruption>(&disruption);
     engine::RectTransform* screenRect =
         MenuWidgets::Stretched("DisruptionScreen", canvas.gameObject());
     engine::GameObject& screen = screenRect->gameObject();
@@ -222,23 +225,25 @@ void Build(engine::RectTransform& canvas, MissionDisruption& disruption) {
 
     engine::Text* text = Words(panel, "MissionText", layout.textMin, layout.textMax, kTextSize,
                                engine::TextAnchor::UpperLeft);
-    disruption.missionDescription = engine::Ref<engine::Text>(text);
-    disruption.disruptionCard = engine::Ref<DisruptionCard>(DisruptionFace(panel, layout));
+    view->missionDescription = engine::Ref<engine::Text>(text);
+    view->disruptionCard = engine::Ref<DisruptionCard>(DisruptionFace(panel, layout));
     Countdown(panel, layout);
     engine::GameObject& reactions =
         Area(panel, "Reactions", layout.reactionsMin, layout.reactionsMax)->gameObject();
-    ReactionCard(reactions, disruption.enforce, 0, "Enforce");
-    ReactionCard(reactions, disruption.hide, 1, "Hide");
-    ReactionCard(reactions, disruption.flee, 2, "Flee");
-    disruption.speechbubble = engine::Ref<engine::GameObject>(SpeechBubble(panel, layout));
-    disruption.disruptionScreen = engine::Ref<engine::GameObject>(&screen);
-    screen.AddComponent<DisruptionScreenInput>()->disruption =
-        engine::Ref<MissionDisruption>(&disruption);
+    ReactionCard(reactions, view->enforce, 0, "Enforce");
+    ReactionCard(reactions, view->hide, 1, "Hide");
+    ReactionCard(reactions, view->flee, 2, "Flee");
+    view->speechbubble = engine::Ref<engine::GameObject>(SpeechBubble(panel, layout));
+    view->disruptionScreen = engine::Ref<engine::GameObject>(&screen);
+    auto* input = screen.AddComponent<DisruptionScreenInput>();
+    input->disruption = engine::Ref<MissionDisruption>(&disruption);
+    input->view = engine::Ref<MissionDisruptionView>(view);
     const engine::Ref<MissionDisruption> owner(&disruption);
     disruption.tutorials = [owner](std::function<void()> afterTutorials) {
         return AskTutorials(std::move(afterTutorials), owner);
     };
-    disruption.BindCards();
+    view->Bind();
+    return *view;
 }
 
 }  // namespace DisruptionScreenBuilder

@@ -5,12 +5,14 @@ class RectTransform;
 }  // namespace engine
 
 class MissionDisruption;
+class MissionDisruptionView;
 
 // The disruption pop-up of the results scene over a canvas: the mission's running text, the
 // disruption's card, three reaction cards, the countdown with its clock and the speech bubble,
-// wired to the disruption that plays in it. Hidden until a disruption opens.
+// wired to the disruption that plays in it by the view it answers. Hidden until a disruption
+// opens.
 namespace DisruptionScreenBuilder {
 
-void Build(engine::RectTransform& canvas, MissionDisruption& disruption);
+MissionDisruptionView& Build(engine::RectTransform& canvas, MissionDisruption& disruption);
 
 }  // namespace DisruptionScreenBuilder

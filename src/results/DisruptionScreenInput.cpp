@@ -2,11 +2,14 @@
 
 #include "engine/input/Input.h"
 #include "resolution/MissionDisruption.h"
+#include "results/DisruptionCard.h"
+#include "results/MissionDisruptionView.h"
 
 namespace {
 
-void Play(MissionDisruption& disruption, MissionDisruptionChoice& choice) {
-    if (DisruptionCard* card = choice.disruptionChoiceCard.Get())
+void Play(MissionDisruption& disruption, MissionDisruptionView* view,
+          MissionDisruptionChoice& choice) {
+    if (DisruptionCard* card = view ? view->ReactionOf(choice).disruptionChoiceCard.Get() : nullptr)
         card->PlayCard();
     else
         disruption.Solution(choice);
@@ -20,9 +23,9 @@ void DisruptionScreenInput::Update() {
     using engine::Input;
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::Alpha1))
-        Play(*owner, owner->enforce);
+        Play(*owner, view.Get(), owner->enforce);
     else if (Input::GetKeyDown(KeyCode::Alpha2))
-        Play(*owner, owner->hide);
+        Play(*owner, view.Get(), owner->hide);
     else if (Input::GetKeyDown(KeyCode::Alpha3))
-        Play(*owner, owner->flee);
+        Play(*owner, view.Get(), owner->flee);
 }

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "resolution/MissionController.h"
+#include "results/MissionControllerDisplay.h"
 
 namespace {
 
@@ -28,9 +29,11 @@ void MissionResultsKeys::Update() {
         results->Click();
         return;
     }
+    MissionControllerDisplay* panels = display.Get();
+    if (!panels) return;
     for (const engine::Ref<engine::Button>* button :
-         {&results->weekEndMissionButton, &results->weekEndTurnButton, &results->endMissionButton,
-          &results->endTurnButton})
+         {&panels->weekEndMissionButton, &panels->weekEndTurnButton, &panels->endMissionButton,
+          &panels->endTurnButton})
         if (Offered(*button)) {
             button->Get()->onClick.Invoke();
             return;

@@ -14,6 +14,7 @@
 #include "members/PortraitContainer.h"
 #include "narrative/ContentFade.h"
 #include "resolution/MissionController.h"
+#include "results/MissionControllerDisplay.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 
@@ -60,36 +61,37 @@ engine::Button* Button(engine::GameObject& parent, const std::string& name, Vect
     return button;
 }
 
-void BuildWeekPanel(engine::GameObject& root, MissionController& controller) {
+void BuildWeekPanel(engine::GameObject& root, MissionController& controller,
+                    MissionControllerDisplay& display) {
     engine::RectTransform* card = MenuWidgets::Box("WeekPanel", root, {0.5f, 0.5f}, {0, 0}, kCard);
     MenuWidgets::Fill(card, ShellLook::kPaper);
     engine::GameObject& panel = card->gameObject();
-    controller.weekResultsTitle =
+    display.weekResultsTitle =
         TextBox(panel, "Title", {0.5f, 1}, {0, -60}, {620, 70}, kTitleSize, ShellLook::kInk);
-    controller.weekDateText = TextBox(panel, "Date", {0.5f, 1}, {0, -120}, {620, 44},
-                                      ShellLook::kLineFontSize, ShellLook::kMuted);
+    display.weekDateText = TextBox(panel, "Date", {0.5f, 1}, {0, -120}, {620, 44},
+                                   ShellLook::kLineFontSize, ShellLook::kMuted);
 
     engine::RectTransform* supporter =
         MenuWidgets::Box("Supporter", panel, {0.5f, 1}, {0, -255}, {620, 220});
-    controller.supporter = &supporter->gameObject();
+    display.supporter = &supporter->gameObject();
     TextBox(supporter->gameObject(), "Caption", {0.5f, 1}, {0, -18}, {600, 36},
             ShellLook::kLineFontSize, ShellLook::kMuted)
         ->SetText(Localisation::ui().CityMapText(LocalisationUI::CityMap::Supporters));
-    controller.supporterRemain = TextBox(supporter->gameObject(), "Remain", {0.5f, 1}, {0, -68},
-                                         {600, 64}, kNumberSize, ShellLook::kInk);
-    controller.supporterText = TextBox(supporter->gameObject(), "Text", {0.5f, 0}, {0, 54},
-                                       {600, 104}, ShellLook::kLineFontSize, ShellLook::kInk);
+    display.supporterRemain = TextBox(supporter->gameObject(), "Remain", {0.5f, 1}, {0, -68},
+                                      {600, 64}, kNumberSize, ShellLook::kInk);
+    display.supporterText = TextBox(supporter->gameObject(), "Text", {0.5f, 0}, {0, 54}, {600, 104},
+                                    ShellLook::kLineFontSize, ShellLook::kInk);
 
     engine::RectTransform* money =
         MenuWidgets::Box("Money", panel, {0.5f, 1}, {0, -480}, {620, 210});
-    controller.money = &money->gameObject();
+    display.money = &money->gameObject();
     TextBox(money->gameObject(), "Caption", {0.5f, 1}, {0, -18}, {600, 36},
             ShellLook::kLineFontSize, ShellLook::kMuted)
         ->SetText(Localisation::vars().Item(ItemData::ItemKey::MONEY));
-    controller.moneyGain = TextBox(money->gameObject(), "Gain", {0.5f, 1}, {0, -68}, {600, 64},
-                                   kNumberSize, ShellLook::kInk);
-    controller.moneyText = TextBox(money->gameObject(), "Text", {0.5f, 0}, {0, 54}, {600, 104},
-                                   ShellLook::kLineFontSize, ShellLook::kInk);
+    display.moneyGain = TextBox(money->gameObject(), "Gain", {0.5f, 1}, {0, -68}, {600, 64},
+                                kNumberSize, ShellLook::kInk);
+    display.moneyText = TextBox(money->gameObject(), "Text", {0.5f, 0}, {0, 54}, {600, 104},
+                                ShellLook::kLineFontSize, ShellLook::kInk);
 
     engine::RectTransform* news =
         MenuWidgets::Box("MemberNews", panel, {0.5f, 1}, {0, -710}, {640, 240});
@@ -102,71 +104,72 @@ void BuildWeekPanel(engine::GameObject& root, MissionController& controller) {
         TextBox(slot->gameObject(), "News", {1, 0.5f}, {124, 0}, {228, 116}, kNewsSize,
                 ShellLook::kInk)
             ->SetAlignment(engine::TextAnchor::MiddleLeft);
-        controller.weekArrestMember.emplace_back(slot);
+        display.weekArrestMember.emplace_back(slot);
     }
 
     engine::Button* next =
         Button(panel, "NextMissionButton", {0, 80}, LocalisationUI::MissionResult::NextMission);
     next->onClick.AddListener([&controller] { controller.PrepareNextMissionOutcome(); });
-    controller.weekEndMissionButton = next;
+    display.weekEndMissionButton = next;
     engine::Button* end =
         Button(panel, "EndTurnButton", {0, 80}, LocalisationUI::MissionResult::EndTurn);
     end->onClick.AddListener([&controller] { controller.EndTurn(); });
-    controller.weekEndTurnButton = end;
+    display.weekEndTurnButton = end;
 }
 
-void BuildMissionPanel(engine::GameObject& root, MissionController& controller) {
+void BuildMissionPanel(engine::GameObject& root, MissionController& controller,
+                       MissionControllerDisplay& display) {
     engine::RectTransform* card =
         MenuWidgets::Box("MissionScreen", root, {0.5f, 0.5f}, {0, 0}, kCard);
     MenuWidgets::Fill(card, ShellLook::kPaper);
     engine::GameObject& panel = card->gameObject();
-    controller.missionScreen = &panel;
-    controller.missionResultTitle =
+    display.missionScreen = &panel;
+    display.missionResultTitle =
         TextBox(panel, "Title", {0.5f, 1}, {0, -60}, {620, 70}, kTitleSize, ShellLook::kInk);
-    controller.missionDateText = TextBox(panel, "Date", {0.5f, 1}, {0, -120}, {620, 44},
-                                         ShellLook::kLineFontSize, ShellLook::kMuted);
+    display.missionDateText = TextBox(panel, "Date", {0.5f, 1}, {0, -120}, {620, 44},
+                                      ShellLook::kLineFontSize, ShellLook::kMuted);
 
     engine::RectTransform* picture =
         MenuWidgets::Box("Background", panel, {0.5f, 1}, {0, -250}, {620, 200});
-    controller.backgroundImage = picture->gameObject().AddComponent<engine::Image>();
+    display.backgroundImage = picture->gameObject().AddComponent<engine::Image>();
     engine::RectTransform* iconHolder =
         MenuWidgets::Box("ActionIconHolder", panel, {0, 1}, {90, -190}, {96, 96});
     MenuWidgets::Fill(iconHolder, ShellLook::kPaper);
     engine::RectTransform* icon =
         MenuWidgets::Box("ActionIcon", iconHolder->gameObject(), {0.5f, 0.5f}, {0, 0}, {80, 80});
-    controller.actionIcon = icon->gameObject().AddComponent<engine::Image>();
-    controller.actionTooltip = icon->gameObject().AddComponent<miniTooltip>();
+    display.actionIcon = icon->gameObject().AddComponent<engine::Image>();
+    display.actionTooltip = icon->gameObject().AddComponent<miniTooltip>();
 
     for (int i = 0; i < kMissionSlots; ++i) {
         const float x = -130.0f + 130.0f * static_cast<float>(i);
-        controller.portraitContainer.emplace_back(
+        display.portraitContainer.emplace_back(
             Portrait(panel, "Member" + std::to_string(i), {0.5f, 1}, {x, -420}));
     }
 
     engine::Text* description = TextBox(panel, "Description", {0.5f, 1}, {0, -620}, {620, 250},
                                         ShellLook::kLineFontSize, ShellLook::kInk);
     description->SetAlignment(engine::TextAnchor::UpperLeft);
-    controller.missionDescription = description;
+    display.missionDescription = description;
     auto* fade = description->gameObject().AddComponent<ContentFade>();
     fade->m_TextComponent = description;
     fade->isMissionResult = true;
     fade->ColorTint = ShellLook::kInk;
-    controller.contentFade = fade;
+    display.contentFade = fade;
     engine::Text* telegram = TextBox(panel, "FinalTelegram", {0.5f, 1}, {0, -800}, {620, 110},
                                      ShellLook::kLineFontSize, ShellLook::kAccent);
     telegram->SetAlignment(engine::TextAnchor::UpperLeft);
-    controller.finalTelegram = telegram;
+    display.finalTelegram = telegram;
 
     engine::RectTransform* gainedHolder =
         MenuWidgets::Box("Gained", panel, {1, 1}, {-90, -220}, {110, 150});
     MenuWidgets::Fill(gainedHolder, ShellLook::kPaper);
     engine::RectTransform* gained =
         MenuWidgets::Box("GainedItem", gainedHolder->gameObject(), {0.5f, 1}, {0, -48}, {80, 80});
-    controller.gainedItem = gained->gameObject().AddComponent<engine::Image>();
-    controller.gainedTooltip = gained->gameObject().AddComponent<miniTooltip>();
+    display.gainedItem = gained->gameObject().AddComponent<engine::Image>();
+    display.gainedTooltip = gained->gameObject().AddComponent<miniTooltip>();
     // Below the item's icon, on the paper, so the count never sits on the picture.
-    controller.countText = TextBox(gainedHolder->gameObject(), "Count", {0.5f, 0}, {0, 32},
-                                   {106, 56}, kTitleSize, ShellLook::kInk);
+    display.countText = TextBox(gainedHolder->gameObject(), "Count", {0.5f, 0}, {0, 32}, {106, 56},
+                                kTitleSize, ShellLook::kInk);
 
     engine::RectTransform* involved =
         MenuWidgets::Box("InvolvedCanvas", panel, {0.5f, 1}, {0, -420}, {620, 140});
@@ -179,25 +182,28 @@ void BuildMissionPanel(engine::GameObject& root, MissionController& controller) 
                 ShellLook::kLineFontSize, ShellLook::kInk);
         Portrait(holder->gameObject(), "Picture", {0, 0.5f}, {60, 0});
     }
-    controller.involvedCanvas = &involved->gameObject();
+    display.involvedCanvas = &involved->gameObject();
 
     engine::Button* next =
         Button(panel, "NextMissionButton", {0, 80}, LocalisationUI::MissionResult::NextMission);
     next->onClick.AddListener([&controller] { controller.PrepareNextMissionOutcome(); });
-    controller.endMissionButton = next;
+    display.endMissionButton = next;
     engine::Button* end =
         Button(panel, "EndTurnButton", {0, 80}, LocalisationUI::MissionResult::EndTurn);
     end->onClick.AddListener([&controller] { controller.EndTurn(); });
-    controller.endTurnButton = end;
+    display.endTurnButton = end;
 }
 
 }  // namespace
 
 namespace MissionResultsPanels {
 
-void Build(engine::RectTransform& canvas, MissionController& controller) {
-    BuildWeekPanel(canvas.gameObject(), controller);
-    BuildMissionPanel(canvas.gameObject(), controller);
+MissionControllerDisplay& Build(engine::RectTransform& canvas, MissionController& controller) {
+    auto* display = controller.gameObject().AddComponent<MissionControllerDisplay>();
+    BuildWeekPanel(canvas.gameObject(), controller, *display);
+    BuildMissionPanel(canvas.gameObject(), controller, *display);
+    controller.view = engine::Ref<MissionControllerView>(display);
+    return *display;
 }
 
 }  // namespace MissionResultsPanels

@@ -17,6 +17,7 @@
 #include "resolution/MissionDisruption.h"
 #include "results/DisruptionScreenBuilder.h"
 #include "results/MapActionIcons.h"
+#include "results/MissionControllerDisplay.h"
 #include "results/MissionEventHandler.h"
 #include "results/MissionResultsKeys.h"
 #include "results/MissionResultsPanels.h"
@@ -90,11 +91,13 @@ void Build(engine::Scene scene, const std::function<void(engine::GameObject&)>& 
     controller->missionDisruption = disruption;
     auto* events = root.AddComponent<MissionEventHandler>();
     MissionEventHandler::instance = events;
-    MissionResultsPanels::Build(*canvas, *controller);
+    MissionControllerDisplay& panels = MissionResultsPanels::Build(*canvas, *controller);
     if (memberBar) memberBar(root);
     HireScreenBuilder::Build(root, controller);
     BuildDisruptionScreen(*canvas, *disruption, *controller);
-    root.AddComponent<MissionResultsKeys>()->controller = controller;
+    auto* resultKeys = root.AddComponent<MissionResultsKeys>();
+    resultKeys->controller = controller;
+    resultKeys->display = &panels;
     controller->scene = std::make_shared<ResultsSceneServices>();
     controller->openOnStart = true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "base/MemberData.h"
 #include "base/VOVER_Const.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/IconManager.h"
+#include "interface/Tooltip.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
@@ -46,11 +48,12 @@ void GameMessageLog::Awake() {
         NewLogEntry(VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_UNUSABLE), 0,
                     LogMessageType::Default);
     });
-    ProgressTracker::ContactFound.Subscribe(
-        this, [this](const std::string& entry, const std::shared_ptr<PerkBonus>& bonus) {
-            NewLogEntry(entry, 0, LogMessageType::Default);
-            if (engine::GameObject* card = perkCard.Get()) PerkCardShown.Raise(*card, bonus);
-        });
+    ProgressTracker::ContactFound.Subscribe(this, [this](const std::string& contact,
+                                                         const std::shared_ptr<PerkBonus>& bonus) {
+        NewLogEntry(Tooltip::Title("Unsorted_Contacts", MemberData::Gender::none) + ": " + contact,
+                    0, LogMessageType::Default);
+        if (engine::GameObject* card = perkCard.Get()) PerkCardShown.Raise(*card, bonus);
+    });
     // A narrative scene hides the log while its story runs.
     InkController::MessageLogVisibility.Subscribe(this, [](bool visible) { Show(visible); });
     engine::GameObject* keep = &gameObject();

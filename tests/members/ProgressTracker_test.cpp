@@ -91,14 +91,12 @@ TEST(ProgressTrackerTest, ActivationAnnouncesTheContactWithItsGenderedTitle) {
     ProgressTracker::Track(Item::MONEY, 100);
     ProgressTracker::Track(Item::BOOKS, 40);
     ASSERT_EQ(f.announced.size(), 2u);
-    // Without a tooltip table the heading reads as its key in brackets.
-    EXPECT_EQ(f.announced[0], "(Unsorted_Contacts): Patroness");
+    EXPECT_EQ(f.announced[0], "Patroness");
     std::shared_ptr<PerkBonus> books;
     ASSERT_TRUE(ProgressTracker::GetPerkBonus(Perk::BooksExile, books));
     ASSERT_TRUE(books->GenericContact());
     const bool female = books->GenericContact()->gender == MemberData::Gender::female;
-    EXPECT_EQ(f.announced[1],
-              std::string("(Unsorted_Contacts): ") + (female ? "Bookwoman" : "Bookseller"));
+    EXPECT_EQ(f.announced[1], female ? "Bookwoman" : "Bookseller");
     EXPECT_EQ(books->description, "{He1} lends.");
 }
 

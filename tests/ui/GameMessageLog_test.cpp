@@ -220,16 +220,17 @@ TEST_F(MessageLogTest, aWonContactIsAnnouncedThenHandedToTheLogsOwnPerkCard) {
     log->maxTimeShown = 600;
     // The long-lived interface gives the log its card; this half is about a log without one.
     log->perkCard = engine::Ref<engine::GameObject>();
-    ProgressTracker::ContactFound.Raise("contacts: landlady", bonus);
+    ProgressTracker::ContactFound.Raise("Landlady", bonus);
     EXPECT_TRUE(handed.empty()) << "a log without a perk card hands nothing on";
 
     engine::GameObject* card = engine::GameObject::Create("PerkCard");
     log->perkCard = engine::Ref<engine::GameObject>(card);
     log->ClearAllLines();
     driver.Step();
-    ProgressTracker::ContactFound.Raise("contacts: landlady", bonus);
+    ProgressTracker::ContactFound.Raise("Landlady", bonus);
     ASSERT_TRUE(driver.RunUntil([&] { return Settled() && log->currentLog.size() == 1; }, 600));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"contacts: landlady"});
+    // Without a tooltip table the heading reads as its key in brackets.
+    EXPECT_EQ(Shown(), std::vector<std::string>{"(Unsorted_Contacts): Landlady"});
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].first, card);
     EXPECT_EQ(handed[0].second, keys::PerkKey::Landlord);

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "resolution/MissionDisruption.h"
-#include "resolution/MissionDisruptionBar.h"
+#include "results/MissionDisruptionBar.h"
 
 namespace {
 

@@ -16,7 +16,9 @@
 #include "engine/ui/Text.h"
 #include "resolution/MissionDisruption.h"
 #include "resolution/MissionDisruptionData.h"
+#include "results/DisruptionCard.h"
 #include "results/DisruptionScreenBuilder.h"
+#include "results/MissionDisruptionView.h"
 #include "support/RealContentFixture.h"
 #include "ui/MenuWidgets.h"
 #include "ui/TutorialManager.h"
@@ -38,7 +40,7 @@ protected:
         disruption = canvas->gameObject().AddComponent<MissionDisruption>();
         for (MissionDisruptionChoice* choice : disruption->allChoices)
             choice->baseSucessChance = 100;
-        DisruptionScreenBuilder::Build(*canvas, *disruption);
+        view = &DisruptionScreenBuilder::Build(*canvas, *disruption);
         mission = engine::GameObject::Create("Mission")->AddComponent<ActionObject>();
         row->actionKey = keys::ActionKey::PRINT_FLYER;
         mission->actionKey = row->actionKey;
@@ -93,7 +95,7 @@ protected:
         engine::GameObject* object = Find(path);
         return object && object->ActiveInHierarchy();
     }
-    const std::string& Running() const { return disruption->missionDescription->GetText(); }
+    const std::string& Running() const { return view->missionDescription->GetText(); }
     int ReactionsPlayed() const {
         int played = 0;
         for (const engine::LogEntry& entry : log.Entries())
@@ -103,6 +105,7 @@ protected:
 
     engine::RectTransform* canvas = nullptr;
     MissionDisruption* disruption = nullptr;
+    MissionDisruptionView* view = nullptr;
     ActionObject* mission = nullptr;
     ActionData::Ref row = std::make_shared<ActionData>();
     std::shared_ptr<MissionOutcome> outcome = std::make_shared<MissionOutcome>();

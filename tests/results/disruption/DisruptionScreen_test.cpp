@@ -183,10 +183,10 @@ TEST_F(DisruptionScreenTest, TwoReactionsToOneDisruptionArePlayedOnce) {
     Open(Key::WITNESS);
     driver.AdvanceSeconds(1);
     // A card played and the countdown running out in the same frame, then a key.
-    disruption->enforce.disruptionChoiceCard->PlayCard();
+    view->enforce.disruptionChoiceCard->PlayCard();
     CountdownPicks(2);
     disruption->StandAloneDecision();
-    disruption->flee.disruptionChoiceCard->PlayCard();
+    view->flee.disruptionChoiceCard->PlayCard();
     driver.PressKey(engine::KeyCode::Alpha3);
     EXPECT_EQ(ReactionsPlayed(), 1);
     EXPECT_EQ(disruption->lastDisruptionResult.reaction, Type::ENFORCE);
@@ -236,7 +236,7 @@ TEST_F(DisruptionScreenTest, AReactionCardWithThreeHelpfulItemsShowsTheBestOnIts
     mission->missionInventory.Add(Item::FAKE_PASSPORT, 1);
     mission->missionInventory.Add(Item::SS_UNIFORM, 1);
     Open(Key::POLICE);
-    DisruptionCard& card = *disruption->enforce.disruptionChoiceCard;
+    DisruptionCard& card = *view->enforce.disruptionChoiceCard;
     ASSERT_TRUE(card.helpfulItemSticker);
     EXPECT_TRUE(card.helpfulItemSticker->ActiveInHierarchy());
     EXPECT_EQ(card.helpfulItemImage->VectorImage(),
@@ -251,7 +251,7 @@ TEST_F(DisruptionScreenTest, AReactionCardWithThreeHelpfulItemsShowsTheBestOnIts
     }
     // Flee has nothing that helps it here: no sticker, no small icons.
     disruption->flee.useful = {ItemData::Type::VEHICLE};
-    DisruptionCard& flee = *disruption->flee.disruptionChoiceCard;
+    DisruptionCard& flee = *view->flee.disruptionChoiceCard;
     disruption->flee.MostHelpfull(*mission);
     flee.SetItems(disruption->flee.HelpfulAsList(), Type::FLEE);
     EXPECT_FALSE(flee.helpfulItemSticker->ActiveSelf());
@@ -267,7 +267,7 @@ TEST_F(DisruptionScreenTest, ARowWeightingOnlySeenAndKilledShowsTwoResultIcons) 
     auto& rows = MissionDisruptionData::instance->disruptions;
     rows.insert(rows.begin(), only);
     Open(Key::GESTAPO);
-    DisruptionCard& card = *disruption->disruptionCard;
+    DisruptionCard& card = *view->disruptionCard;
     ASSERT_EQ(card.smallAttributes.size(), 5u);
     const keys::DisruptionResult shown[] = {keys::DisruptionResult::KILLED,
                                             keys::DisruptionResult::SEEN};
@@ -306,7 +306,7 @@ TEST_F(DisruptionScreenTest, NoCountdownOutlivesTheDisruptionOrItsScene) {
     EXPECT_FALSE(disruption->CountdownRunning());
     driver.AdvanceSeconds(8);
     EXPECT_EQ(ReactionsPlayed(), 0) << "a disabled disruption plays no reaction of its own";
-    disruption->enforce.disruptionChoiceCard->PlayCard();
+    view->enforce.disruptionChoiceCard->PlayCard();
     EXPECT_EQ(ReactionsPlayed(), 0) << "nor one of its cards";
 
     disruption->SetEnabled(true);
@@ -321,7 +321,7 @@ TEST_F(DisruptionScreenTest, NoCountdownOutlivesTheDisruptionOrItsScene) {
 
 TEST_F(DisruptionScreenTest, TheCardTitlesFollowTheLanguage) {
     Open(Key::SHOT);
-    DisruptionCard& hide = *disruption->hide.disruptionChoiceCard;
+    DisruptionCard& hide = *view->hide.disruptionChoiceCard;
     const std::string english = hide.cardTitle->GetText();
     EXPECT_EQ(english, "HIDE");
     bool updated = false;
@@ -329,7 +329,7 @@ TEST_F(DisruptionScreenTest, TheCardTitlesFollowTheLanguage) {
     Localisation::ChangeLanguage(Localisation::Language::German);
     ASSERT_TRUE(driver.RunUntil([&updated] { return updated; }, 300));
     EXPECT_EQ(hide.cardTitle->GetText(), "VERSTECKEN");
-    EXPECT_EQ(disruption->disruptionCard->cardTitle->GetText(), "SCHÜSSE");
+    EXPECT_EQ(view->disruptionCard->cardTitle->GetText(), "SCHÜSSE");
 }
 
 }  // namespace

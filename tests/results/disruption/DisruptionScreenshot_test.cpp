@@ -84,7 +84,7 @@ TEST_P(DisruptionScreenshotTest, ThePopUpFitsBeforeAndAfterAReactionInEveryLangu
         // Enforce uses up the single-use passport; each language starts with a full bag.
         for (Item item : {Item::CLUB, Item::FAKE_PASSPORT, Item::SS_UNIFORM})
             if (mission->missionInventory.Count(item) == 0) mission->missionInventory.Add(item, 1);
-        disruption->missionDescription->SetText(
+        view->missionDescription->SetText(
             Localisation::texts().GetDisruptionText(keys::DisruptionKey::WITNESS));
         Open(keys::DisruptionKey::DISPUTE);
         const std::string& running = Running();

@@ -18,6 +18,7 @@
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionController.h"
+#include "results/MissionControllerDisplay.h"
 #include "results/MissionResultsPanels.h"
 #include "results/ResultsSceneServices.h"
 #include "support/TestWorld.h"
@@ -79,6 +80,7 @@ struct FlowFixture {
     DataController* run = nullptr;
     ArrestController* arrests = nullptr;
     MissionController* flow = nullptr;
+    MissionControllerDisplay* panels = nullptr;
     std::shared_ptr<RecordingScene> scene = std::make_shared<RecordingScene>();
 
     FlowFixture() {
@@ -95,7 +97,7 @@ struct FlowFixture {
         engine::RectTransform* canvas =
             MenuWidgets::Canvas("Results", 10, engine::SceneManager::GetActiveScene());
         flow = canvas->gameObject().AddComponent<MissionController>();
-        MissionResultsPanels::Build(*canvas, *flow);
+        panels = &MissionResultsPanels::Build(*canvas, *flow);
         flow->scene = scene;
         flow->MissionEnded.Subscribe(flow, [this] { ++missionsEnded; });
     }

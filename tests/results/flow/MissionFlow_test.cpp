@@ -46,12 +46,12 @@ TEST_P(WeekTallyTest, countsTheLossAndTheDonationsOneTickEach) {
     EXPECT_EQ(scene->counts, expected);
     for (int i = 1; i < c.supportCounts; ++i)
         EXPECT_NEAR(scene->countTimes[i] - scene->countTimes[i - 1], c.tick, 1e-3) << i;
-    EXPECT_EQ(Shown(flow->supporterRemain), "40");
-    EXPECT_EQ(Shown(flow->moneyGain), std::to_string(c.donations));
-    EXPECT_EQ(flow->supporterText->GetText().find('\n') != std::string::npos, c.loss > 0)
+    EXPECT_EQ(Shown(panels->supporterRemain), "40");
+    EXPECT_EQ(Shown(panels->moneyGain), std::to_string(c.donations));
+    EXPECT_EQ(panels->supporterText->GetText().find('\n') != std::string::npos, c.loss > 0)
         << "only a loss writes its own line";
-    EXPECT_TRUE(Visible(flow->weekEndTurnButton)) << "no mission was planned";
-    EXPECT_FALSE(Visible(flow->weekEndMissionButton));
+    EXPECT_TRUE(Visible(panels->weekEndTurnButton)) << "no mission was planned";
+    EXPECT_FALSE(Visible(panels->weekEndMissionButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, WeekTallyTest,
@@ -108,10 +108,10 @@ TEST_F(MissionFlowTest, prisonersAndWoundsFillTheSlotsInOrder) {
     EXPECT_EQ(first->status, MemberData::Status::active);
     EXPECT_EQ(second->status, MemberData::Status::active);
     EXPECT_EQ(healedInCell->status, MemberData::Status::arrested);
-    ASSERT_EQ(flow->weekArrestMember.size(), 4u);
-    EXPECT_TRUE(flow->weekArrestMember[0]->gameObject().ActiveSelf());
-    EXPECT_TRUE(flow->weekArrestMember[1]->gameObject().ActiveSelf());
-    EXPECT_FALSE(flow->weekArrestMember[2]->gameObject().ActiveSelf())
+    ASSERT_EQ(panels->weekArrestMember.size(), 4u);
+    EXPECT_TRUE(panels->weekArrestMember[0]->gameObject().ActiveSelf());
+    EXPECT_TRUE(panels->weekArrestMember[1]->gameObject().ActiveSelf());
+    EXPECT_FALSE(panels->weekArrestMember[2]->gameObject().ActiveSelf())
         << "healed while still in prison brings no news";
 }
 
@@ -146,9 +146,9 @@ TEST_P(ClickDuringValueStepsTest, appliesEachValueOnceAndEndsTheMission) {
     EXPECT_FALSE(flow->applyingMissionOutcome.IsRunning());
     EXPECT_EQ(run->gameSystemData.supporter, c.supportersAfter);
     EXPECT_EQ(run->gameSystemData.fame, 5) << "fame comes whether or not the mission succeeded";
-    EXPECT_EQ(flow->countText->gameObject().ActiveSelf(), c.countShown);
+    EXPECT_EQ(panels->countText->gameObject().ActiveSelf(), c.countShown);
     if (c.countShown) {
-        EXPECT_EQ(Shown(flow->countText), std::to_string(c.items));
+        EXPECT_EQ(Shown(panels->countText), std::to_string(c.items));
     }
     for (Step step : {Step::Morale, Step::Item, Step::Fame})
         EXPECT_EQ(std::count(flow->finishedSteps.begin(), flow->finishedSteps.end(), step), 1);
@@ -186,7 +186,7 @@ TEST_P(ItemCountTest, countsTheGainedItemsInTicksThatFitTwoSeconds) {
     EXPECT_EQ(scene->counts.back(), c.items);
     const float spread = scene->countTimes.back() - scene->countTimes.front();
     EXPECT_NEAR(spread / static_cast<float>(c.items - 1), c.tick, 0.011f);
-    EXPECT_EQ(Shown(flow->countText), std::to_string(c.items));
+    EXPECT_EQ(Shown(panels->countText), std::to_string(c.items));
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, ItemCountTest,
@@ -201,7 +201,7 @@ TEST_F(MissionFlowTest, twoSeenMembersGiveTwoLinesAndOneSoundWhileTheDeadAreNotS
     mission.outcome->memberGainedHeat.push_back(fallen);
     flow->DisplayMissionOutcome();
     ASSERT_TRUE(RunUntilEnded());
-    const std::string telegram = Shown(flow->finalTelegram);
+    const std::string telegram = Shown(panels->finalTelegram);
     EXPECT_EQ(std::count(telegram.begin(), telegram.end(), '\n'), 2) << telegram;
     EXPECT_EQ(telegram.find("Gustav"), std::string::npos);
     EXPECT_EQ(scene->seen, 1);
@@ -212,15 +212,15 @@ TEST_F(MissionFlowTest, theLastMissionOffersTheEndOfTheTurnAndTheOthersTheNext) 
     AddOutcome(false, Item::NONE, 0, 1);
     flow->PrepareNextMissionOutcome();
     ASSERT_TRUE(RunUntilEnded());
-    EXPECT_TRUE(Visible(flow->endMissionButton));
-    EXPECT_FALSE(Visible(flow->endTurnButton));
-    flow->endMissionButton->onClick.Invoke();
+    EXPECT_TRUE(Visible(panels->endMissionButton));
+    EXPECT_FALSE(Visible(panels->endTurnButton));
+    panels->endMissionButton->onClick.Invoke();
     EXPECT_EQ(flow->currentOutcome, flow->missionOutcomes[1]);
     ASSERT_TRUE(RunUntilEnded());
-    EXPECT_FALSE(Visible(flow->endMissionButton));
-    EXPECT_TRUE(Visible(flow->endTurnButton));
+    EXPECT_FALSE(Visible(panels->endMissionButton));
+    EXPECT_TRUE(Visible(panels->endTurnButton));
     EXPECT_EQ(scene->successes, (std::vector<bool>{true, false}));
-    flow->endTurnButton->onClick.Invoke();
+    panels->endTurnButton->onClick.Invoke();
     EXPECT_EQ(scene->newWeeks, 1);
     flow->EndTurn();
     EXPECT_EQ(scene->newWeeks, 1) << "the week is handed on once";
@@ -236,16 +236,16 @@ TEST_F(MissionFlowTest, aSuccessfulCandidateSearchOpensTheHireScreenBeforeTheNex
     flow->PrepareNextMissionOutcome();
     ASSERT_TRUE(RunUntilEnded());
     EXPECT_TRUE(flow->showHireScreen);
-    flow->endMissionButton->onClick.Invoke();
+    panels->endMissionButton->onClick.Invoke();
     EXPECT_TRUE(hire->ActiveSelf());
     EXPECT_FALSE(flow->showHireScreen);
-    EXPECT_FALSE(flow->missionScreen->ActiveSelf());
+    EXPECT_FALSE(panels->missionScreen->ActiveSelf());
     flow->CloseHireScreen();
     EXPECT_FALSE(hire->ActiveSelf());
     world.driver.AdvanceSeconds(0.45);
-    EXPECT_FALSE(flow->missionScreen->ActiveSelf()) << "the next mission waits half a second";
+    EXPECT_FALSE(panels->missionScreen->ActiveSelf()) << "the next mission waits half a second";
     world.driver.AdvanceSeconds(0.1);
-    EXPECT_TRUE(flow->missionScreen->ActiveSelf());
+    EXPECT_TRUE(panels->missionScreen->ActiveSelf());
     EXPECT_EQ(flow->currentOutcome, flow->missionOutcomes[1]);
 }
 }  // namespace

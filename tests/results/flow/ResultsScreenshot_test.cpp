@@ -16,6 +16,7 @@
 #include "localisation/Localisation.h"
 #include "members/PortraitContainer.h"
 #include "resolution/MissionController.h"
+#include "results/MissionControllerDisplay.h"
 #include "support/RealContentFixture.h"
 #include "ui/MenuWidgets.h"
 #include "ui/TutorialManager.h"
@@ -104,12 +105,14 @@ TEST_P(ResultsScreenshotTest, theWeekAndTheMissionPanelsFitInEveryLanguage) {
         driver.Step();
         MissionController* results = engine::FindObjectOfType<MissionController>();
         ASSERT_NE(results, nullptr);
+        MissionControllerDisplay* panels = engine::FindObjectOfType<MissionControllerDisplay>();
+        ASSERT_NE(panels, nullptr);
         ASSERT_TRUE(driver.RunUntil([results] { return results->weekShown; }, 600));
-        engine::GameObject* week = results->weekDateText->gameObject().Parent();
+        engine::GameObject* week = panels->weekDateText->gameObject().Parent();
         ASSERT_NE(week, nullptr);
         ExpectAllFit(*week, language);
-        EXPECT_TRUE(results->weekArrestMember[0]->gameObject().ActiveSelf());
-        EXPECT_NE(results->supporterText->GetText().find(std::to_string(RunState::Support())),
+        EXPECT_TRUE(panels->weekArrestMember[0]->gameObject().ActiveSelf());
+        EXPECT_NE(panels->supporterText->GetText().find(std::to_string(RunState::Support())),
                   std::string::npos)
             << "the remaining support is named in " << engine::Enum<Language>::Name(language);
         Shoot("results_week", language);
@@ -118,8 +121,8 @@ TEST_P(ResultsScreenshotTest, theWeekAndTheMissionPanelsFitInEveryLanguage) {
         results->MissionEnded.Subscribe(results, [&ended] { ++ended; });
         driver.PressKey(engine::KeyCode::Return);
         ASSERT_TRUE(driver.RunUntil([&ended] { return ended > 0; }, 2000));
-        ExpectAllFit(*results->missionScreen.Get(), language);
-        EXPECT_FALSE(results->missionDescription->GetText().empty());
+        ExpectAllFit(*panels->missionScreen.Get(), language);
+        EXPECT_FALSE(panels->missionDescription->GetText().empty());
         Shoot("results_mission", language);
     }
 }

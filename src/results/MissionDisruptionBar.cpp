@@ -1,4 +1,4 @@
-#include "resolution/MissionDisruptionBar.h"
+#include "results/MissionDisruptionBar.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "resolution/DisruptionCard.h"
+#include "results/DisruptionCard.h"
 
 #include <string>
 
