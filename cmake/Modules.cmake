@@ -14,28 +14,6 @@ endif()
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
-# One precompiled header for every library: the standard headers and the engine's core headers
-# that most sources include. It names the core's include root itself rather than linking the
-# core, so the core's own sources can use it too.
-function(game_library_pch)
-  if(TARGET game_library_pch)
-    return()
-  endif()
-  file(WRITE "${CMAKE_BINARY_DIR}/generated/library_pch.cpp"
-    "// The libraries' precompiled header is built with this empty unit.\n")
-  add_library(game_library_pch OBJECT "${CMAKE_BINARY_DIR}/generated/library_pch.cpp")
-  set_target_properties(game_library_pch PROPERTIES POSITION_INDEPENDENT_CODE ${GAME_SHARED_LIBS})
-  target_include_directories(game_library_pch PRIVATE "${CMAKE_BINARY_DIR}/include/engine_core")
-  target_compile_options(game_library_pch PRIVATE ${GAME_WARNINGS})
-  target_precompile_headers(game_library_pch PRIVATE
-    <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
-    <string_view> <vector>
-    [["engine/core/Behaviour.h"]] [["engine/core/Enum.h"]] [["engine/core/Event.h"]]
-    [["engine/core/GameObject.h"]] [["engine/core/Log.h"]] [["engine/core/Math.h"]]
-    [["engine/core/Object.h"]] [["engine/core/Routine.h"]] [["engine/core/Time.h"]]
-    [["engine/core/Transform.h"]])
-endfunction()
-
 # game_module(<target> <include-path> [DEPS ...] [PRIVATE_DEPS ...])
 # Builds every .cpp under the current folder (not recursing into folders that have their own
 # CMakeLists.txt) and makes the folder includable as <include-path>/Header.h.
@@ -71,8 +49,6 @@ function(game_module target include_path)
   target_include_directories(${target} PUBLIC "${inc}")
   target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
   target_compile_options(${target} PRIVATE ${GAME_WARNINGS})
-  game_library_pch()
-  target_precompile_headers(${target} REUSE_FROM game_library_pch)
 endfunction()
 
 # Test sources are optimised only as far as debugging stays exact: they are a third of what the
