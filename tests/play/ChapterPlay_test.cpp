@@ -25,6 +25,7 @@
 #include "support/RealContentFixture.h"
 #include "support/ResultsPlayer.h"
 #include "support/RunInvariants.h"
+#include "support/WeekEndScreensPlayer.h"
 #include "ui/GameModeMenu.h"
 #include "ui/QuitMenue.h"
 #include "ui/TutorialManager.h"
@@ -188,6 +189,16 @@ protected:
             } else if (scene == VOVER_Scene::Week_End_Results) {
                 plan.Press("WeekEndResultsCanvas/Card/ContinueButton");
                 ReachScene(ChapterSceneName(run));
+            } else if (WeekEndScreensPlayer::IsCard(scene)) {
+                EXPECT_TRUE(WeekEndScreensPlayer::PressContinue(driver, scene, true))
+                    << scene << " in week " << run.week;
+            } else if (WeekEndScreensPlayer::IsPrison(scene)) {
+                EXPECT_TRUE(WeekEndScreensPlayer::PlayPrison(
+                    driver, scene,
+                    [&plan](size_t offered) {
+                        return static_cast<size_t>(plan.Pick(0, static_cast<int>(offered) - 1));
+                    }))
+                    << scene << " in week " << run.week;
             } else if (driver.Find(scene + "/Continue")) {
                 plan.Press(scene + "/Continue");
             } else {
