@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -254,6 +255,10 @@ protected:
         int weeks = 0;
         for (; weeks < kMostWeeks; ++weeks) {
             ASSERT_NE(run(), nullptr);
+            // Random plans wear the group's morale down within a few weeks; these runs are to
+            // play their chapter through, so the group is warned of its low morale but never
+            // gives up (the play tests of the week's end play that).
+            run()->minMorale = std::numeric_limits<int>::min();
             invariants.BeginWeek(*run());
             const std::size_t notes = plan.Notes().size();
             const long framesBefore = frames;
