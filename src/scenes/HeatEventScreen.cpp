@@ -17,6 +17,8 @@ void Build(engine::Scene scene) {
     card.Worded(card.title, [] { return WeekEndTexts::Get("Heat_Title"); });
     card.Worded(card.intro, [] { return WeekEndTexts::Get("Heat_Waiting"); });
     card.Finish();
+    // Nobody goes on before the police's reaction has been shown.
+    card.button->gameObject().SetActive(false);
 
     // The display hides its card as it wakes, so it wakes only once it knows the card.
     engine::GameObject& police =

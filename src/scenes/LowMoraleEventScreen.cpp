@@ -11,11 +11,15 @@
 
 namespace LowMoraleEventScreen {
 
+namespace {
+// Room for the title, a few lines of text and the morale, and the button.
+constexpr float kCardHeight = 520;
+}  // namespace
+
 void Build(engine::Scene scene) {
     WeekEndCard card = WeekEndCard::Build(scene);
     card.Finish();
-    // The screen's whole say is one short text; the opening line stays empty.
-    card.intro->gameObject().Parent()->SetActive(false);
+    card.Compact(kCardHeight);
     auto* display = card.canvas->gameObject().AddComponent<LowMoraleEventResultDisplay>();
     display->lowMoraleEventResults = card.body;
     display->titleText = card.title;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/GlobalEvent.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -14,6 +15,7 @@
 #include "game/EndWeekButtonController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "ui/GameMessageLog.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 
@@ -23,12 +25,21 @@ namespace {
 constexpr int kSortingOrder = 40;
 constexpr float kCardWidth = 860;
 constexpr float kInnerWidth = 780;
+// The card takes the screen's height less this above and below; a phone held upright gives the
+// text more room instead of leaving it empty.
+constexpr float kScreenMargin = 48;
 constexpr float kPadding = 28;
 constexpr float kTitleHeight = 64;
-constexpr float kIntroHeight = 132;
-constexpr float kResultsHeight = 470;
+constexpr float kIntroHeight = 120;
 constexpr float kButtonHeight = 84;
 constexpr float kTitleFontSize = 40;
+
+// The message log would lie over the card's edge; its lines are the card's own words here.
+class MessageLogHidden : public engine::Behaviour {
+protected:
+    void OnEnable() override { GameMessageLog::Show(false); }
+    void OnDisable() override { GameMessageLog::Show(true); }
+};
 
 engine::Text* Line(engine::RectTransform* card, const std::string& name, float top, float height,
                    float fontSize, engine::Color color) {
@@ -47,9 +58,11 @@ WeekEndCard WeekEndCard::Build(engine::Scene scene) {
     built.canvas = MenuWidgets::Canvas(scene.Name(), kSortingOrder, scene);
     engine::GameObject& root = built.canvas->gameObject();
     MenuWidgets::Fill(MenuWidgets::Stretched("Background", root), {0.10f, 0.10f, 0.11f, 1});
-    const float height = kPadding + kTitleHeight + kIntroHeight + kResultsHeight + 2 * kPadding +
-                         kButtonHeight + kPadding;
-    built.card = MenuWidgets::Box("Card", root, {0.5f, 0.5f}, {}, {kCardWidth, height});
+    root.AddComponent<MessageLogHidden>();
+    built.card = engine::RectTransform::CreateObject("Card", &root);
+    built.card->SetAnchors({0.5f, 0}, {0.5f, 1});
+    built.card->SetOffsetMin({-kCardWidth / 2, kScreenMargin});
+    built.card->SetOffsetMax({kCardWidth / 2, -kScreenMargin});
     MenuWidgets::Fill(built.card, ShellLook::kPaper);
 
     float top = kPadding;
@@ -62,8 +75,10 @@ WeekEndCard WeekEndCard::Build(engine::Scene scene) {
     // Several arrests and lost actions make a long text; it scrolls inside the card instead
     // of running off a phone's screen.
     engine::RectTransform* results =
-        MenuWidgets::Box("Results", built.card->gameObject(), {0.5f, 1},
-                         {0, -top - kResultsHeight / 2}, {kInnerWidth, kResultsHeight});
+        engine::RectTransform::CreateObject("Results", &built.card->gameObject());
+    results->SetAnchors({0.5f, 0}, {0.5f, 1});
+    results->SetOffsetMin({-kInnerWidth / 2, 3 * kPadding + kButtonHeight});
+    results->SetOffsetMax({kInnerWidth / 2, -top});
     built.results = &results->gameObject();
     engine::RectTransform* viewport = MenuWidgets::Stretched("Viewport", results->gameObject());
     viewport->gameObject().AddComponent<engine::RectMask2D>();
@@ -90,11 +105,10 @@ WeekEndCard WeekEndCard::Build(engine::Scene scene) {
     built.body->SetColor(ShellLook::kInk);
     built.body->SetWrapping(true);
     built.body->SetAlignment(engine::TextAnchor::UpperLeft);
-    top += kResultsHeight + kPadding;
 
-    built.button = MenuWidgets::TextButton(built.card->gameObject(), "Continue", {0.5f, 1},
-                                           {0, -top - kPadding - kButtonHeight / 2},
-                                           {480, kButtonHeight}, ShellLook::kAccent);
+    built.button = MenuWidgets::TextButton(built.card->gameObject(), "Continue", {0.5f, 0},
+                                           {0, kPadding + kButtonHeight / 2}, {480, kButtonHeight},
+                                           ShellLook::kAccent);
     built.continueButton = built.button->gameObject().AddComponent<EndWeekButtonController>();
     built.continueButton->label = MenuWidgets::FirstText(&built.button->gameObject());
     engine::Ref<EndWeekButtonController> controller(built.continueButton);
@@ -117,4 +131,13 @@ void WeekEndCard::Finish() {
         for (const Caption& caption : captions)
             if (engine::Text* text = caption.text.Get()) text->SetText(caption.words());
     });
+}
+
+void WeekEndCard::Compact(float height) {
+    card->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    card->SetAnchoredPosition({});
+    card->SetSizeDelta({kCardWidth, height});
+    intro->gameObject().Parent()->SetActive(false);
+    auto& area = static_cast<engine::RectTransform&>(results->transform());
+    area.SetOffsetMax({kInnerWidth / 2, -kPadding - kTitleHeight});
 }

@@ -34,6 +34,9 @@ struct WeekEndCard {
     void Worded(engine::Text* text, std::function<std::string()> words);
     // Ends the card's set-up: language changes from here on rewrite its captions.
     void Finish();
+    // A card of a fixed height in the middle of the screen, without the opening line, for a
+    // screen that has only a few lines to say.
+    void Compact(float height);
 
 private:
     struct Caption {

@@ -191,15 +191,16 @@ protected:
                 plan.Press("WeekEndResultsCanvas/Card/ContinueButton");
                 ReachScene(ChapterSceneName(run));
             } else if (WeekEndScreensPlayer::IsCard(scene)) {
-                EXPECT_TRUE(WeekEndScreensPlayer::PressContinue(driver, scene, true))
+                EXPECT_TRUE(WeekEndScreensPlayer::WaitForContinue(driver, scene) &&
+                            plan.Press(WeekEndScreensPlayer::ContinuePath(scene)))
                     << scene << " in week " << run.week;
             } else if (WeekEndScreensPlayer::IsPrison(scene)) {
-                EXPECT_TRUE(WeekEndScreensPlayer::PlayPrison(
-                    driver, scene,
-                    [&plan](size_t offered) {
-                        return static_cast<size_t>(plan.Pick(0, static_cast<int>(offered) - 1));
-                    }))
-                    << scene << " in week " << run.week;
+                InkController* runner = nullptr;
+                EXPECT_TRUE(driver.RunUntil(
+                    [&] { return (runner = WeekEndScreensPlayer::Runner(scene)) != nullptr; }, 60));
+                if (runner)
+                    EXPECT_TRUE(plan.AnswerStory(*runner, [&] { return Scene() == scene; }))
+                        << scene << " in week " << run.week << ": " << plan.Failure();
             } else if (driver.Find(scene + "/Continue")) {
                 plan.Press(scene + "/Continue");
             } else {

@@ -27,20 +27,26 @@ inline std::string ContinuePath(std::string_view scene) {
     return std::string(scene) + "/Card/Continue";
 }
 
+// Waits until the card's continue button shows.
+inline bool WaitForContinue(engine::headless::TestDriver& driver, std::string_view scene,
+                            int frames = 900) {
+    const std::string path = ContinuePath(scene);
+    const bool shown = driver.RunUntil(
+        [&] {
+            engine::GameObject* button = driver.Find(path);
+            return button && button->ActiveInHierarchy();
+        },
+        frames);
+    if (shown) driver.Step();
+    return shown;
+}
+
 // Waits for the card's continue button, then presses it by a click, or with `byKeys` by Return
 // on the button the keyboard's focus starts on.
 inline bool PressContinue(engine::headless::TestDriver& driver, std::string_view scene,
-                          bool byKeys = false, int frames = 900) {
-    const std::string path = ContinuePath(scene);
-    if (!driver.RunUntil(
-            [&] {
-                engine::GameObject* button = driver.Find(path);
-                return button && button->ActiveInHierarchy();
-            },
-            frames))
-        return false;
-    driver.Step();
-    if (!byKeys) return driver.Click(path);
+                          bool byKeys = false) {
+    if (!WaitForContinue(driver, scene)) return false;
+    if (!byKeys) return driver.Click(ContinuePath(scene));
     driver.PressKey(engine::KeyCode::Return);
     return true;
 }

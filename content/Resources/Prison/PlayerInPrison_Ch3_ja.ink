@@ -21,7 +21,7 @@ VAR narrativeOutcome = ""
 夕方には、memberOnes_sur_nameはモアビット未決拘置所の房にいる。壁の向こうで誰かが、ゆっくりと一文字ずつ壁を叩き、新入りは誰かと尋ねてくる。
 {timesPlayerWasArrested > 0: 翌日やって来たゲシュタポの係官は、memberOnes_sur_nameの調書を小脇に抱えている。今ではずいぶん分厚い。}
 
-係官は民族裁判所のことを、そしてその判決が執行されるプレッツェンゼーのことを話す。{memberTwos_full_name != "": それからmemberTwos_full_nameについて尋ねる。|それから名前を求める。}
+係官は民族裁判所のことを、そしてその判決が執行されるプレッツェンゼーのことを話す。{memberTwos_full_name != "":それからmemberTwos_full_nameについて尋ねる。|それから名前を求める。}
 
 * [何をされても黙っている] -> silence
 * [裏の取れる話をする。軍需工場での仕事、配給切符、近所の人たち] -> cover
@@ -72,7 +72,7 @@ memberOnes_sur_nameは工房の場所を話す。印刷機と原紙はバンで�
 * [彼らと彼らの戦争をどう思っているか、面と向かって言ってやる] -> shot
 
 === camp ===
-命令書はその日のうちに署名される。memberOnes_sur_nameは{memberOnes_gender == "female": ラーフェンスブリュック女性収容所|ザクセンハウゼン}へ送られる。グループがそれを知るのは数週間後、印刷済みの定型の手紙を受け取った親族からだ。
+命令書はその日のうちに署名される。memberOnes_sur_nameは{memberOnes_gender == "female":ラーフェンスブリュック女性収容所|ザクセンハウゼン}へ送られる。グループがそれを知るのは数週間後、印刷済みの定型の手紙を受け取った親族からだ。
 グループにとって、これが終わりだ。memberOnes_sur_nameがいなければ、誰も糸をまとめておけない。
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

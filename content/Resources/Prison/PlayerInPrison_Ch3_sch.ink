@@ -21,7 +21,7 @@ VAR narrativeOutcome = ""
 到了傍晚，memberOnes_sur_name已经关在莫阿比特候审监狱的牢房里。墙那边有人在敲，慢慢地，一个字母一个字母地问：新来的是谁？
 {timesPlayerWasArrested > 0: 第二天来的盖世太保官员腋下夹着memberOnes_sur_name的档案。如今它已经很厚了。}
 
-那名官员谈起人民法院，谈起执行其判决的普勒岑湖监狱。{memberTwos_full_name != "": 然后他问起memberTwos_full_name。|然后他要名字。}
+那名官员谈起人民法院，谈起执行其判决的普勒岑湖监狱。{memberTwos_full_name != "":然后他问起memberTwos_full_name。|然后他要名字。}
 
 * [不管他们怎么做，都一言不发] -> silence
 * [讲一个他们能去核实的故事：在军工厂做工、配给卡、邻居们] -> cover
@@ -72,7 +72,7 @@ memberOnes_sur_name说出了工坊的位置。印刷机和蜡纸被一辆厢式�
 * [当面告诉他们，你怎么看他们和他们的战争] -> shot
 
 === camp ===
-命令当天就签发了。memberOnes_sur_name被送往{memberOnes_gender == "female": 拉文斯布吕克女子集中营|萨克森豪森}。几周后，小组才从一位收到预先印好的通知信的亲属那里得知此事。
+命令当天就签发了。memberOnes_sur_name被送往{memberOnes_gender == "female":拉文斯布吕克女子集中营|萨克森豪森}。几周后，小组才从一位收到预先印好的通知信的亲属那里得知此事。
 对小组来说，这就是结局。没有了memberOnes_sur_name，再也没有人能把各条线索维系在一起。
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

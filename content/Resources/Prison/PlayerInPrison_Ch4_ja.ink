@@ -22,7 +22,7 @@ VAR narrativeOutcome = ""
 {timesPlayerWasArrested == 4: 最初、彼らは質問すらしない。調書はもう十分に分厚い。}
 {timesPlayerWasArrested > 0 && timesPlayerWasArrested < 4: 係官は前回のことで、memberOnes_sur_nameの顔を覚えている。}
 
-尋問は、窓に板が打ちつけられた部屋で行われる。{memberTwos_full_name != "": 係官はmemberTwos_full_nameについて知りたがる。|係官は名前を求める。}
+尋問は、窓に板が打ちつけられた部屋で行われる。{memberTwos_full_name != "":係官はmemberTwos_full_nameについて知りたがる。|係官は名前を求める。}
 
 * [黙って、終わりまでの日を数える] -> silence
 * [裏の取れる話をする。空襲で焼け出されたこと、新しい住所、瓦礫の片づけの仕事] -> cover
@@ -73,7 +73,7 @@ memberOnes_sur_nameは工房の場所を話す。係官はメモを取り、年�
 * [何にも署名せず、房にとどまる] -> shot
 
 === camp ===
-memberOnes_sur_nameは貨車で{memberOnes_gender == "female": ラーフェンスブリュック|ザクセンハウゼン}へ送られる。グループにはそれきり何の知らせもない。memberOnes_sur_nameが戦争の終わりを生きて迎えられるのか、グループの誰にも分からない。
+memberOnes_sur_nameは貨車で{memberOnes_gender == "female":ラーフェンスブリュック|ザクセンハウゼン}へ送られる。グループにはそれきり何の知らせもない。memberOnes_sur_nameが戦争の終わりを生きて迎えられるのか、グループの誰にも分からない。
 グループにとって、これが終わりだ。memberOnes_sur_nameがいなければ、誰も糸をまとめておけない。
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

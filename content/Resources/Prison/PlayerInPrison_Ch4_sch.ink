@@ -22,7 +22,7 @@ VAR narrativeOutcome = ""
 {timesPlayerWasArrested == 4: 起初他们连问都懒得问。档案已经够厚了。}
 {timesPlayerWasArrested > 0 && timesPlayerWasArrested < 4: 那名官员还记得上次见过memberOnes_sur_name的脸。}
 
-审讯在一间窗户被木板钉死的屋子里进行。{memberTwos_full_name != "": 官员想知道有关memberTwos_full_name的事。|官员要名字。}
+审讯在一间窗户被木板钉死的屋子里进行。{memberTwos_full_name != "":官员想知道有关memberTwos_full_name的事。|官员要名字。}
 
 * [一言不发，数着日子等待结束] -> silence
 * [讲一个他们能去核实的故事：房子被炸毁、新的住址、清理瓦砾的工作] -> cover
@@ -73,7 +73,7 @@ memberOnes_sur_name说出了工坊的位置。官员记了一笔，派两个老�
 * [什么都不签，留在牢房里] -> shot
 
 === camp ===
-memberOnes_sur_name被装上一节货车车厢，送往{memberOnes_gender == "female": 拉文斯布吕克|萨克森豪森}。此后小组再也没有得到任何消息。memberOnes_sur_name能否活着看到战争结束，小组里没有人知道。
+memberOnes_sur_name被装上一节货车车厢，送往{memberOnes_gender == "female":拉文斯布吕克|萨克森豪森}。此后小组再也没有得到任何消息。memberOnes_sur_name能否活着看到战争结束，小组里没有人知道。
 对小组来说，这就是结局。没有了memberOnes_sur_name，再也没有人能把各条线索维系在一起。
 ~ consequence = "CONCENTRATION_CAMP"
 -> END
