@@ -52,6 +52,7 @@ std::string OffenceName(const std::string& name) {
 void HeatEventResultDisplay::Awake() {
     MusicManager::TurnMusic_Off();
     AmbientManager::TurnAthmo_Off();
+    SoundManager::Play(SoundManager::SFX::KnockDoor);
     if (!dataController) dataController = DataController::instance;
     if (engine::GameObject* card = heatEventCard.Get()) card->SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioCapture.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
@@ -21,6 +22,8 @@ using Status = MemberData::Status;
 // taken. Nothing is planned, so only the week's end decides what follows.
 class WeekEndPlayTest : public ChapterPlayFixture {
 protected:
+    engine::AudioCapture sounds;
+
     DataController& Begin() {
         DataController& run = StartRun();
         EXPECT_TRUE(EnterMap());
@@ -45,6 +48,11 @@ protected:
         EXPECT_EQ(run.week, week);
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "No text"));
     }
+    bool Heard(const std::string& clip) const {
+        for (const engine::AudioRecord& record : sounds.Records())
+            if (record.clip == clip) return true;
+        return false;
+    }
     static std::string ArrestLine(const MemberData& person) {
         return Localisation::ReplaceMemberOne(
             Localisation::texts().ShortUItext(VOVER::ShortUItext::Arrest_CharacterArrest), &person);
@@ -58,6 +66,8 @@ TEST_F(WeekEndPlayTest, aMemberThePoliceKnowTooWellIsTakenAndTheNextWeekGoesOn) 
     ASSERT_NO_FATAL_FAILURE(EndTheTurn());
     ASSERT_TRUE(ReachScene("HeatEventScreen", 120)) << Scene();
     driver.AdvanceSeconds(5.2);
+    EXPECT_TRUE(Heard("sfx_door_knocking"));
+    EXPECT_TRUE(Heard("sfx_arrested"));
     EXPECT_EQ(exposed.status, Status::arrested);
     EXPECT_NE(CardText("HeatEventScreen").find(ArrestLine(exposed)), std::string::npos)
         << CardText("HeatEventScreen");
@@ -75,6 +85,7 @@ TEST_F(WeekEndPlayTest, aDisheartenedGroupIsWarnedAndTheNextWeekGoesOn) {
     const std::string warning = Localisation::ReplaceMemberOne(
         Localisation::texts().GetGroupStory(GroupStory::StoryID::LowMorale_Warning),
         run.Player().get());
+    EXPECT_TRUE(Heard("sfx_moraleDown"));
     EXPECT_EQ(CardText("LowMoraleEventScreen").rfind(warning, 0), 0u)
         << CardText("LowMoraleEventScreen");
     ASSERT_TRUE(WeekEndScreensPlayer::PressContinue(driver, "LowMoraleEventScreen", true));
