@@ -12,6 +12,7 @@
 #include "narrative/NarrativeVariables.h"
 #include "scenes/PlayerInPrisonScene.h"
 #include "support/ContentSource.h"
+#include "support/StoryWalk.h"
 
 namespace {
 
@@ -57,39 +58,18 @@ void Prepare(engine::ink::Story& story, const Setting& s) {
 
 // Every way through the script by its choices, each decision keyed by the choices taken.
 std::map<std::vector<int>, Decision> EveryDecision(const std::string& json, const Setting& s) {
-    std::map<std::vector<int>, Decision> decisions;
-    std::vector<std::vector<int>> open{{}};
-    while (!open.empty()) {
-        const std::vector<int> path = open.back();
-        open.pop_back();
-        auto story = engine::ink::Story::FromJson(json);
-        Prepare(*story, s);
-        size_t step = 0;
-        bool branched = false;
-        while (true) {
-            const std::string text = story->ContinueMaximally();
-            EXPECT_FALSE(story->HasError()) << story->Errors().front();
+    return EveryWayThrough<Decision>(
+        json, [&](engine::ink::Story& story) { Prepare(story, s); },
+        [](engine::ink::Story& story) {
+            return Decision{NarrativeVariables::GetString(story, "consequence"),
+                            NarrativeVariables::GetString(story, "close_hideout"),
+                            NarrativeVariables::GetString(story, "close_workshop"),
+                            NarrativeVariables::GetInt(story, "weeksSpentInPrison")};
+        },
+        [&](const std::string& text) {
             // The runner would put a stand-in's name where a fellow is missing.
             if (!s.fellow) EXPECT_EQ(text.find("memberTwos"), std::string::npos) << text;
-            if (story->HasError() || story->CurrentChoices().empty()) break;
-            if (step == path.size()) {
-                for (size_t i = 0; i < story->CurrentChoices().size(); ++i) {
-                    std::vector<int> next = path;
-                    next.push_back(static_cast<int>(i));
-                    open.push_back(next);
-                }
-                branched = true;
-                break;
-            }
-            story->ChooseChoiceIndex(path[step++]);
-        }
-        if (branched) continue;
-        decisions[path] = {NarrativeVariables::GetString(*story, "consequence"),
-                           NarrativeVariables::GetString(*story, "close_hideout"),
-                           NarrativeVariables::GetString(*story, "close_workshop"),
-                           NarrativeVariables::GetInt(*story, "weeksSpentInPrison")};
-    }
-    return decisions;
+        });
 }
 
 class PrisonContentTest : public ::testing::TestWithParam<Chapter> {
