@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "base/actions/ActionObject.h"
@@ -53,7 +54,9 @@ std::vector<ActionData::Ref> DataController::CleanUpImpossibleActions() {
     std::vector<ActionObject*> doomed;
     for (ActionObject* action : engine::FindObjectsOfType<ActionObject>(true))
         if (!action->gameObject().IsBeingDestroyed() &&
-            static_cast<int>(action->involvedMember.size()) < action->minMember)
+            static_cast<int>(
+                std::count_if(action->involvedMember.begin(), action->involvedMember.end(),
+                              [](const MemberRef& m) { return m != nullptr; })) < action->minMember)
             doomed.push_back(action);
     std::vector<ActionData::Ref> rows;
     for (ActionObject* action : doomed) {

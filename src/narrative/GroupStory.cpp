@@ -37,6 +37,20 @@ GroupStory::StoryID GroupStory::ChapterStart(GameSystemData::Chapter chapter) {
     return ID::NONE;
 }
 
+GroupStory::StoryID GroupStory::GameOver_LowMorale(GameSystemData::Chapter chapter) {
+    switch (chapter) {
+        case GameSystemData::Chapter::Chapter1:
+            return ID::GameOver_LowMorale_ch1;
+        case GameSystemData::Chapter::Chapter2:
+            return ID::GameOver_LowMorale_ch2;
+        case GameSystemData::Chapter::Chapter3:
+            return ID::GameOver_LowMorale_ch3;
+        case GameSystemData::Chapter::Chapter4:
+            return ID::GameOver_LowMorale_ch4;
+    }
+    return ID::GameOver_LowMorale_ch1;
+}
+
 // The week's actions and arrests get their own chronicle lines with the events' texts; until
 // those exist every week reads as a quiet one.
 void GroupStory::CompileGroupStory() {

@@ -24,4 +24,6 @@ public:
     static StoryID ChapterEnd_Success();
     static StoryID ChapterEnd_Failure();
     static StoryID ChapterStart(GameSystemData::Chapter chapter);
+    // The chronicle's last words when the group gave up in that chapter.
+    static StoryID GameOver_LowMorale(GameSystemData::Chapter chapter);
 };

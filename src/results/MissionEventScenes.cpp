@@ -5,24 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
-#include "engine/io/Resources.h"
-#include "engine/io/TextAsset.h"
-#include "engine/io/VectorImage.h"
-#include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationVariables.h"
-#include "narrative/StoryContainer.h"
 #include "results/MissionEventController.h"
 #include "results/MissionEventHandler.h"
+#include "results/NarrativeSceneParts.h"
 #include "ui/NarrativeView.h"
-#include "ui/ShellLook.h"
 
 namespace MissionEventScenes {
 
@@ -32,38 +24,10 @@ constexpr std::string_view kTexts = "MissionEvent_{language}.tsv";
 // Over the results map and its panels, below the menus that may open over any scene.
 constexpr int kSortingOrder = 30;
 
-engine::RectTransform* Anchored(engine::RectTransform* rect, engine::Vector2 min,
-                                engine::Vector2 max) {
-    rect->SetAnchorMin(min);
-    rect->SetAnchorMax(max);
-    rect->SetOffsetMin({});
-    rect->SetOffsetMax({});
-    return rect;
-}
-
 const EventScene* Find(std::string_view scene) {
     for (const EventScene& entry : All())
         if (entry.scene == scene) return &entry;
     return nullptr;
-}
-
-// The template carries the scene's script and one picture behind the text.
-void BuildTemplate(engine::GameObject& root, const EventScene& entry) {
-    Anchored(root.AddComponent<engine::RectTransform>(), {0, 0}, {1, 1});
-    auto* container = root.AddComponent<StoryContainer>();
-    container->inkJSONAssetPath = std::string(entry.script);
-    container->inkJSONAsset = engine::Resources::Load<engine::TextAsset>(entry.script);
-    if (!container->inkJSONAsset)
-        engine::Log::Error("Event\tThe script " + std::string(entry.script) + " is missing.\n");
-    auto* shot = Anchored(engine::RectTransform::CreateObject(std::string(entry.shot), &root),
-                          {0, 0}, {1, 1});
-    auto* image = shot->gameObject().AddComponent<engine::Image>();
-    image->SetVectorImage(
-        engine::Picture::Of(engine::Resources::Load<engine::VectorImage>(entry.shot)));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    shot->gameObject().SetActive(false);
-    container->shots.emplace_back(&shot->gameObject());
 }
 
 std::string Row(const CSVHelper& table, const std::string& column, std::string_view id) {
@@ -87,24 +51,7 @@ void BuildHeading(engine::GameObject& root, const EventScene& entry) {
         name = Localisation::vars().ActionName(mission->actionKey, mission->m_districtKey,
                                                MemberData::Gender::none);
 
-    auto* strip = Anchored(engine::RectTransform::CreateObject("Heading", &root), {0.08f, 0.81f},
-                           {0.92f, 0.95f});
-    strip->gameObject().AddComponent<engine::Image>()->SetColor(ShellLook::kPaper);
-    auto label = [&](const char* objectName, engine::Vector2 min, engine::Vector2 max, float size,
-                     engine::Color colour, const std::string& text) {
-        auto* rect = Anchored(engine::RectTransform::CreateObject(objectName, &strip->gameObject()),
-                              min, max);
-        rect->SetOffsetMin({32, 0});
-        rect->SetOffsetMax({-32, 0});
-        auto* field = rect->gameObject().AddComponent<engine::Text>();
-        field->SetFontSize(size);
-        field->SetColor(colour);
-        field->SetWrapping(true);
-        field->SetAlignment(engine::TextAnchor::MiddleLeft);
-        field->SetText(text);
-    };
-    label("Kind", {0, 0.56f}, {1, 0.96f}, ShellLook::kLineFontSize, ShellLook::kAccent, kind);
-    label("MissionName", {0, 0.06f}, {1, 0.58f}, ShellLook::kBodyFontSize, ShellLook::kInk, name);
+    NarrativeSceneParts::Heading(root, kind, name);
 }
 
 }  // namespace
@@ -135,9 +82,7 @@ void Build(engine::Scene scene) {
         return;
     }
     const std::string templateName = TemplateName(name);
-    if (!engine::HasTemplate(templateName))
-        engine::RegisterTemplate(
-            templateName, [entry](engine::GameObject& root) { BuildTemplate(root, *entry); });
+    NarrativeSceneParts::RegisterStoryTemplate(templateName, entry->script, entry->shot);
 
     InkController* runner = NarrativeView::Build(nullptr, name);
     engine::GameObject& root = runner->gameObject().transform().Parent()->gameObject();

@@ -12,9 +12,12 @@
 #include "scenes/BootScene.h"
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
+#include "scenes/HeatEventScreen.h"
+#include "scenes/LowMoraleEventScreen.h"
 #include "scenes/MemberBarBuilder.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PersistentScene.h"
+#include "scenes/PlayerInPrisonScene.h"
 #include "scenes/PrologueScene.h"
 #include "scenes/StandInScene.h"
 #include "scenes/VideoScenes.h"
@@ -72,14 +75,12 @@ void RegisterGameScenes() {
     });
     RegisterPerChapter(&PrologueName, &PrologueScene::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent),
-                                   WeekEndScreens::BuildHeatScreen);
-    RegisterPerChapter(&VOVER_Scene::PlayerInPrison, [](engine::Scene scene, Chapter) {
-        WeekEndScreens::BuildPrisonScene(scene);
-    });
+                                   HeatEventScreen::Build);
+    RegisterPerChapter(&VOVER_Scene::PlayerInPrison, &PlayerInPrisonScene::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_UsablePerks),
                                    UsablePerksScreen::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent),
-                                   WeekEndScreens::BuildContinueScreen);
+                                   LowMoraleEventScreen::Build);
     for (std::string_view name : WeekEndScreens::HistoricSceneNames())
         engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
     engine::SceneManager::Register(std::string(VOVER_Scene::Week_End_Results),

@@ -11,7 +11,7 @@
 #include "localisation/LocalisationVariables.h"
 #include "localisation/ShortUItext.h"
 #include "resolution/ArrestController.h"
-#include "scenes/WeekEndScreens.h"
+#include "results/HeatEventResultDisplay.h"
 #include "support/RealContentFixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(ArrestTextsTest, TheHeatScreenTellsTheMoraleLostAndNamesTheAbortedAction)
     controller.NewWeekPreparation();
     ASSERT_TRUE(driver.RunUntil(
         [] { return engine::SceneManager::GetActiveScene().Name() == "HeatEventScreen"; }, 10));
-    driver.Step(2);
+    driver.AdvanceSeconds(6);
     auto* display = engine::FindObjectOfType<HeatEventResultDisplay>();
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(suspect->status, MemberData::Status::arrested);

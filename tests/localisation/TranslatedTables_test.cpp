@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         TranslatedTable{"Tooltips", "Tooltips_{language}.tsv", "\t", TitleAndText},
         TranslatedTable{"GenderedTitles", "GenderedTitles_{language}.csv", ",", Gendered},
         TranslatedTable{"Quirks", "Quirks_{language}.tsv", "\t", GenderedAndDescribed},
+        TranslatedTable{"WeekEndScreens", "WeekEndScreens_{language}.tsv", "\t", TextColumn},
         kStatements),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -25,6 +26,7 @@
 #include "support/RealContentFixture.h"
 #include "support/ResultsPlayer.h"
 #include "support/RunInvariants.h"
+#include "support/WeekEndScreensPlayer.h"
 #include "ui/GameModeMenu.h"
 #include "ui/QuitMenue.h"
 #include "ui/TutorialManager.h"
@@ -188,6 +190,17 @@ protected:
             } else if (scene == VOVER_Scene::Week_End_Results) {
                 plan.Press("WeekEndResultsCanvas/Card/ContinueButton");
                 ReachScene(ChapterSceneName(run));
+            } else if (WeekEndScreensPlayer::IsCard(scene)) {
+                EXPECT_TRUE(WeekEndScreensPlayer::WaitForContinue(driver, scene) &&
+                            plan.Press(WeekEndScreensPlayer::ContinuePath(scene)))
+                    << scene << " in week " << run.week;
+            } else if (WeekEndScreensPlayer::IsPrison(scene)) {
+                InkController* runner = nullptr;
+                EXPECT_TRUE(driver.RunUntil(
+                    [&] { return (runner = WeekEndScreensPlayer::Runner(scene)) != nullptr; }, 60));
+                if (runner)
+                    EXPECT_TRUE(plan.AnswerStory(*runner, [&] { return Scene() == scene; }))
+                        << scene << " in week " << run.week << ": " << plan.Failure();
             } else if (driver.Find(scene + "/Continue")) {
                 plan.Press(scene + "/Continue");
             } else {
@@ -243,6 +256,10 @@ protected:
         int weeks = 0;
         for (; weeks < kMostWeeks; ++weeks) {
             ASSERT_NE(run(), nullptr);
+            // Random plans wear the group's morale down within a few weeks; these runs are to
+            // play their chapter through, so the group is warned of its low morale but never
+            // gives up (the play tests of the week's end play that).
+            run()->minMorale = std::numeric_limits<int>::min();
             invariants.BeginWeek(*run());
             const std::size_t notes = plan.Notes().size();
             const long framesBefore = frames;

@@ -55,6 +55,7 @@ std::map<RunInvariants::Item, int> RunInvariants::Totals(const DataController& r
 
 void RunInvariants::BeginWeek(const DataController& run) {
     startWeek_ = run.week;
+    startPlayerArrests_ = run.Player() ? run.Player()->timesCharacterGotArrested : 0;
     startTotals_ = Totals(run);
     told_.clear();
 }
@@ -139,7 +140,11 @@ std::vector<std::string> RunInvariants::CheckState(const DataController& run) co
 std::vector<std::string> RunInvariants::EndWeek(const DataController& run, bool chapterEnded) {
     std::vector<std::string> failures = CheckState(run);
     const std::string where = Where(run);
-    if (!chapterEnded && run.week != startWeek_ + 1)
+    // The leader's custody, counted when it ends, lets up to three more weeks pass.
+    const bool heldThisWeek =
+        run.Player() && run.Player()->timesCharacterGotArrested > startPlayerArrests_;
+    const int mostWeeks = startWeek_ + 1 + (heldThisWeek ? 3 : 0);
+    if (!chapterEnded && (run.week < startWeek_ + 1 || run.week > mostWeeks))
         failures.push_back(where + "the week counter went from " + std::to_string(startWeek_) +
                            " to " + std::to_string(run.week));
 

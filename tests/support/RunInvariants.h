@@ -42,6 +42,7 @@ private:
 
     std::uint32_t seed_;
     int startWeek_ = 0;
+    int startPlayerArrests_ = 0;
     std::map<Item, int> startTotals_;
     std::map<Item, int> told_;
     engine::SubscriptionId subscription_ = 0;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <ostream>
 
+#include "base/GlobalEvent.h"
+#include "engine/backend/headless/TestDriver.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "localisation/Localisation.h"
 
@@ -30,3 +32,16 @@ inline constexpr std::array<Localisation::Language, 7> kEveryLanguage = {
     Localisation::Language::French,           Localisation::Language::Spanish,
     Localisation::Language::Russian,          Localisation::Language::Japanese,
     Localisation::Language::SimplifiedChinese};
+
+// Changes the game's language and waits until its texts have been rewritten; true at once when
+// it is the language already.
+inline bool SwitchLanguage(engine::headless::TestDriver& driver, Localisation::Language language) {
+    if (Localisation::CurrentLanguage() == language) return true;
+    bool updated = false;
+    const engine::SubscriptionId id =
+        GlobalEvent::Change_UpdateLanguage.Subscribe([&updated] { updated = true; });
+    Localisation::ChangeLanguage(language);
+    const bool done = driver.RunUntil([&updated] { return updated; }, 300);
+    GlobalEvent::Change_UpdateLanguage.Unsubscribe(id);
+    return done;
+}

@@ -213,6 +213,12 @@ void ActionObject::ForceEndAction() {
     }
     while (!involvedMember.empty()) {
         MemberRef member = involvedMember.back();
+        // A member whose record is already gone has nothing to be taken off; the slot goes.
+        if (!member) {
+            engine::Log::Warning("Force End Action(" + KeyName() + ") dropped an empty slot.");
+            involvedMember.pop_back();
+            continue;
+        }
         engine::Log::Info("Force End Action(" + KeyName() + ")removed: " + member->fullName());
         if (member->GetCurrentActionObject() == this)
             member->RemoveMemberFromAction();

@@ -5,7 +5,9 @@
 #include "engine/core/Random.h"
 #include "game/DataController.h"
 #include "members/ProgressTracker.h"
-#include "scenes/WeekEndScreens.h"
+#include "results/HeatEventResultDisplay.h"
+#include "results/WeekEndTexts.h"
+#include "support/WeekEndScreensPlayer.h"
 
 namespace {
 
@@ -25,14 +27,26 @@ protected:
     }
 
     std::string ResultText() {
-        engine::GameObject* canvas = engine::GameObject::Find("HeatEventScreen");
-        if (!canvas) return "<no heat screen>";
-        auto* display = canvas->GetComponent<HeatEventResultDisplay>();
+        auto* display = engine::FindObjectOfType<HeatEventResultDisplay>();
         return display ? display->resultText : "<no display>";
     }
 
+    // The police's reaction shows a few seconds after the screen opens.
+    std::string ReachHeatScreen() {
+        const std::string scene = Settle();
+        if (scene == "HeatEventScreen") world.driver.AdvanceSeconds(6);
+        return scene;
+    }
+
     std::string ClickContinue(const std::string& scene) {
-        EXPECT_TRUE(world.driver.Click(scene + "/Continue")) << scene;
+        EXPECT_TRUE(WeekEndScreensPlayer::PressContinue(world.driver, scene)) << scene;
+        return Settle();
+    }
+
+    // This world holds no narrative scripts: the custody cannot be told, so the player is let
+    // go as soon as the scene would start it.
+    std::string ThroughPrison() {
+        world.driver.AdvanceSeconds(0.5);
         return Settle();
     }
 };
@@ -41,7 +55,7 @@ TEST_F(HeatAndPrisonTest, ArrestedPlayerGoesThroughPrisonAndTheWeekGoesOn) {
     player->individualHeat = 60;
     emil->individualHeat = 51;
     controller->NewWeekPreparation();
-    ASSERT_EQ(Settle(), "HeatEventScreen");
+    ASSERT_EQ(ReachHeatScreen(), "HeatEventScreen");
 
     for (const auto& person : {player, emil}) {
         EXPECT_EQ(person->status, MemberData::Status::arrested) << person->fullName();
@@ -58,7 +72,8 @@ TEST_F(HeatAndPrisonTest, ArrestedPlayerGoesThroughPrisonAndTheWeekGoesOn) {
     EXPECT_LT(controller->gameSystemData.morale, 60);
 
     ASSERT_EQ(ClickContinue("HeatEventScreen"), "PlayerInPrisonScene");
-    ASSERT_EQ(ClickContinue("PlayerInPrisonScene"), "WeekEndResults");
+    ASSERT_EQ(ThroughPrison(), "WeekEndResults");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No prison script to play"));
     EXPECT_FALSE(controller->playerArrested);
     EXPECT_EQ(player->status, MemberData::Status::active);
     EXPECT_EQ(player->GetHowLongMemberIsArrested(), 0);
@@ -85,13 +100,15 @@ TEST_P(GroupSearchTest, SearchesTheMostExposedAndHalvesTheThreshold) {
     player->individualHeat = c.playerHeat;
     emil->individualHeat = c.emilHeat;
     controller->NewWeekPreparation();
-    ASSERT_EQ(Settle(), "HeatEventScreen");
+    ASSERT_EQ(ReachHeatScreen(), "HeatEventScreen");
 
     EXPECT_EQ(controller->groupHeat, 50);
     EXPECT_EQ(player->status, MemberData::Status::active);
     EXPECT_EQ(emil->status,
               c.emilArrested ? MemberData::Status::arrested : MemberData::Status::active);
-    EXPECT_EQ(ResultText().find("Luckily") != std::string::npos, !c.emilArrested) << ResultText();
+    EXPECT_EQ(ResultText().find(WeekEndTexts::Get("Heat_NothingFound")) != std::string::npos,
+              !c.emilArrested)
+        << ResultText();
     EXPECT_EQ(ClickContinue("HeatEventScreen"), "WeekEndResults");
 }
 

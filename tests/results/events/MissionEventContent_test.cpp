@@ -18,6 +18,7 @@
 #include "results/MissionEventController.h"
 #include "results/MissionEventScenes.h"
 #include "support/ContentSource.h"
+#include "support/StoryWalk.h"
 
 namespace {
 
@@ -78,40 +79,17 @@ void Prepare(engine::ink::Story& story, const Setting& setting) {
 
 // Every way through the script by its choices, each ending keyed by the choices taken.
 std::map<std::vector<int>, Ending> EveryEnding(const std::string& json, const Setting& setting) {
-    std::map<std::vector<int>, Ending> endings;
-    std::vector<std::vector<int>> open{{}};
-    while (!open.empty()) {
-        const std::vector<int> path = open.back();
-        open.pop_back();
-        auto story = engine::ink::Story::FromJson(json);
-        Prepare(*story, setting);
-        size_t step = 0;
-        bool branched = false;
-        while (true) {
-            story->ContinueMaximally();
-            EXPECT_FALSE(story->HasError()) << story->Errors().front();
-            EXPECT_TRUE(story->Warnings().empty()) << story->Warnings().front();
-            if (story->HasError() || story->CurrentChoices().empty()) break;
-            if (step == path.size()) {
-                for (size_t i = 0; i < story->CurrentChoices().size(); ++i) {
-                    std::vector<int> next = path;
-                    next.push_back(static_cast<int>(i));
-                    open.push_back(next);
-                }
-                branched = true;
-                break;
-            }
-            story->ChooseChoiceIndex(path[step++]);
-        }
-        if (branched) continue;
-        Ending& ending = endings[path];
-        ending.verdict = NarrativeVariables::GetString(*story, "mission_outcome");
-        ending.outcome = NarrativeVariables::GetString(*story, "outcome");
-        for (int i = 1; i <= MissionEventController::kConsequenceSlots; ++i)
-            ending.consequences.push_back(
-                NarrativeVariables::GetString(*story, "mission_event_" + std::to_string(i)));
-    }
-    return endings;
+    return EveryWayThrough<Ending>(
+        json, [&](engine::ink::Story& story) { Prepare(story, setting); },
+        [](engine::ink::Story& story) {
+            Ending ending;
+            ending.verdict = NarrativeVariables::GetString(story, "mission_outcome");
+            ending.outcome = NarrativeVariables::GetString(story, "outcome");
+            for (int i = 1; i <= MissionEventController::kConsequenceSlots; ++i)
+                ending.consequences.push_back(
+                    NarrativeVariables::GetString(story, "mission_event_" + std::to_string(i)));
+            return ending;
+        });
 }
 
 std::vector<Setting> Settings(const std::vector<std::string>& events) {
