@@ -173,7 +173,7 @@ public:
     void Serialise();
     void Deserialise();
 
-    // The planned action the person is bound to (game/actions/MemberDataActions.cpp). Only
+    // The planned action the person is bound to (base/actions/MemberDataActions.cpp). Only
     // `currentActionKey` is saved; whoever re-creates the actions rebuilds this link.
     engine::Ref<ActionObject> currentActionObject;
     ActionObject* GetCurrentActionObject() const;

@@ -164,7 +164,7 @@ public:
     ActionData::Ref FindActionData(keys::ActionKey actionKey) const override;
     static bool VisibleInChapter(keys::ActionKey actionKey);
 
-    // The save record of the run (save/DataControllerSerialise.cpp).
+    // The save record of the run (game/DataControllerSerialise.cpp).
     DataController_serialisation Serialise() override;
     void Deserialise(DataController_serialisation& serialisation) override;
     void Deserialise_Actions(const std::vector<ActionObject_serialised>& existingActions,

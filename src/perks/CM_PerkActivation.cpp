@@ -18,6 +18,7 @@
 #include "localisation/LocalisationVariables.h"
 #include "members/ProgressTracker.h"
 #include "perks/PerkContact.h"
+#include "resolution/HideoutController.h"
 #include "ui/GameMessageLog.h"
 
 namespace {
@@ -63,6 +64,15 @@ std::vector<engine::Ref<CM_ActionMarker>> MarkersToFinish(const PerkBonus& bonus
         }
     }
     return found;
+}
+
+bool AnyShownMarkerOfCategory(const PerkBonus& bonus) {
+    for (const auto& [key, ref] : Markers()) {
+        const CM_ActionMarker* marker = ref.Get();
+        if (marker && Shown(*marker) && marker->actionData->category == bonus.actionCategory)
+            return true;
+    }
+    return false;
 }
 
 bool AnyMarkerNeedsToken(const PerkBonus& bonus) {
@@ -120,8 +130,12 @@ bool CM_PerkActivation::CheckPerkBonus(const PerkBonus& perkBonus) {
         case BonusType::MoraleBoost:
             return perkBonus.amount > 0 &&
                    run->MaxMorale() >= run->GetMoraleValue() + perkBonus.amount;
+        // Offered while a marker of its category shows; no gain is defined, so a use fails
+        // and the contact stays for another week.
         case BonusType::ActionGain:
+            return AnyShownMarkerOfCategory(perkBonus);
         case BonusType::HideoutSupplies:
+            return HideoutController::HideoutsCount() > 0;
         case BonusType::HideoutUnlock:
         case BonusType::UnlockCity:
         case BonusType::NONE:

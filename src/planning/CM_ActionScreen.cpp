@@ -368,27 +368,8 @@ void CM_ActionScreen::RestoreOriginalMemberList() {
 
 void CM_ActionScreen::RestoreInventorySnapshot() {
     ActionObject* action = currentActionObject.Get();
-    RunState* run = RunState::Current();
-    if (!action || !run || !originalMissionInventory) return;
-    const std::vector<ItemData>& wanted = *originalMissionInventory;
-    action->RestoreInventoryState(wanted);
-    // A full group sends the refund on to the excess inventory; what the group could not give
-    // back is taken from there, or the action would stay short of what it held.
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        const ItemData& slot = wanted[i];
-        if (slot.itemKey == ItemData::ItemKey::NONE || slot.amount <= 0) continue;
-        const int slotIndex = static_cast<int>(i);
-        const int held = action->missionInventory.SlotKey(slotIndex) == slot.itemKey
-                             ? action->missionInventory.SlotAmount(slotIndex)
-                             : 0;
-        const int shortfall = slot.amount - held;
-        if (shortfall <= 0) continue;
-        const int taken = -run->excessInventory.Remove(shortfall, slot.itemKey);
-        if (taken <= 0) continue;
-        const int placed = action->missionInventory.AddToSlot(slotIndex, taken, slot.itemKey);
-        if (placed < taken) run->excessInventory.Add(slot.itemKey, taken - placed);
-        if (placed > 0) action->UpdateMissionItemModifiers(slot.itemKey, placed);
-    }
+    if (!action || !originalMissionInventory) return;
+    action->RestoreInventoryState(*originalMissionInventory);
 }
 
 void CM_ActionScreen::UpdateMemberSlotDescriptions() {

@@ -42,6 +42,7 @@
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
 #include "save/SaveGameSerialiser.h"
+#include "scenes/ChapterAmbience.h"
 #include "scenes/ChapterMap.h"
 #include "scenes/ChapterSceneTuning.h"
 #include "scenes/LanguageLabel.h"
@@ -252,6 +253,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
         if (ChapterViews* v = viewsRef.Get()) v->ShowCityMap();
     };
     engine::GameObject* headquarter = HQ_SceneBuilder::Build(*canvas, hqViews);
+    ChapterAmbience::Attach(*headquarter, mapInterface->gameObject());
     NewspaperBuilder::Build(
         *newspaper, headquarter, toHeadquarter->GetComponentInChildren<engine::Text>(), controller,
         {static_cast<int>(tuning.maxHeadineLength), static_cast<int>(tuning.longestHeadlineWord)});

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/io/VectorImage.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
 #include "scenes/MenuShellExtras.h"
+#include "ui/BuildVersionNumber.h"
+#include "ui/ButtonResponseVisualisation.h"
 #include "ui/MenuScreenController.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
@@ -37,8 +40,10 @@ constexpr std::array<std::pair<Language, std::string_view>, 7> kLanguages = {{
     {Language::SimplifiedChinese, "简体中文"},
 }};
 
+// The menu's buttons grow a little under the pointer, so the one a click will hit stands out.
 engine::Ref<engine::Button> Bind(engine::Button* button, MenuScreenController& menu,
                                  void (MenuScreenController::*op)()) {
+    button->gameObject().AddComponent<ButtonResponseVisualisation>();
     engine::Ref<MenuScreenController> self(&menu);
     button->onClick.AddListener([self, op] {
         if (self) ((*self).*op)();
@@ -117,5 +122,13 @@ void MenuScreenScene::Build(engine::Scene scene) {
         });
     }
     menu->languageMenue = engine::Ref<engine::GameObject>(&languages->gameObject());
+
+    // The build a tester runs, kept out of the player's sight but in the scene for a bug report.
+    engine::GameObject& versionBox =
+        MenuWidgets::Box("BuildVersion", root, {1, 0}, {-160, 30}, {300, 40})->gameObject();
+    engine::Text* version =
+        MenuWidgets::Label(versionBox, "Text", ShellLook::kBodyFontSize, ShellLook::kPaper);
+    version->SetText(engine::Application::Version());
+    versionBox.AddComponent<BuildVersionNumber>()->myText = engine::Ref<engine::Text>(version);
     holder->SetActive(true);
 }

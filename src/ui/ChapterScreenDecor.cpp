@@ -9,6 +9,7 @@
 #include "ui/AnimatesChapterBannerText.h"
 #include "ui/MenuWidgets.h"
 #include "ui/MovieFrameAnimator.h"
+#include "ui/ScaleIn.h"
 #include "ui/ShellLook.h"
 
 namespace ChapterScreenDecor {
@@ -52,6 +53,8 @@ void Build(engine::RectTransform& canvas, GameSystemData::Chapter chapter) {
     engine::Text* text =
         MenuWidgets::Label(band->gameObject(), "Text", kBannerSize, ShellLook::kPaper);
     text->gameObject().AddComponent<AnimatesChapterBannerText>();
+    // The chapter's goal grows into view rather than sitting there as the screen appears.
+    band->gameObject().AddComponent<ScaleIn>();
 }
 
 }  // namespace ChapterScreenDecor

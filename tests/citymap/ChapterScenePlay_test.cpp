@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OffscreenScreens.h"
+#include "audio/AmbientManager.h"
 #include "base/GameIO.h"
 #include "base/GlobalEvent.h"
 #include "base/VOVER_Scene.h"
@@ -25,6 +26,9 @@
 #include "citymap/MapPortraitController.h"
 #include "citymap/UI_CityMap.h"
 #include "citymap/VOVER_Color.h"
+#include "engine/audio/AudioCapture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Paths.h"
@@ -212,6 +216,45 @@ TEST_F(ChapterScenePlayTest, theMapsButtonsFollowALanguageChangedOverTheMap) {
               Localisation::ui().HQText(LocalisationUI::HQ::TagPlanMissions));
 }
 
+TEST_F(ChapterScenePlayTest, theHeadquartersAndTheCityMapEachSoundLikeTheirPlace) {
+    StartRun();
+    ASSERT_TRUE(EnterChapter());
+    AmbientManager* ambience = AmbientManager::instance.Get();
+    ASSERT_NE(ambience, nullptr);
+    using Ambient = AmbientManager::Ambient;
+    const auto loop = [&](Ambient group) -> engine::AudioSource& {
+        return *ambience->ambientLoopSources.at(static_cast<size_t>(group));
+    };
+    const auto clipOf = [&](Ambient group) {
+        const auto& clip = loop(group).Clip();
+        return clip ? clip->Name() : std::string("(none)");
+    };
+    ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
+    driver.AdvanceSeconds(3);
+    EXPECT_EQ(ambience->currentGlobalAmbient, Ambient::HeadQuarter);
+    EXPECT_EQ(clipOf(Ambient::HeadQuarter), "Ambience_HeadQuarter");
+    EXPECT_FLOAT_EQ(loop(Ambient::HeadQuarter).Volume(), 1.f);
+
+    engine::AudioCapture heard;
+    ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/ToCityMap"));
+    driver.AdvanceSeconds(3);
+    std::vector<std::string> street;
+    for (const engine::AudioRecord& r : heard.Of(engine::AudioRecordKind::PlayOneShot))
+        if (r.source == "StreetSounds") street.push_back(r.clip);
+    ASSERT_EQ(street.size(), 1u) << "one street sound as the map opens";
+    const std::set<std::string> city = {"City_TramBell", "City_Horn", "City_Cart"};
+    EXPECT_EQ(city.count(street[0]), 1u) << street[0];
+    EXPECT_EQ(ambience->currentGlobalAmbient, Ambient::CityMap);
+    EXPECT_EQ(clipOf(Ambient::CityMap), "Ambience_CityMap");
+    EXPECT_FLOAT_EQ(loop(Ambient::CityMap).Volume(), 1.f);
+    EXPECT_FLOAT_EQ(loop(Ambient::HeadQuarter).Volume(), 0.f) << "the meeting room fell quiet";
+
+    ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/ToHeadquarter"));
+    driver.AdvanceSeconds(3);
+    EXPECT_EQ(ambience->currentGlobalAmbient, Ambient::HeadQuarter);
+    EXPECT_FLOAT_EQ(loop(Ambient::CityMap).Volume(), 0.f);
+}
+
 TEST_F(ChapterScenePlayTest, theCityWideRiseOfWeekFiveShowsOnTheMapOnlyFromWeekSix) {
     DataController& controller = StartRun();
     DistrictController& districts = *DistrictController::Current();
@@ -351,11 +394,15 @@ TEST_F(ChapterScenePlayTest, weekOneShowsItsMarkersATapZoomsASecondOpensAndSuppo
     EXPECT_FALSE(guard->alreadyDisappeared);
     // Only this week's markers hear the screens now; last week's went with their scene.
     GlobalEvent::ScreenActive_Action.Raise(true);
+    int heard = 0;
     for (const auto& [key, marker] : CityMapController::instance->actionmarkerInScene()) {
         if (marker && marker->IsVisible()) {
             EXPECT_FALSE(marker->isInteractable) << engine::Enum<ActionKey>::Name(key);
+            ++heard;
         }
     }
+    EXPECT_EQ(heard, static_cast<int>(shownBefore.size()));
+    EXPECT_GT(heard, 0) << "no marker was shown to hear the screens";
     GlobalEvent::ScreenActive_Action.Raise(false);
     EXPECT_TRUE(Marker(ActionKey::WRITE_FLYER).isInteractable);
 }

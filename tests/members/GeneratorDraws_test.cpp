@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -246,6 +247,53 @@ TEST_P(GeneratorDrawsTest, givenDrawsGiveThisPerson) {
 
 INSTANTIATE_TEST_SUITE_P(Persons, GeneratorDrawsTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The cases above pin the order of the draws, which is fixed so that a scripted or seeded run
+// meets the same people. This one leaves the order alone and checks what the draws add up to
+// over many people: each share lies within four standard deviations of its chance.
+TEST_F(GeneratorDrawsTest, manyRandomPeopleSpreadAsTheChancesSay) {
+    engine::Random::ClearScript();
+    engine::Random::InitState(20260);
+    constexpr int kPeople = 4000;
+    int women = 0, jewish = 0, black = 0, old = 0, homosexual = 0, bisexual = 0, married = 0;
+    int whiteShapes = 0, rareShapes = 0, workers = 0, communistWorkers = 0;
+    for (int i = 0; i < kPeople; ++i) {
+        auto p = generator->GenerateRandomCharacter();
+        ASSERT_TRUE(p);
+        women += p->gender == G::female;
+        jewish += p->jewish;
+        black += p->skinTone == "black";
+        old += p->age() >= 54;
+        homosexual += p->sexualOrientation == S::homosexual;
+        bisexual += p->sexualOrientation == S::bisexual;
+        married += p->familyStatus == M::married;
+        if (p->skinTone == "white") {
+            ++whiteShapes;
+            rareShapes += p->portraitDataSVG.shape == "shape-c_w_r";
+        }
+        if (p->occupation == O::Worker) {
+            ++workers;
+            communistWorkers += p->politicalView == V::Communist;
+        }
+    }
+    const auto expectShare = [](int count, int of, double chance, const char* what) {
+        const double sd = std::sqrt(of * chance * (1 - chance));
+        EXPECT_NEAR(count, of * chance, 4 * sd) << what << ": " << count << " of " << of;
+    };
+    expectShare(women, kPeople, 0.5, "women");
+    expectShare(jewish, kPeople, 0.10, "Jewish");
+    expectShare(black, kPeople, 0.05, "black");
+    expectShare(old, kPeople, 0.05, "old");
+    expectShare(homosexual, kPeople, 0.10, "homosexual");
+    expectShare(bisexual, kPeople, 0.10, "bisexual");
+    // Hetero people of 21 and over marry, except women past 40, who are widowed.
+    EXPECT_GT(married, kPeople / 2);
+    EXPECT_LT(married, kPeople * 8 / 10);
+    // The rare shape is kept in one pool of ten and is then one of two white shapes.
+    expectShare(rareShapes, whiteShapes, 0.05, "rare shape");
+    // A worker's view comes from a pool of 19 with five communists; Jewish people keep it.
+    expectShare(communistWorkers, workers, 5.0 / 19, "communist workers");
+}
 
 // Regression: the spread of the last points looked at the halved value of an exhausted or
 // injured member, so a member raised by a start set could get a skill above 10.

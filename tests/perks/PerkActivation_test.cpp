@@ -8,6 +8,7 @@
 #include "PerkFixture.h"
 #include "base/actions/ActionObject.h"
 #include "perks/CM_PerkActivation.h"
+#include "resolution/HideoutController.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ struct UseCase {
     std::function<void(PerkActivationTest&, PerkBonus&)> arrange;
     bool usable;
     std::function<void(PerkActivationTest&)> effect;
+    // Offered bonuses whose use has no effect defined fail and stay with the contact.
+    bool appliesWhenUsable = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const UseCase& c) { return out << c.name; }
@@ -112,12 +115,35 @@ const std::vector<UseCase>& UseCases() {
          [](auto& t) { EXPECT_EQ(t.run->GetMoraleValue(), 85); }},
         {"gainWhileItsCategoryShows", B::ActionGain, 2,
          [](auto& t, PerkBonus& b) {
-             t.Row(K::WRITE_FLYER);
+             t.Row(K::WRITE_FLYER).category = keys::CategoryKey::SUPPLY;
              t.Place({K::WRITE_FLYER});
-             b.actionCategory = t.run->FindActionData(K::WRITE_FLYER)->category;
+             b.actionCategory = keys::CategoryKey::SUPPLY;
+         },
+         true, [](auto&) {}, false},
+        {"gainWithNoMarkerOfItsCategory", B::ActionGain, 2,
+         [](auto& t, PerkBonus& b) {
+             t.Row(K::WRITE_FLYER).category = keys::CategoryKey::SUPPLY;
+             t.Place({K::WRITE_FLYER});
+             b.actionCategory = keys::CategoryKey::SMUGGLE_THINGS;
          },
          false, [](auto&) {}},
-        {"hideoutSupplies", B::HideoutSupplies, 2, [](auto&, PerkBonus&) {}, false, [](auto&) {}},
+        {"gainWhileItsMarkerIsHidden", B::ActionGain, 2,
+         [](auto& t, PerkBonus& b) {
+             t.Row(K::WRITE_FLYER).category = keys::CategoryKey::SUPPLY;
+             for (CM_ActionMarker* marker : t.Place({K::WRITE_FLYER}))
+                 marker->gameObject().SetActive(false);
+             b.actionCategory = keys::CategoryKey::SUPPLY;
+         },
+         false, [](auto&) {}},
+        {"suppliesForAHideout", B::HideoutSupplies, 2,
+         [](auto& t, PerkBonus&) {
+             t.run->RunObject().template AddComponent<HideoutController>()->GetOrCreateHideout(
+                 HideoutController::DEFAULT_District);
+         },
+         true, [](auto&) {}, false},
+        {"suppliesWithoutAHideout", B::HideoutSupplies, 2,
+         [](auto& t, PerkBonus&) { t.run->RunObject().template AddComponent<HideoutController>(); },
+         false, [](auto&) {}},
         {"hideoutUnlock", B::HideoutUnlock, 1, [](auto&, PerkBonus&) {}, false, [](auto&) {}},
         {"unlockCity", B::UnlockCity, 1, [](auto&, PerkBonus&) {}, false, [](auto&) {}},
         {"none", B::NONE, 1, [](auto&, PerkBonus&) {}, false, [](auto&) {}},
@@ -127,14 +153,15 @@ const std::vector<UseCase>& UseCases() {
 
 class PerkUse : public PerkActivationTest, public ::testing::WithParamInterface<UseCase> {};
 
-TEST_P(PerkUse, isUsableExactlyWhenItTakesEffectAndAFailedUseChangesNothing) {
+TEST_P(PerkUse, isUsableWhenItCouldTakeEffectAndAFailedUseChangesNothing) {
     const UseCase& c = GetParam();
     PerkBonus bonus = MakeBonus(c.type, c.amount);
     c.arrange(*this, bonus);
     EXPECT_EQ(CM_PerkActivation::CheckPerkBonus(bonus), c.usable);
-    EXPECT_EQ(CM_PerkActivation::ActivateBonus(bonus), c.usable);
+    const bool applies = c.usable && c.appliesWhenUsable;
+    EXPECT_EQ(CM_PerkActivation::ActivateBonus(bonus), applies);
     c.effect(*this);
-    EXPECT_EQ(log.Contains(engine::LogLevel::Info, "Perk\tCouldn't apply \"NONE\""), !c.usable);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Info, "Perk\tCouldn't apply \"NONE\""), !applies);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBonusType, PerkUse, ::testing::ValuesIn(UseCases()),

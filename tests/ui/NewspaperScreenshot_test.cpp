@@ -120,7 +120,8 @@ TEST_P(NewspaperScreenshotTest, theChapterBannerNamesTheGoalInEveryLanguage) {
         MenuWidgets::Fill(MenuWidgets::Stretched("Ground", canvas->gameObject()),
                           {0.1f, 0.1f, 0.11f, 1});
         ChapterScreenDecor::Build(*canvas, GameSystemData::Chapter::Chapter1);
-        driver.Step();
+        // Grown to its full size.
+        driver.AdvanceSeconds(0.6);
         engine::Text* banner = TextAt("ChapterCanvas/GoalBanner/Text");
         ASSERT_NE(banner, nullptr);
         const std::string& shown = banner->GetText();

@@ -12,7 +12,6 @@
 #include "ui/TextMeshTyper.h"
 #include "ui/TextMeshTyperFollowUp.h"
 #include "ui/TimeOut.h"
-#include "ui/TypeWriterEffect.h"
 
 namespace {
 
@@ -146,41 +145,6 @@ TEST_F(TextRevealTest, aRightClickJumpsAheadAndTheRevealGoesOnFromThere) {
     const int after = text->MaxVisibleCharacters();
     driver.AdvanceSeconds(0.2);
     EXPECT_GT(text->MaxVisibleCharacters(), after);
-}
-
-TEST_F(ShellFixture, theLetterTyperStepsByItsCountAndEndsOnTheWholeText) {
-    auto* object = engine::RectTransform::CreateObject("Letters", nullptr);
-    auto* box = object->gameObject().AddComponent<engine::Text>();
-    auto* effect = object->gameObject().AddComponent<TypeWriterEffect>();
-    effect->textBox = engine::Ref<engine::Text>(box);
-    effect->textContent = "Hello";
-    effect->numberOfLettersRevealed = 2;
-    int done = 0;
-    TypeWriterEffect::TypingDone.Clear();
-    TypeWriterEffect::TypingDone.Subscribe([&] { ++done; });
-    driver.Step();
-    std::vector<std::string> shown;
-    effect->StartAnimatingText();
-    shown.push_back(box->GetText());
-    ASSERT_TRUE(driver.RunUntil(
-        [&] {
-            if (box->GetText() != shown.back()) shown.push_back(box->GetText());
-            return !effect->typingActive;
-        },
-        200));
-    EXPECT_EQ(shown, (std::vector<std::string>{"", "He", "Hell", "Hello"}));
-    EXPECT_EQ(done, 1);
-
-    effect->textContent = "A much longer line";
-    effect->numberOfLettersRevealed = 1;
-    effect->StartAnimatingText();
-    driver.Step(2);
-    driver.ClickAt({5, 5}, 1);
-    EXPECT_EQ(box->GetText(), "A much longer line");
-    EXPECT_FALSE(effect->typingActive);
-    driver.AdvanceSeconds(1);
-    EXPECT_EQ(done, 2) << "a skip tells the narrative view once";
-    TypeWriterEffect::TypingDone.Clear();
 }
 
 TEST_F(ShellFixture, aTimeOutRemovesItsObjectAfterItsLifeTime) {

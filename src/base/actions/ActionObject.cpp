@@ -184,22 +184,52 @@ void ActionObject::RefundMissionInventory() {
 void ActionObject::RestoreInventoryState(std::span<const ItemData> items) {
     RunState* controller = RunState::Current();
     if (!controller) return;
-    RefundMissionInventory();
-    for (size_t i = 0; i < items.size(); ++i) {
+    // Only what differs from the layout moves. Refunding the whole pack first would push it
+    // past a full group into the excess window, which empties at the next chapter start.
+    for (int i = 0; i < missionInventory.Size(); ++i) {
+        const Item key = missionInventory.SlotKey(i);
+        if (key == Item::NONE) continue;
+        const bool sameKind = i < static_cast<int>(items.size()) && items[i].itemKey == key;
+        const int keep = sameKind ? std::max(0, items[i].amount) : 0;
+        const int surplus = missionInventory.SlotAmount(i) - keep;
+        if (surplus <= 0) continue;
+        // What finds no room in the group or the excess stays packed rather than be lost.
+        const int given = controller->ChangeSpecificItemData(key, surplus, false, false,
+                                                             RunState::supporterChangeReason::NONE);
+        if (given <= 0) continue;
+        RunState::ItemsMadeOrSpent.Raise(key, -given);
+        missionInventory.RemoveFromSlot(i, given, key);
+    }
+    for (size_t i = 0; i < items.size() && static_cast<int>(i) < missionInventory.Size(); ++i) {
         const ItemData& wanted = items[i];
         if (wanted.itemKey == Item::NONE || wanted.amount <= 0) continue;
-        int taken = -controller->ChangeSpecificItemData(wanted.itemKey, -wanted.amount, true, false,
-                                                        RunState::supporterChangeReason::NONE);
-        if (taken <= 0) continue;
-        // A move: the group's loss was told as spent, so the same amount is told back.
-        RunState::ItemsMadeOrSpent.Raise(wanted.itemKey, taken);
-        int placed = missionInventory.AddToSlot(static_cast<int>(i), taken, wanted.itemKey);
-        // A slot that cannot hold all of it (another kind, a smaller stack) must not eat the rest.
-        if (placed < taken)
-            RunState::ItemsMadeOrSpent.Raise(
-                wanted.itemKey,
-                -controller->ChangeSpecificItemData(wanted.itemKey, taken - placed, false, false,
-                                                    RunState::supporterChangeReason::NONE));
+        const int slot = static_cast<int>(i);
+        const int held = missionInventory.SlotKey(slot) == wanted.itemKey
+                             ? missionInventory.SlotAmount(slot)
+                             : 0;
+        const int shortfall = wanted.amount - held;
+        if (shortfall <= 0) continue;
+        // What left the pack at this opening went to the excess when the group was full, so it
+        // comes back from there first.
+        const int fromExcess = -controller->excessInventory.Remove(shortfall, wanted.itemKey);
+        int placed = missionInventory.AddToSlot(slot, fromExcess, wanted.itemKey);
+        if (placed < fromExcess)
+            controller->excessInventory.Add(wanted.itemKey, fromExcess - placed);
+        if (placed < shortfall) {
+            const int taken =
+                -controller->ChangeSpecificItemData(wanted.itemKey, -(shortfall - placed), false,
+                                                    false, RunState::supporterChangeReason::NONE);
+            // A move: the group's loss was told as spent, so the same amount is told back.
+            if (taken > 0) RunState::ItemsMadeOrSpent.Raise(wanted.itemKey, taken);
+            const int fromGroup = missionInventory.AddToSlot(slot, taken, wanted.itemKey);
+            // A slot that cannot hold all of it (a smaller stack) must not eat the rest.
+            if (fromGroup < taken)
+                RunState::ItemsMadeOrSpent.Raise(
+                    wanted.itemKey, -controller->ChangeSpecificItemData(
+                                        wanted.itemKey, taken - fromGroup, false, false,
+                                        RunState::supporterChangeReason::NONE));
+            placed += fromGroup;
+        }
         if (placed > 0) UpdateMissionItemModifiers(wanted.itemKey, placed);
     }
 }

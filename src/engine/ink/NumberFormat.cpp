@@ -1,44 +1,47 @@
 #include "engine/ink/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace engine::ink {
 
+namespace {
+
+// The general layout keeps at least seven places before it falls back to an exponent.
+constexpr int kPlainDigits = 7;
+
+}  // namespace
+
 std::string FormatNumber(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (value == 0.0) return "0";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::scientific);
-    std::string sci(buf, res.ptr);
-    std::string sign;
-    if (sci[0] == '-') {
-        sign = "-";
-        sci.erase(0, 1);
-    }
+    const float single = static_cast<float>(value);
+    if (std::isnan(single)) return "NaN";
+    if (std::isinf(single)) return single > 0 ? "Infinity" : "-Infinity";
+    const std::string sign = std::signbit(single) ? "-" : "";
+    if (single == 0.0f) return sign + "0";
+    char buf[32];
+    const auto res =
+        std::to_chars(buf, buf + sizeof(buf), std::fabs(single), std::chars_format::scientific);
+    const std::string sci(buf, res.ptr);
     const size_t e = sci.find('e');
     std::string digits = sci.substr(0, e);
-    const int exponent = std::atoi(sci.c_str() + e + 1);
     if (digits.size() > 1) digits.erase(1, 1);
-    const int k = static_cast<int>(digits.size());
-    const int n = exponent + 1;
-    std::string out;
-    if (k <= n && n <= 21) {
-        out = digits + std::string(static_cast<size_t>(n - k), '0');
-    } else if (0 < n && n <= 21) {
-        out =
-            digits.substr(0, static_cast<size_t>(n)) + "." + digits.substr(static_cast<size_t>(n));
-    } else if (-6 < n && n <= 0) {
-        out = "0." + std::string(static_cast<size_t>(-n), '0') + digits;
-    } else {
-        const int shown = n - 1;
+    const int count = static_cast<int>(digits.size());
+    // How many of the digits stand before the decimal point (0 or less: zeros after it).
+    const int point = std::atoi(sci.c_str() + e + 1) + 1;
+    if (point > std::max(count, kPlainDigits) || point < -3) {
         std::string mantissa = digits.substr(0, 1);
-        if (k > 1) mantissa += "." + digits.substr(1);
-        out = mantissa + "e" + (shown < 0 ? "-" : "+") + std::to_string(std::abs(shown));
+        if (count > 1) mantissa += "." + digits.substr(1);
+        const int exponent = point - 1;
+        std::string shown = std::to_string(std::abs(exponent));
+        if (shown.size() < 2) shown.insert(0, "0");
+        return sign + mantissa + "E" + (exponent < 0 ? "-" : "+") + shown;
     }
-    return sign + out;
+    if (point <= 0) return sign + "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+    if (point >= count) return sign + digits + std::string(static_cast<size_t>(point - count), '0');
+    return sign + digits.substr(0, static_cast<size_t>(point)) + "." +
+           digits.substr(static_cast<size_t>(point));
 }
 
 }  // namespace engine::ink

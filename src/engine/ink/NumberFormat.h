@@ -4,8 +4,9 @@
 
 namespace engine::ink {
 
-// Formats a float the way compiled stories were authored and tested against: the shortest
-// text that reads back to the same double, "2.5", "0.6666666666666666", "1e+21".
+// Prints a story's float the way the runtime our stories are written against does: its
+// single-precision value in the fewest digits that read back to it, in the general layout,
+// "2.5", "0.6666667", "1E+21", "1E-05", "-0".
 std::string FormatNumber(double value);
 
 }  // namespace engine::ink

@@ -8,11 +8,11 @@ execute_process(
   ERROR_VARIABLE play_errors
   RESULT_VARIABLE play_result)
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}" "${CASE}/transcript.txt"
+  COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}" "${EXPECTED}"
   RESULT_VARIABLE differs)
 if(differs)
   file(READ "${OUT}" got)
-  file(READ "${CASE}/transcript.txt" expected)
+  file(READ "${EXPECTED}" expected)
   message(FATAL_ERROR "transcript differs for ${CASE}\n--- expected\n${expected}\n--- got\n${got}\n--- stderr\n${play_errors}")
 endif()
 if(NOT play_result EQUAL 0)

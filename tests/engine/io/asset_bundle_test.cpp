@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/Behaviour.h"
@@ -101,22 +103,37 @@ TEST_F(AssetBundleTest, MissingOrDamagedBundlesAreErrorsNotCrashes) {
     engine::Files::WriteText(folder + "/garbage", "this is no archive");
     engine::Files::WriteText(folder + "/empty", "");
     engine::Files::WriteText(folder + "/truncated", good.substr(0, good.size() / 2));
-    std::string flipped = good;
-    flipped[40] ^= 0x55;
-    flipped[60] ^= 0x55;
-    engine::Files::WriteText(folder + "/flipped", flipped);
+    // One byte of the first entry's data flipped, past its local header, so the directory
+    // stays intact and only that entry is damaged.
+    const auto byteAt = [&](size_t i) {
+        return static_cast<size_t>(static_cast<unsigned char>(good[i]));
+    };
+    const size_t nameLength = byteAt(26) | byteAt(27) << 8;
+    const size_t data = 30 + nameLength + (byteAt(28) | byteAt(29) << 8);
+    ASSERT_LT(data, good.size());
+    const std::string firstEntry = good.substr(30, nameLength);
+    std::string damaged = good;
+    damaged[data] ^= 0x55;
+    engine::Files::WriteText(folder + "/damaged", damaged);
     for (const char* name : {"missing", "garbage", "empty", "truncated"}) {
         engine::LogCapture log;
         EXPECT_EQ(AssetBundle::LoadFromFile(folder + "/" + name), nullptr) << name;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, name)) << name;
     }
-    // Damage inside an entry shows when it is read: that asset is left out with an error.
+    // Damage inside an entry shows when it is read: that asset is left out with an error and
+    // the others still come.
     engine::LogCapture log;
-    if (auto bundle = AssetBundle::LoadFromFile(folder + "/flipped")) {
-        auto assets = bundle->LoadAllAssets<TextAsset>();
-        EXPECT_LT(assets.size(), 4u);
-    }
-    EXPECT_GT(log.Count(engine::LogLevel::Error), 0u);
+    auto bundle = AssetBundle::LoadFromFile(folder + "/damaged");
+    ASSERT_NE(bundle, nullptr);
+    std::vector<std::string> names;
+    for (const auto& asset : bundle->LoadAllAssets<TextAsset>()) names.push_back(asset->Name());
+    std::vector<std::string> intact;
+    for (const char* path : {"itemdata.csv", "ActionText/ActionText_ch1_en.tsv",
+                             "Story/GroupStory_de.tsv", "UI_de.tsv"})
+        if (path != firstEntry) intact.push_back(AssetBundle::AssetNameOf(path));
+    ASSERT_EQ(intact.size(), 3u) << "the first entry is " << firstEntry;
+    EXPECT_THAT(names, testing::UnorderedElementsAreArray(intact));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot read " + firstEntry));
 }
 
 TEST_F(AssetBundleTest, UnloadingWithObjectsEmptiesWhatTheBundleHandedOut) {

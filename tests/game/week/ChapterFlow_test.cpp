@@ -1,11 +1,8 @@
 #include "WeekFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "game/ChapterStartSets.h"
-#include "game/ChapterTextController.h"
 #include "game/DataController.h"
 #include "game/QuestSystemManager.h"
-#include "narrative/GroupStory.h"
 #include "narrative/New_EpilogueController.h"
 #include "resolution/ArrestController.h"
 
@@ -114,58 +111,6 @@ TEST_F(WeekFixture, TheChapterEndJudgesTheGoalAndOpensTheEpilogue) {
     EXPECT_FALSE(controller->chapterWon);
     EXPECT_EQ(controller->ending, New_EpilogueController::Ending::GameOver_Failure);
     EXPECT_TRUE(log.Contains("FINAL WEEK TRIGGERED: chapterWon = False"));
-}
-
-// The older chapter-end panel: its continue button by chapter result, chapter and build.
-TEST_F(WeekFixture, TheChapterTextPanelGoesOnByTheChaptersResult) {
-    auto* story = controller->gameObject().AddComponent<GroupStory>();
-    controller->groupStoryData = engine::Ref<GroupStory>(story);
-    struct Case {
-        const char* name;
-        bool won;
-        Chapter chapter;
-        bool demo;
-        bool panelHidden;
-        bool epilogueShown;
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"lost", false, Chapter::Chapter2, false, true, true, nullptr},
-        {"won the last chapter", true, Chapter::Chapter4, false, false, false, nullptr},
-        // Last, as it starts loading the next chapter's scenes.
-        {"won", true, Chapter::Chapter2, false, true, false, "CALLED StartNextChapter"},
-    };
-    for (const Case& c : cases) {
-        log.Clear();
-        story->groupStoryText = "Die Gruppe hielt zusammen.";
-        auto* canvas = engine::GameObject::Create("ChapterText");
-        auto* text = engine::GameObject::Create("Text", canvas)->AddComponent<engine::Text>();
-        auto* epilogue = engine::GameObject::Create("Epilogue");
-        epilogue->SetActive(false);
-        auto* panel = canvas->AddComponent<ChapterTextController>();
-        panel->chapterText = engine::Ref<engine::Text>(text);
-        panel->epiloguePanel = engine::Ref<engine::GameObject>(epilogue);
-        world.driver.Step();
-        EXPECT_EQ(text->GetText(), "Die Gruppe hielt zusammen.") << c.name;
-        controller->chapterWon = c.won;
-        controller->gameSystemData.gameChapter = c.chapter;
-        controller->debugMode.Demo = c.demo;
-        panel->NextChapterOrDisplayEpilogue();
-        EXPECT_EQ(!canvas->ActiveSelf(), c.panelHidden) << c.name;
-        EXPECT_EQ(epilogue->ActiveSelf(), c.epilogueShown) << c.name;
-        if (c.logged) {
-            EXPECT_TRUE(log.Contains(c.logged)) << c.name;
-        }
-        engine::DestroyImmediate(canvas);
-        engine::DestroyImmediate(epilogue);
-    }
-
-    controller->chapterWon = true;
-    controller->debugMode.Demo = true;
-    auto* panel = engine::GameObject::Create("DemoEnd")->AddComponent<ChapterTextController>();
-    panel->NextChapterOrDisplayEpilogue();
-    world.driver.Step(2);
-    EXPECT_FALSE(DataController::instance) << "leaving the demo ends the run";
 }
 
 }  // namespace

@@ -28,9 +28,12 @@
 
 namespace {
 
-// A new run in chapter 1 on the real content, started from the creation screen, then week after
-// week through the stand-in city map and results scenes and the week's summary until the chapter
-// ends.
+// A new run in chapter 1 on the real content: from the creation screen through the loading
+// screen and the prologue into the chapter scene, which takes the week's morale. Then the week
+// router's route to the chapter's end: each week goes straight to the results scene, with no
+// action planned (the city map's own weeks are played by the chapter play tests), and the
+// morale the map takes at each week's start is given back, so the route shows only the
+// historic scenes and the week's summaries the date table and the chapter length decide.
 class ChapterOneScenarioTest : public RealContentFixture {
 protected:
     void TearDown() override {
@@ -43,7 +46,7 @@ protected:
         return driver.RunUntil([&] { return Scene() == name; }, frames);
     }
     // The week's results played through, with the morale the city map took at the week's
-    // start made up for, as missions would.
+    // start made up for, as missions would, so no low-morale scene enters the route.
     void CloseWeek(DataController& controller) {
         controller.ChangeMoraleValue(-controller.gameSystemData.weeklyDeductedMorale, false,
                                      DataController::moraleChangeReason::missions);
@@ -59,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(ChapterOneScenarioTest, aNewRunPlaysChapterOneToItsEnd) {
+TEST_F(ChapterOneScenarioTest, aNewRunReachesTheMapAndTheWeekRouterTakesItToTheChapterEnd) {
     bool loaded = false;
     DataController::LoadFinished.Subscribe([&] { loaded = true; });
     RegisterGameScenes();

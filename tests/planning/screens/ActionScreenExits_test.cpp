@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "ScreenFixture.h"
@@ -101,7 +102,7 @@ TEST_P(ActionScreenExitTest, everyExitConservesTheItemsAndLeavesTheActionAsItSho
     } else {
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->missionInventory.Count(Item::PAPER), c.packedAfter);
-        EXPECT_EQ(first->GetCurrentActionObject() == after, c.existing || false);
+        EXPECT_EQ(first->GetCurrentActionObject() == after, c.existing);
     }
     EXPECT_EQ(second->GetCurrentActionObject() != nullptr, c.newMemberKept);
     EXPECT_FALSE(CM_RecreationalScreen::MissionScreenIsVisible())
@@ -136,6 +137,66 @@ TEST_F(ActionScreenFaultTest, aNeutralCloseWithAFullGroupTakesTheRefundBackFromT
     EXPECT_EQ(run->excessInventory.Count(Item::PAPER), 0);
     EXPECT_EQ(Total(Item::PAPER), 3);
 }
+
+struct RestoreCase {
+    const char* name;
+    bool groupFull;
+    bool excessFull;
+    // Paper taken out of the pack at the reopening; a full group sends it to the excess.
+    int unpacked;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
+class NeutralCloseRestoreTest : public ::testing::TestWithParam<RestoreCase>,
+                                public ScreenFixture {};
+
+// 5 paper are packed, the group keeps 10 in a stack of 10; at the reopening a member is added
+// and some paper may be unpacked before the neutral close.
+TEST_P(NeutralCloseRestoreTest, movesOnlyWhatDiffersFromTheLayoutAtTheOpening) {
+    const RestoreCase& c = GetParam();
+    AddMember();
+    AddMember();
+    Requires(Row(Key::PRINT_FLYER, Type::Normal, 1), Item::PAPER, 5);
+    Own(Item::PAPER, 15, 10);
+    Open(Key::PRINT_FLYER);
+    ASSERT_TRUE(screens.action->PlaceInSlot(0, members[0]));
+    screens.action->ClickConfirmButton();
+    if (c.groupFull)
+        for (Item filler : {Item::MONEY, Item::BOOKS, Item::PAINT}) Own(filler, 10, 10);
+    Own(Item::LEAFLETS, 0, 10);
+    if (c.excessFull)
+        for (int i = 0; i < run->excessInventory.Size(); ++i)
+            run->excessInventory.AddToSlot(i, 10, Item::LEAFLETS);
+    ASSERT_EQ(run->groupInventory.SpaceFor(Item::PAPER), c.groupFull ? 0 : 30);
+
+    Open(Key::PRINT_FLYER);
+    ActionObject* action = screens.action->currentActionObject.Get();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(screens.action->PlaceInSlot(1, members[1]));
+    if (c.unpacked > 0) {
+        action->missionInventory.Remove(c.unpacked, Item::PAPER);
+        run->groupInventory.Add(Item::PAPER, c.unpacked);
+    }
+    screens.action->ClickNeutralCloseButton();
+
+    ASSERT_EQ(ActionOf(Key::PRINT_FLYER), action);
+    EXPECT_EQ(action->missionInventory.Count(Item::PAPER), 5);
+    EXPECT_EQ(run->groupInventory.Count(Item::PAPER), 10);
+    EXPECT_EQ(run->excessInventory.Count(Item::PAPER), 0);
+    EXPECT_EQ(run->excessInventory.Count(Item::LEAFLETS),
+              c.excessFull ? 10 * run->excessInventory.Size() : 0);
+    EXPECT_EQ(members[1]->GetCurrentActionObject(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inventories, NeutralCloseRestoreTest,
+    ::testing::Values(RestoreCase{"partlyFilledGroup", false, false, 0},
+                      RestoreCase{"partlyFilledGroupWithPaperUnpacked", false, false, 3},
+                      RestoreCase{"fullGroup", true, false, 0},
+                      RestoreCase{"fullGroupWithPaperUnpackedToTheExcess", true, false, 3},
+                      RestoreCase{"fullGroupAndFullExcess", true, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActionScreenFaultTest, leavingTheSceneWithAScreenOpenFreesTheMarkersOfTheNextScene) {
     AddMember();

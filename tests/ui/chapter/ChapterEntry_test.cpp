@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "citymap/CM_ActionMarker.h"
@@ -31,6 +33,23 @@ TEST_F(ChapterEntryTest, enteringAChapterLaysOutTheMarkersWithoutAnErrorLine) {
         }
     ASSERT_GT(heads, 1u);
     EXPECT_EQ(depths.size(), heads);
+}
+
+TEST_F(ChapterEntryTest, theLoadingScreensGoalBannerGrowsIntoViewAsTheScreenAppears) {
+    engine::SceneManager::LoadScene("ChapterScreen");
+    ASSERT_TRUE(
+        Until([] { return engine::SceneManager::GetActiveScene().Name() == "ChapterScreen"; }));
+    engine::GameObject* banner = driver.Find("LoadingScreen/GoalBanner");
+    ASSERT_NE(banner, nullptr);
+    std::vector<float> scales{banner->transform().LocalScale().x};
+    for (int frame = 0; frame < 60 && scales.back() < 1; ++frame) {
+        driver.Step();
+        scales.push_back(banner->transform().LocalScale().x);
+    }
+    EXPECT_LT(scales.front(), 0.5f) << "it starts small";
+    EXPECT_TRUE(std::is_sorted(scales.begin(), scales.end())) << "and only grows";
+    EXPECT_GT(scales.size(), 5u) << "over several frames";
+    EXPECT_FLOAT_EQ(scales.back(), 1.f);
 }
 
 }  // namespace

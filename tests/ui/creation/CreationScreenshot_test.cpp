@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ TEST_P(CreationScreenshotTest, theCreationScreenInEveryLanguage) {
 // down from a large picture, so their edges stay sharp.
 TEST_P(CreationScreenshotTest, aFaceAtTheMemberBarsSizeBesideTheCreationScreen) {
     ChooseMode();
+    driver.Step(2);
+    platform->DrawFrame();
+    const std::size_t before = platform->CachedTextureBytes();
     engine::RectTransform* canvas =
         MenuWidgets::Canvas("SmallFaces", 30, engine::SceneManager::GetActiveScene());
     engine::RectTransform* box =
@@ -115,6 +119,12 @@ TEST_P(CreationScreenshotTest, aFaceAtTheMemberBarsSizeBesideTheCreationScreen) 
     small->Fill(Shown()->portraitDataSVG, false);
     ASSERT_TRUE(small->hair->Enabled());
     Shoot("small_face");
+    // Pictures drawn at their own size get their own rasters; each of the eight parts is at
+    // most about the box, so the new rasters stay within a few times the box's pixels.
+    const std::size_t added = platform->CachedTextureBytes() - before;
+    constexpr std::size_t kBoxBytes = std::size_t{96} * 115 * 4;
+    EXPECT_GT(added, 0u) << "the face reused the big portrait's rasters, scaled down";
+    EXPECT_LE(added, 8 * 4 * kBoxBytes) << "the face's parts were rasterised larger than drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, CreationScreenshotTest,

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "MenuFixture.h"
+#include "engine/core/Application.h"
 #include "engine/io/Files.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
@@ -211,6 +213,32 @@ TEST_F(MainMenuTest, continueOnAnUnusableLastSaveSaysWhyAndTheMenuOffersANewGame
     EXPECT_EQ(Label(std::string(kMain) + "BigButton"),
               Localisation::ui().StartText(Start::NewGame));
     EXPECT_TRUE(engine::Files::Exists(path)) << "the refused file stays for the player to delete";
+}
+
+TEST_F(MainMenuTest, theButtonUnderThePointerStandsOutUntilThePointerLeaves) {
+    const std::string options = std::string(kMain) + "Buttons/OptionsButton";
+    engine::GameObject* button = driver.Find(options);
+    ASSERT_NE(button, nullptr);
+    const std::optional<engine::Vector2> over = driver.ScreenPointOf(options);
+    ASSERT_TRUE(over.has_value());
+    const float resting = button->transform().LocalScale().x;
+    driver.MoveMouse(*over);
+    driver.Step(2);
+    EXPECT_FLOAT_EQ(button->transform().LocalScale().x, resting * 1.1f);
+    driver.MoveMouse({2, 2});
+    driver.Step(2);
+    EXPECT_FLOAT_EQ(button->transform().LocalScale().x, resting);
+}
+
+TEST_F(MainMenuTest, theBuildVersionStaysOutOfSightAfterALanguageChange) {
+    engine::GameObject* label = driver.Find(std::string(kMain) + "BuildVersion/Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->ActiveSelf());
+    EXPECT_EQ(Label(std::string(kMain) + "BuildVersion"), engine::Application::Version());
+    label->SetActive(true);
+    Localisation::ChangeLanguage(Localisation::Language::French);
+    driver.Step();
+    EXPECT_FALSE(label->ActiveSelf());
 }
 
 }  // namespace

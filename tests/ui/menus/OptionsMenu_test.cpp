@@ -107,6 +107,8 @@ TEST_F(OptionsMenuTest, tooltipDelayMapsBetweenSliderAndSeconds) {
         Tooltip::delayToShow = seconds;
         EXPECT_FLOAT_EQ(menu.TooltipDelayToSlider(), slider) << seconds;
     }
+    // The delay is one value for the whole program, so the next test starts from the default.
+    Tooltip::delayToShow = 0.5f;
 }
 
 TEST_F(OptionsMenuTest, theLanguageButtonChangesEveryTextOfTheOptionsAndTheMainMenu) {
