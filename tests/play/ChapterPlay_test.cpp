@@ -270,7 +270,9 @@ protected:
         }
         EXPECT_LT(weeks, kMostWeeks) << "the chapter never ended";
         EXPECT_NE(Scene(), chapter);
-        if (c.reloadAfterWeek > 0) EXPECT_TRUE(reloaded) << "the run was never reloaded";
+        if (c.reloadAfterWeek > 0) {
+            EXPECT_TRUE(reloaded) << "the run was never reloaded";
+        }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << c.name << ": weeks " << firstWeek << ".." << run()->week << " ended at "

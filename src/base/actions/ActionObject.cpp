@@ -211,6 +211,8 @@ void ActionObject::ForceEndAction() {
         engine::Log::Info("Refund: " + KeyName() + " Mission Inventory.");
         RefundMissionInventory();
     }
+    // An empty entry would never leave the list.
+    std::erase(involvedMember, nullptr);
     while (!involvedMember.empty()) {
         MemberRef member = involvedMember.back();
         engine::Log::Info("Force End Action(" + KeyName() + ")removed: " + member->fullName());
