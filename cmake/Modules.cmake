@@ -1,6 +1,18 @@
-# Each engine module and game subsystem is a static library that exposes only its own folder,
-# under its own include root, so including a module you do not link fails to build.
+# Each engine module and game subsystem is a library of its own that exposes only its own folder,
+# under its own include root, so including a module you do not link fails to build. The test
+# builds make them shared libraries: every test program then holds only its own tests instead of
+# a copy of the whole game.
+option(GAME_SHARED_LIBS "Build the engine's and the game's libraries as shared libraries" OFF)
+option(GAME_WARNINGS_AS_ERRORS "Fail the build on a warning in the project's own code" OFF)
 set(GAME_WARNINGS -Wall -Wextra)
+if(GAME_WARNINGS_AS_ERRORS)
+  list(APPEND GAME_WARNINGS -Werror)
+endif()
+
+# A static library only names its objects instead of copying them: the objects are on disk
+# already, and the archive is read by the links in this build folder alone.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 # game_module(<target> <include-path> [DEPS ...] [PRIVATE_DEPS ...])
 # Builds every .cpp under the current folder (not recursing into folders that have their own
@@ -29,18 +41,45 @@ function(game_module target include_path)
     target_link_libraries(${target} INTERFACE ${M_DEPS} ${M_PRIVATE_DEPS})
     return()
   endif()
-  add_library(${target} STATIC ${srcs})
+  if(GAME_SHARED_LIBS)
+    add_library(${target} SHARED ${srcs})
+  else()
+    add_library(${target} STATIC ${srcs})
+  endif()
   target_include_directories(${target} PUBLIC "${inc}")
   target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
   target_compile_options(${target} PRIVATE ${GAME_WARNINGS})
 endfunction()
 
-# game_test(<name> SOURCES ... DEPS ...): one GoogleTest executable, its cases listed in CTest.
-function(game_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# Test sources are optimised only as far as debugging stays exact: they are a third of what the
+# build compiles and run for seconds, so -O2 would cost more to build than it saves in running.
+set(GAME_TEST_OPTIONS ${GAME_WARNINGS} -Og)
+
+# game_test_program(<name> [DEPS ...] [FILTER <gtest filter>] [LABELS ...] [COST <n>]): the one
+# GoogleTest
+# program of a tests/ folder, built from every *_test.cpp below it, so a new test file joins it
+# without a CMake entry. A COST starts that program's cases before the others on a parallel run. Each test case is a CTest entry of its own and runs in a fresh process.
+function(game_test_program name)
+  cmake_parse_arguments(T "" "FILTER;COST" "DEPS;LABELS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
+  list(SORT srcs)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} game_test_headers GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${GAME_TEST_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM game_test_pch)
+  set(filter)
+  if(T_FILTER)
+    set(filter TEST_FILTER "${T_FILTER}")
+  endif()
+  set(labels)
+  if(T_LABELS)
+    set(labels LABELS ${T_LABELS})
+  endif()
+  set(cost)
+  if(T_COST)
+    set(cost COST ${T_COST})
+  endif()
+  # Listing a program's cases loads the whole game; under the sanitizers that takes a while.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${filter}
+    PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${labels} ${cost})
 endfunction()

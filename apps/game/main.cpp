@@ -26,11 +26,12 @@ constexpr double kHeadlessStep = 1.0 / 30.0;
 // main menu and for its first layout.
 constexpr int kScreenshotFrames = 90;
 constexpr const char* kUsage =
-    "usage: game [--headless] [--frames N] [--screenshot FILE]\n"
+    "usage: game [--headless] [--frames N] [--screenshot FILE] [--help]\n"
     "  (none)             the game in a window\n"
     "  --headless         no window and no sound, frames paced to real time\n"
     "  --frames N         stop after N frames; headless, they run as fast as they can\n"
-    "  --screenshot FILE  draw offscreen, save the screen after the start (or N frames) as PNG\n";
+    "  --screenshot FILE  draw offscreen, save the screen after the start (or N frames) as PNG\n"
+    "  --help             print this and exit\n";
 
 struct Options {
     bool headless = false;
@@ -143,6 +144,11 @@ bool ParseFrames(const char* text, int& frames) {
 int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
+        // Asked for, the usage is an answer rather than a complaint: standard output, success.
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (std::strcmp(argv[i], "--headless") == 0) {
             options.headless = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {

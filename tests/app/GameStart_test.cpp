@@ -148,6 +148,17 @@ TEST_F(GameStartTest, anUnknownOptionIsRefusedWithTheUsage) {
     EXPECT_NE(run.output.find("usage: game"), std::string::npos) << run.output;
 }
 
+// Asked for, the usage is all the game prints, and it does not start, whatever other options
+// stand beside it.
+TEST_F(GameStartTest, helpPrintsTheUsageAndEndsWell) {
+    for (const char* arguments : {"--help", "-h", "--headless --help"}) {
+        const Outcome run = Game(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.output;
+        EXPECT_EQ(run.output.rfind("usage: game", 0), 0u) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find("--help"), std::string::npos) << run.output;
+    }
+}
+
 // Pacing is judged by the CPU time a few seconds of an idle game cost, never by how long
 // anything took: a loop that spins burns the whole span on at least one core. Starting and
 // stopping cost the same with or without the idle span (much more under the sanitizers), so a

@@ -30,7 +30,7 @@ std::filesystem::path ContentDir() {
 }
 
 // Every data table of the real content, served as the packed bundle would serve it.
-class RealContentTest : public ::testing::Test {
+class ActionTablesRealContentTest : public ::testing::Test {
 protected:
     TestWorld world;
     engine::LogCapture log;
@@ -57,7 +57,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RealContentTest, EveryTableReadsWithoutAWarning) {
+TEST_F(ActionTablesRealContentTest, EveryTableReadsWithoutAWarning) {
     ASSERT_TRUE(controller->fullyLoaded);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
     const size_t sizes[] = {controller->allActionData.size(),
@@ -82,7 +82,7 @@ TEST_F(RealContentTest, EveryTableReadsWithoutAWarning) {
 
 // Rows that share their texts are one action to the player, such as the release missions
 // offered once for each arrested member.
-TEST_F(RealContentTest, EachChapterHasItsActionsWeeksAndLeaderMission) {
+TEST_F(ActionTablesRealContentTest, EachChapterHasItsActionsWeeksAndLeaderMission) {
     std::map<int, std::set<std::string>> perChapter;
     std::map<int, int> leaders;
     for (const auto& row : controller->allActionData) {
@@ -110,7 +110,7 @@ TEST_F(RealContentTest, EachChapterHasItsActionsWeeksAndLeaderMission) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
-TEST_F(RealContentTest, EveryRequirementKindAppearsAndEveryTokenCanBeEarned) {
+TEST_F(ActionTablesRealContentTest, EveryRequirementKindAppearsAndEveryTokenCanBeEarned) {
     bool items = false, derivedAmount = false, secondItem = false, tokens = false, useUp = false,
          support = false, weeks = false, window = false, building = false, oneShot = false,
          recreational = false, disruptions = false, ownBoni = false, effectivity = false,
@@ -148,7 +148,7 @@ TEST_F(RealContentTest, EveryRequirementKindAppearsAndEveryTokenCanBeEarned) {
                 effectivity && members);
 }
 
-TEST_F(RealContentTest, EveryTextIdHasItsTextsAndPicture) {
+TEST_F(ActionTablesRealContentTest, EveryTextIdHasItsTextsAndPicture) {
     auto texts = CSVHelper::CreateFromString(
         ReadFile(ContentDir() / "localisation/en/ActionText/ActionText_en.tsv"), "\t");
     std::set<keys::ActionTextID> written;
@@ -168,7 +168,7 @@ TEST_F(RealContentTest, EveryTextIdHasItsTextsAndPicture) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
-TEST_F(RealContentTest, QuirksAndStatementsCoverWhatTheMemberCardsAsk) {
+TEST_F(ActionTablesRealContentTest, QuirksAndStatementsCoverWhatTheMemberCardsAsk) {
     EXPECT_EQ(controller->allQuirks.size(), engine::Enum<keys::QuirkKey>::Count() - 1);
     EXPECT_EQ(controller->availableQuirkKeys.size(), engine::Enum<keys::QuirkKey>::Count() - 2);
     for (std::string rating : {"poor", "okay", "good", "very_good", "excellent"})

@@ -185,7 +185,7 @@ protected:
     // leaflets' disruption answered by a card and the search's left to its countdown, one
     // mission's value steps cut short by a click, the candidate hired by clicks, the end of
     // the week by key.
-    void PlayResults(DataController& run) {
+    void PlayResults() {
         MissionController* results = engine::FindObjectOfType<MissionController>();
         ASSERT_NE(results, nullptr);
         std::vector<ActionObject*> shown;
@@ -362,7 +362,7 @@ TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarter
     ASSERT_TRUE(Press("ChapterCanvas/EndTurn/Card/Confirm"));
     ASSERT_TRUE(Until([&] { return Scene() == "MapMissionResults"; }, 120));
     driver.Step();
-    PlayResults(run);
+    PlayResults();
     if (HasFatalFailure()) return;
 
     EXPECT_EQ(route, plannedRoute) << "the missions are shown in the camera's order";

@@ -90,7 +90,7 @@ TEST_F(BackKeyTest, aControllerNeverShowsTheCursorButEveryTypeHidesIt) {
 
 namespace {
 
-class PauseMenuTest : public MenuFixture {
+class BackKeyPauseMenuTest : public MenuFixture {
 protected:
     void Back() {
         driver.PressKey(engine::KeyCode::Escape);
@@ -99,7 +99,7 @@ protected:
     static constexpr const char* kCard = "QuitMenueCanvas/QuitMenue/Container/Card/";
 };
 
-TEST_F(PauseMenuTest, inAChapterTheBackKeyOpensItAndTheOptionsFromItReturnToIt) {
+TEST_F(BackKeyPauseMenuTest, inAChapterTheBackKeyOpensItAndTheOptionsFromItReturnToIt) {
     engine::SceneManager::LoadScene("Game_Ch01");
     ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveScene().Name() == "Game_Ch01"; }));
     driver.Step(3);
