@@ -49,6 +49,10 @@ CSVHelper::CSVHelper(std::string csvText, std::string separatorText)
     : csv(std::move(csvText)), separator(std::move(separatorText)) {}
 
 CSVHelper CSVHelper::CreateFromString(std::string_view csvContent, std::string_view separatorText) {
+    // Spreadsheet exports begin with a byte-order mark, which would otherwise become part of
+    // the first column's name and hide that column.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (csvContent.starts_with(kByteOrderMark)) csvContent.remove_prefix(kByteOrderMark.size());
     CSVHelper table{std::string(csvContent), std::string(separatorText)};
     table.Parse();
     return table;
@@ -201,6 +205,11 @@ std::string_view CSVHelper::Line::operator[](std::string_view columnName) const 
     if (owningCSV_ && !owningCSV_->Contains(columnName))
         owningCSV_->ReportMissingColumn(columnName);
     return TryCell(columnName).value_or(std::string_view{});
+}
+
+const std::string& CSVHelper::Line::TableName() const {
+    static const std::string kNone;
+    return owningCSV_ ? owningCSV_->Name() : kNone;
 }
 
 // A table without any header is a table that is not there; its reader says so itself.

@@ -33,6 +33,7 @@ public:
         std::vector<std::string> ToStrings() const;
         int CellCount() const;
         int LineIndex() const { return lineIndex_; }
+        const std::string& TableName() const;
 
     private:
         const std::vector<std::string>* Cells() const;
@@ -81,6 +82,7 @@ public:
     const std::string& Separator() const { return separator; }
     // What the log calls the table.
     void SetName(std::string tableName) { name_ = std::move(tableName); }
+    const std::string& Name() const { return name_; }
 
 private:
     void Parse();

@@ -36,12 +36,12 @@ void ItemData::SerializeFromCSV(const CSVHelper::Line& line) {
     itemType = ItemTypeFromString(line["ItemType"]);
     std::string_view trade = line["TradeValue"];
     tradeValue = TableCells::Float(trade.substr(0, trade.find('.')));
-    maxStack = TableCells::Int(line["MaxStack"]);
-    numberOfUses = TableCells::Int(line["NumberOfUses"]);
-    modifier.success = TableCells::Float(line["SuccessChance"]);
-    modifier.reward = TableCells::Float(line["RewardModifier"]);
-    modifier.risk = TableCells::Float(line["DetectionRisk"]);
-    modifier.savingThrow = TableCells::Float(line["SavingThrow"]);
+    maxStack = TableCells::Int(line, "MaxStack", maxStack);
+    numberOfUses = TableCells::Int(line, "NumberOfUses", numberOfUses);
+    modifier.success = TableCells::Float(line, "SuccessChance", modifier.success);
+    modifier.reward = TableCells::Float(line, "RewardModifier", modifier.reward);
+    modifier.risk = TableCells::Float(line, "DetectionRisk", modifier.risk);
+    modifier.savingThrow = TableCells::Float(line, "SavingThrow", modifier.savingThrow);
     // A stack limit of 0 would make every inventory refuse the item and drop all of it, so a
     // row without a usable limit keeps the default one.
     if (maxStack <= 0 && itemKey != ItemKey::NONE) {

@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -32,13 +35,40 @@ std::optional<float> TryFloat(std::string_view cell) {
     float value = 0;
     auto [end, error] =
         std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
-    if (error != std::errc{} || end != cell.data() + cell.size()) return std::nullopt;
+    if (error != std::errc{} || end != cell.data() + cell.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 int Int(std::string_view cell) { return TryInt(cell).value_or(0); }
 
 float Float(std::string_view cell) { return TryFloat(cell).value_or(0.0f); }
+
+namespace {
+
+template <class T>
+T Number(const CSVHelper::Line& line, std::string_view column, T fallback,
+         std::optional<T> (*parse)(std::string_view)) {
+    const std::string_view cell = line[column];
+    if (Trim(cell).empty()) return T{};
+    if (std::optional<T> value = parse(cell)) return *value;
+    const std::string& table = line.TableName();
+    engine::Log::Warning("Data\t" + (table.empty() ? std::string("a table") : table) + " line " +
+                         std::to_string(line.LineIndex() + 2) + ", column " + std::string(column) +
+                         ": '" + std::string(cell) + "' is not a number; it reads as " +
+                         Format(static_cast<float>(fallback)) + "\n");
+    return fallback;
+}
+
+}  // namespace
+
+int Int(const CSVHelper::Line& line, std::string_view column, int fallback) {
+    return Number<int>(line, column, fallback, &TryInt);
+}
+
+float Float(const CSVHelper::Line& line, std::string_view column, float fallback) {
+    return Number<float>(line, column, fallback, &TryFloat);
+}
 
 bool Bool(std::string_view cell) {
     cell = Trim(cell);

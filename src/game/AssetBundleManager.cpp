@@ -1,7 +1,11 @@
 #include "game/AssetBundleManager.h"
 
+#include <vector>
+
 #include "base/BundleSource.h"
+#include "base/CSVHelper.h"
 #include "base/GameIO.h"
+#include "base/VOVER_Const.h"
 #include "base/VOVER_File.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,8 +44,42 @@ engine::Routine AssetBundleManager::LoadDataTables() {
                            dataTablesError_);
         co_return;
     }
+    if (std::string problem = RequiredTablesProblem(load->result().texts, false);
+        !problem.empty()) {
+        dataTablesFailed_ = true;
+        dataTablesError_ = std::move(problem);
+        engine::Log::Error("Data\tThe data bundle " + path + " cannot carry a run\n\t" +
+                           dataTablesError_);
+        co_return;
+    }
     for (const auto& [name, text] : load->result().texts) LoadedDataObjects[name] = text;
     DataTablesComplete();
+}
+
+std::string AssetBundleManager::RequiredTablesProblem(
+    const std::map<std::string, std::string>& texts, bool absentToo) {
+    struct Required {
+        std::string file;
+        std::string_view separator;
+        std::string_view keyColumn;
+    };
+    std::vector<Required> required = {{std::string(VOVER_File::Data_Items), ",", "ItemKey"}};
+    for (GameSystemData::Chapter chapter : engine::Enum<GameSystemData::Chapter>::Values()) {
+        required.push_back({VOVER_File::Data_Action(chapter), ",", "ActionName"});
+        required.push_back({VOVER_File::Data_Dates(chapter), "\t", VOVER_Const::DATE_TurnAndKey});
+    }
+    for (const Required& table : required) {
+        auto found = texts.find(VOVER_File::RemovePathAndEnding(table.file));
+        if (found == texts.end()) {
+            if (absentToo) return table.file + " is missing";
+            continue;
+        }
+        const CSVHelper read = CSVHelper::CreateFromString(found->second, table.separator);
+        if (!read.Contains(table.keyColumn))
+            return table.file + " has no column " + std::string(table.keyColumn);
+        if (read.Length() == 0) return table.file + " holds no rows";
+    }
+    return {};
 }
 
 void AssetBundleManager::DataTablesComplete() {

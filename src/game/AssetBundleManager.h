@@ -33,6 +33,11 @@ public:
     engine::Routine LoadLanguageAssetBundleAsync(Localisation::Language neededLangage,
                                                  bool CalledFromAwake) override;
     void RequestDataTables();
+    // Why the data-table texts (by asset name) cannot carry a run: a table every chapter needs
+    // is empty, lacks its key column or, with `absentToo`, is not there at all. Empty when
+    // they can.
+    static std::string RequiredTablesProblem(const std::map<std::string, std::string>& texts,
+                                             bool absentToo);
 
 protected:
     void Awake() override;

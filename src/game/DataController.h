@@ -217,7 +217,7 @@ public:
     std::vector<keys::MemberEventKey>& NarrativeOutcomes() override { return narrativeOutcomes; }
     bool IsPerkActive(std::string_view perkName) const override;
     void GenerateSpouse(MemberData& member) override;
-    void RemoveCandidate(const MemberRef& candidate);
+    void RemoveCandidate(MemberRef candidate);
     void AddCandidate(int candidateAmount) override;
     bool AddCandidate(const MemberRef& candidate, bool noSpouseCheck) override;
     std::vector<std::string> GetWhichSkillsAreNeededForGroup() const override;
@@ -244,6 +244,10 @@ private:
     void SubscribeAchievementHooks();
     void CheckTuning();
     void ReleaseVanishedAction(const ActionObject_serialised& saved);
+    // What a hand-edited or damaged save needs before and after it is applied
+    // (game/DataControllerLoadMends.cpp); each logs what it changed.
+    void MendLoadedRecord(DataController_serialisation& serialisation);
+    void MendMemberActions();
     engine::Routine LoadingSequence();
     // What follows a historic scene: the week goes on, or after the last week the outro.
     void AfterHistoricScene();

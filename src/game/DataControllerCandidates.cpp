@@ -39,7 +39,8 @@ void DataController::AddSpouseAsNamedSupporter(const MemberData& person) {
     namedSupporters.push_back(spouse);
 }
 
-void DataController::RemoveCandidate(const MemberRef& candidate) {
+// By value: callers hand in a slot of the candidate list itself, which the erase frees.
+void DataController::RemoveCandidate(MemberRef candidate) {
     if (!candidate) return;
     std::erase(memberCandidates, candidate);
     if (!HasID(allMemberData, candidate->charID)) namedSupporters.push_back(candidate);
@@ -51,8 +52,12 @@ bool DataController::AddCandidate(const MemberRef& candidate, bool noSpouseCheck
     memberCandidates.insert(memberCandidates.begin(), candidate);
     candidate->weeksBusy = weeksCandidatesStayAround;
     std::erase(namedSupporters, candidate);
-    while (static_cast<int>(memberCandidates.size()) > GameSystemData::MAX_candidateList)
-        RemoveCandidate(memberCandidates.back());
+    // Each pass shortens the list, also when the oldest entry is empty.
+    while (static_cast<int>(memberCandidates.size()) > GameSystemData::MAX_candidateList) {
+        MemberRef oldest = std::move(memberCandidates.back());
+        memberCandidates.pop_back();
+        RemoveCandidate(std::move(oldest));
+    }
     AddSpouseAsNamedSupporter(*candidate);
     return true;
 }

@@ -122,6 +122,7 @@ DataController_serialisation DataController::Serialise() {
 }
 
 void DataController::Deserialise(DataController_serialisation& s) {
+    MendLoadedRecord(s);
     chapterVisibleActions = s.chapterVisibleActions;
     // Hard mode and the energy return are the run's rules, not part of the record.
     const bool hardMode = gameSystemData.hardMode;
@@ -176,6 +177,7 @@ void DataController::Deserialise(DataController_serialisation& s) {
     AfterLoad(namedSupporters);
 
     Deserialise_Actions(s.existingActions, s.currentActionObjectKEY);
+    MendMemberActions();
 
     if (ArrestController* arrests = ArrestController::instance.Get())
         arrests->DeSerialiseLists(s.persecutedLists);

@@ -103,8 +103,43 @@ void LocalisationUI::UpdateUIDictionaries(Localisation::Language language) {
     usedLanguage = LanguageColumn::For(table, language);
     for (const CSVHelper::Line line : table)
         SortRow(line[VOVER_Const::TABLE_EntryID], std::string(line[usedLanguage]));
+    if (language != Localisation::Language::English) FillGapsInEnglish();
     FillPlaceholders();
     if (UpdatedUILanguage.HasSubscribers()) UpdatedUILanguage.Raise();
+}
+
+// A damaged or short table of another language leaves texts out; the English ones stand in
+// for them rather than their keys.
+void LocalisationUI::FillGapsInEnglish() {
+    auto own = areas_;
+    auto ownTypes = disruptionType_;
+    auto ownResults = disruptionResult_;
+    Reset();
+    // The loader holds the chosen language's bundle only; English comes from its own.
+    const CSVHelper english =
+        CSVHelper::CreateFromString(LocaTable::EnglishContent(LocaTable::AssetName(
+                                        kTableFile, Localisation::Language::English)),
+                                    "\t");
+    const std::string column = LanguageColumn::For(english, Localisation::Language::English);
+    for (const CSVHelper::Line line : english)
+        SortRow(line[VOVER_Const::TABLE_EntryID], std::string(line[column]));
+    int filled = 0;
+    auto merge = [&](std::vector<std::string>& mine, std::vector<std::string>& fallback) {
+        for (size_t i = 0; i < mine.size() && i < fallback.size(); ++i) {
+            if (!mine[i].empty() || fallback[i].empty()) continue;
+            mine[i] = std::move(fallback[i]);
+            ++filled;
+        }
+    };
+    for (size_t i = 0; i < kCathegories; ++i) merge(own[i], areas_[i]);
+    merge(ownTypes, disruptionType_);
+    merge(ownResults, disruptionResult_);
+    areas_ = std::move(own);
+    disruptionType_ = std::move(ownTypes);
+    disruptionResult_ = std::move(ownResults);
+    if (filled > 0)
+        engine::Log::Warning("Loca	" + dataFilePath + " lacks " + std::to_string(filled) +
+                             " interface texts; they are shown in English.\n");
 }
 
 void LocalisationUI::InitialiseDefaultIfNecessary() {

@@ -85,6 +85,7 @@ private:
     void Reset();
     void SortRow(std::string_view id, std::string text);
     void FillPlaceholders();
+    void FillGapsInEnglish();
 
     // Calendar is kept here too, with its twelve months.
     std::array<std::vector<std::string>, kCathegories> areas_;

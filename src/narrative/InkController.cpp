@@ -22,6 +22,36 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// Far more than any of our scenes says between two choices; a story that writes more has run
+// away, and laying all of it out would hold the scene for minutes.
+constexpr std::size_t kMaxShownBytes = 16u << 10;
+// What a story the runtime stopped still shows: its first lines, so that the end of the scene
+// stays in view below them.
+constexpr std::size_t kMaxShownWhenStopped = 600;
+constexpr int kLinesShownWhenStopped = 3;
+
+std::string FirstLines(std::string text, int lines) {
+    std::size_t from = 0;
+    for (int line = 0; line < lines; ++line) {
+        const std::size_t end = text.find('\n', from);
+        if (end == std::string::npos) return text;
+        if (line == lines - 1) text.resize(end);
+        from = end + 1;
+    }
+    return text;
+}
+
+// Cut at a character boundary, so the cut text stays valid UTF-8.
+std::string Capped(std::string text, std::size_t most) {
+    if (text.size() <= most) return text;
+    std::size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    engine::Log::Warning("Story\tA text of " + std::to_string(text.size()) +
+                         " bytes is cut to its first " + std::to_string(cut) + " for the view\n");
+    text.resize(cut);
+    return text;
+}
+
 struct Placeholder {
     const char* variable;
     const char* link;
@@ -121,8 +151,13 @@ void InkController::RefreshView() {
     textFading_ = false;
     while (story && story->CanContinue()) {
         std::string text = Trimmed(story->ContinueMaximally());
-        contentBitLength = static_cast<int>(text.size());
-        ShowTextBlock(ReplaceMemberPlaceholders(text));
+        // A story the runtime stopped offers nothing more to read; its end comes at once
+        // instead of after a reveal of all it wrote.
+        const bool stopped = story->HasError();
+        if (stopped) text = FirstLines(std::move(text), kLinesShownWhenStopped);
+        text = Capped(std::move(text), stopped ? kMaxShownWhenStopped : kMaxShownBytes);
+        contentBitLength = stopped ? 0 : static_cast<int>(text.size());
+        ShowTextBlock(ReplaceMemberPlaceholders(std::move(text)), !stopped);
     }
     if (story) CarryOutTags(story->CurrentTags());
     if (engine::GameObject* panel = choicePanel.Get()) panel->transform().SetAsLastSibling();
@@ -156,7 +191,7 @@ void InkController::RefreshView() {
         StartCoroutine(AutoScroll(currentFinalStoryElement));
 }
 
-void InkController::ShowTextBlock(const std::string& text) {
+void InkController::ShowTextBlock(const std::string& text, bool reveal) {
     engine::GameObject* content = contentPanel.Get();
     if (!content) return;
     engine::GameObject* block = engine::Instantiate(textBlockTemplate, content);
@@ -171,6 +206,10 @@ void InkController::ShowTextBlock(const std::string& text) {
     if (!text.empty()) engine::Log::Info("Text block: " + text.substr(0, 30));
     if (auto* fade = block->GetComponentInChildren<ContentFade>(true)) {
         fade->inkController = this;
+        if (!reveal) {
+            fade->SetCompletelyVisible();
+            return;
+        }
         fade->Fade();
         textFading_ = textFading_ || fade->IsFading();
     }

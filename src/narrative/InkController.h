@@ -83,7 +83,8 @@ protected:
 
 private:
     void RefreshView();
-    void ShowTextBlock(const std::string& text);
+    // Without `reveal` the text shows whole at once.
+    void ShowTextBlock(const std::string& text, bool reveal = true);
     engine::Ref<PressButton> CreateChoiceButton(const std::string& text);
     void Choose(int index);
     void SwitchShot(const std::string& tag);

@@ -24,8 +24,8 @@ void AchivementManager::InitAchivements() {
     for (const CSVHelper::Line line : table) {
         Achievement achievement;
         achievement.unlockType = std::string(line["UnlockType"]);
-        achievement.id = TableCells::Int(line["ID"]);
-        achievement.intValue = TableCells::Int(line["Int-Value"]);
+        achievement.id = TableCells::Int(line, "ID", achievement.id);
+        achievement.intValue = TableCells::Int(line, "Int-Value", achievement.intValue);
         achievement.stringValue = std::string(line["String-Value"]);
         achievement.steamId = std::string(line["SteamID"]);
         // The table is read on every completed data bundle; a second read must neither list

@@ -43,14 +43,16 @@ void MissionDisruptionData::ReadTable() {
         row.key = *key;
         row.isDefault = !line["Default"].empty();
         if (row.isDefault) defaults.push_back(row.key);
-        row.failChance = TableCells::Float(line["Fail_Chance"]);
-        row.hasBeenSeenChance = TableCells::Float(line["HasBeenSeen_Chance"]);
-        row.hasBeenSeenIntensity = TableCells::Int(line["HasBeenSeen_Intensity"]);
-        row.arrestedChance = TableCells::Float(line["Arrested_Chance"]);
-        row.injuredChance = TableCells::Float(line["Injured_Chance"]);
-        row.injuredIntensity = TableCells::Int(line["Injured_Intensity"]);
+        row.failChance = TableCells::Float(line, "Fail_Chance", row.failChance);
+        row.hasBeenSeenChance =
+            TableCells::Float(line, "HasBeenSeen_Chance", row.hasBeenSeenChance);
+        row.hasBeenSeenIntensity =
+            TableCells::Int(line, "HasBeenSeen_Intensity", row.hasBeenSeenIntensity);
+        row.arrestedChance = TableCells::Float(line, "Arrested_Chance", row.arrestedChance);
+        row.injuredChance = TableCells::Float(line, "Injured_Chance", row.injuredChance);
+        row.injuredIntensity = TableCells::Int(line, "Injured_Intensity", row.injuredIntensity);
         if (row.injuredIntensity < 1) row.injuredIntensity = 2;
-        row.killedChance = TableCells::Float(line["Killed_Chance"]);
+        row.killedChance = TableCells::Float(line, "Killed_Chance", row.killedChance);
         NormalisePercentages(row);
         disruptions.push_back(row);
     }

@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -50,10 +51,19 @@ std::string PersonIdProblem(const DataController_serialisation& run) {
         for (const auto& person : *list) people.push_back(&person);
     for (const auto& [perk, contact] : run.playthroughProgressData.genericContacts)
         people.push_back(&contact);
-    for (const auto* person : people)
-        if (*person && (*person)->charID > kMaxPersonID)
-            return "a person id of " + std::to_string((*person)->charID) +
-                   " is beyond what a run can reach";
+    // The same person reached twice is one record; two records with one id are two persons
+    // that every look-up by id would mistake for each other.
+    std::map<int, const MemberData*> byID;
+    for (const auto* person : people) {
+        if (!*person) continue;
+        const int id = (*person)->charID;
+        if (id > kMaxPersonID)
+            return "a person id of " + std::to_string(id) + " is beyond what a run can reach";
+        const auto [known, added] = byID.emplace(id, person->get());
+        if (!added && known->second != person->get())
+            return "two persons share the id " + std::to_string(id) + " (" +
+                   known->second->fullName() + " and " + (*person)->fullName() + ")";
+    }
     return {};
 }
 
@@ -71,15 +81,21 @@ engine::IoResult SaveGameSerialiser::ParseSave(std::string_view fileName, std::s
     SaveGame read;
     if (engine::IoResult parsed = engine::Yaml::Read(text, read); !parsed)
         return engine::IoResult::Failure(name + ": " + parsed.error);
-    if (check == SaveFileCheck::Result::Unsealed) {
-        if (read.version >= 1) {
-            if (const std::string missing = FirstMissingRootKey(text); !missing.empty())
-                return engine::IoResult::Failure(name + " ends before '" + missing +
-                                                 "': it was cut short");
-        }
+    if (read.version < 0 || read.version > SaveGame::NEWEST_SAVE_VERSION)
+        return engine::IoResult::Failure(name + " is of save version " +
+                                         std::to_string(read.version) +
+                                         ", which this game cannot read");
+    // A check line only proves the file is as it was written, not that everything was.
+    if (read.version >= 1) {
+        if (const std::string missing = FirstMissingRootKey(text); !missing.empty())
+            return engine::IoResult::Failure(name + " ends before '" + missing +
+                                             "': it was cut short");
+    }
+    if (read.savePoint == SaveGame::SavePoint::Done)
+        return engine::IoResult::Failure(name + " was saved at no point that play can resume from");
+    if (check == SaveFileCheck::Result::Unsealed)
         engine::Log::Warning("Save\t" + name +
                              " carries no check line; it is read as an older save.\n");
-    }
     const std::string& group = read.dataControllerSerialisation.gameSystemData.groupName;
     if (group.size() > kMaxGroupNameBytes)
         return engine::IoResult::Failure(name + ": a group name of " +

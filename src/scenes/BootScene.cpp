@@ -8,8 +8,11 @@
 #include "base/VOVER_File.h"
 #include "base/VOVER_Scene.h"
 #include "engine/audio/StudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/AssetBundleManager.h"
 
 void BootScene::SetMusicBusFromStoredMaster() {
     auto bus = engine::StudioSystem::AddBus("bus:/MU");
@@ -27,6 +30,14 @@ void BootScene::Build(engine::Scene) {
     const BundleSource::Result tables = BundleSource::Current()->Open(data);
     if (!tables.ok || tables.texts.empty()) {
         engine::SceneManager::LoadScene(VOVER_Scene::Persistent);
+        return;
+    }
+    // A bundle without a table every run needs would start chapters with nothing in them.
+    if (const std::string problem = AssetBundleManager::RequiredTablesProblem(tables.texts, true);
+        !problem.empty()) {
+        engine::Log::Error("Data\tThe data bundle " + data + " cannot carry a run\n\t" + problem);
+        engine::Application::FailAndQuit(
+            "The game's data could not be loaded, so it cannot start.\n" + problem);
         return;
     }
     // "Persistent" loads behind the intro and starts when the intro leaves. Loads run in

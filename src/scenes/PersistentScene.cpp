@@ -66,10 +66,13 @@ void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject::Create("AchivementManager", scene)->AddComponent<AchivementManager>();
     engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
 
-    engine::GameObject* localisation = engine::GameObject::Create("Localisation", scene);
-    // Before the manager, which fills the framework texts as it wakes.
-    localisation->AddComponent<VexaLocalisation>();
-    localisation->AddComponent<Localisation>();
+    // The localisation outlives the scene; a return to the main menu keeps the one it has.
+    if (!Localisation::instance.Get() || !VexaLocalisation::instance.Get()) {
+        engine::GameObject* localisation = engine::GameObject::Create("Localisation", scene);
+        // Before the manager, which fills the framework texts as it wakes.
+        localisation->AddComponent<VexaLocalisation>();
+        localisation->AddComponent<Localisation>();
+    }
     // After the language is loaded, so the dialog's buttons get their words.
     CreateInterfaceShell(scene);
     TutorialScenes::CreateTutorials(scene);

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/io/AssetBundle.h"
+#include "engine/io/BundleWriter.h"
 #include "engine/io/TemporaryPaths.h"
+#include "engine/io/TextAsset.h"
 
 namespace {
 
@@ -87,6 +90,44 @@ TEST_F(GameStartTest, aMissingOrDamagedDataBundleEndsTheStartWithAMessageAndAFai
                 << run.output;
         }
         EXPECT_FALSE(fs::exists(picture)) << "a failed start still wrote a picture";
+        fs::remove_all(paths.Root() + "/broken-data");
+    }
+}
+
+// The built data tables with one of them replaced by `text`, or left out when it is empty.
+std::string BuiltTablesWith(const std::string& assetName, const std::string& text) {
+    auto built = engine::AssetBundle::LoadFromFile(std::string(GAME_BUILT_DATA) +
+                                                   "/StreamingAssets/ab_datatables");
+    engine::BundleWriter writer;
+    if (!built) return {};
+    for (const auto& asset : built->LoadAllTextAssets())
+        if (asset->Name() != assetName) writer.Add(asset->Name() + ".txt", asset->Text());
+    if (!text.empty()) writer.Add(assetName + ".txt", text);
+    return writer.Finish().value_or(std::string());
+}
+
+// Regression: a bundle without a table every run needs, or with one emptied or without its key
+// column, started chapters with no actions, items or weeks.
+TEST_F(GameStartTest, aBundleWithoutATableEveryRunNeedsRefusesToStartAndNamesIt) {
+    struct Case {
+        const char* table;
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"itemdata", "", "itemdata.csv is missing"},
+        {"actiondata_ch1", "ActionName,ActionType\n", "actiondata_ch1.csv holds no rows"},
+        {"datedata_ch2", "Week\tDate\n1\t6-3-1933\n", "datedata_ch2.tsv has no column ID"},
+    };
+    for (const Case& c : cases) {
+        const std::string bundle = BuiltTablesWith(c.table, c.text);
+        ASSERT_FALSE(bundle.empty()) << c.table;
+        const Outcome run = Game("--headless", DataWithTables(bundle));
+        EXPECT_EQ(run.exitCode, 1) << c.table << "\n" << run.output;
+        EXPECT_NE(run.output.find("The game's data could not be loaded, so it cannot start."),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.reason << "\n" << run.output;
         fs::remove_all(paths.Root() + "/broken-data");
     }
 }

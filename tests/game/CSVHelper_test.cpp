@@ -123,6 +123,15 @@ TEST(TableCellsTest, NumbersThatDoNotParseReadAsZero) {
     EXPECT_FLOAT_EQ(TableCells::Float("0.25"), 0.25f);
     EXPECT_FLOAT_EQ(TableCells::Float("1,5"), 0.0f);
     EXPECT_FLOAT_EQ(TableCells::Float("x"), 0.0f);
+    for (const char* unusable : {"NaN", "nan", "inf", "-infinity", "1e999", "1e38x"})
+        EXPECT_FALSE(TableCells::TryFloat(unusable)) << unusable;
+    EXPECT_FALSE(TableCells::TryInt("99999999999"));
+}
+
+TEST(CSVHelperTest, AByteOrderMarkDoesNotHideTheFirstColumn) {
+    const CSVHelper table = CSVHelper::CreateFromString("\xEF\xBB\xBFID,Name\n1,Anna\n", ",");
+    EXPECT_TRUE(table.Contains("ID"));
+    EXPECT_EQ(table[0]["ID"], "1");
 }
 
 TEST(TableCellsTest, BooleansInAnyCase) {

@@ -48,6 +48,24 @@ TEST_F(ItemTableTest, BadNamesBecomeNoneWithTheirWarnings) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No Item found for item name 'PAPERS'"));
 }
 
+// Spreadsheet exports add a byte-order mark; a cell holding no number is told with its place
+// and the column keeps its default.
+TEST_F(ItemTableTest, AByteOrderMarkHidesNoColumnAndEachBadNumberIsToldWithItsPlace) {
+    DataController* controller = LoadedController(
+        "\xEF\xBB\xBFItemKey,ItemType,MaxStack,SuccessChance\nPAPER,RESOURCE,abc,NaN\n"
+        "PAINT,RESOURCE,99999999999,1e999\n");
+    ASSERT_EQ(controller->allItemData.size(), 2u);
+    EXPECT_EQ(controller->allItemData[0].itemKey, Key::PAPER);
+    EXPECT_EQ(controller->allItemData[1].itemKey, Key::PAINT);
+    EXPECT_EQ(StackInventory::MaxSize(Key::PAPER), ItemData::kDefaultMaxStack);
+    EXPECT_FLOAT_EQ(controller->allItemData[0].modifier.success, 0.0f);
+    for (const char* place : {"itemdata.csv line 2, column MaxStack: 'abc'",
+                              "itemdata.csv line 2, column SuccessChance: 'NaN'",
+                              "itemdata.csv line 3, column MaxStack: '99999999999'",
+                              "itemdata.csv line 3, column SuccessChance: '1e999'"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, place)) << place;
+}
+
 TEST_F(ItemTableTest, RowWithoutAStackLimitStillHoldsItsItems) {
     DataController* controller = LoadedController(
         "ItemKey,ItemType,MaxStack\nNONE,NONE,1000\nPAINT,RESOURCE,\nBOOKS,RESOURCE,0\n");

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/VOVER_Scene.h"
 #include "engine/audio/AudioCapture.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
+#include "localisation/VexaLocalisation.h"
 #include "support/RealContentFixture.h"
 #include "ui/GameMessageLog.h"
 
@@ -39,6 +41,22 @@ TEST_F(PersistentPlayTest, theControllersFirstFramePlaysTheNewRoundSound) {
     const auto plays = capture.Of(engine::AudioRecordKind::Play);
     EXPECT_TRUE(std::any_of(plays.begin(), plays.end(),
                             [](const engine::AudioRecord& r) { return r.clip == "sfx_NewRound"; }));
+}
+
+// Regression: every return to the main menu built a second framework-text keeper, which
+// logged an error and destroyed itself.
+TEST_F(PersistentPlayTest, aReturnToTheMainMenuKeepsTheOneLocalisationItHas) {
+    ASSERT_TRUE(StartPersistent());
+    Localisation* kept = Localisation::instance.Get();
+    ASSERT_NE(kept, nullptr);
+    engine::LogCapture log;
+    bool loaded = false;
+    DataController::LoadFinished.Subscribe([&loaded] { loaded = true; });
+    VOVER_Scene::Load_Persistent_DeleteDataController();
+    ASSERT_TRUE(driver.RunUntil([&] { return loaded; }, 60));
+    EXPECT_FALSE(log.Contains("Multiple VexaLocalisation Found"));
+    EXPECT_EQ(Localisation::instance.Get(), kept);
+    EXPECT_NE(VexaLocalisation::instance.Get(), nullptr);
 }
 
 TEST_F(PersistentPlayTest, aMembersInjuryDeathAndEnergyShowInTheMessageLog) {

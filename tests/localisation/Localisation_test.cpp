@@ -74,6 +74,21 @@ TEST_F(LocalisationTest, LoadsTheLanguageBundleAtStartAndFallsBackToEnglishColum
     EXPECT_EQ(Localisation::ui().GetText("Start_Credits"), "(Start_Credits)");
 }
 
+// Regression: a table whose key column was lost showed every label of the language as its key.
+TEST_F(LocalisationTest, aDamagedInterfaceTableShowsTheEnglishTextsItLacksWithALogLine) {
+    world.PutLanguageTable("en", "UI_en",
+                           "ID\tEnglish\nStart_NewGame\tStart\nBase_Continue\tContinue\n");
+    world.PutLanguageTable("de", "UI_de",
+                           "Key\tGerman\nStart_NewGame\tSpiel beginnen\nBase_Continue\tWeiter\n");
+    GameIO::SetString("Option_Language", "German");
+    world.AddLoader();
+    AddManager();
+    ASSERT_EQ(Localisation::instance->usedLanguage, Language::German);
+    EXPECT_EQ(Localisation::ui().GetText("Base_Continue"), "Continue");
+    EXPECT_EQ(Localisation::ui().GetText("Start_NewGame"), "Start");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "UI_de lacks 2 interface texts"));
+}
+
 TEST_F(LocalisationTest, ChangeLanguageRefillsTheStoresAndRaisesBothEventsInOrder) {
     world.AddLoader();
     AddManager();

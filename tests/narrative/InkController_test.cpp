@@ -322,7 +322,26 @@ TEST_F(RunnerTest, WithoutAScriptTheSceneStillOffersItsEndButton) {
     runner->StartStory();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No script for the story"));
     ASSERT_EQ(runner->choiceButtons.size(), 1u);
-    ASSERT_TRUE(WaitForButtons(400));
+    world.driver.AdvanceSeconds(1);
+    ASSERT_TRUE(ChoicesReady(*runner)) << "the end of the scene waits on the text's reveal";
+    runner->choiceButtons[0]->OnSubmit();
+    EXPECT_EQ(owner->ended, 1);
+}
+
+// Regression: the runtime stopped a knot that diverts back to itself after megabytes of text,
+// and the view then laid all of it out, holding the scene for minutes.
+TEST_F(RunnerTest, AStoryThatRunsAwayOffersTheEndOfTheSceneAtOnceWithOnlyTheStartOfItsText) {
+    Build();
+    auto story = TestStory("endless_loop");
+    Play(story);
+    EXPECT_TRUE(story->HasError());
+    ASSERT_NE(runner->lastTextBlock.Get(), nullptr);
+    const std::string& shown = runner->lastTextBlock->GetText();
+    EXPECT_LE(shown.size(), 600u);
+    EXPECT_EQ(shown.rfind("Round and round it goes.", 0), 0u);
+    ASSERT_EQ(runner->choiceButtons.size(), 1u);
+    world.driver.AdvanceSeconds(1);
+    ASSERT_TRUE(ChoicesReady(*runner)) << "the end of the scene waits on the text's reveal";
     runner->choiceButtons[0]->OnSubmit();
     EXPECT_EQ(owner->ended, 1);
 }

@@ -92,8 +92,8 @@ struct PlayCase {
     std::uint32_t seed;
     Mode mode;
     Chapter chapter;
-    // A week after which the run is left for the main menu and continued from its save; 0 for
-    // none.
+    // The week of the chapter (1 for its first) after which the run is left for the main menu
+    // and continued from its save; 0 for none.
     int reloadAfterWeek;
 };
 
@@ -247,10 +247,11 @@ protected:
         ASSERT_NE(run(), nullptr);
         const std::string chapter = ChapterSceneName(*run());
         const int firstWeek = run()->week;
+        const int reloadWeek = c.reloadAfterWeek > 0 ? firstWeek - 1 + c.reloadAfterWeek : -1;
 
         std::optional<Checked> saved;
         SaveGameSerialiser::Saved.Subscribe([&] {
-            if (run() && run()->week == c.reloadAfterWeek) saved = Checked::Of(*run());
+            if (run() && run()->week == reloadWeek) saved = Checked::Of(*run());
         });
         bool reloaded = false;
         int weeks = 0;
@@ -277,7 +278,7 @@ protected:
                 return;
             }
             if (!goesOn) break;
-            if (!reloaded && saved && run()->week == c.reloadAfterWeek + 1) {
+            if (!reloaded && saved && run()->week == reloadWeek + 1) {
                 ASSERT_NO_FATAL_FAILURE(ReloadFromMenu(plan));
                 reloaded = true;
                 ASSERT_NE(run(), nullptr);
@@ -310,8 +311,8 @@ const PlayCase kCases[] = {
     {"Chapter1Taps", 29, Mode::Taps, Chapter::Chapter1, 0},
     // Taps on cards' buttons over markers: they once opened the marker beneath as well.
     {"Chapter1TapsOverCards", 102, Mode::Taps, Chapter::Chapter1, 9},
-    {"Chapter3Clicks", 43, Mode::Clicks, Chapter::Chapter3, 0},
-    {"Chapter4Clicks", 53, Mode::Clicks, Chapter::Chapter4, 0},
+    {"Chapter3Clicks", 43, Mode::Clicks, Chapter::Chapter3, 3},
+    {"Chapter4Clicks", 53, Mode::Clicks, Chapter::Chapter4, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChapterPlayTest, ::testing::ValuesIn(kCases),
@@ -321,9 +322,9 @@ const PlayCase kLongCases[] = {
     {"Chapter1Seed101", 101, Mode::Clicks, Chapter::Chapter1, 4},
     {"Chapter1Seed103", 103, Mode::Keys, Chapter::Chapter1, 12},
     {"Chapter1Seed104", 104, Mode::Clicks, Chapter::Chapter1, 15},
-    {"Chapter2Seed105", 105, Mode::Clicks, Chapter::Chapter2, 0},
-    {"Chapter3Seed106", 106, Mode::Taps, Chapter::Chapter3, 0},
-    {"Chapter4Seed107", 107, Mode::Keys, Chapter::Chapter4, 0},
+    {"Chapter2Seed105", 105, Mode::Clicks, Chapter::Chapter2, 4},
+    {"Chapter3Seed106", 106, Mode::Taps, Chapter::Chapter3, 2},
+    {"Chapter4Seed107", 107, Mode::Keys, Chapter::Chapter4, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, ChapterPlayTest, ::testing::ValuesIn(kLongCases),

@@ -9,6 +9,7 @@
 #include "base/actions/ActionObject.h"
 #include "engine/core/GameObject.h"
 #include "game/DataController.h"
+#include "resolution/ArrestController.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -104,6 +105,30 @@ TEST_F(RunInvariantsTest, aMemberInTwoActionsOrBusyWithNoLiveActionIsNamed) {
     EXPECT_TRUE(Names(failures, "week 3, seed 11: member 1 is in 2 actions")) << Joined(failures);
     EXPECT_TRUE(Names(failures, "member 2 (Member 2) is busy with BUY_PAPER but on no live action"))
         << Joined(failures);
+}
+
+TEST_F(RunInvariantsTest, anActionsMemberOutsideTheGroupAndAPersonListedTwiceAreNamed) {
+    RunInvariants invariants(13);
+    auto stranger = std::make_shared<MemberData>();
+    stranger->charID = 9;
+    stranger->surName = "Stranger";
+    Action("Outing").involvedMember.push_back(stranger);
+    run->namedSupporters.push_back(members[1]);
+    run->removedMember.push_back(members[0]);
+    auto* arrests = run->gameObject().AddComponent<ArrestController>();
+    for (auto* list : {&arrests->imprisonedPersecuted, &arrests->missingPersecuted}) {
+        auto entry = std::make_shared<PersecutedData>();
+        entry->charID = 9;
+        list->push_back(entry);
+    }
+    const std::vector<std::string> failures = invariants.CheckState(*run);
+    EXPECT_TRUE(Names(failures, "WRITE_FLYER holds Stranger  (9), who is not in the group"))
+        << Joined(failures);
+    EXPECT_TRUE(Names(failures, "Member 2 (2) is in the group and in the named supporters"))
+        << Joined(failures);
+    EXPECT_TRUE(Names(failures, "Member 1 (1) is in the group and in the former members"))
+        << Joined(failures);
+    EXPECT_TRUE(Names(failures, "persecuted person 9 is in lists 0 and 4")) << Joined(failures);
 }
 
 TEST_F(RunInvariantsTest, valuesOutOfTheirBoundsAndAWeekCounterThatStoodStillAreNamed) {

@@ -119,6 +119,35 @@ INSTANTIATE_TEST_SUITE_P(
                    return Resealed(t.substr(0, at) + "charID: 2147483647" + t.substr(end));
                },
                "beyond what a run can reach"},
+        Damage{"sealedWithOnlyAVersion",
+               [](const std::string&) { return Resealed("version: 1\n"); },
+               "ends before 'savePoint'"},
+        Damage{"aNewerVersion",
+               [](const std::string& t) {
+                   return Resealed(Replaced(t, "version: 1\n", "version: 9\n"));
+               },
+               "is of save version 9, which this game cannot read"},
+        Damage{"aNegativeVersion",
+               [](const std::string& t) {
+                   return Resealed(Replaced(t, "version: 1\n", "version: -5\n"));
+               },
+               "is of save version -5"},
+        Damage{"savedAtNoResumePoint",
+               [](const std::string& t) {
+                   return Resealed(
+                       Replaced(t, "savePoint: AfterWeekOpeningEvents", "savePoint: Done"));
+               },
+               "no point that play can resume from"},
+        Damage{"twoPersonsWithOneId",
+               [](const std::string& t) {
+                   const std::size_t first = t.find("charID: ");
+                   const std::size_t firstEnd = t.find('\n', first);
+                   const std::size_t second = t.find("charID: ", firstEnd);
+                   const std::size_t secondEnd = t.find('\n', second);
+                   return Resealed(t.substr(0, second) + t.substr(first, firstEnd - first) +
+                                   t.substr(secondEnd));
+               },
+               "two persons share the id"},
         Damage{"hugeGroupName",
                [](const std::string& t) {
                    return Resealed(Replaced(t, "groupName: Kessler-Vogt-Gruppe",

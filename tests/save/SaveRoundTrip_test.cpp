@@ -65,6 +65,7 @@ TEST(SaveLoad, plannedActionsComeBackAliveWithTheirMembersItemsAndNoEnergyCharge
     game.FillLateChapterRun(3);
     // A week has passed since the third member joined a three-week action.
     game.controller->allMemberData[2]->weeksBusy = 2;
+    game.controller->allMemberData[2]->GetCurrentActionObject()->duration = 2;
     std::vector<int> energies, weeksBusy;
     for (const auto& m : game.controller->allMemberData) {
         energies.push_back(m->energy);

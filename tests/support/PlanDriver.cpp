@@ -379,6 +379,12 @@ bool PlanDriver::LeaveScreen(const std::string& card, bool canStart) {
     const int roll = Pick(1, 100);
     std::string button = roll <= 10 ? "Cancel" : roll <= 20 ? "NeutralClose" : "Assign";
     if (button == "Assign" && !canStart) button = Chance(50) ? "Cancel" : "NeutralClose";
+    std::string front = "(nothing)";
+    if (const auto at = driver_.ScreenPointOf(card + button)) {
+        const auto hits = engine::UiRaycaster::RaycastAll(*at);
+        if (!hits.empty() && hits.front().gameObject.Get())
+            front = PathOf(*hits.front().gameObject.Get());
+    }
     if (!Press(card + button)) return Fail("the action screen's " + button + " was not reached");
     driver_.Step(2);
     if (CM_RecreationalScreen::MissionScreenIsVisible()) {
@@ -390,7 +396,8 @@ bool PlanDriver::LeaveScreen(const std::string& card, bool canStart) {
         return Fail("the action screen stayed open after " + button +
                     " (screens shown: " + std::to_string(action && action->IsVisible()) + "/" +
                     std::to_string(other && other->IsVisible()) + ", counted " +
-                    std::to_string(CM_RecreationalScreen::inUseCounter) + ")");
+                    std::to_string(CM_RecreationalScreen::inUseCounter) +
+                    "; in front of it: " + front + ")");
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "citymap/DistrictController.h"
 #include "engine/core/GameObject.h"
 #include "game/DataController.h"
+#include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 
 namespace {
@@ -78,6 +79,50 @@ std::vector<std::string> RunInvariants::CheckState(const DataController& run) co
             failures.push_back(where + "member " + std::to_string(id) + " is in " +
                                std::to_string(names.size()) + " actions:" + list);
         }
+
+    for (ActionObject* action : actions)
+        for (const auto& member : action->involvedMember)
+            if (member && std::find(run.allMemberData.begin(), run.allMemberData.end(), member) ==
+                              run.allMemberData.end())
+                failures.push_back(where + engine::Enum<keys::ActionKey>::Name(action->actionKey) +
+                                   " holds " + member->fullName() + " (" +
+                                   std::to_string(member->charID) + "), who is not in the group");
+
+    // Each person is in one of the group, the candidates and the named supporters at most, a
+    // former member is not in the group, and a persecuted person is in one list.
+    std::map<int, std::string> placeOf;
+    auto place = [&](const std::vector<std::shared_ptr<MemberData>>& list, const char* name) {
+        for (const auto& person : list) {
+            if (!person) continue;
+            const auto [known, added] = placeOf.emplace(person->charID, name);
+            if (!added)
+                failures.push_back(where + person->fullName() + " (" +
+                                   std::to_string(person->charID) + ") is in " + known->second +
+                                   " and in " + name);
+        }
+    };
+    place(run.allMemberData, "the group");
+    place(run.memberCandidates, "the candidates");
+    place(run.namedSupporters, "the named supporters");
+    placeOf.clear();
+    place(run.allMemberData, "the group");
+    place(run.removedMember, "the former members");
+    if (const ArrestController* arrests = ArrestController::instance.Get()) {
+        std::map<int, int> listOf;
+        const auto lists = {&arrests->imprisonedPersecuted, &arrests->recentlyFreed,
+                            &arrests->protectedPersecuted, &arrests->rescuedPersecuted,
+                            &arrests->missingPersecuted};
+        int index = 0;
+        for (const auto* list : lists) {
+            for (const auto& entry : *list)
+                if (entry && !listOf.emplace(entry->charID, index).second)
+                    failures.push_back(where + "persecuted person " +
+                                       std::to_string(entry->charID) + " is in lists " +
+                                       std::to_string(listOf[entry->charID]) + " and " +
+                                       std::to_string(index));
+            ++index;
+        }
+    }
 
     for (const auto& member : run.allMemberData) {
         if (!member) {

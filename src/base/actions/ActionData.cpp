@@ -147,25 +147,25 @@ void ActionData::SerializeFromCSV(const CSVHelper::Line& line) {
                            "'");
     dangerous = isDangerous.value_or(false);
 
-    difficulty = TableCells::Float(line["Difficulty"]);
+    difficulty = TableCells::Float(line, "Difficulty", difficulty);
 
     requiredItems.clear();
     ReadRequiredItem(line, "FirstRequiredItem", "FirstItemAmount");
     ReadRequiredItem(line, "SecondRequiredItem", "SecondItemAmount");
 
-    minMember = TableCells::Int(line["MinMember"]);
-    mission_risk = TableCells::Int(line["MissionRisk"]);
+    minMember = TableCells::Int(line, "MinMember", minMember);
+    mission_risk = TableCells::Int(line, "MissionRisk", mission_risk);
     if (auto cell = line.TryCell("MoraleInfluence")) {
-        moralInfluence = TableCells::Int(*cell);
+        moralInfluence = TableCells::Int(line, "MoraleInfluence", moralInfluence);
     } else {
         engine::Log::Warning(key + " needs MoraleInfluence Column");
         moralInfluence = 0;
     }
-    max_amount_produced = TableCells::Int(line["ProducedAmountMax"]);
-    supportToUnlockData = TableCells::Int(line["SupportToUnlock"]);
+    max_amount_produced = TableCells::Int(line, "ProducedAmountMax", max_amount_produced);
+    supportToUnlockData = TableCells::Int(line, "SupportToUnlock", supportToUnlockData);
     supportToUnlockChapter = supportToUnlockData;
-    weekToUnlock = TableCells::Int(line["WeekToUnlock"]);
-    availableForWeeks = TableCells::Int(line["AvailableForWeeks"]);
+    weekToUnlock = TableCells::Int(line, "WeekToUnlock", weekToUnlock);
+    availableForWeeks = TableCells::Int(line, "AvailableForWeeks", availableForWeeks);
 
     // Unlocked and OneShotEvent have no sensible guess. A bad cell is reported with the row
     // and read as locked / not one-shot, so one typo cannot make an action free or endless.

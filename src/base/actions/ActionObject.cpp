@@ -241,6 +241,8 @@ void ActionObject::ForceEndAction() {
         engine::Log::Info("Refund: " + KeyName() + " Mission Inventory.");
         RefundMissionInventory();
     }
+    // An empty entry would never leave the list.
+    std::erase(involvedMember, nullptr);
     while (!involvedMember.empty()) {
         MemberRef member = involvedMember.back();
         // A member whose record is already gone has nothing to be taken off; the slot goes.

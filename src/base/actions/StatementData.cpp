@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 
 void StatementData::SerializeFromCSV(const CSVHelper::Line& line) {
-    sID = TableCells::Int(line["ID"]);
+    sID = TableCells::Int(line, "ID", sID);
     std::string_view defaultCell = line["Default"];
     if (auto value = BoolCell::Read(defaultCell)) {
         defaultStatement = *value;
@@ -17,7 +17,7 @@ void StatementData::SerializeFromCSV(const CSVHelper::Line& line) {
                            "'");
         defaultStatement = false;
     }
-    week = TableCells::Int(line["Week"]);
+    week = TableCells::Int(line, "Week", week);
     std::string_view heatCell = line["Heat"];
     if (auto level = TableCells::Enum<HeatLevel>(heatCell)) {
         heat = *level;

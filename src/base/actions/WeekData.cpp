@@ -82,7 +82,7 @@ std::vector<NewsData> WeekData::NewsFromCells(std::string_view id,
 }
 
 void WeekData::SerializeFromCSV(const CSVHelper::Line& line) {
-    turn = TableCells::Int(line[VOVER_Const::DATE_TurnAndKey]);
+    turn = TableCells::Int(line, VOVER_Const::DATE_TurnAndKey, turn);
     if (auto cell = line.TryCell(VOVER_Const::DATE_CalendarDate)) ParseDateCell(*cell, date);
     std::string_view event = line[VOVER_Const::DATE_HistoricEvent];
     while (!event.empty() && std::isspace(static_cast<unsigned char>(event.front())))

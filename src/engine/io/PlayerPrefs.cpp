@@ -1,5 +1,6 @@
 #include "engine/io/PlayerPrefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -71,6 +72,9 @@ std::optional<Value> ScalarValue(std::string_view section, const YamlEvent& e) {
 // text is not a whole settings file.
 bool ReadValues(std::string_view text, Store& store, std::string& damage) {
     YamlParser parser(text);
+    // The writer ends every line; a value on a line without its end may have been cut short.
+    const std::size_t wholeLines =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     auto fail = [&](std::string why) {
         damage = parser.Error().empty() ? std::move(why) : parser.Error();
         return false;
@@ -108,8 +112,11 @@ bool ReadValues(std::string_view text, Store& store, std::string& damage) {
                 if (!SkipNode(parser)) return fail("cut off");
                 continue;
             }
-            if (!parser.Next()) return fail("cut off");
+            if (parser.Current().line > wholeLines) return fail("cut off");
+            // Kept before the next step: a file cut right after this value is still whole up
+            // to here.
             store.insert_or_assign(key, std::move(*value));
+            if (!parser.Next()) return fail("cut off");
         }
         if (!parser.Next()) return fail("cut off");
     }

@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedPrefs{"foreignSection", "colour: blue\nstrings: {s: kept}\nints: {a: 3}\n", 3, 0.5f,
                      false},
         DamagedPrefs{"cutShort", "strings:\n  s: kept\nints:\n  a: 3\nfloats: {b: ", 3, 0.5f, true},
+        DamagedPrefs{"cutInTheNextName",
+                     "strings:\n  s: kept\nfloats:\n  b: 2.5\nints:\n  a: 3\n  z", 3, 2.5f, true},
+        DamagedPrefs{"cutInsideTheLastValue",
+                     "strings:\n  s: kept\nfloats:\n  b: 2.5\nints:\n  a: 31", 5, 2.5f, true},
         DamagedPrefs{"binary", "\x01\x02\x03", 5, 0.5f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

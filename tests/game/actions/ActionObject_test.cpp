@@ -163,6 +163,19 @@ TEST_F(ActionObjectTest, NoItemIsCreatedOrLostWhenTheActionIsOpenedChangedAndCan
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Refund: PRINT_FLYER Mission Inventory."));
 }
 
+// Regression: an empty entry among the members never left the list, and ending the action
+// circled for ever.
+TEST_F(ActionObjectTest, ForceEndingWithAnEmptyMemberEntryStillReleasesTheOthers) {
+    ActionObject* action = Plan(Key::PRINT_FLYER);
+    people[0]->AddMemberToAction(*action);
+    action->involvedMember.insert(action->involvedMember.begin(), nullptr);
+    action->involvedMember.push_back(nullptr);
+    engine::Ref<ActionObject> ref(action);
+    action->ForceEndAction();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(people[0]->currentActionKey, Key::NONE);
+}
+
 TEST_F(ActionObjectTest, ConfirmingPaysExactlyTheCostsThatArePacked) {
     ActionObject* action = Plan(Key::PRINT_FLYER);
     const int money = Total(Item::MONEY, action);

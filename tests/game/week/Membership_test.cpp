@@ -27,6 +27,27 @@ TEST_F(MembershipTest, CandidatesKeepToThreeAndTheOldestBecomesANamedSupporter) 
     EXPECT_EQ(controller->namedSupporters, std::vector<std::shared_ptr<MemberData>>{a});
 }
 
+// The list holds the only reference to each waiting candidate, as after a member search: the
+// one pushed out must still be whole when it becomes a named supporter (the sanitizer build
+// catches a read of a freed person).
+TEST_F(MembershipTest, APersonPushedOutOfAFullListOnlyTheListHeldBecomesANamedSupporterWhole) {
+    for (int i = 0; i < 3; ++i) Candidate("Wait" + std::to_string(i), 10 + i);
+    Candidate("Dora", 13);
+    ASSERT_EQ(controller->namedSupporters.size(), 1u);
+    EXPECT_EQ(controller->namedSupporters[0]->fullName(), "Wait0 Keller");
+    EXPECT_EQ(controller->namedSupporters[0].use_count(), 1);
+    EXPECT_EQ(controller->memberCandidates.size(), 3u);
+}
+
+TEST_F(MembershipTest, EmptyEntriesInAFullListAreDroppedInsteadOfStoppingTheNextCandidate) {
+    controller->memberCandidates = {Person("Anna", "Keller", 10), nullptr, nullptr};
+    controller->memberCandidates.push_back(nullptr);
+    Candidate("Bruno", 11);
+    EXPECT_EQ(controller->memberCandidates.size(), 3u);
+    EXPECT_EQ(controller->memberCandidates[0]->surName, "Bruno");
+    EXPECT_TRUE(controller->namedSupporters.empty());
+}
+
 TEST_F(MembershipTest, ACandidateStaysForItsWeeksAndOneMoreWeekEnd) {
     auto a = Candidate("Anna", 10);
     EXPECT_EQ(a->weeksBusy, 2);
@@ -171,6 +192,27 @@ TEST_F(GeneratedCandidatesTest, CandidateDrawingGivesUpWhenEveryFirstNameIsTaken
     controller->AddCandidate(2);
     EXPECT_TRUE(controller->memberCandidates.empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "first names ran out"));
+}
+
+TEST_F(GeneratedCandidatesTest, TwoMemberSearchesInARowPushTheFirstSearchsPeopleOutWhole) {
+    generator->surnames_male = {"Anna", "Bruno", "Carl", "Dora", "Erna", "Fritz", "Gisela"};
+    generator->surnames_female = generator->surnames_male;
+    controller->AddCandidate(3);
+    ASSERT_EQ(controller->memberCandidates.size(), 3u);
+    std::vector<std::string> first;
+    for (const auto& person : controller->memberCandidates) first.push_back(person->fullName());
+    controller->AddCandidate(3);
+    ASSERT_EQ(controller->memberCandidates.size(), 3u);
+    std::vector<std::string> pushedOut;
+    for (const auto& person : controller->namedSupporters)
+        if (std::find(first.begin(), first.end(), person->fullName()) != first.end())
+            pushedOut.push_back(person->fullName());
+    // The second search may draw a pushed-out person again; whoever left the list is whole.
+    EXPECT_FALSE(pushedOut.empty());
+    for (const auto& person : controller->memberCandidates)
+        EXPECT_EQ(std::count(controller->namedSupporters.begin(), controller->namedSupporters.end(),
+                             person),
+                  0);
 }
 
 TEST_F(GeneratedCandidatesTest, FillingTheGroupStopsWhenAHireIsRefused) {

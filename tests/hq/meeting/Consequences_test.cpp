@@ -92,4 +92,25 @@ TEST_F(ConsequenceFixture, keepingAPartnerWithoutASpouseStillCountsAndRaisesTheH
               "KEPTPARTNEROFNAZIINGROUP;Lone Krause_KEPTPARTNEROFNAZIINGROUP;Married Krause_");
 }
 
+// The list holds the only reference to each waiting candidate; the one pushed out by the
+// event's person must still be whole when it becomes a named supporter.
+TEST_F(ConsequenceFixture, hiringTheEventsPersonWhileThreeCandidatesWaitPushesTheOldestOutWhole) {
+    run->maxMember = 5;
+    for (int i = 0; i < 3; ++i) {
+        auto waiting = std::make_shared<MemberData>();
+        waiting->surName = "Waiting" + std::to_string(i);
+        waiting->lastName = "Krause";
+        waiting->charID = 100 + i;
+        run->AddCandidate(waiting, true);
+    }
+    auto newcomer = Bind("Newcomer");
+    newcomer->charID = 200;
+    hq->consequence = "HIREMEMBER_1";
+    hq->ExecuteMeetingConsequences();
+    EXPECT_TRUE(run->IsMember(*newcomer));
+    ASSERT_EQ(run->namedSupporters.size(), 1u);
+    EXPECT_EQ(run->namedSupporters[0]->fullName(), "Waiting0 Krause");
+    EXPECT_EQ(run->memberCandidates.size(), 2u);
+}
+
 }  // namespace

@@ -340,7 +340,9 @@ TEST_F(LoadMenuTest, loadingDuringPlayReplacesTheRunInsteadOfAddingToIt) {
     c->PrepareChapter(GameSystemData::Chapter::Chapter2);
     c->LoadData();
     PlanAction(0);
+    // Persons of a run have ids of their own; a save in which two share one is refused.
     c->memberCandidates = {std::make_shared<MemberData>(), std::make_shared<MemberData>()};
+    for (const auto& candidate : c->memberCandidates) candidate->Initialize();
     const std::string file = SaveRun("Gespeicherte Gruppe");
     const int savedChapterActions = static_cast<int>(LiveActions());
     ASSERT_EQ(savedChapterActions, 1);
