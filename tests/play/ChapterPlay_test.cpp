@@ -198,9 +198,10 @@ protected:
                 InkController* runner = nullptr;
                 EXPECT_TRUE(driver.RunUntil(
                     [&] { return (runner = WeekEndScreensPlayer::Runner(scene)) != nullptr; }, 60));
-                if (runner)
+                if (runner) {
                     EXPECT_TRUE(plan.AnswerStory(*runner, [&] { return Scene() == scene; }))
                         << scene << " in week " << run.week << ": " << plan.Failure();
+                }
             } else if (driver.Find(scene + "/Continue")) {
                 plan.Press(scene + "/Continue");
             } else {

@@ -68,7 +68,9 @@ std::map<std::vector<int>, Decision> EveryDecision(const std::string& json, cons
         },
         [&](const std::string& text) {
             // The runner would put a stand-in's name where a fellow is missing.
-            if (!s.fellow) EXPECT_EQ(text.find("memberTwos"), std::string::npos) << text;
+            if (!s.fellow) {
+                EXPECT_EQ(text.find("memberTwos"), std::string::npos) << text;
+            }
         });
 }
 

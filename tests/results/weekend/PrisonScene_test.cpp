@@ -76,7 +76,9 @@ TEST_P(PrisonOutcomeTest, theCustodysEndAppliesWhatTheScriptDecided) {
     EXPECT_EQ(player.GetHowLongMemberIsArrested(), 0);
     EXPECT_FALSE(run->playerArrested);
     EXPECT_EQ(run->week, c.weekAfter);
-    if (c.arrestsAfter >= 3) EXPECT_EQ(run->ending, Ending::GameOver_PlayerArrest);
+    if (c.arrestsAfter >= 3) {
+        EXPECT_EQ(run->ending, Ending::GameOver_PlayerArrest);
+    }
     if (*c.warning)
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning));
     else
