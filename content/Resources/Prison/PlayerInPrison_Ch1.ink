@@ -1,5 +1,5 @@
 // The leader's custody in 1933: the cellars of the police headquarters at Alexanderplatz, where
-// the auxiliary police of the SA guard the corridors, and the first camp at Oranienburg.
+// SA men stand in the corridors, and the first camp at Oranienburg.
 VAR memberOnes_sur_name = ""
 VAR memberOnes_last_name = ""
 VAR memberOnes_full_name = ""
@@ -18,7 +18,7 @@ VAR consequence = ""
 VAR weeksSpentInPrison = 0
 VAR narrativeOutcome = ""
 
-The car door slams, and the city slides past behind wire mesh. At Alexanderplatz they lead memberOnes_full_name down into the cellars of the red police headquarters. The cells are crowded: Communists, Social Democrats, a trade unionist with a split lip, a boy who sold the wrong newspaper. In the corridor stand men in brown shirts with white armbands. Since February they call themselves auxiliary police.
+The car door slams, and the city slides past behind wire mesh. At Alexanderplatz they lead memberOnes_full_name down into the cellars of the red police headquarters. The cells are crowded: Communists, Social Democrats, a trade unionist with a split lip, a boy who sold the wrong newspaper. In the corridor stand men in brown shirts, and nobody tells them to leave.
 {timesPlayerWasArrested > 0: The sergeant at the desk does not need to ask for the name. "Back again," he says, and writes.}
 
 In the night they fetch memberOnes_sur_name upstairs: a lamp, a desk, a man who writes down every word. {memberTwos_full_name != "": He lays a photograph on the desk. It shows memberTwos_full_name. "You know this face."|"Names," he says. "Who prints your leaflets?"}

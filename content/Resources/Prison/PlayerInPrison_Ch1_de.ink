@@ -1,5 +1,5 @@
-// Die Haft der Gruppenleitung 1933: die Keller des Polizeipräsidiums am Alexanderplatz, deren
-// Gänge die SA als Hilfspolizei bewacht, und das erste Lager in Oranienburg.
+// Die Haft der Gruppenleitung 1933: die Keller des Polizeipräsidiums am Alexanderplatz, in deren
+// Gängen SA-Männer stehen, und das erste Lager in Oranienburg.
 VAR memberOnes_sur_name = ""
 VAR memberOnes_last_name = ""
 VAR memberOnes_full_name = ""
@@ -18,7 +18,7 @@ VAR consequence = ""
 VAR weeksSpentInPrison = 0
 VAR narrativeOutcome = ""
 
-Die Wagentür schlägt zu, hinter dem Drahtgitter zieht die Stadt vorbei. Am Alexanderplatz führen sie memberOnes_full_name hinunter in die Keller des roten Polizeipräsidiums. Die Zellen sind überfüllt: Kommunisten, Sozialdemokraten, ein Gewerkschafter mit aufgeplatzter Lippe, ein Junge, der die falsche Zeitung verkauft hat. Im Gang stehen Männer in braunen Hemden mit weißen Armbinden. Seit Februar nennen sie sich Hilfspolizei.
+Die Wagentür schlägt zu, hinter dem Drahtgitter zieht die Stadt vorbei. Am Alexanderplatz führen sie memberOnes_full_name hinunter in die Keller des roten Polizeipräsidiums. Die Zellen sind überfüllt: Kommunisten, Sozialdemokraten, ein Gewerkschafter mit aufgeplatzter Lippe, ein Junge, der die falsche Zeitung verkauft hat. Im Gang stehen Männer in braunen Hemden, und niemand schickt sie fort.
 {timesPlayerWasArrested > 0: Der Wachtmeister am Tisch muss nicht nach dem Namen fragen. „Schon wieder“, sagt er und schreibt.}
 
 In der Nacht holen sie memberOnes_sur_name nach oben: eine Lampe, ein Schreibtisch, ein Mann, der jedes Wort mitschreibt. {memberTwos_full_name != "": Er legt ein Foto auf den Tisch. Es zeigt memberTwos_full_name. „Dieses Gesicht kennen Sie.“|„Namen“, sagt er. „Wer druckt Ihre Flugblätter?“}

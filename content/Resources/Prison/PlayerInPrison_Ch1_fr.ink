@@ -1,5 +1,5 @@
 // La détention du chef du groupe en 1933 : les caves de la préfecture de police de
-// l'Alexanderplatz, gardées par la police auxiliaire des SA, et le premier camp, à Oranienburg.
+// l'Alexanderplatz, où des SA se tiennent dans les couloirs, et le premier camp, à Oranienburg.
 VAR memberOnes_sur_name = ""
 VAR memberOnes_last_name = ""
 VAR memberOnes_full_name = ""
@@ -18,7 +18,7 @@ VAR consequence = ""
 VAR weeksSpentInPrison = 0
 VAR narrativeOutcome = ""
 
-La portière claque, et la ville défile derrière un grillage. À l'Alexanderplatz, on fait descendre memberOnes_full_name dans les caves de la préfecture de police en brique rouge. Les cellules sont pleines : des communistes, des sociaux-démocrates, un syndicaliste à la lèvre fendue, un garçon qui vendait le mauvais journal. Dans le couloir se tiennent des hommes en chemise brune, un brassard blanc au bras. Depuis février, ils se disent police auxiliaire.
+La portière claque, et la ville défile derrière un grillage. À l'Alexanderplatz, on fait descendre memberOnes_full_name dans les caves de la préfecture de police en brique rouge. Les cellules sont pleines : des communistes, des sociaux-démocrates, un syndicaliste à la lèvre fendue, un garçon qui vendait le mauvais journal. Dans le couloir se tiennent des hommes en chemise brune, et personne ne les renvoie.
 {timesPlayerWasArrested > 0: Le brigadier derrière le bureau n'a pas besoin de demander le nom. « Encore vous », dit-il, et il écrit.}
 
 Dans la nuit, on fait monter memberOnes_sur_name : une lampe, un bureau, un homme qui note chaque mot. {memberTwos_full_name != "": Il pose une photo sur le bureau. Elle montre memberTwos_full_name. « Ce visage, vous le connaissez. »|« Des noms, dit-il. Qui imprime vos tracts ? »}

@@ -1,4 +1,4 @@
-// 1933年小组负责人的羁押：冲锋队“辅助警察”把守走廊的亚历山大广场警察总部地下室，以及奥拉宁堡的第一座集中营。
+// 1933年小组负责人的羁押：冲锋队员站在走廊里的亚历山大广场警察总部地下室，以及奥拉宁堡的第一座集中营。
 VAR memberOnes_sur_name = ""
 VAR memberOnes_last_name = ""
 VAR memberOnes_full_name = ""
@@ -17,7 +17,7 @@ VAR consequence = ""
 VAR weeksSpentInPrison = 0
 VAR narrativeOutcome = ""
 
-车门砰地关上，城市在铁丝网后面一晃而过。在亚历山大广场，memberOnes_full_name被押进红砖警察总部的地下室。牢房里挤满了人：共产党人、社会民主党人、一个嘴唇被打裂的工会会员，还有一个卖错了报纸的男孩。走廊里站着戴白袖章的褐衫男人。从二月起，他们自称辅助警察。
+车门砰地关上，城市在铁丝网后面一晃而过。在亚历山大广场，memberOnes_full_name被押进红砖警察总部的地下室。牢房里挤满了人：共产党人、社会民主党人、一个嘴唇被打裂的工会会员，还有一个卖错了报纸的男孩。走廊里站着穿褐衫的男人，却没有人赶他们走。
 {timesPlayerWasArrested > 0: 桌后的警长连名字都不用问。“又是你。”他说着，动笔记录。}
 
 夜里，memberOnes_sur_name被带到楼上：一盏灯，一张桌子，一个把每个字都记下来的人。{memberTwos_full_name != "":他把一张照片放在桌上，照片上是memberTwos_full_name。“这张脸你认识。”|“名字。”他说，“是谁在印你们的传单？”}

@@ -1,5 +1,5 @@
 // La detención de quien dirige el grupo en 1933: los sótanos de la jefatura de policía de la
-// Alexanderplatz, vigilados por la policía auxiliar de las SA, y el primer campo, en Oranienburg.
+// Alexanderplatz, con hombres de las SA en los pasillos, y el primer campo, en Oranienburg.
 VAR memberOnes_sur_name = ""
 VAR memberOnes_last_name = ""
 VAR memberOnes_full_name = ""
@@ -18,7 +18,7 @@ VAR consequence = ""
 VAR weeksSpentInPrison = 0
 VAR narrativeOutcome = ""
 
-La puerta del coche se cierra de golpe y la ciudad pasa detrás de una rejilla de alambre. En la Alexanderplatz bajan a memberOnes_full_name a los sótanos de la jefatura de policía de ladrillo rojo. Las celdas están llenas: comunistas, socialdemócratas, un sindicalista con el labio partido, un chico que vendía el periódico equivocado. En el pasillo hay hombres con camisa parda y brazalete blanco. Desde febrero se hacen llamar policía auxiliar.
+La puerta del coche se cierra de golpe y la ciudad pasa detrás de una rejilla de alambre. En la Alexanderplatz bajan a memberOnes_full_name a los sótanos de la jefatura de policía de ladrillo rojo. Las celdas están llenas: comunistas, socialdemócratas, un sindicalista con el labio partido, un chico que vendía el periódico equivocado. En el pasillo hay hombres con camisa parda, y nadie les pide que se vayan.
 {timesPlayerWasArrested > 0: El sargento de la mesa no necesita preguntar el nombre. «Otra vez aquí», dice, y escribe.}
 
 Por la noche suben a memberOnes_sur_name: una lámpara, un escritorio, un hombre que apunta cada palabra. {memberTwos_full_name != "": Pone una fotografía sobre la mesa. Es memberTwos_full_name. «Esta cara la conoce».|«Nombres», dice. «¿Quién imprime sus octavillas?»}
