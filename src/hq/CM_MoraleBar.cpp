@@ -46,9 +46,12 @@ void CM_MoraleBar::SetMorale(int morale) {
             icon->SetColor(critical ? criticalIconColor : defaultIconColor);
     }
     if (engine::Text* number = moraleNumber.Get()) number->SetText(std::to_string(morale));
+    // The bounds come from the run and may lie far apart; their distance is taken wide so it
+    // cannot overflow.
     float fill = 0;
-    if (max - min >= 1 && morale > min)
-        fill = static_cast<float>(morale - min) / static_cast<float>(max - min);
+    const long long span = static_cast<long long>(max) - min;
+    if (span >= 1 && morale > min)
+        fill = static_cast<float>(static_cast<long long>(morale) - min) / static_cast<float>(span);
     if (engine::Image* bar = moraleBar.Get()) bar->SetFillAmount(engine::Mathf::Clamp01(fill));
     engine::Log::Info("Moral " + std::to_string(morale) + " [min " + std::to_string(min) + " max " +
                       std::to_string(max) + "]");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,22 @@ TEST_F(TurnViewsTest, theMoraleBarFillsBetweenTheBoundsAndWarnsFromTheThresholdD
     run->ChangeMoraleValue(45 - run->GetMoraleValue(), false, RunState::moraleChangeReason::NONE);
     EXPECT_EQ(bar->moraleNumber->GetText(), std::to_string(run->GetMoraleValue()))
         << "the bar follows the run's morale while it is shown";
+}
+
+// A run may lower its floor as far as an int goes (the chapter play tests do); the bar's span
+// between the bounds must not overflow for it.
+TEST_F(TurnViewsTest, theMoraleBarFillsForBoundsAsFarApartAsTheyGo) {
+    engine::GameObject& holder = Holder("Morale");
+    auto* bar = holder.AddComponent<CM_MoraleBar>();
+    bar->moraleBar = engine::Ref<engine::Image>(NewImage(holder, "Bar"));
+    run->minMorale = std::numeric_limits<int>::min();
+    run->maxMorale = 100;
+    bar->SetMorale(100);
+    EXPECT_NEAR(bar->moraleBar->FillAmount(), 1.0f, 1e-5f);
+    bar->SetMorale(0);
+    EXPECT_NEAR(bar->moraleBar->FillAmount(), 1.0f, 1e-6f) << "0 lies near the top of such a span";
+    bar->SetMorale(std::numeric_limits<int>::min());
+    EXPECT_EQ(bar->moraleBar->FillAmount(), 0.0f);
 }
 
 TEST_F(TurnViewsTest, theSupporterBarRunsFromTheLastMilestoneToTheNext) {
