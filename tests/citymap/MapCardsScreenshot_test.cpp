@@ -54,16 +54,7 @@ protected:
             text->gameObject().GetComponent<engine::RectTransform>()->GetRect();
         return text->PreferredHeight() <= box.height + 1 && text->PreferredWidth() > 0;
     }
-    bool SwitchTo(Language language) {
-        if (Localisation::CurrentLanguage() == language) return true;
-        bool updated = false;
-        const engine::SubscriptionId id =
-            GlobalEvent::Change_UpdateLanguage.Subscribe([&updated] { updated = true; });
-        Localisation::ChangeLanguage(language);
-        const bool done = driver.RunUntil([&updated] { return updated; }, 300);
-        GlobalEvent::Change_UpdateLanguage.Unsubscribe(id);
-        return done;
-    }
+    bool SwitchTo(Language language) { return SwitchLanguage(driver, language); }
 
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
 };

@@ -38,9 +38,6 @@ protected:
         engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
     }
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
         RealContentFixture::TearDown();
         GameIO::DeleteAll();
     }

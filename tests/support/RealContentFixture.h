@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 #include "base/GameIO.h"
@@ -13,7 +14,8 @@
 #include "support/ContentCheck.h"
 #include "support/ContentSource.h"
 
-// The game on its real content, in English, with the log recorded.
+// The game on its real content, in English, with the log recorded; a failing test shows the
+// warnings and errors it logged.
 class RealContentFixture : public ::testing::Test {
 protected:
     engine::headless::TestDriver driver;
@@ -26,6 +28,9 @@ protected:
         engine::StaticEvents::ClearAll();
     }
     void TearDown() override {
+        if (HasFailure())
+            for (const auto& entry : log.Entries())
+                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
         BundleSource::Install(nullptr);
         GameIO::DeleteKey("Option_Language");
         engine::StaticEvents::ClearAll();

@@ -41,9 +41,6 @@ protected:
         engine::Random::InitState(1933);
     }
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
         SaveGameSerialiser::loadingState = SaveGameSerialiser::SavePoint::Done;
         RealContentFixture::TearDown();
         GameIO::DeleteAll();

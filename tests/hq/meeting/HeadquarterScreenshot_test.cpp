@@ -34,16 +34,7 @@ protected:
         EXPECT_TRUE(platform->SavePng("hq_" + what + "_" + engine::Enum<Language>::Name(language) +
                                       "_" + GetParam().name + ".png"));
     }
-    bool SwitchTo(Language language) {
-        if (Localisation::CurrentLanguage() == language) return true;
-        bool updated = false;
-        const engine::SubscriptionId id =
-            GlobalEvent::Change_UpdateLanguage.Subscribe([&updated] { updated = true; });
-        Localisation::ChangeLanguage(language);
-        const bool done = driver.RunUntil([&updated] { return updated; }, 300);
-        GlobalEvent::Change_UpdateLanguage.Unsubscribe(id);
-        return done;
-    }
+    bool SwitchTo(Language language) { return SwitchLanguage(driver, language); }
     static bool Fits(const engine::Text& text) {
         const engine::Rect box = text.gameObject().GetComponent<engine::RectTransform>()->GetRect();
         return text.PreferredHeight() <= box.height + 1;

@@ -36,12 +36,6 @@ protected:
         engine::Random::InitState(1936);
         VexaButton::lastClickTime = 0;
     }
-    void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-    }
 
     DataController& StartRun(GameSystemData::Chapter chapter) {
         EXPECT_TRUE(StartPersistent());

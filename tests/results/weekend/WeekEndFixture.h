@@ -24,12 +24,6 @@ protected:
         engine::Random::InitState(1941);
         VexaButton::lastClickTime = 0;
     }
-    void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
-        RealContentFixture::TearDown();
-    }
 
     DataController& StartRun(GameSystemData::Chapter chapter = GameSystemData::Chapter::Chapter1) {
         EXPECT_TRUE(StartPersistent());

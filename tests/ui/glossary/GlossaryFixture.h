@@ -34,9 +34,6 @@ protected:
     }
     void TearDown() override {
         HelpFoldOut::foldOutManager = {};
-        if (HasFailure())
-            for (const auto& entry : log.Entries())
-                if (entry.level != engine::LogLevel::Info) std::cerr << entry.text << "\n";
         RealContentFixture::TearDown();
         GameIO::DeleteAll();
     }
