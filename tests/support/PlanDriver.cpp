@@ -30,6 +30,7 @@
 #include "planning/CM_ActionScreen.h"
 #include "planning/CM_RecreationalScreen.h"
 #include "planning/CM_UnlockActionScreen.h"
+#include "support/CarefulChoices.h"
 #include "support/ChoicesReady.h"
 #include "ui/MissionCard.h"
 
@@ -81,11 +82,16 @@ std::optional<engine::Vector2> CentreOf(const engine::GameObject& object) {
 
 }  // namespace
 
-PlanDriver::PlanDriver(engine::headless::TestDriver& driver, std::uint32_t seed, Mode mode)
-    : driver_(driver), seed_(seed), mode_(mode), random_(seed) {
+PlanDriver::PlanDriver(engine::headless::TestDriver& driver, std::uint32_t seed, Mode mode,
+                       Strategy strategy)
+    : driver_(driver), seed_(seed), mode_(mode), strategy_(strategy), random_(seed) {
     // The game's own draws follow the seed too, so the notes replay the same run.
     engine::Random::InitState(seed);
-    Note("seed " + std::to_string(seed) + ", " + ModeName(mode));
+    Note("seed " + std::to_string(seed) + ", " + ModeName(mode) + ", " + StrategyName(strategy));
+}
+
+std::string PlanDriver::StrategyName(Strategy strategy) {
+    return strategy == Strategy::Careful ? "careful" : "random";
 }
 
 std::string PlanDriver::ModeName(Mode mode) {
@@ -362,8 +368,10 @@ void PlanDriver::PackHelpfulItems(CM_ActionScreen& screen, const ActionData& dat
     for (std::size_t i = 0; i < panel->inventoryItems.size(); ++i) {
         InventoryItem* widget = panel->inventoryItems[i].Get();
         if (!widget || widget->itemAmount <= 0 || widget->itemKey == data.gainedItem) continue;
-        // Mostly what helps the action; now and then something else, as a player tries out.
-        if (!Chance(data.EffectiveExceptSavingThrow(widget->itemKey) ? 50 : 10)) continue;
+        // Mostly what helps the action; now and then something else, as a player tries out. The
+        // careful player packs whatever helps and nothing else.
+        const bool helps = data.EffectiveExceptSavingThrow(widget->itemKey);
+        if (strategy_ == Strategy::Careful ? !helps : !Chance(helps ? 50 : 10)) continue;
         const ItemData::ItemKey key = widget->itemKey;
         const int before = action->missionInventory.Count(key);
         const auto from = driver_.ScreenPointOf(kGroupSlots + std::to_string(i));
@@ -379,6 +387,10 @@ bool PlanDriver::LeaveScreen(const std::string& card, bool canStart) {
     const int roll = Pick(1, 100);
     std::string button = roll <= 10 ? "Cancel" : roll <= 20 ? "NeutralClose" : "Assign";
     if (button == "Assign" && !canStart) button = Chance(50) ? "Cancel" : "NeutralClose";
+    return LeaveScreenBy(card, button);
+}
+
+bool PlanDriver::LeaveScreenBy(const std::string& card, const std::string& button) {
     std::string front = "(nothing)";
     if (const auto at = driver_.ScreenPointOf(card + button)) {
         const auto hits = engine::UiRaycaster::RaycastAll(*at);
@@ -426,6 +438,7 @@ bool PlanDriver::PlanNormal(CM_ActionScreen& screen, const ActionData& data) {
 }
 
 bool PlanDriver::PlanOnMap() {
+    if (strategy_ == Strategy::Careful) return PlanCarefully();
     CityMapController* map = CityMapController::instance.Get();
     if (!map) return Fail("no map to plan on");
     const int attempts = Chance(10) ? 0 : Pick(1, 4);
@@ -456,6 +469,92 @@ bool PlanDriver::PlanOnMap() {
         } else {
             Note(ActionName(marker.actionKey) + " opened no action screen");
         }
+    }
+    return true;
+}
+
+bool PlanDriver::StartSpecial(CM_ActionMarker& marker, bool& started) {
+    started = false;
+    Note("open " + ActionName(marker.actionKey));
+    if (!OpenMarker(marker)) return false;
+    auto* screen = dynamic_cast<CM_RecreationalScreen*>(UI_CityMap::instance->Recreational.Get());
+    if (!screen || !screen->IsVisible()) {
+        Note(ActionName(marker.actionKey) + " opened no screen of its own");
+        return true;
+    }
+    engine::Button* start = screen->startButton.Get();
+    started = start && start->Interactable() && Reachable(start->gameObject());
+    return LeaveScreenBy(kRecreationalCard, started ? "Assign" : "Cancel");
+}
+
+bool PlanDriver::PlanCarefulAction(CM_ActionScreen& screen, const ActionData& data, bool& started) {
+    started = false;
+    const std::vector<MemberRef> team = CarefulChoices::Team(data, FreeMembers(false));
+    if (screen.interactable && !team.empty()) {
+        Note(ActionName(data.actionKey) + ": a team of " + std::to_string(team.size()));
+        for (const MemberRef& member : team) {
+            const int slot = screen.FirstFreeSlot();
+            if (slot < 0) break;
+            if (!PlaceMember(screen, member, slot)) return false;
+        }
+        PackHelpfulItems(screen, data);
+    } else {
+        Note(ActionName(data.actionKey) + ": nobody fit for it");
+    }
+    engine::Button* start = screen.startButton.Get();
+    started = !team.empty() && start && start->Interactable() && Reachable(start->gameObject());
+    return LeaveScreenBy(kActionCard, started ? "Assign" : "Cancel");
+}
+
+bool PlanDriver::PlanCarefully() {
+    CityMapController* map = CityMapController::instance.Get();
+    const DataController* run = DataController::instance.Get();
+    if (!map || !run) return Fail("no map to plan on");
+    std::vector<std::pair<int, CM_ActionMarker*>> ranked, recreations;
+    for (const auto& [key, marker] : map->actionmarkerInScene()) {
+        if (!marker || !marker->IsVisible() || !marker->actionData) continue;
+        const ActionData& data = *marker->actionData;
+        // An action still under way from an earlier week is left to finish.
+        const ActionObject* running = nullptr;
+        for (const auto& child : run->gameObject().Children())
+            if (auto* action = child->GetComponent<ActionObject>())
+                if (action->actionKey == key && !child->IsBeingDestroyed()) running = action;
+        if (running && !running->actionStartedThisWeek) continue;
+        if (CM_RecreationalScreen::IsRecreational(data))
+            recreations.emplace_back(data.moralInfluence - data.mission_risk, marker.Get());
+        else
+            ranked.emplace_back(CarefulChoices::Worth(*run, data), marker.Get());
+    }
+    const auto best = [](const auto& a, const auto& b) { return a.first > b.first; };
+    std::stable_sort(recreations.begin(), recreations.end(), best);
+    std::stable_sort(ranked.begin(), ranked.end(), best);
+    if (CarefulChoices::WantsRecreation(*run)) {
+        Note("morale " + std::to_string(run->gameSystemData.morale) + ": the group needs a rest");
+        // The liveliest recreation the group can afford.
+        for (const auto& [lift, marker] : recreations) {
+            bool started = false;
+            if (!StartSpecial(*marker, started)) return false;
+            if (started) return true;
+        }
+    }
+    int planned = 0;
+    for (const auto& [worth, marker] : ranked) {
+        if (worth <= 0 || planned >= CarefulChoices::MostActions(*run)) break;
+        if (FreeMembers(false).empty()) break;
+        bool started = false;
+        if (CM_RecreationalScreen::IsLeader(*marker->actionData)) {
+            if (!StartSpecial(*marker, started)) return false;
+        } else {
+            Note("open " + ActionName(marker->actionKey) + ", worth " + std::to_string(worth));
+            if (!OpenMarker(*marker)) return false;
+            CM_ActionScreen* screen = CM_ActionScreen::Instance.Get();
+            if (screen && screen->IsVisible() && screen->currentActionData) {
+                if (!PlanCarefulAction(*screen, *screen->currentActionData, started)) return false;
+            } else {
+                Note(ActionName(marker->actionKey) + " opened no action screen");
+            }
+        }
+        if (started) ++planned;
     }
     return true;
 }

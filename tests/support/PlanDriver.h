@@ -21,16 +21,20 @@ class CM_ActionScreen;
 class InkController;
 
 // Plays the planning half of a week as a player would, by input only: the newspaper, the
-// meeting, random legal plans made on the map's action screens, the end of the turn. The same
-// seed makes the same choices; every step is written to the notes so a failing run can be
-// replayed from them.
+// meeting, plans made on the map's action screens, the end of the turn. The random player
+// makes any legal plan; the careful one plans as a thoughtful player does (CarefulChoices.h).
+// The same seed makes the same choices; every step is written to the notes so a failing run
+// can be replayed from them.
 class PlanDriver {
 public:
     enum class Mode { Clicks, Taps, Keys };
+    enum class Strategy { Random, Careful };
 
-    PlanDriver(engine::headless::TestDriver& driver, std::uint32_t seed, Mode mode);
+    PlanDriver(engine::headless::TestDriver& driver, std::uint32_t seed, Mode mode,
+               Strategy strategy = Strategy::Random);
 
     static std::string ModeName(Mode mode);
+    static std::string StrategyName(Strategy strategy);
     std::uint32_t Seed() const { return seed_; }
     Mode InputMode() const { return mode_; }
     const std::vector<std::string>& Notes() const { return notes_; }
@@ -69,14 +73,21 @@ private:
     // The interface element in front of a marker's head; empty when it can be pressed.
     static std::string CoverOf(const CM_ActionMarker& marker);
     bool PlanNormal(CM_ActionScreen& screen, const ActionData& data);
+    bool PlanCarefully();
+    // Opens the recreation or leader mission's screen and starts it when it can; false only
+    // when a screen did not answer.
+    bool StartSpecial(CM_ActionMarker& marker, bool& started);
+    bool PlanCarefulAction(CM_ActionScreen& screen, const ActionData& data, bool& started);
     bool PlaceMember(CM_ActionScreen& screen, const MemberRef& member, int slot);
     void PackHelpfulItems(CM_ActionScreen& screen, const ActionData& data);
     bool LeaveScreen(const std::string& card, bool canStart);
+    bool LeaveScreenBy(const std::string& card, const std::string& button);
     std::vector<MemberRef> FreeMembers(bool takeFromOthers) const;
 
     engine::headless::TestDriver& driver_;
     std::uint32_t seed_;
     Mode mode_;
+    Strategy strategy_;
     std::mt19937 random_;
     std::vector<std::string> notes_;
     std::string failure_;
