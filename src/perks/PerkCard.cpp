@@ -181,7 +181,8 @@ PerkCard* PerkCard::AttachToLog(GameMessageLog& log) {
     PerkCard* card = Build(*canvas, {24, -330});
     // The log's card is a passing notice over whatever screen is open: a click on the controls
     // it slides over (the action screen's close button lies right under it) must reach them.
-    for (engine::Graphic* graphic : card->gameObject().GetComponentsInChildren<engine::Graphic>(true))
+    for (engine::Graphic* graphic :
+         card->gameObject().GetComponentsInChildren<engine::Graphic>(true))
         graphic->SetRaycastTarget(false);
     log.perkCard = &card->gameObject();
     GameMessageLog::PerkCardShown.Subscribe(
