@@ -35,7 +35,8 @@ void DataController::OpenChapterEndScreen() { VOVER_Scene::Load(VOVER_Scene::Epi
 
 void DataController::PrepareNextChapter() {
     using Chapter = GameSystemData::Chapter;
-    switch (Chapter()) {
+    // The alias hides the member function of the same name: the run's chapter is read directly.
+    switch (gameSystemData.gameChapter) {
         case Chapter::Chapter1:
             PrepareChapter(Chapter::Chapter2);
             break;

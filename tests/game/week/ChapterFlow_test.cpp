@@ -75,6 +75,20 @@ TEST_F(WeekFixture, PreparingAChapterFreesTheInjuredAndTheJailedAndForgetsArrest
     EXPECT_EQ(player->timesCharacterGotArrested, 2);
 }
 
+// Each chapter hands on to the one after it, not always to the second: the chapter the run
+// is in was once misread as the first.
+TEST_F(WeekFixture, preparingTheNextChapterMovesOnFromTheChapterTheRunIsIn) {
+    const std::pair<Chapter, Chapter> steps[] = {{Chapter::Chapter1, Chapter::Chapter2},
+                                                 {Chapter::Chapter2, Chapter::Chapter3},
+                                                 {Chapter::Chapter3, Chapter::Chapter4},
+                                                 {Chapter::Chapter4, Chapter::Chapter4}};
+    for (const auto& [from, to] : steps) {
+        controller->gameSystemData.gameChapter = from;
+        controller->PrepareNextChapter();
+        EXPECT_EQ(controller->Chapter(), to) << engine::Enum<Chapter>::Name(from);
+    }
+}
+
 // A member who died in the chapter's last week is still queued when the chapter ends.
 TEST_F(WeekFixture, NobodyWhoDiedInTheLastWeekIsCarriedIntoTheNextChapter) {
     player->Die(false);
