@@ -147,6 +147,10 @@ TEST_F(RunInvariantsTest, valuesOutOfTheirBoundsAndAWeekCounterThatStoodStillAre
     EXPECT_TRUE(Names(failures, "the week counter went from 3 to 3")) << Joined(failures);
     failures = invariants.EndWeek(*run, true);
     EXPECT_FALSE(Names(failures, "the week counter")) << "a chapter's end need not count on";
+    // A run that ends in the week a member died keeps them queued to leave.
+    run->membersToRemoveThisTurn.push_back(members[1]);
+    failures = invariants.EndWeek(*run, true);
+    EXPECT_FALSE(Names(failures, "is dead")) << Joined(failures);
 }
 
 }  // namespace

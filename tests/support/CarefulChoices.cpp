@@ -46,7 +46,9 @@ int WorthOfProduct(const DataController& run, const ActionData& data) {
         default:
             return 3;
     }
-    if (data.actionType == Type::FIND_MEMBER) return ActiveMembers(run) < 5 ? 9 : 0;
+    // More hands let the tired rest while the work goes on; a group of five is still small
+    // enough to hide.
+    if (data.actionType == Type::FIND_MEMBER) return std::max(0, 6 * (5 - ActiveMembers(run)));
     if (data.actionType == Type::REDUCE_HEAT) return run.groupHeat > 50 ? 15 : 0;
     // Contacts and places open the next actions of the chapter.
     return 4;
@@ -80,6 +82,6 @@ std::vector<MemberRef> Team(const ActionData& data, std::vector<MemberRef> free)
     return free;
 }
 
-int MostActions(const DataController& run) { return std::clamp(ActiveMembers(run) / 2, 1, 3); }
+int MostActions(const DataController& run) { return std::clamp(ActiveMembers(run) - 1, 1, 3); }
 
 }  // namespace CarefulChoices

@@ -17,7 +17,7 @@ namespace CarefulChoices {
 using MemberRef = std::shared_ptr<MemberData>;
 
 // Below this the group's morale is lifted before anything else is planned.
-constexpr int kLowMorale = 45;
+constexpr int kLowMorale = 40;
 // A member with less energy than this rests for the week.
 constexpr int kTiredEnergy = 40;
 // A member the police watch this closely stays out of sight for the week.

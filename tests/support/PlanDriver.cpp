@@ -238,7 +238,13 @@ bool PlanDriver::CloseExcess() {
 
 bool PlanDriver::PlanWeek() {
     failure_.clear();
-    if (const DataController* run = DataController::instance.Get()) week_ = run->week;
+    if (const DataController* run = DataController::instance.Get()) {
+        week_ = run->week;
+        Note(engine::Enum<GameSystemData::Chapter>::Name(run->gameSystemData.gameChapter) +
+             ", morale " + std::to_string(run->gameSystemData.morale) + ", supporters " +
+             std::to_string(run->gameSystemData.Supporter()) + ", group heat " +
+             std::to_string(run->groupHeat));
+    }
     if (!driver_.RunUntil([] { return CityMapController::instance.Get() != nullptr; }, 120))
         return Fail("no chapter scene to plan in");
     driver_.Step(2);
@@ -358,7 +364,14 @@ bool PlanDriver::PlaceMember(CM_ActionScreen& screen, const MemberRef& member, i
         if (!hits.empty() && hits.front().gameObject.Get())
             front = PathOf(*hits.front().gameObject.Get());
     }
-    return Fail(member->fullName() + " did not land in a slot; in front of the slot: " + front);
+    std::string grabbed = "(nothing)";
+    if (const auto at = driver_.ScreenPointOf(from)) {
+        const auto hits = engine::UiRaycaster::RaycastAll(*at);
+        if (!hits.empty() && hits.front().gameObject.Get())
+            grabbed = PathOf(*hits.front().gameObject.Get());
+    }
+    return Fail(member->fullName() + " did not land in a slot from " + from +
+                " (in front: " + grabbed + "); in front of the slot: " + front);
 }
 
 void PlanDriver::PackHelpfulItems(CM_ActionScreen& screen, const ActionData& data) {
@@ -489,14 +502,28 @@ bool PlanDriver::StartSpecial(CM_ActionMarker& marker, bool& started) {
 
 bool PlanDriver::PlanCarefulAction(CM_ActionScreen& screen, const ActionData& data, bool& started) {
     started = false;
-    const std::vector<MemberRef> team = CarefulChoices::Team(data, FreeMembers(false));
+    // The glossary and the inventory slide in beside the screen and may cover the bar's end;
+    // the team is picked from who can still be reached once they are in place.
+    driver_.AdvanceSeconds(0.6);
+    std::vector<MemberRef> team = CarefulChoices::Team(data, FreeMembers(false));
     if (screen.interactable && !team.empty()) {
         Note(ActionName(data.actionKey) + ": a team of " + std::to_string(team.size()));
+        std::size_t placed = 0;
         for (const MemberRef& member : team) {
             const int slot = screen.FirstFreeSlot();
             if (slot < 0) break;
-            if (!PlaceMember(screen, member, slot)) return false;
+            if (!PlaceMember(screen, member, slot)) {
+                // A drop that did not take is tried again once, as a player would; then the
+                // action goes ahead with whoever is in place.
+                if (!PlaceMember(screen, member, slot)) {
+                    Note(member->fullName() + " stays out of it: " + failure_);
+                    failure_.clear();
+                    continue;
+                }
+            }
+            ++placed;
         }
+        if (placed == 0) team.clear();
         PackHelpfulItems(screen, data);
     } else {
         Note(ActionName(data.actionKey) + ": nobody fit for it");

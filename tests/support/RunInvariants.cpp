@@ -144,7 +144,11 @@ std::vector<std::string> RunInvariants::CheckState(const DataController& run) co
                                    engine::Enum<keys::ActionKey>::Name(member->currentActionKey) +
                                    " but on no live action that lists the member");
         }
-        if (member->status == MemberData::Status::dead)
+        // Who died in a week leaves the group when the next week or chapter starts; a run that
+        // ended in that week keeps them queued for its epilogue.
+        const auto& queued = run.membersToRemoveThisTurn;
+        if (member->status == MemberData::Status::dead &&
+            std::find(queued.begin(), queued.end(), member) == queued.end())
             failures.push_back(where + who + "is dead and still in the group");
         Bound(failures, where, who + "loyalty", member->loyalty, -100, 100);
         Bound(failures, where, who + "energy", member->energy, 0, 100);
