@@ -24,10 +24,10 @@ engine::RectTransform* Anchored(engine::RectTransform* rect, engine::Vector2 min
 }
 
 void RegisterStoryTemplate(const std::string& templateName, std::string_view script,
-                           std::string_view shot) {
+                           std::string_view shot, bool nameField) {
     if (engine::HasTemplate(templateName)) return;
-    engine::RegisterTemplate(templateName, [script = std::string(script),
-                                            shot = std::string(shot)](engine::GameObject& root) {
+    engine::RegisterTemplate(templateName, [script = std::string(script), shot = std::string(shot),
+                                            nameField](engine::GameObject& root) {
         Anchored(root.AddComponent<engine::RectTransform>(), {0, 0}, {1, 1});
         auto* container = root.AddComponent<StoryContainer>();
         container->inkJSONAssetPath = script;
@@ -42,6 +42,15 @@ void RegisterStoryTemplate(const std::string& templateName, std::string_view scr
         image->SetRaycastTarget(false);
         still->gameObject().SetActive(false);
         container->shots.emplace_back(&still->gameObject());
+        if (!nameField) return;
+        auto* strip = Anchored(engine::RectTransform::CreateObject("NameField", &root),
+                               {0.08f, 0.955f}, {0.92f, 0.995f});
+        auto* name = strip->gameObject().AddComponent<engine::Text>();
+        name->SetFontSize(ShellLook::kLineFontSize);
+        name->SetColor(ShellLook::kPaper);
+        name->SetAlignment(engine::TextAnchor::MiddleRight);
+        name->SetRaycastTarget(false);
+        container->nameField = name;
     });
 }
 

@@ -88,7 +88,7 @@ void PersistentScene::Build(engine::Scene scene) {
     data->SetActive(true);
     controller->charGen = engine::Ref<CharacterGeneratorSVG>(generator);
     data->AddComponent<MemberEventController>();
-    data->AddComponent<PlayerEventManager>();
+    tuning.PlayerEventManager.ApplyTo(*data->AddComponent<PlayerEventManager>());
     ProgressTracker::CreateLongLived();
     // The run's district threats, persecuted people and hideouts die with the controller, so
     // a return to the main menu starts the next run clean.
