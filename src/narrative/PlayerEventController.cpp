@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ink/Story.h"
 #include "localisation/Localisation.h"
 #include "narrative/InkController.h"
@@ -181,8 +182,13 @@ void PlayerEventController::GiveNewIdentity(engine::ink::Story& target) {
     engine::GameObject* shown = runner ? runner->storyTemplate.Get() : nullptr;
     StoryContainer* container =
         shown ? shown->GetComponentInChildren<StoryContainer>(true) : nullptr;
-    if (engine::Text* field = container ? container->nameField.Get() : nullptr)
-        field->SetText(name);
+    engine::Text* field = container ? container->nameField.Get() : nullptr;
+    if (!field) return;
+    field->SetText(name);
+    // The field may wait hidden on the template until there is a name to show.
+    for (engine::Transform* at = &field->transform(); at && at != &shown->transform();
+         at = at->Parent())
+        at->gameObject().SetActive(true);
 }
 
 void PlayerEventController::LeaveStory() {

@@ -43,14 +43,22 @@ void RegisterStoryTemplate(const std::string& templateName, std::string_view scr
         still->gameObject().SetActive(false);
         container->shots.emplace_back(&still->gameObject());
         if (!nameField) return;
-        auto* strip = Anchored(engine::RectTransform::CreateObject("NameField", &root),
-                               {0.08f, 0.955f}, {0.92f, 0.995f});
-        auto* name = strip->gameObject().AddComponent<engine::Text>();
+        // A paper slip, as the name on a card would be, legible over any picture; it shows once
+        // the story writes a name on it.
+        auto* slip = Anchored(engine::RectTransform::CreateObject("NameField", &root),
+                              {0.56f, 0.955f}, {0.92f, 0.995f});
+        slip->gameObject().AddComponent<engine::Image>()->SetColor(ShellLook::kPaper);
+        auto* line = Anchored(engine::RectTransform::CreateObject("Name", &slip->gameObject()),
+                              {0, 0}, {1, 1});
+        line->SetOffsetMin({16, 0});
+        line->SetOffsetMax({-16, 0});
+        auto* name = line->gameObject().AddComponent<engine::Text>();
         name->SetFontSize(ShellLook::kLineFontSize);
-        name->SetColor(ShellLook::kPaper);
+        name->SetColor(ShellLook::kInk);
         name->SetAlignment(engine::TextAnchor::MiddleRight);
         name->SetRaycastTarget(false);
         container->nameField = name;
+        slip->gameObject().SetActive(false);
     });
 }
 

@@ -77,6 +77,7 @@ TEST_F(PlayerEventSceneTest, aNewIdentityRenamesThePlayerWhoIsNoLongerTakenForJe
     auto* container = runner->storyTemplate->GetComponentInChildren<StoryContainer>(true);
     ASSERT_TRUE(container && container->nameField);
     EXPECT_EQ(container->nameField->GetText(), newName) << "the papers carry the new name";
+    EXPECT_TRUE(container->nameField->gameObject().ActiveInHierarchy());
     EXPECT_TRUE(player.jewish) << "nothing changes before the story ends";
 
     ASSERT_TRUE(WeekEndScreensPlayer::PlayPrison(driver, "PlayerDayToDay_Ch2"));
