@@ -79,12 +79,12 @@ void Build(engine::Scene scene) {
     auto* controller = root.AddComponent<HistoricEventController>();
     controller->inkController = runner;
     if (Localisation::instance)
-        controller->languageAbbreviation = Localisation::Abbreviation(Localisation::CurrentLanguage());
+        controller->languageAbbreviation =
+            Localisation::Abbreviation(Localisation::CurrentLanguage());
 }
 
 void Register() {
-    for (std::string_view name : Names())
-        engine::SceneManager::Register(std::string(name), Build);
+    for (std::string_view name : Names()) engine::SceneManager::Register(std::string(name), Build);
 }
 
 }  // namespace HistoricEventScene

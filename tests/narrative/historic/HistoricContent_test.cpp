@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -83,12 +84,14 @@ struct SceneCase {
     bool canArrest, canInjure;
 };
 constexpr SceneCase kScenes[] = {
-    {"HE_ReichstagFire", true, false},     {"HE_Boycott", false, true},
-    {"HE_BookBurning", true, false},       {"HE_OlympicOpening", true, false},
-    {"HE_OlympicClosing", false, false},   {"HE_FirstDeportation", true, false},
-    {"HE_WinterRelief", true, false},      {"HE_FebruaryRaid", true, true},
-    {"HE_BattleForTheCity", true, true},   {"HE_Liberation", false, false},
+    {"HE_ReichstagFire", true, false},   {"HE_Boycott", false, true},
+    {"HE_BookBurning", true, false},     {"HE_OlympicOpening", true, false},
+    {"HE_OlympicClosing", false, false}, {"HE_FirstDeportation", true, false},
+    {"HE_WinterRelief", true, false},    {"HE_FebruaryRaid", true, true},
+    {"HE_BattleForTheCity", true, true}, {"HE_Liberation", false, false},
 };
+
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.scene; }
 
 class HistoricContentTest : public ::testing::TestWithParam<SceneCase> {
 protected:
@@ -138,13 +141,22 @@ TEST_P(HistoricContentTest, everyWayThroughEndsInAnOutcomeAndEveryLanguageDecide
 }
 
 TEST_P(HistoricContentTest, theScriptDeclaresOnlyWhatTheSceneExchangesWithIt) {
-    static const std::set<std::string> kExchanged{
-        "members_sur_name",     "members_last_name",    "members_full_name",
-        "members_gender",       "conspiracy",           "propaganda",
-        "empathy",              "political_view",       "member_is_black",
-        "member_is_homosexual", "is_jewish",            "arrested_after_scene",
-        "injured_after_scene",  "reason_for_arrest",    "heat_multiplicator",
-        "narrativeOutcome"};
+    static const std::set<std::string> kExchanged{"members_sur_name",
+                                                  "members_last_name",
+                                                  "members_full_name",
+                                                  "members_gender",
+                                                  "conspiracy",
+                                                  "propaganda",
+                                                  "empathy",
+                                                  "political_view",
+                                                  "member_is_black",
+                                                  "member_is_homosexual",
+                                                  "is_jewish",
+                                                  "arrested_after_scene",
+                                                  "injured_after_scene",
+                                                  "reason_for_arrest",
+                                                  "heat_multiplicator",
+                                                  "narrativeOutcome"};
     const std::regex declaration(R"(^\s*VAR\s+(\w+))");
     for (const char* language : {"", "de", "fr", "sp", "ru", "ja", "sch"}) {
         const std::string source = ReadSource(ScriptPath(GetParam().scene, language) + ".ink");
