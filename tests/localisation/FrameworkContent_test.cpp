@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "TextTokens.h"
 #include "game/AssetBundleManager.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
@@ -11,7 +12,6 @@
 #include "support/ContentCheck.h"
 #include "support/ContentSource.h"
 #include "support/TestWorld.h"
-#include "TextTokens.h"
 
 namespace {
 
