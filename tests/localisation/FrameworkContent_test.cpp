@@ -47,9 +47,10 @@ TEST(FrameworkContentTest, EveryLanguageHasItsOwnFrameworkTextsAndLegalNotice) {
             EXPECT_FALSE(text.empty()) << name << " " << engine::Enum<Vexa>::Name(key);
             EXPECT_EQ(text.find("[missing Makro]"), std::string::npos)
                 << name << " " << engine::Enum<Vexa>::Name(key);
-            if (language != Language::English)
+            if (language != Language::English) {
                 EXPECT_EQ(TextTokens(text), TextTokens(english[key]))
                     << name << " " << engine::Enum<Vexa>::Name(key);
+            }
         }
         // Every translation names both fonts with their licences and keeps the contact line.
         for (const char* must : {"DejaVu Sans", "Bitstream", "Noto Sans CJK",
