@@ -165,6 +165,11 @@ protected:
     // From the end-turn confirm over the results and whatever scenes the week's end brings to
     // the next week's chapter scene; false when the chapter ended on the way.
     bool ThroughTheWeeksEnd(PlanDriver& plan, DataController& run, const std::string& chapter) {
+        // The end of the turn may first tell one of the player's own days.
+        driver.RunUntil([&] { return Scene() != chapter; }, 300);
+        if (Scene().starts_with("PlayerDayToDay")) {
+            EXPECT_TRUE(ThroughTheStory(plan, Scene(), 60)) << " in week " << run.week;
+        }
         EXPECT_TRUE(ReachScene(VOVER_Scene::Mission_Results)) << Scene();
         for (int screen = 0; screen < 12; ++screen) {
             driver.Step(3);
@@ -181,21 +186,33 @@ protected:
                             plan.Press(WeekEndScreensPlayer::ContinuePath(scene)))
                     << scene << " in week " << run.week;
             } else if (WeekEndScreensPlayer::IsPrison(scene)) {
-                InkController* runner = nullptr;
-                EXPECT_TRUE(driver.RunUntil(
-                    [&] { return (runner = WeekEndScreensPlayer::Runner(scene)) != nullptr; }, 60));
-                if (runner) {
-                    EXPECT_TRUE(plan.AnswerStory(*runner, [&] { return Scene() == scene; }))
-                        << scene << " in week " << run.week << ": " << plan.Failure();
-                }
+                EXPECT_TRUE(ThroughTheStory(plan, scene, 60)) << " in week " << run.week;
             } else if (driver.Find(scene + "/Continue")) {
                 plan.Press(scene + "/Continue");
+            } else if (WeekEndScreensPlayer::Runner(scene)) {
+                // A historic scene, told by its script.
+                EXPECT_TRUE(ThroughTheStory(plan, scene, 1)) << " in week " << run.week;
             } else {
                 return false;
             }
         }
         ADD_FAILURE() << "the week's end never led back to " << chapter << ", at " << Scene();
         return false;
+    }
+
+    // A narrative scene answered choice by choice until it hands on to the next scene; its
+    // script's runner may take `frames` to appear.
+    bool ThroughTheStory(PlanDriver& plan, const std::string& scene, int frames) {
+        InkController* runner = nullptr;
+        if (!driver.RunUntil(
+                [&] { return (runner = WeekEndScreensPlayer::Runner(scene)) != nullptr; },
+                frames)) {
+            ADD_FAILURE() << scene << " has no story to answer";
+            return false;
+        }
+        const bool answered = plan.AnswerStory(*runner, [&] { return Scene() == scene; });
+        if (!answered) ADD_FAILURE() << scene << ": " << plan.Failure();
+        return answered;
     }
 
     // Leaves the run through the pause menu for the main menu and continues it from its save

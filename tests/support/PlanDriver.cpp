@@ -428,6 +428,9 @@ bool PlanDriver::LeaveScreenBy(const std::string& card, const std::string& butto
 }
 
 bool PlanDriver::PlanNormal(CM_ActionScreen& screen, const ActionData& data) {
+    // The glossary and the inventory slide in beside the screen and may cover the bar's end;
+    // members are picked from who can still be reached once they are in place.
+    driver_.AdvanceSeconds(0.6);
     const bool steal = Chance(15);
     std::vector<MemberRef> free = FreeMembers(steal);
     std::shuffle(free.begin(), free.end(), random_);
@@ -502,28 +505,16 @@ bool PlanDriver::StartSpecial(CM_ActionMarker& marker, bool& started) {
 
 bool PlanDriver::PlanCarefulAction(CM_ActionScreen& screen, const ActionData& data, bool& started) {
     started = false;
-    // The glossary and the inventory slide in beside the screen and may cover the bar's end;
-    // the team is picked from who can still be reached once they are in place.
+    // As in a random plan, the fold-outs beside the screen settle first.
     driver_.AdvanceSeconds(0.6);
-    std::vector<MemberRef> team = CarefulChoices::Team(data, FreeMembers(false));
+    const std::vector<MemberRef> team = CarefulChoices::Team(data, FreeMembers(false));
     if (screen.interactable && !team.empty()) {
         Note(ActionName(data.actionKey) + ": a team of " + std::to_string(team.size()));
-        std::size_t placed = 0;
         for (const MemberRef& member : team) {
             const int slot = screen.FirstFreeSlot();
             if (slot < 0) break;
-            if (!PlaceMember(screen, member, slot)) {
-                // A drop that did not take is tried again once, as a player would; then the
-                // action goes ahead with whoever is in place.
-                if (!PlaceMember(screen, member, slot)) {
-                    Note(member->fullName() + " stays out of it: " + failure_);
-                    failure_.clear();
-                    continue;
-                }
-            }
-            ++placed;
+            if (!PlaceMember(screen, member, slot)) return false;
         }
-        if (placed == 0) team.clear();
         PackHelpfulItems(screen, data);
     } else {
         Note(ActionName(data.actionKey) + ": nobody fit for it");

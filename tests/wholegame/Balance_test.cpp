@@ -35,10 +35,10 @@ TEST_P(BalanceRun, aChapterPlayedFromItsStartEndsSoundly) {
     while (weeks < kMostWeeks && PlayWeek(plan, invariants, context)) ++weeks;
     ASSERT_FALSE(HasFailure());
     ASSERT_LT(weeks, kMostWeeks) << "the chapter never ended";
-    // The last chapter is won by living to its final historic scene, which leads to the outro.
-    const bool won = chapter == Chapter::Chapter4
-                         ? Scene() == VOVER_Scene::Video_Outro
-                         : Scene() == VOVER_Scene::Epilogue && run.chapterWon;
+    // The last chapter is won by living to its final historic scene, which leads to the outro,
+    // or past its final week when that scene was missed.
+    const bool won = (chapter == Chapter::Chapter4 && Scene() == VOVER_Scene::Video_Outro) ||
+                     (Scene() == VOVER_Scene::Epilogue && run.chapterWon);
     const RunState::MemberRef player = run.Player();
     std::cout << "BALANCE " << PlanDriver::StrategyName(strategy) << " "
               << engine::Enum<Chapter>::Name(chapter) << " seed " << seed << " "

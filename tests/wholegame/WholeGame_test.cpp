@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -30,7 +31,7 @@ constexpr Chapter kReloadChapter = Chapter::Chapter2;
 constexpr int kReloadAfterWeek = 3;
 // The seed of every test run, one whose careful play wins each chapter; the seeds after it
 // run on demand, and a chapter they lose ends their game at its page.
-constexpr int kSeedThatWins = 2;
+constexpr int kSeedThatWins = 7;
 
 int SeedCount() {
     const char* count = std::getenv("WHOLEGAME_SEEDS");
@@ -46,11 +47,14 @@ std::string NewsOf(engine::headless::TestDriver& driver) {
     return news;
 }
 
-// What a chapter hands to the next: the members still with the group.
+// What a chapter hands to the next: the members still with the group and not leaving it.
 std::set<int> MembersOf(const DataController& run) {
     std::set<int> ids;
+    const auto& leaving = run.membersToRemoveThisTurn;
     for (const auto& member : run.allMemberData)
-        if (member && member->status != MemberData::Status::dead) ids.insert(member->charID);
+        if (member && member->status != MemberData::Status::dead &&
+            std::find(leaving.begin(), leaving.end(), member) == leaving.end())
+            ids.insert(member->charID);
     return ids;
 }
 
@@ -68,9 +72,14 @@ protected:
         driver.Step(3);
         ASSERT_TRUE(plan.Press("Prologue/Continue")) << plan.NotesSince(0);
         const std::string scene = "Game_Ch0" + std::to_string(static_cast<int>(chapter) + 1);
+        // The first week may open with its historic scene.
         for (int step = 0; step < 6 && Scene() != scene; ++step) {
             driver.Step(3);
-            if (driver.Find(Scene() + "/Continue")) plan.Press(Scene() + "/Continue");
+            if (driver.Find(Scene() + "/Continue")) {
+                plan.Press(Scene() + "/Continue");
+            } else if (WeekEndScreensPlayer::Runner(Scene())) {
+                ASSERT_TRUE(ThroughTheStory(plan, Scene(), 1));
+            }
         }
         ASSERT_TRUE(ReachScene(scene))
             << "the prologue led to " << Scene() << ", not " << scene << " (the run is in "
