@@ -141,6 +141,7 @@ void New_EpilogueController::ShowOnly(Screen screen) {
 
 void New_EpilogueController::ShowChapterEnd() {
     const int chapter = ChapterIndex();
+    endedChapter_ = chapter;
     ShowOnly(Screen::ChapterEnd);
     std::string text = services ? services->GroupStoryText(GroupStory::ChapterEnd()) : "";
     ID second = ID::NONE;
@@ -169,20 +170,21 @@ void New_EpilogueController::ShowChapterEnd() {
         field->SetText(text);
         if (services) services->Type(*field, text);
     }
-    if (engine::Text* note = saveFailedNote.Get()) SetActive(&note->gameObject(), false);
+    engine::Text* note = saveFailedNotes[static_cast<size_t>(chapter)].Get();
+    if (note) SetActive(&note->gameObject(), false);
     if (IsLoss(usedEnding)) {
         // A lost chapter's last save must not offer to go on with the run.
         if (services) services->DeleteLastSaveIfResistanceMode();
         return;
     }
     if (usedEnding != Ending::Continue || !services) return;
-    const bool lastChapter = run && run->Chapter() == Chapter::Chapter4;
+    const bool lastChapter = chapter == static_cast<int>(Chapter::Chapter4);
     services->PrepareNextChapter();
     if (lastChapter) return;
     if (!services->SaveAtChapterEnd()) {
         engine::Log::Warning("Epilogue\tThe chapter-end save failed; the run goes on unsaved.\n");
         services->NoteInMessageLog(saveFailedText);
-        if (engine::Text* note = saveFailedNote.Get()) {
+        if (note) {
             note->SetText(saveFailedText);
             SetActive(&note->gameObject(), true);
         }
@@ -197,7 +199,7 @@ void New_EpilogueController::ChapterScreenContinue() {
     const bool demo = run && run->debugMode.Demo;
     if (usedEnding == Ending::Continue && !demo) {
         // Chapter 4 has no next chapter: a won last chapter goes on into the outro.
-        if (run && run->Chapter() == Chapter::Chapter4)
+        if (endedChapter_ == static_cast<int>(Chapter::Chapter4))
             VOVER_Scene::Load(VOVER_Scene::Video_Outro);
         else
             RunState::StartNextChapter();

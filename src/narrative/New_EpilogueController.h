@@ -48,8 +48,8 @@ public:
     std::array<engine::Ref<engine::Text>, 4> chapterEndTexts;
     std::vector<engine::Ref<EpilogueCharacter>> epilogueCharacters;
     engine::Ref<engine::Text> groupEpilogueText;
-    // Where the page says that the chapter-end save failed; hidden while it did not.
-    engine::Ref<engine::Text> saveFailedNote;
+    // Where each chapter's page says that its save failed; hidden while it did not.
+    std::array<engine::Ref<engine::Text>, 4> saveFailedNotes;
     float showImageDelay = 1;
     Ending usedEnding = Ending::Continue;
     Screen currentScreen = Screen::NONE;
@@ -97,5 +97,7 @@ private:
     int ChapterIndex() const;
 
     std::map<keys::EpiloguePartKey, std::set<int>> usedVariants_;
+    // The chapter the page tells the end of; a won chapter has moved the run on since.
+    int endedChapter_ = 0;
     bool left_ = false;
 };

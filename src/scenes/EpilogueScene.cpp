@@ -209,13 +209,19 @@ void BuildChapterEndPages(New_EpilogueController& controller, engine::GameObject
         const float bottom = 3 * kPadding + kButtonHeight + 60;
         engine::Text* text = Body(card, "Story", kPadding + kTitleHeight + kPadding, bottom);
         AddTyper(card->gameObject(), text);
-        engine::Button* button = Button(card, "Continue", continueWord, [ref] {
+        engine::RectTransform* noteRect =
+            MenuWidgets::Box("SaveFailed", card->gameObject(), {0.5f, 0},
+                             {0, 2 * kPadding + kButtonHeight + 30}, {kInnerWidth, 60});
+        engine::Text* note =
+            MenuWidgets::Label(noteRect->gameObject(), "Text", 22, ShellLook::kAccent);
+        note->gameObject().SetActive(false);
+        Button(card, "Continue", continueWord, [ref] {
             if (New_EpilogueController* c = ref.Get()) c->ChapterScreenContinue();
         });
-        controller.chapterEndScreens[static_cast<size_t>(c)] =
-            engine::Ref<engine::GameObject>(&card->gameObject());
-        controller.chapterEndTexts[static_cast<size_t>(c)] = engine::Ref<engine::Text>(text);
-        (void)button;
+        const auto index = static_cast<size_t>(c);
+        controller.chapterEndScreens[index] = engine::Ref<engine::GameObject>(&card->gameObject());
+        controller.chapterEndTexts[index] = engine::Ref<engine::Text>(text);
+        controller.saveFailedNotes[index] = engine::Ref<engine::Text>(note);
         card->gameObject().SetActive(false);
     }
 }

@@ -262,4 +262,188 @@ TEST_F(EpiloguePlayTest, theOutroOpensOnTheSummaryWithTheLastLeaderMissionsMemor
     EXPECT_TRUE(RunFor("CreditsScene", 10));
 }
 
+// A lost chapter 1 of the start group, on its chapter-end page.
+void LoseChapter(DataController& run) {
+    run.gameSystemData.supportGoal = 500;
+    run.week = run.finalTurn;
+    run.EndChapter();
+}
+
+TEST_F(EpiloguePlayTest, theKeyboardAloneGoesOnFromPageToPage) {
+    DataController& run = StartRun();
+    LoseChapter(run);
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step(2);
+    driver.PressKey(engine::KeyCode::Return);
+    driver.Step(2);
+    const std::string first = std::string(kScene) + "/LifeStories/Page1";
+    const std::string second = std::string(kScene) + "/LifeStories/Page2";
+    ASSERT_TRUE(Shown(first)) << "Return pressed the focused button";
+    driver.Step(3);
+    EXPECT_FALSE(Shown(second));
+    driver.PressKey(engine::KeyCode::Space);
+    // The whole story shows at once, and the next page follows half a second later.
+    EXPECT_TRUE(driver.RunUntil([&] { return Shown(second); }, kFramesPerSecond));
+}
+
+TEST_F(EpiloguePlayTest, aGroupLargerThanThePagesTellsTheStoriesThereArePagesFor) {
+    DataController& run = StartRun();
+    while (run.GroupSize() < DataController::kDefaultMaxMember + 2)
+        run.allMemberData.push_back(run.GeneratePerson(MemberData::Gender::none, -1, -1,
+                                                       MemberData::SexualOrientation::none));
+    const int pages = std::max(DataController::kDefaultMaxMember, run.maxMember);
+    ASSERT_GT(run.GroupSize(), pages);
+    LoseChapter(run);
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step(2);
+    ASSERT_TRUE(driver.Click(std::string(kScene) + "/ChapterEnd1/Continue"));
+    EXPECT_EQ(ReadLifeStories(pages).size(), static_cast<size_t>(pages));
+    ToSummary();
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, std::to_string(run.GroupSize()) + " members but " +
+                                                    std::to_string(pages) + " life-story pages"));
+}
+
+TEST_F(EpiloguePlayTest, aTypewriterThatNeverEndsDoesNotHoldTheStories) {
+    DataController& run = StartRun();
+    LoseChapter(run);
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step(2);
+    for (TextMeshTyper* typer : driver.Find(std::string(kScene) + "/LifeStories")
+                                    ->GetComponentsInChildren<TextMeshTyper>(true))
+        typer->timeBetweenCharactersSet = 1000;
+    ASSERT_TRUE(driver.Click(std::string(kScene) + "/ChapterEnd1/Continue"));
+    const auto* page =
+        driver.FindComponent<EpilogueCharacter>(std::string(kScene) + "/LifeStories/Page1");
+    ASSERT_NE(page, nullptr);
+    const double limit = page->typingTimeout + 0.05 * page->StoryText().size() + 2;
+    EXPECT_TRUE(driver.RunUntil([&] { return Shown(std::string(kScene) + "/LifeStories/Page2"); },
+                                static_cast<int>(limit * kFramesPerSecond)));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "never finished typing"));
+}
+
+TEST_F(EpiloguePlayTest, anEndingOutsideTheTableShowsTheFailurePage) {
+    DataController& run = StartRun();
+    run.SetEnding(static_cast<Ending>(9));
+    VOVER_Scene::Load(VOVER_Scene::Epilogue);
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step(2);
+    EXPECT_EQ(PageText(1), Story(ID::ChapterEnd_ch1) + "\n\n" + Story(ID::ChapterEnd_failure_ch1));
+    EXPECT_EQ(PageText(1).find("UNDEFINED"), std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Undefined for 9"));
+    EXPECT_EQ(run.Chapter(), Chapter::Chapter1) << "nothing moves on";
+    ASSERT_TRUE(driver.Click(std::string(kScene) + "/ChapterEnd1/Continue"));
+    EXPECT_TRUE(Shown(std::string(kScene) + "/LifeStories/Page1"));
+}
+
+TEST_F(EpiloguePlayTest, aChapterEndSaveThatCannotBeWrittenIsToldAndTheRunGoesOn) {
+    DataController& run = StartRun();
+    // A file where the save folder belongs: nothing can be written into it.
+    std::string folder = SaveGameSerialiser::SlotFolderPath(0);
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
+    std::ofstream(folder) << "in the way";
+    ASSERT_TRUE(std::filesystem::is_regular_file(folder));
+    run.gameSystemData.supportGoal = 10;
+    run.gameSystemData.SetSupporter(40);
+    run.week = run.finalTurn;
+    run.EndChapter();
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step(2);
+    EXPECT_EQ(run.Chapter(), Chapter::Chapter2);
+    const std::string note = std::string(kScene) + "/ChapterEnd1/SaveFailed/Text";
+    EXPECT_TRUE(Shown(note));
+    EXPECT_EQ(TextAt(note), Controller().saveFailedText);
+    EXPECT_NE(Controller().saveFailedText.front(), '(');
+    ASSERT_TRUE(driver.Click(std::string(kScene) + "/ChapterEnd1/Continue"));
+    EXPECT_TRUE(RunFor("IntroCh2", 2));
+    std::filesystem::remove(folder);
+}
+
+TEST_F(EpiloguePlayTest, aChapterOutsideTheFourEndsTheRunWithTheLifeStories) {
+    DataController& run = StartRun();
+    run.gameSystemData.gameChapter = static_cast<Chapter>(6);
+    run.SetEnding(Ending::Continue);
+    VOVER_Scene::Load(VOVER_Scene::Epilogue);
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step(2);
+    EXPECT_TRUE(Shown(std::string(kScene) + "/LifeStories/Page1"));
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_FALSE(Shown(std::string(kScene) + "/ChapterEnd" + std::to_string(c)));
+    EXPECT_TRUE(SaveFiles().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No chapter-end page for chapter index 6"));
+}
+
+TEST_F(EpiloguePlayTest, aWonLastChapterGoesOnIntoTheOutroUnsaved) {
+    DataController& run = StartRun();
+    run.PrepareChapter(Chapter::Chapter4);
+    run.week = run.finalTurn + 1;
+    run.EndChapter();
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step(2);
+    EXPECT_EQ(Controller().usedEnding, Ending::Continue);
+    EXPECT_EQ(PageText(4), Story(ID::ChapterEnd_ch4) + "\n\n" + Story(ID::ChapterEnd_success_ch4));
+    EXPECT_TRUE(SaveFiles().empty());
+    ASSERT_TRUE(driver.Click(std::string(kScene) + "/ChapterEnd4/Continue"));
+    EXPECT_TRUE(RunFor("Outro", 2));
+}
+
+// A group with nobody left in it is dissolved, and that is a lost run, not a chapter won.
+TEST_F(EpiloguePlayTest, aGroupWithNobodyLeftHasLostItsChapter) {
+    DataController& run = StartRun();
+    run.gameSystemData.supportGoal = 0;
+    run.allMemberData.clear();
+    run.StartNewWeek();
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step(2);
+    EXPECT_EQ(Controller().usedEnding, Ending::GameOver_Failure);
+    EXPECT_EQ(run.Chapter(), Chapter::Chapter1);
+    EXPECT_TRUE(SaveFiles().empty());
+    ASSERT_TRUE(driver.Click(std::string(kScene) + "/ChapterEnd1/Continue"));
+    ToSummary();
+}
+
+struct MemorialCase {
+    const char* name;
+    keys::ActionKey mission;
+    bool pictureRemoved;
+    ID shownText;
+    const char* logged;
+};
+
+class MemorialTest : public EpiloguePlayTest, public ::testing::WithParamInterface<MemorialCase> {};
+
+TEST_P(MemorialTest, theSummaryAlwaysHasAMemorialPicture) {
+    const MemorialCase& c = GetParam();
+    DataController& run = StartRun();
+    ProgressTracker::instance->playthroughProgress.lastLeaderMission = c.mission;
+    run.SetEnding(Ending::GameEnd_Outro);
+    VOVER_Scene::Load(VOVER_Scene::Epilogue);
+    ASSERT_TRUE(ReachScene(kScene));
+    driver.Step();
+    if (c.pictureRemoved) {
+        engine::GameObject* picture = driver.Find(std::string(kScene) + "/Summary/Memorial/" +
+                                                  engine::Enum<ID>::Name(c.shownText));
+        ASSERT_NE(picture, nullptr);
+        engine::DestroyImmediate(picture);
+    }
+    driver.AdvanceSeconds(1.2);
+    EXPECT_NE(TextAt(std::string(kScene) + "/Summary/Story").find(Story(c.shownText)),
+              std::string::npos);
+    EXPECT_TRUE(Shown(std::string(kScene) + "/Summary/Memorial/GroupSum_NOTHING"));
+    EXPECT_TRUE(log.Contains(c.logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memorials, MemorialTest,
+    ::testing::Values(MemorialCase{"PictureMissing", keys::ActionKey::FROZEN_LIGHTNING, true,
+                                   ID::GroupSumUp_FROZEN_LIGHTNING,
+                                   "Epilogue\tNo Picture found: GroupSumUp_FROZEN_LIGHTNING"},
+                      MemorialCase{"MissionWithoutMemorial", keys::ActionKey::NO_ACTION, false,
+                                   ID::GroupSum_NOTHING,
+                                   "GroupStory\tNo final GroupStory for: NO_ACTION"}),
+    [](const ::testing::TestParamInfo<MemorialCase>& info) {
+        return std::string(info.param.name);
+    });
+
 }  // namespace
