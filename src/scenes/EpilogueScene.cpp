@@ -21,6 +21,7 @@
 #include "localisation/LanguageColumn.h"
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "members/PortraitContainer.h"
 #include "narrative/EpilogueCharacter.h"
@@ -49,7 +50,7 @@ constexpr float kPadding = 28;
 constexpr float kTitleHeight = 70;
 constexpr float kButtonHeight = 84;
 constexpr float kTitleFontSize = 40;
-constexpr float kStoryFontSize = 28;
+constexpr float kStoryFontSize = 32;
 // Long stories in long languages shrink to fit their page, but never below this.
 constexpr float kSmallestFontSize = 22;
 constexpr float kPortraitHeight = 240;
@@ -193,10 +194,12 @@ engine::Button* Button(engine::RectTransform* card, const std::string& name,
     return button;
 }
 
+// "Chapter 2 · 1936", from the loading screen's words; nothing rather than a bracketed key.
 std::string ChapterTitle(GameSystemData::Chapter chapter) {
-    const std::vector<std::string> lines = ChapterTexts::GetLoadingScreenText(chapter);
-    if (lines.size() < 2) return {};
-    return lines[0] + " " + std::to_string(static_cast<int>(chapter) + 1) + " · " + lines[1];
+    const std::string word = Localisation::texts().GetLoadingScreenText(chapter, 0);
+    const std::string title = Localisation::texts().GetLoadingScreenText(chapter, 1);
+    if (word.empty() || word.front() == '(' || title.empty() || title.front() == '(') return {};
+    return word + " " + std::to_string(static_cast<int>(chapter) + 1) + " · " + title;
 }
 
 void BuildChapterEndPages(New_EpilogueController& controller, engine::GameObject& root,
