@@ -94,6 +94,11 @@ TEST_P(EpilogueScreenshotTest, everyPageReadsWellInEveryLanguage) {
         }
         for (int other = 0; other < 4; ++other)
             controller.chapterEndScreens[static_cast<size_t>(other)]->SetActive(other == 0);
+        if (language == Language::English) {
+            // The keys take the lead: the focused button wears its mark.
+            driver.PressKey(engine::KeyCode::Tab);
+            Shoot("chapterend1_keyboard", language);
+        }
         ASSERT_TRUE(driver.Click(std::string(kScene) + "/ChapterEnd1/Continue"));
         for (int page = 1; page <= run.GroupSize(); ++page) {
             const std::string path =
