@@ -194,7 +194,8 @@ protected:
                 EXPECT_TRUE(WeekEndScreensPlayer::WaitForContinue(driver, scene) &&
                             plan.Press(WeekEndScreensPlayer::ContinuePath(scene)))
                     << scene << " in week " << run.week;
-            } else if (WeekEndScreensPlayer::IsPrison(scene)) {
+            } else if (WeekEndScreensPlayer::IsPrison(scene) ||
+                       WeekEndScreensPlayer::IsHistoric(scene)) {
                 InkController* runner = nullptr;
                 EXPECT_TRUE(driver.RunUntil(
                     [&] { return (runner = WeekEndScreensPlayer::Runner(scene)) != nullptr; }, 60));
