@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,6 +13,8 @@
 #include "WeekFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ink/Story.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Resources.h"
 #include "narrative/NarrativeVariables.h"
 #include "platform/AchivementManager.h"
 #include "platform/PlatformManagerBase.h"
@@ -143,6 +146,22 @@ const UnreadableCase kUnreadable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableOutcomeTest, ::testing::ValuesIn(kUnreadable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HistoricEventControllerTest, aSceneWhoseScriptIsMissingEndsAtOnceAndTheWeekGoesOn) {
+    // An installation without the historic scripts.
+    std::filesystem::remove(engine::Paths::ResourcesPath());
+    std::filesystem::create_directories(engine::Paths::ResourcesPath());
+    engine::Resources::UnloadUnusedAssets();
+    player->individualHeat = 10;
+    controller->historicalEventHappening = true;
+    controller->NewWeekPreparation();
+    EXPECT_EQ(Settle(), "HE_ReichstagFire");
+    // The story is built a frame after the scene; only then is it known to be missing.
+    EXPECT_EQ(Settle(), "WeekEndResults");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no script to play"));
+    EXPECT_EQ(controller->week, 3);
+    EXPECT_EQ(player->status, Status::active);
+}
 
 struct InjuryCase {
     const char* name;
