@@ -25,6 +25,8 @@ inline bool IsCard(std::string_view scene) {
     return scene == "HeatEventScreen" || scene == "LowMoraleEventScreen";
 }
 inline bool IsPrison(std::string_view scene) { return scene.starts_with("PlayerInPrisonScene"); }
+// The player's day told at the end of a turn, before the week's results.
+inline bool IsDayToDay(std::string_view scene) { return scene.starts_with("PlayerDayToDay"); }
 inline bool IsHistoric(std::string_view scene) {
     const auto& names = HistoricEventScene::Names();
     return std::find(names.begin(), names.end(), scene) != names.end();
