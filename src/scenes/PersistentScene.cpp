@@ -4,6 +4,7 @@
 #include "citymap/DistrictController.h"
 #include "citymap/VOVER_Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/FontRegistry.h"
 #include "game/AssetBundleManager.h"
 #include "game/ChapterStartSets.h"
 #include "game/DataController.h"
@@ -71,7 +72,13 @@ void PersistentScene::Build(engine::Scene scene) {
         engine::GameObject* localisation = engine::GameObject::Create("Localisation", scene);
         // Before the manager, which fills the framework texts as it wakes.
         localisation->AddComponent<VexaLocalisation>();
-        localisation->AddComponent<Localisation>();
+        Localisation* manager = localisation->AddComponent<Localisation>();
+        manager->defaultLatinFont = engine::FontRegistry::kLatinName;
+        manager->specialFonts = {
+            {Localisation::Language::Japanese, std::string(engine::FontRegistry::kJapaneseName)},
+            {Localisation::Language::SimplifiedChinese,
+             std::string(engine::FontRegistry::kChineseName)}};
+        manager->UpdateFont(manager->usedLanguage);
     }
     // After the language is loaded, so the dialog's buttons get their words.
     CreateInterfaceShell(scene);
