@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ TEST(PlayerEventContent, everyEventThePoolHoldsIsToldAndEndsInAnOutcomeAlikeInEv
     ASSERT_FALSE(english.empty());
     const std::vector<Key> events = ToldEvents();
     std::map<int, int> perChapter;
+    std::set<std::string> outcomesOfTheRun;
     for (Key event : events) {
         SCOPED_TRACE(engine::Enum<Key>::Name(event));
         ++perChapter[static_cast<int>(event) / 1000];
@@ -65,7 +67,11 @@ TEST(PlayerEventContent, everyEventThePoolHoldsIsToldAndEndsInAnOutcomeAlikeInEv
         const auto outcomes = Outcomes(english, event, &told);
         EXPECT_GT(told.size(), 200u) << "the day is told, not skipped";
         EXPECT_GE(outcomes.size(), 1u);
-        for (const auto& [path, outcome] : outcomes) EXPECT_FALSE(outcome.empty());
+        for (const auto& [path, outcome] : outcomes) {
+            EXPECT_FALSE(outcome.empty());
+            EXPECT_TRUE(outcomesOfTheRun.insert(outcome).second)
+                << outcome << " is the outcome of one choice of one event only";
+        }
         for (const char* language : {"de", "fr", "sp", "ru", "ja", "sch"}) {
             const std::string translated = Script(language);
             ASSERT_FALSE(translated.empty()) << language;
