@@ -180,7 +180,7 @@ Director Kessler calls memberOnes_sur_name into his office and closes the padded
 - -> END
 
 === anticommunist_boss ===
-On the board beside the time clock hangs a typed sheet: every employee is to declare in writing that they belong to no Marxist organisation. Herr Vogt, the head clerk, brings the form to memberOnes_sur_name's desk himself.
+The owner, a party member since last year, has had a sheet typed and pinned up beside the time clock: every employee is to declare in writing that they belong to no Marxist organisation. Herr Vogt, the head clerk, brings the form to memberOnes_sur_name's desk himself.
 "Everyone signs," he says. "I know what you were. I do not want to know what you are."
 * [Sign it: a lie on paper keeps the work going]
     memberOnes_sur_name signs in a steady hand. Vogt blots the ink and nods, as if at a receipt. A signature is only a signature. The pen was still heavier than it should have been.

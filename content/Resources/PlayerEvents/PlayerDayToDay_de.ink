@@ -179,7 +179,7 @@ Direktor Kessler bittet memberOnes_sur_name in sein Büro und schließt die gepo
 - -> END
 
 === anticommunist_boss ===
-Am Brett neben der Stechuhr hängt ein getipptes Blatt: Jeder Angestellte hat schriftlich zu erklären, keiner marxistischen Organisation anzugehören. Herr Vogt, der Bürovorsteher, bringt das Formular persönlich an den Schreibtisch von memberOnes_sur_name.
+Der Inhaber, seit letztem Jahr in der Partei, hat ein Blatt tippen und neben die Stechuhr heften lassen: Jeder Angestellte hat schriftlich zu erklären, keiner marxistischen Organisation anzugehören. Herr Vogt, der Bürovorsteher, bringt das Formular persönlich an den Schreibtisch von memberOnes_sur_name.
 „Alle unterschreiben“, sagt er. „Ich weiß, was Sie waren. Ich will nicht wissen, was Sie sind.“
 * [Unterschreiben: Eine Lüge auf Papier hält die Arbeit am Laufen]
     memberOnes_sur_name unterschreibt mit ruhiger Hand. Vogt löscht die Tinte ab und nickt wie bei einer Quittung. Eine Unterschrift ist nur eine Unterschrift. Der Federhalter war trotzdem schwerer, als er hätte sein dürfen.

@@ -179,7 +179,7 @@ Le directeur Kessler fait entrer memberOnes_sur_name dans son bureau et referme 
 - -> END
 
 === anticommunist_boss ===
-Au tableau, à côté de la pointeuse, est affichée une feuille tapée à la machine : chaque employé doit déclarer par écrit n'appartenir à aucune organisation marxiste. M. Vogt, le chef de bureau, apporte lui-même le formulaire sur le bureau de memberOnes_sur_name.
+Le patron, membre du parti depuis l'an dernier, a fait taper une feuille et afficher à côté de la pointeuse : chaque employé doit déclarer par écrit n'appartenir à aucune organisation marxiste. M. Vogt, le chef de bureau, apporte lui-même le formulaire sur le bureau de memberOnes_sur_name.
 « Tout le monde signe, dit-il. Je sais ce que vous étiez. Je ne veux pas savoir ce que vous êtes. »
 * [Signer : un mensonge sur le papier permet de continuer le travail]
     memberOnes_sur_name signe d'une main ferme. Vogt passe le buvard sur l'encre et hoche la tête, comme pour un reçu. Une signature n'est qu'une signature. Le porte-plume pesait pourtant plus lourd qu'il n'aurait dû.

@@ -179,7 +179,7 @@ El director Kessler llama a memberOnes_sur_name a su despacho y cierra la puerta
 - -> END
 
 === anticommunist_boss ===
-En el tablón, junto al reloj de fichar, cuelga una hoja escrita a máquina: cada empleado debe declarar por escrito que no pertenece a ninguna organización marxista. El señor Vogt, el jefe de oficina, lleva él mismo el formulario a la mesa de memberOnes_sur_name.
+El dueño, afiliado al partido desde el año pasado, ha mandado colgar junto al reloj de fichar una hoja escrita a máquina: cada empleado debe declarar por escrito que no pertenece a ninguna organización marxista. El señor Vogt, el jefe de oficina, lleva él mismo el formulario a la mesa de memberOnes_sur_name.
 «Firma todo el mundo», dice. «Sé lo que era usted. No quiero saber lo que es».
 * [Firmar: una mentira en un papel permite seguir con el trabajo]
     memberOnes_sur_name firma con pulso firme. Vogt seca la tinta con el secante y asiente, como ante un recibo. Una firma no es más que una firma. Aun así, la pluma pesaba más de lo debido.
