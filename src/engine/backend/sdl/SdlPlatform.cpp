@@ -232,4 +232,8 @@ std::size_t SdlPlatform::CachedTextureBytes() const {
     return drawer_ ? drawer_->Textures().TextureBytes() : 0;
 }
 
+std::size_t SdlPlatform::VectorRasterisations() const {
+    return drawer_ ? drawer_->Textures().Rasterisations() : 0;
+}
+
 }  // namespace engine::sdl

@@ -47,6 +47,7 @@ public:
     // What the picture cache holds now: textures and their pixel bytes.
     std::size_t CachedTextureCount() const;
     std::size_t CachedTextureBytes() const;
+    std::size_t VectorRasterisations() const;
     // What the last DrawFrame drew, as RGBA rows from the top.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
     // The frames per second a window should not exceed: the display's refresh rate, 60 when

@@ -134,6 +134,7 @@ SDL_Texture* TextureCache::Get(const Picture& picture, Vector2 drawnSize) {
                                ? IMG_LoadSizedSVG_RW(rw, w, h)
                                : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
+    if (picture.GetKind() == Picture::Kind::Vector) ++rasterisations_;
     const std::size_t pixelBytes =
         surface ? static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4
                 : 0;

@@ -35,6 +35,8 @@ public:
 
     std::size_t TextureCount() const { return entries_.size(); }
     std::size_t TextureBytes() const { return bytes_; }
+    // How many times a vector picture was turned into pixels since the cache was made.
+    std::size_t Rasterisations() const { return rasterisations_; }
 
 private:
     using Key = std::tuple<std::uint64_t, int, int>;
@@ -49,6 +51,7 @@ private:
     void Evict(std::map<Key, Entry>::iterator it);
     std::uint64_t useCounter_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t rasterisations_ = 0;
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
     std::set<std::uint64_t> failed_;
