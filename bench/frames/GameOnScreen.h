@@ -34,7 +34,7 @@ public:
 
     GameOnScreen() {
         setenv("GAME_SOURCE_DIR", GAME_SOURCE_DIR_DEFAULT, 0);
-        engine::Log::SetEcho(std::getenv("FRAMES_LOG") != nullptr);
+        engine::Log::SetEcho(false);
         engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
         BundleSource::Install(std::make_shared<ContentSource>());
         GameIO::SetString("Option_Language", "English");

@@ -79,7 +79,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_);
+    p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_, options.pictureMemoryBytes);
     p->startCounter_ = SDL_GetPerformanceCounter();
     ReportSize(p->renderer_);
     float ddpi = 0;

@@ -24,6 +24,8 @@ struct WindowOptions {
     bool offscreen = false;
     // The software renderer, whatever the machine offers.
     bool software = false;
+    // What the pictures' textures may take together before the least recently drawn go.
+    std::size_t pictureMemoryBytes = std::size_t{384} << 20;
 };
 
 // The window backend: a resizable SDL window, its renderer drawing every camera and canvas,
