@@ -31,6 +31,8 @@ public:
     engine::headless::TestDriver driver;
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     FrameMeter meter;
+    // Draws even a frame that shows what the window already shows, to time the drawing itself.
+    bool drawEveryFrame = false;
 
     GameOnScreen() {
         setenv("GAME_SOURCE_DIR", GAME_SOURCE_DIR_DEFAULT, 0);
@@ -46,7 +48,12 @@ public:
         platform = engine::sdl::SdlPlatform::Create(options);
         if (platform)
             driver.Platform().SetRenderHook([this] {
-                platform->Render();
+                if (drawEveryFrame) {
+                    platform->DrawFrame();
+                    platform->Present();
+                } else {
+                    platform->Render();
+                }
                 meter.Frame();
             });
         RegisterGameScenes();

@@ -17,10 +17,12 @@ using namespace engine;
 
 namespace {
 
-// One iteration is one frame of a screen nobody touches, stepped, drawn and presented.
+// One iteration is one frame of a screen nobody touches, stepped, drawn whole and presented, as
+// if something on it had changed.
 template <class Reach>
 void StillScreen(benchmark::State& state, Reach reach) {
     GameOnScreen game;
+    game.drawEveryFrame = true;
     if (!reach(game)) {
         state.SkipWithError("the screen was not reached");
         return;

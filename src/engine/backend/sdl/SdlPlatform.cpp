@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/backend/sdl/SdlKeyMap.h"
@@ -148,6 +149,9 @@ void SdlPlatform::PollInput() {
                 Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
+                // Whatever happened to the window (shown, uncovered, resized), what it shows
+                // may be gone: the next frame is drawn whole.
+                shown_.Forget();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportSize(renderer_);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
@@ -192,6 +196,7 @@ void SdlPlatform::PollInput() {
 }
 
 void SdlPlatform::DrawFrame() {
+    shown_.Forget();
     Canvas::UpdateAll();
     FrameBuilder::Build(list_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -200,8 +205,22 @@ void SdlPlatform::DrawFrame() {
 }
 
 void SdlPlatform::Render() {
-    DrawFrame();
+    Canvas::UpdateAll();
+    FrameBuilder::Build(list_);
+    lastUnchanged_ = shown_.Same(list_);
+    if (lastUnchanged_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawer_->Draw(list_);
     SDL_RenderPresent(renderer_);
+    shown_.Remember(list_);
+}
+
+void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
+
+void SdlPlatform::WaitForInput(double seconds) {
+    if (seconds <= 0) return;
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
 }
 
 bool SdlPlatform::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

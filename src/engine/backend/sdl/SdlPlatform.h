@@ -37,13 +37,18 @@ public:
     ~SdlPlatform() override;
 
     void PollInput() override;
+    // Draws and shows the frame, unless it would show exactly what the window already shows.
     void Render() override;
+    bool LastFrameUnchanged() const override { return lastUnchanged_; }
+    void WaitForInput(double seconds) override;
     double Now() override;
     void OpenURL(std::string_view url) override;
     void ShowFatalError(std::string_view message) override;
 
     // Draws the scene as it is now into the back buffer, without showing it.
     void DrawFrame();
+    // Shows what DrawFrame drew.
+    void Present();
     // Writes what the last DrawFrame drew as a PNG; false with a log line on failure.
     bool SavePng(const std::string& path);
     // What the picture cache holds now: textures and their pixel bytes.
@@ -63,6 +68,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
     DrawList list_;
+    DrawnFrame shown_;
+    bool lastUnchanged_ = false;
     unsigned long long startCounter_ = 0;
     bool offscreen_ = false;
 };
