@@ -13,16 +13,17 @@
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
 #include "scenes/HeatEventScreen.h"
+#include "scenes/HistoricEventScene.h"
 #include "scenes/LowMoraleEventScreen.h"
 #include "scenes/MemberBarBuilder.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PersistentScene.h"
+#include "scenes/PlayerDayToDayScene.h"
 #include "scenes/PlayerInPrisonScene.h"
 #include "scenes/PrologueScene.h"
 #include "scenes/StandInScene.h"
 #include "scenes/VideoScenes.h"
 #include "scenes/WeekEndResults.h"
-#include "scenes/WeekEndScreens.h"
 
 namespace {
 
@@ -77,12 +78,14 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent),
                                    HeatEventScreen::Build);
     RegisterPerChapter(&VOVER_Scene::PlayerInPrison, &PlayerInPrisonScene::Build);
+    for (Chapter chapter : engine::Enum<Chapter>::Values())
+        engine::SceneManager::Register(VOVER_Scene::Player_DayToDay(chapter),
+                                       PlayerDayToDayScene::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_UsablePerks),
                                    UsablePerksScreen::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent),
                                    LowMoraleEventScreen::Build);
-    for (std::string_view name : WeekEndScreens::HistoricSceneNames())
-        engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
+    HistoricEventScene::Register();
     engine::SceneManager::Register(std::string(VOVER_Scene::Week_End_Results),
                                    WeekEndResults::Build);
     MissionEventScenes::Register();

@@ -55,6 +55,8 @@ public:
     std::size_t CachedTextureCount() const;
     std::size_t CachedTextureBytes() const;
     std::size_t VectorRasterisations() const;
+    // How many glyphs the last DrawFrame drew from a face that lacks them, as empty boxes.
+    std::size_t MissingGlyphCount() const;
     // What the last DrawFrame drew, as RGBA rows from the top.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
     // The frames per second a window should not exceed: the display's refresh rate, 60 when
