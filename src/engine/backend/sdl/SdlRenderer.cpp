@@ -171,6 +171,12 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c) {
         const float sx0 = u0 * texture->width, sx1 = u1 * texture->width;
         const float sy0 = v0 * texture->height, sy1 = v1 * texture->height;
         if (sx1 <= sx0 || sy1 <= sy0) return;
+        // Within a pixel of the size it is drawn at, a texture is copied at its own size: the
+        // same picture at rest lands a rounding apart from one time to the next.
+        if (std::fabs(sx1 - sx0 - dst.w) <= 1 && std::fabs(sy1 - sy0 - dst.h) <= 1) {
+            dst.w = sx1 - sx0;
+            dst.h = sy1 - sy0;
+        }
         // Where a texel edge of the picture lands on screen, mirrored when flipped.
         auto onScreen = [](float t, float from, float to, float d, float span, bool mirrored) {
             const float f = (t - from) / (to - from);

@@ -184,10 +184,15 @@ TextureCache::Entries::iterator TextureCache::VectorEntry(const Picture& picture
     const std::tuple<std::uint64_t, int, int> size{picture.Id(), ExactSide(drawnSize.x),
                                                    ExactSide(drawnSize.y)};
     const Key exact{picture.Id(), std::get<1>(size), std::get<2>(size), whole};
-    if (auto it = entries_.find(exact); it != entries_.end()) {
-        asked_[size] = frame_;
-        return it;
-    }
+    // A texture a pixel off either way serves as well: it is copied at its own size.
+    for (int dw : {0, -1, 1})
+        for (int dh : {0, -1, 1})
+            if (auto it = entries_.find(
+                    {picture.Id(), std::get<1>(size) + dw, std::get<2>(size) + dh, whole});
+                it != entries_.end()) {
+                asked_[size] = frame_;
+                return it;
+            }
     // Held when this size was asked for in the frame before (or already in this one), or when
     // the picture is new: then it is likely to stay. Otherwise its size is on the move. Small
     // pictures always take the fixed steps: scaling them costs little, and many copies of one
