@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -106,6 +108,9 @@ protected:
         GameIO::DeleteAll();
     }
 
+    // Called as a chapter-end page opens, before it prepares the next chapter.
+    std::function<void(const DataController&)> onChapterEndPage;
+
     std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
     bool ReachScene(std::string_view name, int most = 300) {
         return driver.RunUntil([&] { return Scene() == name; }, most);
@@ -166,11 +171,13 @@ protected:
     // the next week's chapter scene; false when the chapter ended on the way.
     bool ThroughTheWeeksEnd(PlanDriver& plan, DataController& run, const std::string& chapter) {
         // The end of the turn may first tell one of the player's own days.
-        driver.RunUntil([&] { return Scene() != chapter; }, 300);
-        if (Scene().starts_with("PlayerDayToDay")) {
-            EXPECT_TRUE(ThroughTheStory(plan, Scene(), 60)) << " in week " << run.week;
-        }
-        EXPECT_TRUE(ReachScene(VOVER_Scene::Mission_Results)) << Scene();
+        EXPECT_TRUE(driver.RunUntil(
+            [&] {
+                return Scene() == VOVER_Scene::Mission_Results ||
+                       WeekEndScreensPlayer::IsDayToDay(Scene());
+            },
+            300))
+            << Scene();
         for (int screen = 0; screen < 12; ++screen) {
             driver.Step(3);
             const std::string scene = Scene();
@@ -185,13 +192,12 @@ protected:
                 EXPECT_TRUE(WeekEndScreensPlayer::WaitForContinue(driver, scene) &&
                             plan.Press(WeekEndScreensPlayer::ContinuePath(scene)))
                     << scene << " in week " << run.week;
-            } else if (WeekEndScreensPlayer::IsPrison(scene)) {
+            } else if (WeekEndScreensPlayer::IsPrison(scene) ||
+                       WeekEndScreensPlayer::IsHistoric(scene) ||
+                       WeekEndScreensPlayer::IsDayToDay(scene)) {
                 EXPECT_TRUE(ThroughTheStory(plan, scene, 60)) << " in week " << run.week;
             } else if (driver.Find(scene + "/Continue")) {
                 plan.Press(scene + "/Continue");
-            } else if (WeekEndScreensPlayer::Runner(scene)) {
-                // A historic scene, told by its script.
-                EXPECT_TRUE(ThroughTheStory(plan, scene, 1)) << " in week " << run.week;
             } else {
                 return false;
             }
@@ -255,8 +261,19 @@ protected:
             ADD_FAILURE() << context << plan.Failure() << "\n" << plan.NotesSince(0);
             return false;
         }
+        // The chapter-end page prepares the next chapter, whose start set changes the items:
+        // the week that ended the chapter is checked as that page opens, before it acts.
+        std::optional<std::vector<std::string>> atChapterEnd;
+        const engine::SubscriptionId pageOpened = engine::SceneManager::sceneLoaded.Subscribe(
+            [&](engine::Scene scene, engine::LoadSceneMode) {
+                if (atChapterEnd || scene.Name() != VOVER_Scene::Epilogue) return;
+                atChapterEnd = invariants.EndWeek(*run, true);
+                if (onChapterEndPage) onChapterEndPage(*run);
+            });
         const bool goesOn = ThroughTheWeeksEnd(plan, *run, chapter);
-        for (const std::string& failure : invariants.EndWeek(*run, !goesOn))
+        engine::SceneManager::sceneLoaded.Unsubscribe(pageOpened);
+        for (const std::string& failure :
+             atChapterEnd ? *atChapterEnd : invariants.EndWeek(*run, !goesOn))
             ADD_FAILURE() << context << failure << "\n" << plan.NotesSince(notes);
         EXPECT_LE(frames - framesBefore, kFramesPerWeek)
             << context << "week " << run->week << " stalled\n"

@@ -58,6 +58,15 @@ std::set<int> MembersOf(const DataController& run) {
     return ids;
 }
 
+// A handler of the saves that reads a test's locals ends with them, however the test ends.
+struct SavedWatch {
+    explicit SavedWatch(engine::SubscriptionId subscription) : id(subscription) {}
+    SavedWatch(const SavedWatch&) = delete;
+    SavedWatch& operator=(const SavedWatch&) = delete;
+    ~SavedWatch() { SaveGameSerialiser::Saved.Unsubscribe(id); }
+    engine::SubscriptionId id;
+};
+
 class WholeGame : public ChapterPlay, public ::testing::WithParamInterface<int> {
 protected:
     static DataController* Run() { return DataController::instance.Get(); }
@@ -170,18 +179,30 @@ TEST_P(WholeGame, aNewGamePlaysThroughAllFourChaptersTheOutroAndTheGroupsEpilogu
     ASSERT_NO_FATAL_FAILURE(NewGame(plan, "GameModeMenuCanvas/Card_Story/ChooseButton"));
     const std::string context = "seed " + std::to_string(seed) + "\n";
 
+    // What the chapter hands on, seen as its end page opens and before the page prepares the
+    // next chapter.
+    std::set<int> carried;
+    int lastYear = 0;
+    onChapterEndPage = [&](const DataController& run) {
+        carried = MembersOf(run);
+        lastYear = run.allWeekData.empty() ? 0 : run.allWeekData.back().date.year;
+    };
     std::optional<Checked> saved;
     int reloadWeek = -1;
-    SaveGameSerialiser::Saved.Subscribe([&] {
+    const SavedWatch watch{SaveGameSerialiser::Saved.Subscribe([&] {
         if (Run() && Run()->week == reloadWeek) saved = Checked::Of(*Run());
-    });
+    })};
     for (int index = 0; index < 4; ++index) {
         const auto chapter = static_cast<Chapter>(index);
         const std::string name = engine::Enum<Chapter>::Name(chapter);
         reloadWeek = chapter == kReloadChapter ? Run()->startTurn - 1 + kReloadAfterWeek : -1;
         bool reloaded = false;
         int weeks = 0;
-        for (; weeks < kMostWeeks && PlayWeek(plan, invariants, context + name + "\n"); ++weeks) {
+        std::string news;
+        for (; weeks < kMostWeeks; ++weeks) {
+            // The week's newspaper, which the next chapter's must not repeat.
+            news = NewsOf(driver);
+            if (!PlayWeek(plan, invariants, context + name + "\n")) break;
             if (!reloaded && saved && Run()->week == reloadWeek + 1) {
                 ASSERT_NO_FATAL_FAILURE(ReloadFromMenu(plan));
                 reloaded = true;
@@ -205,9 +226,6 @@ TEST_P(WholeGame, aNewGamePlaysThroughAllFourChaptersTheOutroAndTheGroupsEpilogu
             return;
         }
 
-        const std::set<int> carried = MembersOf(*Run());
-        const int lastYear = Run()->allWeekData.back().date.year;
-        const std::string news = NewsOf(driver);
         // The first chapter's end is left for the menu and continued from its save.
         ASSERT_NO_FATAL_FAILURE(OnToTheNextChapter(plan, index == 0));
         const auto next = static_cast<Chapter>(index + 1);
