@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -31,8 +32,19 @@ TEST_P(BalanceRun, aChapterPlayedFromItsStartEndsSoundly) {
     DataController& run = *DataController::instance.Get();
     const std::string context =
         PlanDriver::StrategyName(strategy) + " seed " + std::to_string(plan.Seed()) + "\n";
+    // A won chapter's page prepares the next chapter: the run's figures are read as it opens.
+    struct Figures {
+        int week, supporters, morale, heat;
+    };
+    auto figures = [](const DataController& of) {
+        return Figures{of.week, of.gameSystemData.Supporter(), of.gameSystemData.morale,
+                       of.groupHeat};
+    };
+    std::optional<Figures> atTheEnd;
+    onChapterEndPage = [&](const DataController& of) { atTheEnd = figures(of); };
     int weeks = 0;
     while (weeks < kMostWeeks && PlayWeek(plan, invariants, context)) ++weeks;
+    const Figures end = atTheEnd ? *atTheEnd : figures(run);
     ASSERT_FALSE(HasFailure());
     ASSERT_LT(weeks, kMostWeeks) << "the chapter never ended";
     // The last chapter is won by living to its final historic scene, which leads to the outro,
@@ -42,10 +54,9 @@ TEST_P(BalanceRun, aChapterPlayedFromItsStartEndsSoundly) {
     const RunState::MemberRef player = run.Player();
     std::cout << "BALANCE " << PlanDriver::StrategyName(strategy) << " "
               << engine::Enum<Chapter>::Name(chapter) << " seed " << seed << " "
-              << (won ? "won" : "lost") << " week " << run.week << " ending "
-              << engine::Enum<keys::Ending>::Name(run.ending) << " supporters "
-              << run.gameSystemData.Supporter() << " morale " << run.gameSystemData.morale
-              << " heat " << run.groupHeat << " arrests "
+              << (won ? "won" : "lost") << " week " << end.week << " ending "
+              << engine::Enum<keys::Ending>::Name(run.ending) << " supporters " << end.supporters
+              << " morale " << end.morale << " heat " << end.heat << " arrests "
               << (player ? player->timesCharacterGotArrested : 0) << " at " << Scene() << "\n";
     // A run's steps on demand, to read how the player played it.
     if (std::getenv("PLAY_NOTES")) std::cout << plan.NotesSince(0);
