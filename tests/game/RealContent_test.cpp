@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "TextTokens.h"
 #include "base/CSVHelper.h"
 #include "base/GameIO.h"
 #include "citymap/CM_LocationMarker.h"
@@ -248,6 +250,44 @@ TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
+// The names, forms and marks a text is filled with, each counted once: a language repeats or drops
+// a pronoun as its grammar asks, but must fill the same person from the same tokens.
+std::set<std::string> FilledTokens(const std::string& text) {
+    const std::multiset<std::string> tokens = TextTokens(text);
+    return {tokens.begin(), tokens.end()};
+}
+
+// Each translated life story has every part and every variant of the English one, read through
+// the same lookup as the chapter's end, written in its own language and filled from the same
+// tokens; a missing table would bring the English back with a warning.
+TEST_F(RealContentTest, TranslatedLifeStoriesKeepEveryVariantAndItsTokens) {
+    using Language = Localisation::Language;
+    using Key = EpilogueGenerator::EpiloguePartKey;
+    engine::GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
+    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
+    ASSERT_TRUE(loader->LoadLanguageAssetBundle(Language::English));
+    LocalisationTexts& texts = Localisation::texts();
+    texts.UpdateEpilogues(Language::English);
+    std::map<Key, std::vector<std::string>> english;
+    for (auto key : AllBut({Key::NONE})) english[key] = texts.IndividualEpilogues(key);
+
+    for (auto language : {Language::German, Language::French, Language::Spanish}) {
+        const std::string name = engine::Enum<Language>::Name(language);
+        ASSERT_TRUE(loader->LoadLanguageAssetBundle(language)) << name;
+        texts.UpdateEpilogues(language);
+        for (const auto& [key, source] : english) {
+            SCOPED_TRACE(name + " " + engine::Enum<Key>::Name(key));
+            const std::vector<std::string> own = texts.IndividualEpilogues(key);
+            ASSERT_EQ(own.size(), source.size());
+            for (size_t variant = 0; variant < own.size(); ++variant) {
+                EXPECT_NE(own[variant], source[variant]) << variant;
+                EXPECT_EQ(FilledTokens(own[variant]), FilledTokens(source[variant])) << variant;
+            }
+        }
+    }
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
 }  // namespace
 
 // A language without its own translation of a game-text table reads the English one, packed
@@ -259,18 +299,18 @@ TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     const std::string englishStory =
         texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());
     const std::string englishItem = vars.Item(ItemData::ItemKey::MONEY);
-    // The life stories are written in English only so far.
+    // The life stories are not yet written in Russian.
     constexpr auto kLifePart = keys::EpiloguePartKey::STAYS_IN_GERMANY_HEAD_DOWN;
     texts.UpdateEpilogues(Localisation::Language::English);
     const std::vector<std::string> englishLife = texts.IndividualEpilogues(kLifePart);
 
-    Localisation::ChangeLanguage(Localisation::Language::German);
+    Localisation::ChangeLanguage(Localisation::Language::Russian);
     driver.Step(5);
-    ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
-    texts.UpdateEpilogues(Localisation::Language::German);
+    ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::Russian);
+    texts.UpdateEpilogues(Localisation::Language::Russian);
     EXPECT_EQ(texts.IndividualEpilogues(kLifePart), englishLife);
     EXPECT_FALSE(IsPlaceholder(englishLife.front()));
-    // The group's chronicle and the item names have their own German rows, so they are not
+    // The group's chronicle and the item names have their own Russian rows, so they are not
     // taken from English.
     EXPECT_NE(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
     EXPECT_NE(vars.Item(ItemData::ItemKey::MONEY), englishItem);
