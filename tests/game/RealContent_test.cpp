@@ -302,7 +302,8 @@ TEST_F(RealContentTest, TheLifeStoriesAreTranslatedWithTheirTokens) {
     std::map<keys::EpiloguePartKey, std::vector<std::string>> english;
     for (auto part : parts) english[part] = texts.IndividualEpilogues(part);
 
-    for (auto language : {Localisation::Language::Russian, Localisation::Language::Japanese}) {
+    for (auto language : {Localisation::Language::Russian, Localisation::Language::Japanese,
+                          Localisation::Language::SimplifiedChinese}) {
         const std::string name = engine::Enum<Localisation::Language>::Name(language);
         Localisation::ChangeLanguage(language);
         driver.Step(5);
