@@ -108,7 +108,6 @@ extern "C" void Platform_shutdownFramework(void) {
     std::thread thread;
     {
         std::lock_guard guard(w.lock);
-        if (!w.running) return;
         w.running = false;
         w.tasks.clear();
         w.callback = nullptr;

@@ -36,8 +36,9 @@ bool WriteAtomically(const std::string& path, std::string_view bytes) {
         }
     }
     std::filesystem::rename(temporary, path, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
+    if (!error) return true;
+    std::filesystem::remove(temporary, error);
+    return false;
 }
 
 bool ReadWhole(const std::string& path, std::string& out) {

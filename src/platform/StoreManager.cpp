@@ -29,8 +29,9 @@ std::optional<std::string> StoreManager::GetDlcDataPath(const std::string& dlcId
     if (!ask) return std::nullopt;
     char* path = ask(dlcIdentifier.c_str());
     if (!path) return std::nullopt;
-    NativeArguments copy = NativeMessageHandler::MarshalStringArray(&path, 1);
-    return InteropUtil::At(copy, 0);
+    std::string copy(path);
+    NativeMessageHandler::FreeNative(path);
+    return copy;
 }
 
 MessageOutcome StoreManager::OnNativeMessageReceived(int callbackMethod, const std::string&,
