@@ -33,9 +33,9 @@ void OpenLocked(LibraryState& state) {
     state.handle = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!state.handle) {
         const char* reason = path.empty() ? "no library is named" : dlerror();
-        engine::Log::Info("Platform\tThe platform library \"" + path +
-                          "\" is not supported here (" + (reason ? reason : "unknown") +
-                          "); the game runs without platform services.");
+        engine::Log::Warning("Platform\tThe platform library \"" + path +
+                             "\" is not supported here (" + (reason ? reason : "unknown") +
+                             "); the game runs without platform services.");
     }
 }
 
