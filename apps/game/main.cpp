@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -13,8 +14,10 @@
 #include "engine/backend/sdl/video/FfmpegVideoCodec.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogOutput.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/io/Paths.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -26,18 +29,36 @@ constexpr double kHeadlessStep = 1.0 / 30.0;
 // main menu and for its first layout.
 constexpr int kScreenshotFrames = 90;
 constexpr const char* kUsage =
-    "usage: game [--headless] [--frames N] [--screenshot FILE] [--help]\n"
+    "usage: game [--headless] [--frames N] [--screenshot FILE] [--verbose] [--help]\n"
     "  (none)             the game in a window\n"
     "  --headless         no window and no sound, frames paced to real time\n"
     "  --frames N         stop after N frames; headless, they run as fast as they can\n"
     "  --screenshot FILE  draw offscreen, save the screen after the start (or N frames) as PNG\n"
-    "  --help             print this and exit\n";
+    "  --verbose          every log line on the terminal, not only warnings and errors\n"
+    "  --help             print this and exit\n"
+    "Every log line is also written to game.log in the folder of the settings and saves.\n";
 
 struct Options {
     bool headless = false;
     int frames = -1;
     std::string screenshot;
+    bool verbose = false;
 };
+
+constexpr const char* kLogFileName = "game.log";
+
+// The terminal is the player's: warnings and errors only, unless asked. The whole story of
+// the run goes to a file beside the saves, where a bug report can pick it up.
+void StartLog(bool verbose) {
+    engine::LogOutput::SetEchoLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    const std::filesystem::path folder = engine::Paths::PersistentDataPath();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string file = (folder / kLogFileName).string();
+    if (!engine::LogOutput::OpenFile(file))
+        engine::Log::Warning("Log\tThe log file " + file +
+                             " cannot be written; the log goes to the terminal only.");
+}
 
 volatile std::sig_atomic_t stopAsked = 0;
 void AskToStop(int) { stopAsked = 1; }
@@ -151,6 +172,8 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--headless") == 0) {
             options.headless = true;
+        } else if (std::strcmp(argv[i], "--verbose") == 0) {
+            options.verbose = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             options.screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc &&
@@ -166,6 +189,7 @@ int main(int argc, char** argv) {
         std::signal(SIGINT, AskToStop);
         std::signal(SIGTERM, AskToStop);
     }
+    StartLog(options.verbose);
     // Videos decode the same way in every mode, so the video flow runs headless too.
     engine::sdl::FfmpegVideoCodec::InstallDefault();
     RegisterGameScenes();

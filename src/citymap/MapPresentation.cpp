@@ -2,7 +2,7 @@
 
 #include "citymap/ActionMarkerChainVisualiser.h"
 #include "citymap/ActionMarkerLayout.h"
-#include "citymap/MapPortraitCompanions.h"
+#include "citymap/CM_ParticleSpawner.h"
 #include "citymap/MapPortraitController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,7 @@
 #include "base/actions/ActionObject.h"
 #include "game/DataController.h"
 #include "members/ProgressTracker.h"
+#include "narrative/HistoricEventController.h"
 #include "platform/AchivementManager.h"
 
 // The tracker counts below the achievement keeper; the run hands each count on as it comes.
@@ -19,4 +20,11 @@ void DataController::SubscribeAchievementHooks() {
         });
     ProgressTracker::ArrestedStateTracked.Subscribe(
         this, [](int arrested) { AchivementManager::S_CheckArrestedState(arrested); });
+    // A historic scene played to its end unlocks the achievements named after it.
+    HistoricEventController::HistoricSceneCompleted.Subscribe(this, [](const std::string& scene) {
+        AchivementManager* manager = AchivementManager::instance.Get();
+        if (!manager) return;
+        for (const AchivementManager::Achievement& row : manager->achievements)
+            if (row.stringValue == scene) AchivementManager::UnlockAchivement(row.steamId);
+    });
 }

@@ -1,9 +1,12 @@
 #include "hq/HQ_SceneBuilder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "citymap/CityMapController.h"
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -23,6 +26,7 @@
 #include "hq/HQ_LabelHoverTrigger.h"
 #include "hq/Phone.h"
 #include "hq/ToggleCharactersInHQScene.h"
+#include "narrative/InkAnimationController.h"
 #include "narrative/InkController.h"
 #include "recruitment/CandidateScreenBuilder.h"
 #include "recruitment/PickMemberScreenController.h"
@@ -35,6 +39,8 @@ constexpr engine::Color kWall{0.55f, 0.49f, 0.41f, 1};
 constexpr engine::Color kFloor{0.36f, 0.29f, 0.23f, 1};
 constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Color kMeetingShade{0.07f, 0.07f, 0.08f, 0.5f};
+// Long enough for the lines that speak of it to fade in and be read.
+constexpr double kTinSeconds = 40;
 constexpr float kCaptionSize = 40;
 constexpr float kLabelSize = 32;
 constexpr float kLabelHeight = 84;
@@ -64,6 +70,35 @@ engine::Image* PictureIn(engine::GameObject& parent, const std::string& name,
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
     return image;
+}
+
+// The meeting's scripts call for pictures by number ("ani0"), one timeline each. 0: the
+// collecting tin a member brings along stands on the table while the group talks about it.
+void AddMeetingAnimations(engine::GameObject& meeting, InkController& runner) {
+    // Stood on the front edge of the table, which lies at about the same height on every
+    // screen; a fixed size keeps it from floating where the table is drawn narrower.
+    engine::Image* picture = PictureIn(meeting, "Tin", "tin", {0.5f, 0.125f}, {0.5f, 0.125f});
+    auto& place = static_cast<engine::RectTransform&>(picture->transform());
+    place.SetPivot({0.5f, 0});
+    place.SetSizeDelta({150, 120});
+    engine::GameObject& tin = picture->gameObject();
+    tin.transform().SetSiblingIndex(1);
+    tin.SetActive(false);
+    auto timeline = std::make_shared<engine::TimelineAsset>();
+    timeline->name = "Meeting_Tin";
+    // The timeline runs on past the clip: a director that stops at its end leaves what it
+    // showed in place, and the tin should go.
+    timeline->duration = kTinSeconds + 1;
+    timeline->activationTracks.push_back({"Tin", {{0, kTinSeconds}}});
+    auto* director = Area(meeting, "Animation0", {0, 0}, {0, 0})
+                         ->gameObject()
+                         .AddComponent<engine::PlayableDirector>();
+    director->SetPlayOnAwake(false);
+    director->SetPlayableAsset(timeline);
+    director->SetGenericBinding("Tin", &tin);
+    auto* animations = meeting.AddComponent<InkAnimationController>();
+    animations->director.emplace_back(director);
+    runner.animationController = animations;
 }
 
 engine::Image* Fill(engine::GameObject& object, engine::Color colour, bool raycast) {
@@ -255,6 +290,7 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
         auto& rect = static_cast<engine::RectTransform&>(*column);
         rect.SetAnchors({0.06f, 0.47f}, {0.9f, 0.93f});
     }
+    AddMeetingAnimations(meeting, *runner);
 
     headquarter.SetActive(false);
     meeting.SetActive(false);

@@ -22,7 +22,6 @@ class Text;
 }  // namespace engine
 class CharacterStatsDisplay;
 class CM_MemberDisplayController;
-class DisplayMemberTooltip;
 class PortraitContainer;
 
 // One member's button: in the member bar, and as the copy in an action screen's slot. It shows
@@ -46,7 +45,6 @@ public:
     bool firstSelected = false;
     engine::Ref<engine::GameObject> toolTipBox;
     engine::Ref<engine::Text> toolTipText;
-    engine::Ref<DisplayMemberTooltip> displayMemberTooltip;
     engine::Ref<engine::GameObject> speechBubble;
     engine::Ref<engine::Text> speechText;
     engine::Ref<PortraitContainer> portraitRenderSVG;

@@ -11,6 +11,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/IconManager.h"
 #include "interface/miniTooltip.h"
@@ -178,6 +179,11 @@ PerkCard* PerkCard::AttachToLog(GameMessageLog& log) {
     engine::GameObject* canvas = log.myCanvas.Get();
     if (!canvas) return nullptr;
     PerkCard* card = Build(*canvas, {24, -330});
+    // The log's card is a passing notice over whatever screen is open: a click on the controls
+    // it slides over (the action screen's close button lies right under it) must reach them.
+    for (engine::Graphic* graphic :
+         card->gameObject().GetComponentsInChildren<engine::Graphic>(true))
+        graphic->SetRaycastTarget(false);
     log.perkCard = &card->gameObject();
     GameMessageLog::PerkCardShown.Subscribe(
         card, [](engine::GameObject&, const std::shared_ptr<PerkBonus>& bonus) {

@@ -13,6 +13,7 @@
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
 #include "scenes/HeatEventScreen.h"
+#include "scenes/HistoricEventScene.h"
 #include "scenes/LowMoraleEventScreen.h"
 #include "scenes/MemberBarBuilder.h"
 #include "scenes/MenuScenes.h"
@@ -22,7 +23,6 @@
 #include "scenes/StandInScene.h"
 #include "scenes/VideoScenes.h"
 #include "scenes/WeekEndResults.h"
-#include "scenes/WeekEndScreens.h"
 
 namespace {
 
@@ -81,8 +81,7 @@ void RegisterGameScenes() {
                                    UsablePerksScreen::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent),
                                    LowMoraleEventScreen::Build);
-    for (std::string_view name : WeekEndScreens::HistoricSceneNames())
-        engine::SceneManager::Register(std::string(name), WeekEndScreens::BuildHistoricScene);
+    HistoricEventScene::Register();
     engine::SceneManager::Register(std::string(VOVER_Scene::Week_End_Results),
                                    WeekEndResults::Build);
     MissionEventScenes::Register();

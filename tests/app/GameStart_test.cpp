@@ -159,6 +159,27 @@ TEST_F(GameStartTest, helpPrintsTheUsageAndEndsWell) {
     }
 }
 
+// The terminal is the player's: the chatter of the start (past the intro, some 1,000 frames)
+// goes to the log file beside the saves, and only --verbose puts it on the terminal too.
+TEST_F(GameStartTest, theTerminalGetsWarningsAndErrorsWhileTheLogFileGetsEveryLine) {
+    const Outcome quiet = Game("--headless --frames 1500");
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+    std::ifstream file(paths.Root() + "/persistent/game.log");
+    ASSERT_TRUE(file) << "no game.log in the persistent folder";
+    std::string chatter;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '[' && line[0] != '\t') {
+            chatter = line;
+            break;
+        }
+    ASSERT_FALSE(chatter.empty()) << "the start logs no information at all";
+    EXPECT_EQ(quiet.output.find(chatter), std::string::npos) << quiet.output;
+
+    const Outcome verbose = Game("--headless --frames 1500 --verbose");
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find(chatter), std::string::npos) << chatter;
+}
+
 // Pacing is judged by the CPU time a few seconds of an idle game cost, never by how long
 // anything took: a loop that spins burns the whole span on at least one core. Starting and
 // stopping cost the same with or without the idle span (much more under the sanitizers), so a

@@ -16,7 +16,6 @@
 #include "citymap/CM_ActionMarkerIconController.h"
 #include "citymap/CityMapController.h"
 #include "citymap/MapCameraController.h"
-#include "citymap/MapPortraitCompanions.h"
 #include "citymap/MapPortraitController.h"
 #include "citymap/MarkerPlacement.h"
 #include "citymap/MarkerServices.h"
@@ -587,67 +586,6 @@ TEST_F(MapPortraitTest, aFrameGoesWithItsMarkerWhenTheChainPutsItOutOfSight) {
     world.driver.Step();
     EXPECT_EQ(Anchor(*FrameOf(0)), IconPoint(*markers[0]));
     EXPECT_GT(Anchor(*FrameOf(0)).x, 1.0f) << "off the screen with its marker";
-}
-
-class SlotRowTest : public MapPortraitTest {
-protected:
-    DisplayCharacterOnCityMap* row = nullptr;
-    engine::GameObject* place = nullptr;
-    void SetUp() override {
-        MapPortraitTest::SetUp();
-        place = engine::GameObject::Create("Place");
-        row = engine::GameObject::Create("Row", place)->AddComponent<DisplayCharacterOnCityMap>();
-        for (int i = 0; i < 3; ++i)
-            row->portraitParents.emplace_back(
-                &PortraitContainer::Create(row->gameObject(), "Slot" + std::to_string(i))
-                     ->gameObject());
-    }
-    std::vector<bool> Active() const {
-        std::vector<bool> active;
-        for (const auto& slot : row->portraitParents) active.push_back(slot->ActiveSelf());
-        return active;
-    }
-};
-
-TEST_F(SlotRowTest, fillsOneSlotPerMemberOfTheActionOrOfThePlacesActions) {
-    ActionObject* flyer = ActionObject::Create(Key::WRITE_FLYER);
-    flyer->actionKey = Key::WRITE_FLYER;
-    flyer->involvedMember = {run->allMemberData[0], run->allMemberData[1]};
-    row->UpdatePortraitContainer(flyer);
-    EXPECT_EQ(Active(), (std::vector<bool>{true, true, false}));
-    row->UpdatePortraitContainer(nullptr);
-    EXPECT_EQ(Active(), (std::vector<bool>{false, false, false}));
-
-    row->UpdatePortraitContainerLocationMarker();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "++++++ NO LOCATION MARKER OBJECT FOUND"));
-    engine::GameObject* building = engine::GameObject::Create("Building");
-    auto* pin = place->AddComponent<placeCharacterPortraitsOnCitymap>();
-    pin->WorldObject = engine::Ref<engine::GameObject>(building);
-    flyer->involvedMember = {run->allMemberData[2]};
-    // Two buttons of the place open the same action; a third one is for an action nobody is on.
-    for (Key key : {Key::WRITE_FLYER, Key::PRINT_FLYER, Key::WRITE_FLYER}) {
-        engine::GameObject* button = engine::GameObject::Create("Button", building);
-        button->AddComponent<CM_ActionButton>()->m_Action = key;
-        button->SetActive(false);
-    }
-    row->UpdatePortraitContainerLocationMarker();
-    EXPECT_EQ(Active(), (std::vector<bool>{true, true, false}));
-    row->ClearActionMarkerMemberPortraits();
-    EXPECT_EQ(Active(), (std::vector<bool>{false, false, false}));
-}
-
-TEST_F(MapFixture, aPinnedElementStandsOverItsWorldObjectWhenTheSceneStarts) {
-    engine::GameObject* building = engine::GameObject::Create("Building");
-    building->transform().SetPosition({3, 2, 5});
-    engine::RectTransform* label = engine::RectTransform::CreateObject("Label", nullptr);
-    auto* pin = engine::GameObject::Create("Pin")->AddComponent<placeCharacterPortraitsOnCitymap>();
-    pin->WorldObject = engine::Ref<engine::GameObject>(building);
-    pin->UI_Element = engine::Ref<engine::RectTransform>(label);
-    world.driver.Step();
-    const engine::Vector3 point = engine::Camera::Main()->WorldToViewportPoint({3, 2, 0});
-    EXPECT_EQ(label->AnchorMin(), (engine::Vector2{point.x, point.y}));
-    EXPECT_EQ(label->AnchorMax(), (engine::Vector2{point.x, point.y}));
-    EXPECT_NE(point.x, 0.5f) << "off the camera's centre, so the anchors really moved";
 }
 
 // --- appear -------------------------------------------------------------------------------

@@ -19,7 +19,7 @@
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "platform/AchivementManager.h"
-#include "scenes/WeekEndScreens.h"
+#include "scenes/HistoricEventScene.h"
 #include "support/RealContentFixture.h"
 
 namespace {
@@ -272,7 +272,7 @@ TEST_F(RealContentFillerTest, EveryAchievementWaitsForSomethingTheGameCanDo) {
             if (!line["HistoricInkEvent"].empty())
                 playedScenes.insert(std::string(line["HistoricInkEvent"]));
     ASSERT_FALSE(playedScenes.empty());
-    const auto& scenes = WeekEndScreens::HistoricSceneNames();
+    const auto& scenes = HistoricEventScene::Names();
     for (const std::string& scene : playedScenes)
         EXPECT_NE(std::find(scenes.begin(), scenes.end(), scene), scenes.end()) << scene;
 

@@ -5,8 +5,6 @@
 
 #include "CardFixture.h"
 #include "engine/input/Input.h"
-#include "interface/AnimateCharacterTooltip.h"
-#include "interface/showHintTextOnHover.h"
 
 namespace {
 
@@ -94,24 +92,6 @@ TEST_F(MiniTooltipTest, aFingersPressShowsTheCardAndTheNextPressAnywhereHidesIt)
     ASSERT_TRUE(driver.Tap("Canvas/HelpIcon"));
     driver.AdvanceSeconds(0.25);
     EXPECT_FALSE(Visible()) << "a second press on the same icon hides it too";
-}
-
-TEST_F(MiniTooltipTest, theHintAndTheCharacterCardSwitchTheirObjects) {
-    auto* hint = engine::RectTransform::CreateObject("Hint", &canvas->gameObject());
-    hint->gameObject().SetActive(false);
-    auto* hover = image->gameObject().AddComponent<showHintTextOnHover>();
-    hover->m_hintText = engine::Ref<engine::GameObject>(&hint->gameObject());
-    hover->hintOn();
-    EXPECT_TRUE(hint->gameObject().ActiveSelf());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Show hint text"));
-    hover->hintOff();
-    EXPECT_FALSE(hint->gameObject().ActiveSelf());
-
-    auto* box = engine::RectTransform::CreateObject("Box", &canvas->gameObject());
-    auto* animated = box->gameObject().AddComponent<AnimateCharacterTooltip>();
-    animated->DisableBox();
-    EXPECT_FALSE(box->gameObject().ActiveSelf());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "box off"));
 }
 
 }  // namespace

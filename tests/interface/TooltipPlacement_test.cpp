@@ -4,7 +4,6 @@
 #include "CardFixture.h"
 #include "engine/input/Input.h"
 #include "interface/TooltipNearMouse.h"
-#include "interface/tooltipInWorlSpace.h"
 
 namespace {
 
@@ -65,21 +64,6 @@ TEST_F(PlacementTest, theCardFollowsTheMouseAndTurnsAwayFromTheLowerLeftCorner) 
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 300);
     EXPECT_FLOAT_EQ(rect->Pivot().x, card->defaultPivot.x);
     EXPECT_FLOAT_EQ(rect->Pivot().y, card->defaultPivot.y);
-}
-
-TEST_F(PlacementTest, aPanelSwitchedOnNearTheCornerTurnsBothWays) {
-    engine::Input::ReportMousePosition({10, 10});
-    auto* panel = engine::RectTransform::CreateObject("Panel", &canvas->gameObject());
-    panel->SetAnchors({0, 0}, {0, 0});
-    panel->SetSizeDelta({150, 80});
-    panel->gameObject().SetActive(false);
-    auto* world = panel->gameObject().AddComponent<tooltipInWorlSpace>();
-    EXPECT_FLOAT_EQ(world->defaultPivot.x, 1);
-    panel->gameObject().SetActive(true);
-    EXPECT_EQ(world->canvas.Get(), canvas->GetComponent<engine::Canvas>());
-    EXPECT_FLOAT_EQ(panel->Pivot().x, 0);
-    EXPECT_FLOAT_EQ(panel->Pivot().y, 0);
-    EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, 30);
 }
 
 }  // namespace

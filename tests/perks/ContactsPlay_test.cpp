@@ -12,6 +12,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/DataController.h"
 #include "members/ProgressTracker.h"
 #include "perks/CM_ContactsInventory.h"
@@ -66,6 +67,19 @@ TEST_F(ContactsPlayTest, aWonContactIsAnnouncedUsedOnTheMapAndPresentedOnItsScre
     ASSERT_NE(announced, nullptr);
     EXPECT_TRUE(announced->Visible());
     EXPECT_EQ(announced->myKey, P::MoneyPatron);
+    std::string path = announced->card->Name();
+    for (engine::GameObject* p = announced->card->Parent(); p; p = p->Parent())
+        path = p->Name() + "/" + path;
+    const auto middle = driver.ScreenPointOf(path);
+    ASSERT_TRUE(middle);
+    for (const auto& hit : engine::UiRaycaster::RaycastAll(*middle)) {
+        const engine::GameObject* at = hit.gameObject.Get();
+        for (; at && at != &announced->gameObject(); at = at->Parent()) {
+        }
+        EXPECT_EQ(at, nullptr) << hit.gameObject->Name()
+                               << " of the passing notice catches a click meant for what lies "
+                                  "under it";
+    }
     driver.AdvanceSeconds(6);
     EXPECT_FALSE(announced->Visible()) << "it slides out again";
 

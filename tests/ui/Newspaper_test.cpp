@@ -6,10 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "scenes/PersistentInterface.h"
-#include "ui/BlockRaycast.h"
-#include "ui/IgnoreRaycast.h"
 #include "ui/MenuWidgets.h"
-#include "ui/NewsDisplay.h"
 #include "ui/NewsText.h"
 #include "ui/NewspaperManager.h"
 #include "ui/NewspaperView.h"
@@ -122,40 +119,6 @@ TEST_F(NewspaperTest, aPageShowsItsNewsHeadlineAndText) {
         driver.FindComponent<engine::Text>("NewspaperCanvas/Newspaper/CenterPage/Headline/Text");
     ASSERT_NE(headline, nullptr);
     EXPECT_EQ(headline->GetText(), "Reichstag in flames");
-}
-
-// Over the arrow lies a sheet: with IgnoreRaycast the click passes it by and reaches the
-// arrow; switched off, the sheet catches the click.
-TEST_F(NewspaperTest, anIgnoringSheetLetsTheClickThroughToWhatLiesBehind) {
-    engine::RectTransform* sheet =
-        MenuWidgets::Box("Sheet", canvas->gameObject(), {0.93f, 0.5f}, {0, 0}, {300, 300});
-    MenuWidgets::Fill(sheet, {1, 1, 1, 0.5f});
-    auto* ignore = sheet->gameObject().AddComponent<IgnoreRaycast>();
-    auto* block = sheet->gameObject().AddComponent<BlockRaycast>();
-    driver.Step();
-    ASSERT_TRUE(driver.Click("NewspaperCanvas/Newspaper/RightArrow"));
-    EXPECT_NE(manager->papersMoveState, State::STOP) << "the arrow was reached";
-    Finish();
-    ignore->SetEnabled(false);
-    ASSERT_TRUE(driver.Click("NewspaperCanvas/Newspaper/RightArrow"));
-    EXPECT_EQ(manager->papersMoveState, State::STOP) << "the blocking sheet caught it";
-    EXPECT_TRUE(block->Enabled());
-}
-
-TEST_F(NewspaperTest, theNewsDisplayReportsOnlyWhileItsPanelIsShown) {
-    engine::GameObject* panel = engine::GameObject::Create("NewsPanel");
-    engine::GameObject* object = engine::GameObject::Create("NewsDisplay");
-    object->SetActive(false);
-    object->AddComponent<NewsDisplay>()->newsPanel = panel;
-    engine::LogCapture log;
-    object->SetActive(true);
-    object->SetActive(false);
-    EXPECT_TRUE(log.Contains("is active"));
-    EXPECT_TRUE(log.Contains("is inactive"));
-    panel->SetActive(false);
-    engine::LogCapture quiet;
-    object->SetActive(true);
-    EXPECT_FALSE(quiet.Contains("is active"));
 }
 
 }  // namespace

@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <ctime>
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "base/GlobalEvent.h"
 #include "citymap/VOVER_Color.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
-#include "engine/anim/PlayableDirector.h"
-#include "engine/anim/TimelineAsset.h"
 #include "engine/backend/headless/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MethodTable.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/VectorRenderer.h"
 #include "engine/ui/Image.h"
@@ -27,22 +18,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "interface/SwastikaToggle.h"
-#include "ui/AnchorUiToIngame.h"
-#include "ui/AnimatedTextController.h"
 #include "ui/AnimatesChapterBannerText.h"
-#include "ui/AnimationActions.h"
 #include "ui/BuildVersionNumber.h"
 #include "ui/ButtonResponseVisualisation.h"
-#include "ui/CameraVibration.h"
-#include "ui/CloseImageAfterTime.h"
-#include "ui/EndlessBackground.h"
-#include "ui/MoveToHidingPlace.h"
 #include "ui/MovieFrameAnimator.h"
-#include "ui/RandomAnimation.h"
 #include "ui/RealTimeClock.h"
 #include "ui/ScaleIn.h"
-#include "ui/SceneObjectStateController.h"
-#include "ui/UIAnimation_Sinuslike_Vertical.h"
 
 namespace {
 
@@ -52,69 +33,12 @@ engine::PicturePtr Svg(const std::string& name, int width, int height) {
                                               std::to_string(height) + "'/>");
 }
 
-// Counts the calls a closing picture makes by name.
-class Receiver : public engine::Behaviour {
-public:
-    int calls = 0;
-    void Closed() { ++calls; }
-    const engine::MethodTable* GetMethods() const override {
-        static const engine::MethodTable table{engine::Method("Closed", &Receiver::Closed)};
-        return &table;
-    }
-};
-
 class SmallComponentsTest : public ::testing::Test {
 protected:
     SmallComponentsTest() { engine::Log::SetEcho(false); }
-    ~SmallComponentsTest() override {
-        engine::Random::ClearScript();
-        RealTimeClock::SetTimeSource(nullptr);
-    }
+    ~SmallComponentsTest() override { RealTimeClock::SetTimeSource(nullptr); }
     engine::headless::TestDriver driver;
 };
-
-TEST_F(SmallComponentsTest, aClosingPictureHidesItsParentOnceAndCallsItsAction) {
-    engine::GameObject* picture = engine::GameObject::Create("Picture");
-    engine::GameObject* object = engine::GameObject::Create("Closer", picture);
-    auto* receiver = engine::GameObject::Create("Receiver")->AddComponent<Receiver>();
-    auto* closer = object->AddComponent<CloseImageAfterTime>();
-    closer->executeAction = true;
-    closer->objectToExecuteActionOn = &receiver->gameObject();
-    closer->actionToExecute = "Closed";
-    engine::LogCapture log;
-    driver.AdvanceSeconds(9.5);
-    EXPECT_TRUE(picture->ActiveSelf());
-    driver.AdvanceSeconds(1);
-    EXPECT_FALSE(picture->ActiveSelf());
-    EXPECT_TRUE(log.Contains("CLOSE SCREEN"));
-    EXPECT_EQ(receiver->calls, 1);
-    closer->OpenScreen();
-    closer->CloseScreen();
-    EXPECT_EQ(receiver->calls, 1) << "only the first of the two acts";
-}
-
-TEST_F(SmallComponentsTest, aClosingPictureWithoutAParentHidesItselfInsteadOfFailing) {
-    engine::GameObject* object = engine::GameObject::Create("Closer");
-    auto* closer = object->AddComponent<CloseImageAfterTime>();
-    closer->timeToClose = 1;
-    engine::LogCapture log;
-    driver.AdvanceSeconds(1.2);
-    EXPECT_TRUE(closer->closed);
-    EXPECT_FALSE(object->ActiveSelf());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has no parent"));
-}
-
-TEST_F(SmallComponentsTest, anOpeningPictureShowsItsObjectAfterTheTime) {
-    engine::GameObject* target = engine::GameObject::Create("Target");
-    target->SetActive(false);
-    auto* closer = engine::GameObject::Create("Opener")->AddComponent<CloseImageAfterTime>();
-    closer->openObject = true;
-    closer->objectToOpen = target;
-    closer->timeToClose = 2;
-    driver.AdvanceSeconds(2.1);
-    EXPECT_TRUE(target->ActiveSelf());
-    EXPECT_TRUE(closer->gameObject().ActiveSelf());
-}
 
 TEST_F(SmallComponentsTest, scalingInGrowsSmoothlyToTheScaleAndATimeOfZeroIsAtOnce) {
     engine::GameObject* object = engine::GameObject::Create("Card");
@@ -264,22 +188,6 @@ TEST_F(SmallComponentsTest, everyWriteOfTheSymbolSwitchKeepsItOnAndRefreshesTheP
     SwastikaToggle::Changed.Clear();
 }
 
-TEST_F(SmallComponentsTest, nestedHidesComeBackOnlyWhenEveryHideIsUndone) {
-    auto* rect = engine::RectTransform::CreateObject("Panel", nullptr);
-    auto* hide = rect->gameObject().AddComponent<MoveToHidingPlace>();
-    hide->rectTransform = rect;
-    const engine::Vector3 home = rect->transform().Position();
-    hide->SetIsHidden(true);
-    hide->SetIsHidden(true);
-    hide->SetIsHidden(false);
-    EXPECT_FLOAT_EQ(rect->transform().Position().x, home.x + 6000);
-    hide->SetIsHidden(false);
-    EXPECT_FLOAT_EQ(rect->transform().Position().x, home.x);
-    hide->SetIsHidden(false);
-    EXPECT_FLOAT_EQ(rect->transform().Position().x, home.x);
-    EXPECT_EQ(hide->hiddenCounter, 0);
-}
-
 TEST_F(SmallComponentsTest, aButtonGrowsOnceOnEnterAndShrinksBackWhenDisabled) {
     engine::GameObject* object = engine::GameObject::Create("Button");
     auto* grow = object->AddComponent<ButtonResponseVisualisation>();
@@ -291,133 +199,6 @@ TEST_F(SmallComponentsTest, aButtonGrowsOnceOnEnterAndShrinksBackWhenDisabled) {
     EXPECT_FLOAT_EQ(object->transform().LocalScale().x, 1);
     grow->OnPointerExit(data);
     EXPECT_FLOAT_EQ(object->transform().LocalScale().x, 1);
-}
-
-TEST_F(SmallComponentsTest, aShakingCameraNeverDriftsFromItsRestingPlace) {
-    engine::GameObject* object = engine::GameObject::Create("Camera");
-    object->transform().SetPosition({3, 4, -10});
-    auto* shake = object->AddComponent<CameraVibration>();
-    shake->variation = {0.2f, 0.1f};
-    for (int i = 0; i < 200; ++i) {
-        driver.Step();
-        const engine::Vector3 p = object->transform().Position();
-        ASSERT_NEAR(p.x, 3 + shake->oldShift.x, 1e-4);
-        ASSERT_NEAR(p.y, 4 + shake->oldShift.y, 1e-4);
-        ASSERT_LE(std::fabs(shake->oldShift.x), 0.2f + 1e-5f);
-        ASSERT_LE(std::fabs(shake->oldShift.y), 0.1f + 1e-5f);
-    }
-    EXPECT_FLOAT_EQ(object->transform().Position().z, -10);
-}
-
-TEST_F(SmallComponentsTest, theBobbingElementRisesOverAPeriodAndFallsBackOverTheNext) {
-    engine::GameObject* object = engine::GameObject::Create("Bob");
-    object->transform().SetLocalPosition({5, 1, 0});
-    object->AddComponent<UIAnimation_Sinuslike_Vertical>();
-    driver.SetFrameStep(0.25);
-    driver.Step();
-    const float expected[] = {0.15625f, 0.5f, 0.84375f, 1, 0.84375f, 0.5f, 0.15625f, 0, 0.15625f};
-    for (float rise : expected) {
-        driver.Step();
-        EXPECT_NEAR(object->transform().LocalPosition().y, 1 + rise, 1e-4);
-        EXPECT_FLOAT_EQ(object->transform().LocalPosition().x, 5);
-    }
-}
-
-TEST_F(SmallComponentsTest, aRandomAnimationWaitsItsFirstBreakAndNeverRestartsARunningTimeline) {
-    engine::GameObject* object = engine::GameObject::Create("Animated");
-    object->SetActive(false);
-    auto* director = object->AddComponent<engine::PlayableDirector>();
-    director->SetPlayOnAwake(false);
-    auto timeline = std::make_shared<engine::TimelineAsset>();
-    timeline->duration = 3;
-    director->SetPlayableAsset(timeline);
-    auto* random = object->AddComponent<RandomAnimation>();
-    random->initialBreak = 2;
-    object->SetActive(true);
-    // Every break drawn is the shortest, 0.5 s: the 3 s timeline is still playing at each.
-    engine::Random::Script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    driver.AdvanceSeconds(1.9);
-    EXPECT_NE(director->State(), engine::PlayState::Playing);
-    driver.AdvanceSeconds(0.2);
-    EXPECT_EQ(director->State(), engine::PlayState::Playing);
-    const double started = director->Time();
-    driver.AdvanceSeconds(1.5);
-    EXPECT_GT(director->Time(), started + 1.4) << "the breaks in between did not restart it";
-}
-
-TEST_F(SmallComponentsTest, aLeftScrollingBackgroundWrapsItsElementsToTheRightEnd) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(5);
-    engine::GameObject* object = engine::GameObject::Create("Background");
-    auto* background = object->AddComponent<EndlessBackground>();
-    background->scrollingSpeed = -0.5f;
-    background->overlap = 0;
-    for (const char* name : {"A", "B", "C"}) {
-        engine::GameObject* element = engine::GameObject::Create(name);
-        element->AddComponent<engine::VectorRenderer>()->SetVectorImage(Svg(name, 1000, 100));
-        background->elements.emplace_back(element);
-    }
-    driver.Step();
-    ASSERT_EQ(background->scrolling.size(), 3u);
-    EXPECT_FLOAT_EQ(background->allSizes, 30);
-    const float halfView = 5 * camera->Aspect();
-    float lastA = background->elements[0]->transform().Position().x;
-    bool wrapped = false;
-    driver.SetFrameStep(0.5);
-    for (int i = 0; i < 200; ++i) {
-        driver.Step();
-        const float a = background->elements[0]->transform().Position().x;
-        if (a > lastA) {
-            wrapped = true;
-            EXPECT_GT(a, halfView) << "it reappears beyond the right edge";
-        }
-        lastA = a;
-    }
-    EXPECT_TRUE(wrapped);
-}
-
-TEST_F(SmallComponentsTest, anchoringTakesTheAnchorsPlaceInTheRightSpace) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    engine::GameObject* anchor = engine::GameObject::Create("Anchor");
-    anchor->transform().SetPosition({300, 200, 0});
-    struct Case {
-        AnchorUiToIngame::AnchorType type;
-        engine::Vector3 expected;
-    };
-    for (Case c :
-         {Case{AnchorUiToIngame::AnchorType::SAME, {300, 200, 0}},
-          Case{AnchorUiToIngame::AnchorType::UI2INGAME, camera->ScreenToWorldPoint({300, 200, 0})},
-          Case{AnchorUiToIngame::AnchorType::INGAME2UI,
-               camera->WorldToScreenPoint({300, 200, 0})}}) {
-        engine::GameObject* object = engine::GameObject::Create("Anchored");
-        auto* anchored = object->AddComponent<AnchorUiToIngame>();
-        anchored->anchor = anchor;
-        anchored->anchorType = c.type;
-        driver.Step();
-        EXPECT_NEAR(object->transform().Position().x, c.expected.x, 1e-3)
-            << engine::Enum<AnchorUiToIngame::AnchorType>::Name(c.type);
-        EXPECT_NEAR(object->transform().Position().y, c.expected.y, 1e-3)
-            << engine::Enum<AnchorUiToIngame::AnchorType>::Name(c.type);
-    }
-}
-
-TEST_F(SmallComponentsTest, anAnimationEventFiresEveryEntryOfItsName) {
-    auto* actions = engine::GameObject::Create("Animated")->AddComponent<AnimationActions>();
-    actions->events.resize(3);
-    actions->events[0].name = "Door";
-    actions->events[1].name = "Bell";
-    actions->events[2].name = "Door";
-    int doors = 0, bells = 0;
-    actions->events[0].actionEvent.Subscribe([&doors] { ++doors; });
-    actions->events[1].actionEvent.Subscribe([&bells] { ++bells; });
-    actions->events[2].actionEvent.Subscribe([&doors] { ++doors; });
-    actions->gameObject().SendMessage("InvokeAnimationAction", std::string("Door"));
-    EXPECT_EQ(doors, 2);
-    EXPECT_EQ(bells, 0);
 }
 
 TEST_F(SmallComponentsTest, theVersionLabelStaysHiddenThroughLanguageChangesAndLoads) {
@@ -437,43 +218,6 @@ TEST_F(SmallComponentsTest, theVersionLabelStaysHiddenThroughLanguageChangesAndL
     label->gameObject().SetActive(true);
     GlobalEvent::Change_UpdateLanguage.Raise();
     EXPECT_TRUE(label->gameObject().ActiveSelf()) << "disabled, it no longer listens";
-}
-
-TEST_F(SmallComponentsTest, anAnimatedTextStartsItsEntryASecondAfterItIsShown) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    engine::AnimatorLayer layer;
-    layer.name = "Base";
-    layer.defaultState = "Idle";
-    layer.states.resize(2);
-    layer.states[0].name = "Idle";
-    layer.states[1].name = "Entry";
-    controller->layers.push_back(layer);
-    engine::GameObject* object = engine::GameObject::Create("Text");
-    object->SetActive(false);
-    auto* animator = object->AddComponent<engine::Animator>();
-    animator->SetController(controller);
-    object->AddComponent<AnimatedTextController>()->animator = animator;
-    engine::LogCapture log;
-    object->SetActive(true);
-    EXPECT_TRUE(log.Contains("animated text enabled"));
-    driver.AdvanceSeconds(0.9);
-    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Entry"));
-    driver.AdvanceSeconds(0.2);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Entry"));
-}
-
-TEST_F(SmallComponentsTest, theSceneStateControllerShowsThenHidesAndSkipsMissingEntries) {
-    engine::GameObject* shown = engine::GameObject::Create("Shown");
-    shown->SetActive(false);
-    engine::GameObject* both = engine::GameObject::Create("Both");
-    engine::GameObject* object = engine::GameObject::Create("State");
-    object->SetActive(false);
-    auto* state = object->AddComponent<SceneObjectStateController>();
-    state->visibleInGame = {shown, nullptr, both};
-    state->hiddenInGame = {nullptr, both};
-    object->SetActive(true);
-    EXPECT_TRUE(shown->ActiveSelf());
-    EXPECT_FALSE(both->ActiveSelf()) << "hidden after being shown";
 }
 
 TEST_F(SmallComponentsTest, theBannerWithoutItsTextOrWithoutARunSaysSoAndChangesNothing) {

@@ -11,7 +11,6 @@
 #include "scenes/PersistentInterface.h"
 #include "ui/TextMeshTyper.h"
 #include "ui/TextMeshTyperFollowUp.h"
-#include "ui/TimeOut.h"
 
 namespace {
 
@@ -145,15 +144,4 @@ TEST_F(TextRevealTest, aRightClickJumpsAheadAndTheRevealGoesOnFromThere) {
     const int after = text->MaxVisibleCharacters();
     driver.AdvanceSeconds(0.2);
     EXPECT_GT(text->MaxVisibleCharacters(), after);
-}
-
-TEST_F(ShellFixture, aTimeOutRemovesItsObjectAfterItsLifeTime) {
-    auto* object = engine::GameObject::Create("Spark");
-    object->AddComponent<TimeOut>();
-    engine::Ref<engine::GameObject> spark(object);
-    driver.Step();
-    driver.AdvanceSeconds(0.9);
-    EXPECT_TRUE(spark);
-    driver.AdvanceSeconds(0.2);
-    EXPECT_FALSE(spark);
 }

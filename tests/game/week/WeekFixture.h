@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "base/VOVER_Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Paths.h"
 #include "game/DataController.h"
 #include "scenes/GameScenes.h"
+#include "support/ContentSource.h"
 #include "support/TestWorld.h"
 
 // A controller with a five-week date table (a historic scene after week 2) and the game's
@@ -25,6 +28,12 @@ protected:
                            "ID\tDate\tHistoricInkEvent\n1\t30-1-1933\t\n2\t6-2-1933\t\n3\t13-2-"
                            "1933\tHE_ReichstagFire\n"
                            "4\t20-2-1933\t\n5\t27-2-1933\t\n");
+        // A historic scene without its script ends at once; the router's cases need it to stay.
+        namespace fs = std::filesystem;
+        fs::create_directories(engine::Paths::DataPath());
+        fs::remove_all(engine::Paths::ResourcesPath());
+        fs::create_directory_symlink(ContentSource::SourceDir() + "/content/Resources",
+                                     engine::Paths::ResourcesPath());
         RegisterGameScenes();
         world.AddLoader();
         controller = world.AddController([](DataController& c) {
