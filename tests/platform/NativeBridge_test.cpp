@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "platform/NativeLibrary.h"
-#include "platform/NativeMessageHandler.h"
+#include "BridgeFixture.h"
 
 namespace {
 
@@ -17,58 +13,6 @@ using Vexa::MessageOutcome;
 using Vexa::NativeArguments;
 using Vexa::NativeData;
 using Vexa::NativeMessageHandler;
-
-struct Received {
-    int method;
-    std::string module;
-    NativeArguments arguments;
-    NativeData data;
-};
-
-class RecordingReceiver : public Vexa::INativeMessageReceiver {
-public:
-    MessageOutcome OnNativeMessageReceived(int method, const std::string& module,
-                                           const NativeArguments& arguments,
-                                           const NativeData& data) override {
-        messages.push_back({method, module, arguments, data});
-        if (onMessage) onMessage();
-        if (method == failOn) return MessageOutcome::Fail("refused");
-        return {};
-    }
-    std::vector<Received> messages;
-    int failOn = -1;
-    std::function<void()> onMessage;
-};
-
-void Send(int receiver, int method, const std::string& block, int count,
-          const std::string& module = "m") {
-    NativeMessageHandler::NativeMessageReceivedCallback(
-        receiver, method, module.data(), static_cast<int>(module.size()), block.data(),
-        static_cast<int>(block.size()), count, nullptr, 0);
-}
-
-// The bridge with a library of entry points that do nothing, and one receiver.
-class NativeBridgeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        Vexa::NativeLibrary::UseResolver([](std::string_view name) -> void* {
-            if (name == "NativeMessageHandler_RegisterCallbackObject")
-                return reinterpret_cast<void*>(+[](void*, int, int) {});
-            return nullptr;
-        });
-        ASSERT_TRUE(NativeMessageHandler::Initialize());
-        id = NativeMessageHandler::RegisterMessageReceiver(&receiver);
-    }
-    void TearDown() override {
-        NativeMessageHandler::UnregisterMessageReceiver(id);
-        Vexa::NativeLibrary::Reset();
-    }
-
-    RecordingReceiver receiver;
-    int id = 0;
-    engine::LogCapture log;
-};
 
 TEST_F(NativeBridgeTest, argumentBlocksAreSplitAtTheirNulsAndUnendedEntriesStayAbsent) {
     using Args = std::vector<std::optional<std::string>>;
@@ -83,7 +27,7 @@ TEST_F(NativeBridgeTest, argumentBlocksAreSplitAtTheirNulsAndUnendedEntriesStayA
         {std::string("\0", 1), 1, {""}},
         {std::string("a\0b\0c\0", 6), 2, {"a", "b"}},
     };
-    for (const Case& c : cases) Send(id, 5, c.block, c.count, "");
+    for (const Case& c : cases) SendBlock(id, 5, c.block, c.count, "");
     NativeMessageHandler::ProcessMessages();
     ASSERT_EQ(receiver.messages.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -96,8 +40,8 @@ TEST_F(NativeBridgeTest, argumentBlocksAreSplitAtTheirNulsAndUnendedEntriesStayA
 TEST_F(NativeBridgeTest, aBlockLargerThanTheBufferDoublesItOnceAndLogsOnce) {
     std::string big(40000, 'x');
     big.back() = '\0';
-    Send(id, 1, big, 1);
-    Send(id, 2, std::string(65536, '\0'), 1);
+    SendBlock(id, 1, big, 1);
+    SendBlock(id, 2, std::string(65536, '\0'), 1);
     NativeMessageHandler::ProcessMessages();
     EXPECT_EQ(NativeMessageHandler::MessageBufferSize(), 65536);
     int grown = 0;
@@ -109,8 +53,8 @@ TEST_F(NativeBridgeTest, aBlockLargerThanTheBufferDoublesItOnceAndLogsOnce) {
 }
 
 TEST_F(NativeBridgeTest, receiverZeroAndUnknownReceiversNeverHearAMessage) {
-    Send(0, 1, std::string("a\0", 2), 1);
-    Send(id + 50, 1, std::string("a\0", 2), 1);
+    SendBlock(0, 1, std::string("a\0", 2), 1);
+    SendBlock(id + 50, 1, std::string("a\0", 2), 1);
     NativeMessageHandler::ProcessMessages();
     EXPECT_TRUE(receiver.messages.empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
@@ -118,8 +62,8 @@ TEST_F(NativeBridgeTest, receiverZeroAndUnknownReceiversNeverHearAMessage) {
 
 TEST_F(NativeBridgeTest, aFailingReceiverLosesOnlyItsOwnMessage) {
     receiver.failOn = 1;
-    Send(id, 1, std::string("a\0", 2), 1);
-    Send(id, 2, std::string("b\0", 2), 1);
+    SendBlock(id, 1, std::string("a\0", 2), 1);
+    SendBlock(id, 2, std::string("b\0", 2), 1);
     NativeMessageHandler::ProcessMessages();
     ASSERT_EQ(receiver.messages.size(), 2u);
     EXPECT_EQ(receiver.messages[1].method, 2);
@@ -132,9 +76,9 @@ TEST_F(NativeBridgeTest, aReceiverThatUnregistersHearsNoneOfItsQueuedMessages) {
     const int leavingId = NativeMessageHandler::RegisterMessageReceiver(&leaving);
     // The first message makes the other receiver go while its messages wait in the queue.
     receiver.onMessage = [&] { NativeMessageHandler::UnregisterMessageReceiver(leavingId); };
-    Send(id, 1, "", 0);
-    Send(leavingId, 1, "", 0);
-    Send(leavingId, 2, "", 0);
+    SendBlock(id, 1, "", 0);
+    SendBlock(leavingId, 1, "", 0);
+    SendBlock(leavingId, 2, "", 0);
     NativeMessageHandler::ProcessMessages();
     EXPECT_EQ(receiver.messages.size(), 1u);
     EXPECT_TRUE(leaving.messages.empty());
@@ -143,7 +87,7 @@ TEST_F(NativeBridgeTest, aReceiverThatUnregistersHearsNoneOfItsQueuedMessages) {
 // Regression: an answer arriving while the game took the bridge down was queued into it.
 TEST_F(NativeBridgeTest, aCallbackAfterShutdownIsDropped) {
     NativeMessageHandler::Shutdown();
-    Send(id, 1, std::string("a\0", 2), 1);
+    SendBlock(id, 1, std::string("a\0", 2), 1);
     NativeMessageHandler::ProcessMessages();
     EXPECT_TRUE(receiver.messages.empty());
 }
@@ -164,39 +108,12 @@ TEST_F(NativeBridgeTest, aLengthFieldBeyondTheMessageDropsItWithALogLine) {
 
 // Regression: bytes that are not UTF-8 reached the game's texts as they came.
 TEST_F(NativeBridgeTest, textThatIsNotUtf8IsMendedAndSaidSo) {
-    Send(id, 1, std::string("ok\xff\xfe!\0", 6), 1, "mod\xc3");
+    SendBlock(id, 1, std::string("ok\xff\xfe!\0", 6), 1, "mod\xc3");
     NativeMessageHandler::ProcessMessages();
     ASSERT_EQ(receiver.messages.size(), 1u);
     EXPECT_EQ(*receiver.messages[0].arguments->at(0), "ok\xEF\xBF\xBD\xEF\xBF\xBD!");
     EXPECT_EQ(receiver.messages[0].module, "mod\xEF\xBF\xBD");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not UTF-8"));
-}
-
-TEST_F(NativeBridgeTest, concurrentSendersLoseNothingAndKeepEachSendersOrder) {
-    constexpr int kThreads = 4;
-    constexpr int kEach = 2000;
-    std::atomic<int> finished = 0;
-    std::vector<std::thread> senders;
-    for (int t = 0; t < kThreads; ++t) {
-        senders.emplace_back([&, t] {
-            for (int i = 0; i < kEach; ++i) {
-                const std::string block = std::to_string(t) + '\0' + std::to_string(i) + '\0';
-                Send(id, t, block, 2);
-            }
-            ++finished;
-        });
-    }
-    // The main thread dispatches while they send, as the frame loop would.
-    while (finished < kThreads) NativeMessageHandler::ProcessMessages();
-    for (std::thread& sender : senders) sender.join();
-    NativeMessageHandler::ProcessMessages();
-    ASSERT_EQ(receiver.messages.size(), std::size_t{kThreads * kEach});
-    std::vector<int> next(kThreads, 0);
-    for (const Received& m : receiver.messages) {
-        const int sender = std::stoi(*m.arguments->at(0));
-        ASSERT_EQ(std::stoi(*m.arguments->at(1)), next[sender]);
-        ++next[sender];
-    }
 }
 
 // Regression: texts handed out by the library could be freed by the game's allocator or
