@@ -24,7 +24,7 @@ ExpansionState& Expansion() {
 
 std::uint64_t Digest(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::uint64_t hash = 1469598103934665603ull;
+    std::uint64_t hash = 14695981039346656037ull;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         for (std::streamsize i = 0; i < in.gcount(); ++i) {

@@ -18,6 +18,18 @@ struct Worker {
     Vexa_NativeMessageCallback callback = nullptr;
     std::string persistent;
     std::string data;
+
+    // A game that ends without stopping the framework leaves the thread running; a running
+    // thread destroyed at exit ends the whole process, so it is stopped here instead.
+    ~Worker() {
+        {
+            std::lock_guard guard(lock);
+            running = false;
+            callback = nullptr;
+            wake.notify_all();
+        }
+        if (thread.joinable()) thread.join();
+    }
 };
 
 Worker& State() {

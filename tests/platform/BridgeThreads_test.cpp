@@ -59,7 +59,7 @@ void CountingCallback(std::int32_t, std::int32_t, const void*, std::int32_t, con
     if (gShutDown) ++gLateAnswers;
 }
 
-TEST(DesktopLibraryThreadsTest, noAnswerArrivesAfterShutdownThoughManyWereDue) {
+TEST(DesktopLibraryThreadsTest, noAnswerArrivesAfterShutdownThoughMoreWereDue) {
     engine::Log::SetEcho(false);
     NativeLibrary::Reset();
     using Callback = decltype(&CountingCallback);
@@ -73,14 +73,18 @@ TEST(DesktopLibraryThreadsTest, noAnswerArrivesAfterShutdownThoughManyWereDue) {
         gShutDown = false;
         start();
         listen(&CountingCallback, NativeMessageHandler::kInitialBufferSize, 1);
+        const int before = gAnswers;
         for (int i = 0; i < 200; ++i) show("me");
+        // Stopped while answering: the first answers are out, others may still be due.
+        for (int wait = 0; gAnswers == before && wait < 5000; ++wait)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         stop();
         gShutDown = true;
         // Whatever the worker had in hand has finished by now; nothing may follow.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(gLateAnswers, 0);
-    EXPECT_GT(gAnswers, 0);
+    EXPECT_GE(gAnswers, 20);
     NativeLibrary::Reset();
 }
 

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "BridgeFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -164,6 +167,68 @@ TEST_F(DesktopLibraryTest, packageManifestsDecideStateAndPathAndMayNotLeaveThePa
     EXPECT_NE(said.find("has no manifest"), std::string::npos);
     EXPECT_NE(said.find("is damaged at line 2"), std::string::npos);
     EXPECT_NE(said.find("outside the package"), std::string::npos);
+}
+
+// The data packs are checked by the library's own thread against the versions the game asks for;
+// the answer says what was wrong with the first unusable pack.
+TEST_F(DesktopLibraryTest, dataPacksOfTheWrongVersionSizeOrDigestAreReported) {
+    struct Case {
+        const char* list;
+        std::vector<std::string> answer;
+    };
+    const Case cases[] = {
+        {nullptr, {"1"}},
+        {"# kind version file size digest\nmain 557 main.pack 5\npatch 3 patch.pack 1\n", {"1"}},
+        {"main 557 main.pack 5 a430d84680aabd0b\n", {"1"}},
+        {"main 556 main.pack 5\n",
+         {"0", "main data pack main.pack: version 556 where 557 is needed"}},
+        {"main 557 main.pack 9\n", {"0", "main data pack main.pack: size 5 where 9 is listed"}},
+        {"main 557 main.pack 5 0123456789abcdef\n",
+         {"0", "main data pack main.pack: digest differs from the list"}},
+        {"main 557 gone.pack 5\n", {"0", "main data pack gone.pack: missing"}},
+        {"main five main.pack 5\n", {"0", "damaged list of data packs"}},
+    };
+    Write(fs::path(engine::Paths::DataPath()) / "main.pack", "hello");
+    Entry<void()>("Platform_initFramework")();
+    ASSERT_TRUE(Vexa::NativeMessageHandler::Initialize());
+    RecordingReceiver receiver;
+    const int id = Vexa::NativeMessageHandler::RegisterMessageReceiver(&receiver);
+    Entry<void(int32_t, int32_t, int32_t, int32_t)>("ExpansionFileManager_init")(id, 1, 557, -1);
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        const fs::path list = fs::path(engine::Paths::DataPath()) / "expansion.manifest";
+        if (c.list)
+            Write(list, c.list);
+        else
+            fs::remove(list);
+        receiver.messages.clear();
+        Entry<void()>("ExpansionFileManager_checkExpansionFiles")();
+        for (int tries = 0; receiver.messages.empty() && tries < 2000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Vexa::NativeMessageHandler::ProcessMessages();
+        }
+        ASSERT_EQ(receiver.messages.size(), 1u) << (c.list ? c.list : "no list");
+        EXPECT_EQ(receiver.messages[0].method, 0);
+        ASSERT_TRUE(receiver.messages[0].arguments);
+        const std::vector<std::optional<std::string>> expected(c.answer.begin(), c.answer.end());
+        EXPECT_EQ(*receiver.messages[0].arguments, expected) << (c.list ? c.list : "no list");
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is unusable: version 556 where 557 is needed"), std::string::npos) << said;
+    Entry<void()>("Platform_shutdownFramework")();
+    Vexa::NativeMessageHandler::UnregisterMessageReceiver(id);
+}
+
+// Regression: a game that ended without stopping the framework was killed at exit by its
+// still running thread.
+TEST_F(DesktopLibraryTest, anExitWithTheFrameworkRunningEndsWell) {
+    auto* start = Entry<void()>("Platform_initFramework");
+    EXPECT_EXIT(
+        {
+            start();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
