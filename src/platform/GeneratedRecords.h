@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/AsyncOp.h"
+#include "platform/UserManager.h"
+
 // What differs per build is written by the build into records behind these interfaces and
 // found by type name (RuntimeUtil), so the fixed code never names a build's own classes.
 namespace Vexa::ContentManagement {
@@ -29,6 +32,13 @@ public:
     virtual std::string Name() const = 0;
     virtual void SetUserManagerBackendData(
         [[maybe_unused]] std::map<std::string, std::string>& backendData) const {}
+
+    // Starts the user service with this platform's backend pairs and the caller's own; its
+    // result is the service's start, known once the service reports it. A pair of the caller's
+    // that repeats one of the platform's is refused: the start then fails at once.
+    AsyncOp<bool> InitUserManager(
+        UserManager::Configuration achievementConfiguration,
+        std::optional<std::map<std::string, std::string>> customData = std::nullopt) const;
 };
 
 class IRuntimeSettings : public GeneratedRecord {
