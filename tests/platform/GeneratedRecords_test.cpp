@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/TemporaryPaths.h"
 #include "platform/AndroidPlatform.h"
 #include "platform/ExpansionFileManager.h"
 #include "platform/NativeMessageHandler.h"
@@ -76,6 +79,23 @@ TEST(GeneratedRecordsTest, aRecordOfAnotherNameOrKindIsNotMade) {
                   "Vexa.ContentManagement.VersionControlInfo", CM::kGeneratedModule),
               nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+}
+
+// A source archive has no git to ask: its record says so instead of failing the build.
+TEST(GeneratedRecordsTest, aTreeWithoutGitIsRecordedAsUnknown) {
+    engine::TemporaryPaths paths;
+    const std::string out = paths.Root() + "/records.cpp";
+    const std::string command = "GIT_CEILING_DIRECTORIES='" + paths.Root() +
+                                "' '" GAME_CMAKE "' -DCHECKOUT='" + paths.Root() + "' -DOUT='" +
+                                out + "' -P '" GAME_RECORDS_SCRIPT "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (const char* line : {"Revision() const override { return \"0\"; }",
+                             "Node() const override { return \"unknown\"; }",
+                             "Branch() const override { return \"unknown\"; }",
+                             "ShortProjectName() const override { return \"VoVeR\"; }"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 class Waiter : public engine::Behaviour {};
