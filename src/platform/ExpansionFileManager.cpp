@@ -50,7 +50,10 @@ void ExpansionFileManager::CheckExpansionFiles(CheckExpansionFilesFinishedHandle
 engine::Routine ExpansionFileManager::CheckExpansionFiles() {
     auto done = std::make_shared<bool>(false);
     CheckExpansionFiles([done] { *done = true; });
-    co_await engine::WaitUntil([done] { return *done; });
+    // Made before the co_await: this compiler destroys a lambda made inside one twice, which
+    // drops the shared flag a count too early.
+    engine::Wait untilDone = engine::WaitUntil([done] { return *done; });
+    co_await std::move(untilDone);
 }
 
 MessageOutcome ExpansionFileManager::OnNativeMessageReceived(int callbackMethod, const std::string&,

@@ -41,7 +41,11 @@ engine::Routine StartUserService(const IPlatform* platform,
     if (!refused) {
         users.Init(backendData, std::move(configuration));
         // A library that refused the start, or has no user module, sends no answer at all.
-        if (users.IsInitialized()) co_await engine::WaitUntil([finished] { return *finished; });
+        if (users.IsInitialized()) {
+            // Made before the co_await, as in the data-pack check.
+            engine::Wait untilFinished = engine::WaitUntil([finished] { return *finished; });
+            co_await std::move(untilFinished);
+        }
     }
     users.InitFinished.Unsubscribe(heard);
     state->Result = !refused && *finished && *success;
