@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "TextTokens.h"
 #include "base/CSVHelper.h"
 #include "base/GameIO.h"
 #include "citymap/CM_LocationMarker.h"
@@ -251,44 +250,6 @@ TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
-// The names, forms and marks a text is filled with, each counted once: a language repeats or drops
-// a pronoun as its grammar asks, but must fill the same person from the same tokens.
-std::set<std::string> FilledTokens(const std::string& text) {
-    const std::multiset<std::string> tokens = TextTokens(text);
-    return {tokens.begin(), tokens.end()};
-}
-
-// Each translated life story has every part and every variant of the English one, read through
-// the same lookup as the chapter's end, written in its own language and filled from the same
-// tokens; a missing table would bring the English back with a warning.
-TEST_F(RealContentTest, TranslatedLifeStoriesKeepEveryVariantAndItsTokens) {
-    using Language = Localisation::Language;
-    using Key = EpilogueGenerator::EpiloguePartKey;
-    engine::GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
-    AssetBundleManager* loader = AssetBundleManager::assetBundleManagerInstance.Get();
-    ASSERT_TRUE(loader->LoadLanguageAssetBundle(Language::English));
-    LocalisationTexts& texts = Localisation::texts();
-    texts.UpdateEpilogues(Language::English);
-    std::map<Key, std::vector<std::string>> english;
-    for (auto key : AllBut({Key::NONE})) english[key] = texts.IndividualEpilogues(key);
-
-    for (auto language : {Language::German, Language::French, Language::Spanish}) {
-        const std::string name = engine::Enum<Language>::Name(language);
-        ASSERT_TRUE(loader->LoadLanguageAssetBundle(language)) << name;
-        texts.UpdateEpilogues(language);
-        for (const auto& [key, source] : english) {
-            SCOPED_TRACE(name + " " + engine::Enum<Key>::Name(key));
-            const std::vector<std::string> own = texts.IndividualEpilogues(key);
-            ASSERT_EQ(own.size(), source.size());
-            for (size_t variant = 0; variant < own.size(); ++variant) {
-                EXPECT_NE(own[variant], source[variant]) << variant;
-                EXPECT_EQ(FilledTokens(own[variant]), FilledTokens(source[variant])) << variant;
-            }
-        }
-    }
-    EXPECT_EQ(Problems(), std::vector<std::string>{});
-}
-
 }  // namespace
 
 // A language without its own translation of a game-text table reads the English one, packed
@@ -300,18 +261,18 @@ TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     const std::string englishStory =
         texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());
     const std::string englishItem = vars.Item(ItemData::ItemKey::MONEY);
-    // The life stories are not yet written in Russian.
-    constexpr auto kLifePart = keys::EpiloguePartKey::STAYS_IN_GERMANY_HEAD_DOWN;
-    texts.UpdateEpilogues(Localisation::Language::English);
-    const std::vector<std::string> englishLife = texts.IndividualEpilogues(kLifePart);
+    // The loading screen's hints are written in English only so far.
+    constexpr auto kChapter = GameSystemData::Chapter::Chapter1;
+    texts.UpdateLoadingScreenText(Localisation::Language::English);
+    const std::vector<std::string> englishHints = texts.GetLoadingScreenText(kChapter);
+    ASSERT_FALSE(englishHints.empty());
 
-    Localisation::ChangeLanguage(Localisation::Language::Russian);
+    Localisation::ChangeLanguage(Localisation::Language::German);
     driver.Step(5);
-    ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::Russian);
-    texts.UpdateEpilogues(Localisation::Language::Russian);
-    EXPECT_EQ(texts.IndividualEpilogues(kLifePart), englishLife);
-    EXPECT_FALSE(IsPlaceholder(englishLife.front()));
-    // The group's chronicle and the item names have their own Russian rows, so they are not
+    ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
+    EXPECT_EQ(texts.GetLoadingScreenText(kChapter), englishHints);
+    EXPECT_FALSE(IsPlaceholder(englishHints.front()));
+    // The group's chronicle and the item names have their own German rows, so they are not
     // taken from English.
     EXPECT_NE(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
     EXPECT_NE(vars.Item(ItemData::ItemKey::MONEY), englishItem);
@@ -341,8 +302,10 @@ TEST_F(RealContentTest, TheLifeStoriesAreTranslatedWithTheirTokens) {
     std::map<keys::EpiloguePartKey, std::vector<std::string>> english;
     for (auto part : parts) english[part] = texts.IndividualEpilogues(part);
 
-    for (auto language : {Localisation::Language::Russian, Localisation::Language::Japanese,
-                          Localisation::Language::SimplifiedChinese}) {
+    for (auto language :
+         {Localisation::Language::German, Localisation::Language::French,
+          Localisation::Language::Spanish, Localisation::Language::Russian,
+          Localisation::Language::Japanese, Localisation::Language::SimplifiedChinese}) {
         const std::string name = engine::Enum<Localisation::Language>::Name(language);
         Localisation::ChangeLanguage(language);
         driver.Step(5);
