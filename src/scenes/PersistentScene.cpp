@@ -27,6 +27,7 @@
 #include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
 #include "scenes/PersistentTuning.h"
+#include "scenes/ScreenAdaptation.h"
 #include "scenes/TutorialScenes.h"
 
 namespace {
@@ -107,6 +108,8 @@ void PersistentScene::Build(engine::Scene scene) {
     FillChapterStartSets(*data->AddComponent<ChapterStartSets>());
 
     CreateLoadingSymbol(scene);
+    ScreenAdaptation::CreateNotchHandling(scene);
+    ScreenAdaptation::KeepChildrenClearOfNotch("GameMessageLogCanvas");
     engine::GameObject::Create("VOVER_Color", scene)->AddComponent<VOVER_Color>();
     engine::GameObject::Create("StartKessarGame", scene)->AddComponent<StartKessarGame>();
     // After the controller, so the index is read for the profile the controller names.
