@@ -3,6 +3,7 @@
 #include "base/SceneTuning.h"
 #include "citymap/DistrictController.h"
 #include "citymap/VOVER_Color.h"
+#include "contentmanagement/AssetBundleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FontRegistry.h"
 #include "game/AssetBundleManager.h"
@@ -59,6 +60,9 @@ void AddMissionResultCalculator(engine::Scene scene, PersistentTuning& tuning) {
 void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject* bundles = engine::GameObject::Create("AssetBundleManager", scene);
     bundles->AddComponent<AssetBundleManager>();
+    // The platform framework's own loader, for content packages beside the game's tables.
+    engine::GameObject::Create("ContentManager", scene)
+        ->AddComponent<Vexa::ContentManagement::AssetBundles::AssetBundleManager>();
 
     engine::GameObject::Create("MissionDisruptionData", scene)
         ->AddComponent<MissionDisruptionData>();
