@@ -202,12 +202,12 @@ TEST_F(ScreenAdaptationTest, panelsOfAnUnloadedSceneLeaveTheList) {
     EXPECT_EQ(NotchHandler::Entries().size(), 1u) << "a week of chapter scenes would pile up";
 }
 
-TEST_F(ScreenAdaptationTest, aSecondHandlerRemovesItselfAndTheFirstOutlivesSceneLoads) {
+TEST_F(ScreenAdaptationTest, aSecondHandlerRemovesItselfAndLeavesTheFirstInCharge) {
     NotchHandler* first = Handler();
-    NotchHandler* second = Handler();
+    const engine::Ref<NotchHandler> second(Handler());
     world.driver.Step();
     EXPECT_EQ(NotchHandler::instance.Get(), first);
-    EXPECT_FALSE(engine::Ref<NotchHandler>(second));
+    EXPECT_FALSE(second);
 }
 
 TEST_F(ScreenAdaptationTest, everyTurnOfTheDeviceIsToldOnce) {

@@ -253,10 +253,11 @@ TEST_F(ContentManagerTest, aResourceIsFoundUnderTheBaseGamesResourcePathWithTheF
 }
 
 TEST_F(ContentManagerTest, aSecondManagerLeavesTheFirstInCharge) {
-    auto* second = engine::GameObject::Create("Another")->AddComponent<AssetBundleManager>();
+    const engine::Ref<AssetBundleManager> second(
+        engine::GameObject::Create("Another")->AddComponent<AssetBundleManager>());
     world.driver.Step();
     EXPECT_EQ(AssetBundleManager::Instance(), manager);
-    EXPECT_FALSE(engine::Ref<AssetBundleManager>(second));
+    EXPECT_FALSE(second);
 }
 
 }  // namespace
