@@ -79,6 +79,8 @@ public:
     static constexpr int kFirstYear = 1933;
     bool MemberDied = false;
     bool historicalEventHappening = false;
+    // What the player's day-to-day events decided, one after the other.
+    std::string playerEventOutcomes;
     int profileID = 0;
     std::string lastSaveGame;
 

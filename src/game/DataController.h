@@ -79,7 +79,6 @@ public:
     int supporterChange_Mission = 0;
 
     std::vector<MemberEventController::MemberEventKey> narrativeOutcomes;
-    std::string playerEventOutcomes;
     std::string missionEventOutcomes;
     bool playerArrested = false;
     std::vector<keys::QuirkKey> availableQuirkKeys;

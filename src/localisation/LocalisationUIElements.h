@@ -80,7 +80,7 @@
                     X(VolumeUserInterface, 17) X(Hardcore, 18) X(VolumeSFX, 19)               \
                         X(ResolutionConfirm, 20) X(Subtitles, 21) X(QTE, 22) X(Swastikas, 23) \
                             X(AudioLanguage, 24) X(LanguageOptionGerman, 25)                  \
-                                X(LanguageOptionEnglish, 26)
+                                X(LanguageOptionEnglish, 26) X(LanguageInMainMenu, 27)
 // clang-format on
 // clang-format off
 #define LOCA_UI_WEEK_SUM_UP_VALUES(X) \

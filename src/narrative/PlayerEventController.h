@@ -1,6 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/GameSystemData.h"
+#include "base/MemberData.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Object.h"
 
 // Keys of the player's day-to-day events; the value divided by 1000 is the chapter index.
 // clang-format off
@@ -19,8 +28,46 @@
                                             X(RUBBLE, 3006) X(THE_REFUGEE, 3007)
 // clang-format on
 
-// Owner of the player-event scenes; for now only its keys, which the save files name.
-class PlayerEventController {
+class InkController;
+namespace engine::ink {
+class Story;
+}
+
+// The owner of the narrative runner in a chapter's day-to-day scene: it hands the one script
+// of all these events the event to tell and the player, and when the script ends records its
+// outcome, gives the player a new identity where the event made one, and goes on to the
+// week's results.
+class PlayerEventController : public engine::Behaviour {
 public:
     ENGINE_NESTED_ENUM(PlayerEventKey, int, PLAYER_EVENT_KEY_VALUES)
+    using MemberRef = std::shared_ptr<MemberData>;
+
+    static constexpr std::string_view kStoryTemplate = "playerDayToDay_prefab";
+    static constexpr std::string_view INVOKE_PrepareStory = "PrepareStory";
+
+    MemberRef player;
+    std::shared_ptr<engine::ink::Story> story;
+    engine::Ref<InkController> inkController;
+    MemberRef newIdentityPlayer;
+
+    // The pool's events of that chapter whose conditions hold now for the player and the week.
+    static std::vector<PlayerEventKey> FindPossiblePlayerEvents(GameSystemData::Chapter chapter);
+    // Whether the event's condition holds; an event without one never plays at the turn's end.
+    static bool ConditionHolds(PlayerEventKey key, const MemberData& player, int week,
+                               int heatThresholdIndividual);
+
+    void PrepareStory();
+    void LeaveStory();
+    void AddEventOutcomeAsDelinquency(const std::string& reasonForArrest, int heatMultiplicator);
+
+    const engine::MethodTable* GetMethods() const override;
+
+protected:
+    void Start() override;
+
+private:
+    void SetStoryVariables(engine::ink::Story& target, PlayerEventKey event);
+    void GiveNewIdentity(engine::ink::Story& target);
+
+    bool left_ = false;
 };

@@ -15,6 +15,9 @@ public:
 
     static inline engine::Ref<PlayerEventManager> instance;
 
+    int playerEventPercentage = 30;
+    int maxPlayerEventsPerChapter = 1;
+    // Empty when the manager wakes: every key, in value order, may still play.
     std::vector<PlayerEventKey> playerEvents;
     PlayerEventKey nextPlayerEvent = PlayerEventKey::NONE;
     int shownPlayerevents = 0;
@@ -23,9 +26,13 @@ public:
     // At the end of the turn: true when a day-to-day event's scene was loaded, which leads on
     // to the results itself; false sends the week straight to its results.
     static bool PlayEventSequence();
+    // Decides whether an event plays now and which; it becomes `nextPlayerEvent`.
+    bool RollPlayerEvent();
+    // The event told leaves the pool for the rest of the run.
+    void AfterScene();
 
 protected:
-    void Awake() override { instance = engine::Ref<PlayerEventManager>(this); }
+    void Awake() override;
     void OnDestroy() override {
         if (instance.Get() == this) instance.Reset();
     }

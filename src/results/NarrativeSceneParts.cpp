@@ -24,10 +24,10 @@ engine::RectTransform* Anchored(engine::RectTransform* rect, engine::Vector2 min
 }
 
 void RegisterStoryTemplate(const std::string& templateName, std::string_view script,
-                           std::string_view shot) {
+                           std::string_view shot, bool nameField) {
     if (engine::HasTemplate(templateName)) return;
-    engine::RegisterTemplate(templateName, [script = std::string(script),
-                                            shot = std::string(shot)](engine::GameObject& root) {
+    engine::RegisterTemplate(templateName, [script = std::string(script), shot = std::string(shot),
+                                            nameField](engine::GameObject& root) {
         Anchored(root.AddComponent<engine::RectTransform>(), {0, 0}, {1, 1});
         auto* container = root.AddComponent<StoryContainer>();
         container->inkJSONAssetPath = script;
@@ -42,6 +42,23 @@ void RegisterStoryTemplate(const std::string& templateName, std::string_view scr
         image->SetRaycastTarget(false);
         still->gameObject().SetActive(false);
         container->shots.emplace_back(&still->gameObject());
+        if (!nameField) return;
+        // A paper slip, as the name on a card would be, legible over any picture; it shows once
+        // the story writes a name on it.
+        auto* slip = Anchored(engine::RectTransform::CreateObject("NameField", &root),
+                              {0.56f, 0.955f}, {0.92f, 0.995f});
+        slip->gameObject().AddComponent<engine::Image>()->SetColor(ShellLook::kPaper);
+        auto* line = Anchored(engine::RectTransform::CreateObject("Name", &slip->gameObject()),
+                              {0, 0}, {1, 1});
+        line->SetOffsetMin({16, 0});
+        line->SetOffsetMax({-16, 0});
+        auto* name = line->gameObject().AddComponent<engine::Text>();
+        name->SetFontSize(ShellLook::kLineFontSize);
+        name->SetColor(ShellLook::kInk);
+        name->SetAlignment(engine::TextAnchor::MiddleRight);
+        name->SetRaycastTarget(false);
+        container->nameField = name;
+        slip->gameObject().SetActive(false);
     });
 }
 

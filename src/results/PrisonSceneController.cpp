@@ -96,6 +96,9 @@ void PrisonSceneController::SetStoryVariables(engine::ink::Story& target) const 
     int arrests = player ? player->timesCharacterGotArrested : 0;
     if (player && ChapterFourWithPastArrests(*data, *player)) arrests = 4;
     NarrativeVariables::SetInt(target, "timesPlayerWasArrested", arrests);
+    // What the police could do to a prisoner changed week by week early on; the script words
+    // the custody as it stood at the arrest.
+    NarrativeVariables::SetInt(target, "week", data->week);
 }
 
 void PrisonSceneController::EndPrisonSequence() {

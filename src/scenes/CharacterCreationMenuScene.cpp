@@ -182,7 +182,7 @@ void Build(engine::Scene scene) {
     auto* creation = root.AddComponent<TestCharacterCreationSVG>();
     auto* controller = root.AddComponent<CharacterCreationController>();
     controller->flavorText = engine::Ref<engine::Text>(
-        Caption(root, "Title", {0.5f, 1}, {0, -50}, {1400, 70}, 44, ShellLook::kPaper));
+        Caption(root, "Title", {0.5f, 1}, {0, -50}, {1400, 72}, 44, ShellLook::kPaper));
     BuildPortrait(root, *creation);
     BuildEditors(root, *creation, *controller);
     BuildDeveloperControls(root, *creation);

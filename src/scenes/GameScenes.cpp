@@ -18,6 +18,7 @@
 #include "scenes/MemberBarBuilder.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PersistentScene.h"
+#include "scenes/PlayerDayToDayScene.h"
 #include "scenes/PlayerInPrisonScene.h"
 #include "scenes/PrologueScene.h"
 #include "scenes/StandInScene.h"
@@ -77,6 +78,9 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_HeatEvent),
                                    HeatEventScreen::Build);
     RegisterPerChapter(&VOVER_Scene::PlayerInPrison, &PlayerInPrisonScene::Build);
+    for (Chapter chapter : engine::Enum<Chapter>::Values())
+        engine::SceneManager::Register(VOVER_Scene::Player_DayToDay(chapter),
+                                       PlayerDayToDayScene::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_UsablePerks),
                                    UsablePerksScreen::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Screen_LowMoraleEvent),

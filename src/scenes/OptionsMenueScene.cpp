@@ -5,18 +5,23 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/VexaLocalisation.h"
 #include "scenes/MenuShellExtras.h"
+#include "ui/LanguageChanger.h"
+#include "ui/LanguageSubMenue.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/VOVER_OptionsMenue.h"
@@ -49,25 +54,6 @@ engine::Toggle* LabelledToggle(engine::GameObject& parent, const std::string& na
     engine::Text* text = MenuWidgets::FirstText(&toggle->gameObject());
     menu.labels.emplace_back(engine::Ref<engine::Text>(text), std::move(words));
     return toggle;
-}
-
-std::string LanguageName() {
-    switch (Localisation::CurrentLanguage()) {
-        case Localisation::Language::German:
-            return "Deutsch";
-        case Localisation::Language::French:
-            return "Français";
-        case Localisation::Language::Spanish:
-            return "Español";
-        case Localisation::Language::Russian:
-            return "Русский";
-        case Localisation::Language::Japanese:
-            return "日本語";
-        case Localisation::Language::SimplifiedChinese:
-            return "简体中文";
-        default:
-            return "English";
-    }
 }
 
 std::string ResolutionName() {
@@ -117,6 +103,68 @@ void BuildLegalPanel(engine::GameObject& legal, VOVER_OptionsMenue& menu) {
     });
 }
 
+constexpr const char* kLanguageButtonTemplate = "OptionsLanguageButton";
+
+// The arrows step through the languages; the name between them opens the list of all. Outside
+// the main menu the hint takes the row's place.
+void BuildLanguageRow(engine::GameObject& holder, engine::GameObject& panel,
+                      VOVER_OptionsMenue& menu) {
+    engine::Text* title = RowLabel(panel, "LanguageLabel", {-480, 300}, menu,
+                                   [] { return Localisation::ui().StartText(Start::Language); });
+    engine::GameObject* row =
+        &MenuWidgets::Box("LanguageRow", panel, {0.5f, 0.5f}, {-480, 235}, {420, 64})->gameObject();
+    auto* changer = row->AddComponent<LanguageChanger>();
+    changer->title = engine::Ref<engine::Text>(title);
+    engine::Button* left = MenuWidgets::TextButton(*row, "LanguageLeftButton", {0, 0.5f}, {32, 0},
+                                                   {64, 64}, ShellLook::kMuted);
+    MenuWidgets::FirstText(&left->gameObject())->SetText("\u2039");
+    engine::Button* right = MenuWidgets::TextButton(*row, "LanguageRightButton", {1, 0.5f},
+                                                    {-32, 0}, {64, 64}, ShellLook::kMuted);
+    MenuWidgets::FirstText(&right->gameObject())->SetText("\u203a");
+    engine::Button* list = MenuWidgets::TextButton(*row, "LanguageButton", {0.5f, 0.5f}, {0, 0},
+                                                   {276, 64}, ShellLook::kMuted);
+    changer->leftButton = engine::Ref<engine::Button>(left);
+    changer->rightButton = engine::Ref<engine::Button>(right);
+    changer->listButton = engine::Ref<engine::Button>(list);
+    changer->lable = engine::Ref<engine::Text>(MenuWidgets::FirstText(&list->gameObject()));
+
+    engine::RectTransform* hintBox = MenuWidgets::Stretched("LanguageHint", *row);
+    engine::Text* hint = MenuWidgets::Label(hintBox->gameObject(), "Text", 22, ShellLook::kMuted);
+    menu.labels.emplace_back(engine::Ref<engine::Text>(hint),
+                             OptionWords(Option::LanguageInMainMenu));
+    changer->languageChangeHint = engine::Ref<engine::GameObject>(&hintBox->gameObject());
+
+    if (!engine::HasTemplate(kLanguageButtonTemplate))
+        engine::RegisterTemplate(kLanguageButtonTemplate, [](engine::GameObject& root) {
+            root.SetName(kLanguageButtonTemplate);
+            auto* rect = root.AddComponent<engine::RectTransform>();
+            rect->SetSizeDelta({420, 64});
+            auto* image = root.AddComponent<engine::Image>();
+            image->SetColor(ShellLook::kMuted);
+            root.AddComponent<engine::Button>()->SetTargetGraphic(image);
+            engine::Text* label =
+                MenuWidgets::Label(root, "Label", ShellLook::kLineFontSize, ShellLook::kPaper);
+            label->SetText("");
+        });
+    engine::RectTransform* listBox =
+        MenuWidgets::Box("LanguageSubMenue", holder, {0.5f, 0.5f}, {-480, -60}, {460, 700});
+    MenuWidgets::Fill(listBox, ShellLook::kPaper);
+    auto* column = listBox->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column->SetSpacing(12);
+    column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    engine::GameObject* listObject = &listBox->gameObject();
+    listObject->SetActive(false);
+    engine::GameObject* buttonTemplate = engine::Instantiate(kLanguageButtonTemplate, &holder);
+    buttonTemplate->SetActive(false);
+    auto* subMenu = listObject->AddComponent<LanguageSubMenue>();
+    subMenu->buttonTemplate =
+        engine::Ref<engine::Button>(buttonTemplate->GetComponent<engine::Button>());
+    engine::Ref<engine::GameObject> opened(listObject);
+    list->onClick.AddListener([opened] {
+        if (opened) opened->SetActive(!opened->ActiveSelf());
+    });
+}
+
 }  // namespace
 
 void OptionsMenueScene::Build(engine::Scene scene) {
@@ -146,15 +194,7 @@ void OptionsMenueScene::Build(engine::Scene scene) {
     menu->labels.emplace_back(engine::Ref<engine::Text>(title),
                               [] { return Localisation::ui().StartText(Start::Options); });
 
-    RowLabel(panel, "LanguageLabel", {-480, 300}, *menu,
-             [] { return Localisation::ui().StartText(Start::Language); });
-    engine::Button* language = MenuWidgets::TextButton(panel, "LanguageButton", {0.5f, 0.5f},
-                                                       {-480, 235}, {420, 64}, ShellLook::kMuted);
-    menu->labels.emplace_back(
-        engine::Ref<engine::Text>(MenuWidgets::FirstText(&language->gameObject())), &LanguageName);
-    language->onClick.AddListener([self] {
-        if (self) self->Button_NextLanguage();
-    });
+    BuildLanguageRow(*holder, panel, *menu);
 
     RowLabel(panel, "VoiceLabel", {-480, 150}, *menu, OptionWords(Option::AudioLanguage));
     engine::Toggle* english = LabelledToggle(panel, "EnglishVoiceOver", {-660, 85}, *menu,

@@ -4,6 +4,7 @@
 #include "citymap/DistrictController.h"
 #include "citymap/VOVER_Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/FontRegistry.h"
 #include "game/AssetBundleManager.h"
 #include "game/ChapterStartSets.h"
 #include "game/DataController.h"
@@ -71,7 +72,13 @@ void PersistentScene::Build(engine::Scene scene) {
         engine::GameObject* localisation = engine::GameObject::Create("Localisation", scene);
         // Before the manager, which fills the framework texts as it wakes.
         localisation->AddComponent<VexaLocalisation>();
-        localisation->AddComponent<Localisation>();
+        Localisation* manager = localisation->AddComponent<Localisation>();
+        manager->defaultLatinFont = engine::FontRegistry::kLatinName;
+        manager->specialFonts = {
+            {Localisation::Language::Japanese, std::string(engine::FontRegistry::kJapaneseName)},
+            {Localisation::Language::SimplifiedChinese,
+             std::string(engine::FontRegistry::kChineseName)}};
+        manager->UpdateFont(manager->usedLanguage);
     }
     // After the language is loaded, so the dialog's buttons get their words.
     CreateInterfaceShell(scene);
@@ -88,7 +95,7 @@ void PersistentScene::Build(engine::Scene scene) {
     data->SetActive(true);
     controller->charGen = engine::Ref<CharacterGeneratorSVG>(generator);
     data->AddComponent<MemberEventController>();
-    data->AddComponent<PlayerEventManager>();
+    tuning.PlayerEventManager.ApplyTo(*data->AddComponent<PlayerEventManager>());
     ProgressTracker::CreateLongLived();
     // The run's district threats, persecuted people and hideouts die with the controller, so
     // a return to the main menu starts the next run clean.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "base/keys/DistrictKey.h"
+#include "narrative/PlayerEventManager.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionResultSettings.h"
@@ -56,16 +59,38 @@ struct ArrestTuning {
     }
 };
 
+struct PlayerEventTuning {
+    int playerEventPercentage = 30;
+    int maxPlayerEventsPerChapter = 1;
+    // The events the day-to-day script tells; none leaves the manager its whole pool.
+    std::vector<PlayerEventManager::PlayerEventKey> playerEvents;
+
+    template <class V>
+    void Fields(V& v) {
+        v("playerEventPercentage", playerEventPercentage);
+        v("maxPlayerEventsPerChapter", maxPlayerEventsPerChapter);
+        v("playerEvents", playerEvents);
+    }
+
+    void ApplyTo(PlayerEventManager& manager) const {
+        manager.playerEventPercentage = playerEventPercentage;
+        manager.maxPlayerEventsPerChapter = maxPlayerEventsPerChapter;
+        if (!playerEvents.empty()) manager.playerEvents = playerEvents;
+    }
+};
+
 // The scene's numbers that balancing changes, read from its tuning file.
 struct PersistentTuning {
     MissionResultSettings MissionResultCalculator;
     HideoutTuning HideoutController;
     ArrestTuning ArrestController;
+    PlayerEventTuning PlayerEventManager;
 
     template <class V>
     void Fields(V& v) {
         v("MissionResultCalculator", MissionResultCalculator);
         v("HideoutController", HideoutController);
         v("ArrestController", ArrestController);
+        v("PlayerEventManager", PlayerEventManager);
     }
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/LocalisationTextFontSwapper.h"
 #include "ui/ShellLook.h"
 
 namespace {
@@ -65,6 +66,8 @@ engine::Text* MenuWidgets::Label(engine::GameObject& parent, const std::string& 
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetWrapping(true);
     text->SetRaycastTarget(false);
+    // Every menu word is drawn in the face of the current language.
+    text->gameObject().AddComponent<LocalisationTextFontSwapper>();
     return text;
 }
 

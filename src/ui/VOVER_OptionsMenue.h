@@ -61,8 +61,6 @@ public:
     float TooltipDelayToSlider() const;
     SoundSliderComponent GetSlider(SoundManager::AudioMixerChannel channel) const;
     void UpdateVersionNumber();
-    // The next language in the list, for the options' language button.
-    void Button_NextLanguage();
     // The next resolution the screen offers, stored as the preferred one.
     void Button_NextResolution();
     void UpdateLanguage();

@@ -249,15 +249,6 @@ void VOVER_OptionsMenue::UpdateLanguage() {
         if (text) text->SetText(words());
 }
 
-void VOVER_OptionsMenue::Button_NextLanguage() {
-    // The list's gaps (NONE and the end marker) are no languages.
-    int next = static_cast<int>(Localisation::CurrentLanguage());
-    do next = (next + 1) % static_cast<int>(Language::MaxLengthLanguage);
-    while (next == static_cast<int>(Language::NONE));
-    Localisation::ChangeLanguage(static_cast<Language>(next));
-    Click();
-}
-
 void VOVER_OptionsMenue::Button_NextResolution() {
     const auto& offered = engine::Screen::Resolutions();
     if (offered.empty()) return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "TextTokens.h"
 #include "game/AssetBundleManager.h"
 #include "localisation/LegalNotice.h"
 #include "localisation/Localisation.h"
@@ -16,14 +17,6 @@ namespace {
 
 using Language = Localisation::Language;
 using Vexa = LocalisationVexa;
-
-// The keys written in every language so far; the cloud, tutorial and action-type keys come
-// with the screens that show them.
-constexpr Vexa kShownKeys[] = {Vexa::SAVEGAME_SLOTS_FULL, Vexa::T_Privacy_Policy,
-                               Vexa::T_Legal_Notice,      Vexa::LANGUAGE_SETTING_WARNING,
-                               Vexa::T_HEADER_ATTRIBUTES, Vexa::T_HEADER_ITEMS,
-                               Vexa::T_HEADER_ACTIONS,    Vexa::T_HEADER_GENERAL,
-                               Vexa::T_HEADER_MISSION,    Vexa::T_HEADER_INFO};
 
 constexpr Language kLanguages[] = {
     Language::English, Language::German,   Language::French,           Language::Spanish,
@@ -47,11 +40,17 @@ TEST(FrameworkContentTest, EveryLanguageHasItsOwnFrameworkTextsAndLegalNotice) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0u)
             << name;
 
-        for (Vexa key : kShownKeys) {
+        // Each language's own table holds every key: none is left to the English stand-in,
+        // which would log a warning above.
+        for (Vexa key : engine::Enum<Vexa>::Values()) {
             const std::string text = vexa->GetText(key);
             EXPECT_FALSE(text.empty()) << name << " " << engine::Enum<Vexa>::Name(key);
             EXPECT_EQ(text.find("[missing Makro]"), std::string::npos)
                 << name << " " << engine::Enum<Vexa>::Name(key);
+            if (language != Language::English) {
+                EXPECT_EQ(TextTokens(text), TextTokens(english[key]))
+                    << name << " " << engine::Enum<Vexa>::Name(key);
+            }
         }
         // Every translation names both fonts with their licences and keeps the contact line.
         for (const char* must : {"DejaVu Sans", "Bitstream", "Noto Sans CJK",

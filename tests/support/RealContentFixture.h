@@ -45,10 +45,12 @@ protected:
         engine::SceneManager::LoadScene("Persistent");
         bool loaded = driver.RunUntil([&] { return finished; }, maxFrames);
         DataController::LoadFinished.Unsubscribe(id);
-        // A weekly meeting would cover the headquarters in every play test; the tests of the
-        // meeting switch member events back on.
-        if (DataController* controller = DataController::instance.Get())
+        // A weekly meeting would cover the headquarters in every play test, and a day-to-day
+        // event the week's results; the tests of each switch theirs back on.
+        if (DataController* controller = DataController::instance.Get()) {
             controller->debugMode.disableMemberEvents = true;
+            controller->debugMode.disablePlayerEvents = true;
+        }
         return loaded;
     }
 };

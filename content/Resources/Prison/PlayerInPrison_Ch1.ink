@@ -12,6 +12,9 @@ VAR memberTwos_gender = ""
 VAR has_hideout = false
 VAR has_workshop = false
 VAR timesPlayerWasArrested = 0
+// The chapter's week of the arrest: protective custody by decree from week 6 (6 March 1933),
+// the camp at Oranienburg from week 9 (27 March 1933), when it had opened.
+VAR week = 0
 VAR close_hideout = ""
 VAR close_workshop = ""
 VAR consequence = ""
@@ -67,13 +70,25 @@ This once, the man at the desk keeps his word. After a week memberOnes_sur_name 
 -> END
 
 === file ===
-This time a folder lies on the desk with memberOnes_full_name on its cover, and beside it a form already filled in: protective custody, for no fixed time. No court will ever hear the case.
-"Oranienburg," says the man at the desk. "They have room in the old brewery."
+{week >= 6:
+    This time a folder lies on the desk with memberOnes_full_name on its cover, and beside it a form already filled in: protective custody, for no fixed time. No court will ever hear the case.
+    {week >= 9:
+        "Oranienburg," says the man at the desk. "They have room in the old brewery."
+    - else:
+        "There is no room left in the city," says the man at the desk. "You are going to a prison outside it."
+    }
+- else:
+    This time a folder lies on the desk with memberOnes_full_name on its cover. "The third time," says the man at the desk. "You will not walk out of here again." Nobody speaks of a judge or a trial.
+}
 * [Endure what comes, and keep the others' names to yourself] -> camp
 * [Run for the gate when they load the lorry in the yard] -> shot
 
 === camp ===
-At dawn a lorry takes memberOnes_sur_name and twenty others north out of the city, to the camp at Oranienburg. Weeks later a note is smuggled out: a few lines in pencil, and every name is still safe.
+{week >= 9:
+    At dawn a lorry takes memberOnes_sur_name and twenty others north out of the city, to the camp at Oranienburg. Weeks later a note is smuggled out: a few lines in pencil, and every name is still safe.
+- else:
+    At dawn a closed van takes memberOnes_sur_name and a few others out of the city, to a prison whose name nobody tells them. Weeks later a note is smuggled out: a few lines in pencil, and every name is still safe.
+}
 For the group it is the end. Without memberOnes_sur_name nobody holds the threads together.
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

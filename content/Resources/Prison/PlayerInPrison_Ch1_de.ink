@@ -12,6 +12,9 @@ VAR memberTwos_gender = ""
 VAR has_hideout = false
 VAR has_workshop = false
 VAR timesPlayerWasArrested = 0
+// The chapter's week of the arrest: protective custody by decree from week 6 (6 March 1933),
+// the camp at Oranienburg from week 9 (27 March 1933), when it had opened.
+VAR week = 0
 VAR close_hideout = ""
 VAR close_workshop = ""
 VAR consequence = ""
@@ -67,13 +70,25 @@ Dieses eine Mal hält der Mann am Schreibtisch Wort. Nach einer Woche geht membe
 -> END
 
 === file ===
-Diesmal liegt ein Aktendeckel auf dem Tisch, auf dem memberOnes_full_name steht, und daneben ein fertig ausgefülltes Formular: Schutzhaft, auf unbestimmte Zeit. Kein Gericht wird den Fall je verhandeln.
-„Oranienburg“, sagt der Mann am Schreibtisch. „In der alten Brauerei ist Platz.“
+{week >= 6:
+    Diesmal liegt ein Aktendeckel auf dem Tisch, auf dem memberOnes_full_name steht, und daneben ein fertig ausgefülltes Formular: Schutzhaft, auf unbestimmte Zeit. Kein Gericht wird den Fall je verhandeln.
+    {week >= 9:
+        „Oranienburg“, sagt der Mann am Schreibtisch. „In der alten Brauerei ist Platz.“
+    - else:
+        „In der Stadt ist kein Platz mehr“, sagt der Mann am Schreibtisch. „Sie kommen in ein Gefängnis draußen vor der Stadt.“
+    }
+- else:
+    Diesmal liegt ein Aktendeckel auf dem Tisch, auf dem memberOnes_full_name steht. „Das dritte Mal“, sagt der Mann am Schreibtisch. „Hier gehen Sie nicht mehr hinaus.“ Von einem Richter oder einem Prozess spricht niemand.
+}
 * [Ertragen, was kommt, und die Namen der anderen für sich behalten] -> camp
 * [Zum Tor rennen, wenn sie im Hof den Lastwagen beladen] -> shot
 
 === camp ===
-Im Morgengrauen bringt ein Lastwagen memberOnes_sur_name und zwanzig andere nach Norden aus der Stadt, ins Lager Oranienburg. Wochen später wird ein Zettel herausgeschmuggelt: ein paar Zeilen mit Bleistift, und alle Namen sind noch sicher.
+{week >= 9:
+    Im Morgengrauen bringt ein Lastwagen memberOnes_sur_name und zwanzig andere nach Norden aus der Stadt, ins Lager Oranienburg. Wochen später wird ein Zettel herausgeschmuggelt: ein paar Zeilen mit Bleistift, und alle Namen sind noch sicher.
+- else:
+    Im Morgengrauen bringt ein geschlossener Wagen memberOnes_sur_name und ein paar andere aus der Stadt, in ein Gefängnis, dessen Namen ihnen niemand sagt. Wochen später wird ein Zettel herausgeschmuggelt: ein paar Zeilen mit Bleistift, und alle Namen sind noch sicher.
+}
 Für die Gruppe ist es das Ende. Ohne memberOnes_sur_name hält niemand die Fäden zusammen.
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

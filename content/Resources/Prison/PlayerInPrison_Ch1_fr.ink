@@ -12,6 +12,9 @@ VAR memberTwos_gender = ""
 VAR has_hideout = false
 VAR has_workshop = false
 VAR timesPlayerWasArrested = 0
+// The chapter's week of the arrest: protective custody by decree from week 6 (6 March 1933),
+// the camp at Oranienburg from week 9 (27 March 1933), when it had opened.
+VAR week = 0
 VAR close_hideout = ""
 VAR close_workshop = ""
 VAR consequence = ""
@@ -67,13 +70,25 @@ Pour une fois, l'homme du bureau tient parole. Au bout d'une semaine, memberOnes
 -> END
 
 === file ===
-Cette fois, un dossier au nom de memberOnes_full_name est posé sur le bureau, et à côté un formulaire déjà rempli : détention de protection, pour une durée indéterminée. Aucun tribunal n'entendra jamais l'affaire.
-« Oranienburg, dit l'homme derrière le bureau. Il y a de la place dans l'ancienne brasserie. »
+{week >= 6:
+    Cette fois, un dossier au nom de memberOnes_full_name est posé sur le bureau, et à côté un formulaire déjà rempli : détention de protection, pour une durée indéterminée. Aucun tribunal n'entendra jamais l'affaire.
+    {week >= 9:
+        « Oranienburg, dit l'homme derrière le bureau. Il y a de la place dans l'ancienne brasserie. »
+    - else:
+        « Il n'y a plus de place en ville, dit l'homme derrière le bureau. Vous partez pour une prison hors de la ville. »
+    }
+- else:
+    Cette fois, un dossier au nom de memberOnes_full_name est posé sur le bureau. « La troisième fois, dit l'homme derrière le bureau. Vous ne ressortirez plus d'ici. » Personne ne parle de juge ni de procès.
+}
 * [Endurer ce qui vient, et garder pour soi les noms des autres] -> camp
 * [Courir vers le portail pendant qu'ils chargent le camion dans la cour] -> shot
 
 === camp ===
-À l'aube, un camion emmène memberOnes_sur_name et une vingtaine d'autres vers le nord, hors de la ville, au camp d'Oranienburg. Des semaines plus tard, un billet sort clandestinement : quelques lignes au crayon, et tous les noms sont encore à l'abri.
+{week >= 9:
+    À l'aube, un camion emmène memberOnes_sur_name et une vingtaine d'autres vers le nord, hors de la ville, au camp d'Oranienburg. Des semaines plus tard, un billet sort clandestinement : quelques lignes au crayon, et tous les noms sont encore à l'abri.
+- else:
+    À l'aube, une voiture fermée emmène memberOnes_sur_name et quelques autres hors de la ville, vers une prison dont personne ne leur dit le nom. Des semaines plus tard, un billet sort clandestinement : quelques lignes au crayon, et tous les noms sont encore à l'abri.
+}
 Pour le groupe, c'est la fin. Sans memberOnes_sur_name, personne ne tient plus les fils ensemble.
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

@@ -11,6 +11,9 @@ VAR memberTwos_gender = ""
 VAR has_hideout = false
 VAR has_workshop = false
 VAR timesPlayerWasArrested = 0
+// The chapter's week of the arrest: protective custody by decree from week 6 (6 March 1933),
+// the camp at Oranienburg from week 9 (27 March 1933), when it had opened.
+VAR week = 0
 VAR close_hideout = ""
 VAR close_workshop = ""
 VAR consequence = ""
@@ -66,13 +69,25 @@ memberOnes_sur_nameは奥の部屋と印刷機のことを話す。その晩に�
 -> END
 
 === file ===
-今回、机の上にはmemberOnes_full_nameと書かれたファイルがあり、その横には記入済みの用紙が置かれている。保護拘禁、期限なし。この件が裁判にかけられることは決してない。
-「オラニエンブルクだ」と机の男が言う。「古い醸造所なら空きがある」
+{week >= 6:
+    今回、机の上にはmemberOnes_full_nameと書かれたファイルがあり、その横には記入済みの用紙が置かれている。保護拘禁、期限なし。この件が裁判にかけられることは決してない。
+    {week >= 9:
+        「オラニエンブルクだ」と机の男が言う。「古い醸造所なら空きがある」
+    - else:
+        「市内にはもう空きがない」と机の男が言う。「おまえは街の外の刑務所へ行く」
+    }
+- else:
+    今回、机の上にはmemberOnes_full_nameと書かれたファイルがある。「三度目だな」と机の男が言う。「もうここから出ることはない」。判事のことも裁判のことも、誰も口にしない。
+}
 * [何が来ても耐え、仲間の名前は胸にしまっておく] -> camp
 * [中庭でトラックに積み込むとき、門へ向かって走る] -> shot
 
 === camp ===
-夜明け、トラックがmemberOnes_sur_nameと二十人ほどの人々を乗せて北へ、街の外のオラニエンブルク収容所へ向かう。数週間後、こっそり持ち出されたメモが届く。鉛筆で書かれた数行。どの名前も、まだ守られている。
+{week >= 9:
+    夜明け、トラックがmemberOnes_sur_nameと二十人ほどの人々を乗せて北へ、街の外のオラニエンブルク収容所へ向かう。数週間後、こっそり持ち出されたメモが届く。鉛筆で書かれた数行。どの名前も、まだ守られている。
+- else:
+    夜明け、窓のない車がmemberOnes_sur_nameと数人を乗せて街の外へ向かう。行き先の刑務所の名前は誰も教えてくれない。数週間後、こっそり持ち出されたメモが届く。鉛筆で書かれた数行。どの名前も、まだ守られている。
+}
 グループにとって、これが終わりだ。memberOnes_sur_nameがいなければ、誰も糸をまとめておけない。
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

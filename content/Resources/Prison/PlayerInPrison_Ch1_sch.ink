@@ -11,6 +11,9 @@ VAR memberTwos_gender = ""
 VAR has_hideout = false
 VAR has_workshop = false
 VAR timesPlayerWasArrested = 0
+// The chapter's week of the arrest: protective custody by decree from week 6 (6 March 1933),
+// the camp at Oranienburg from week 9 (27 March 1933), when it had opened.
+VAR week = 0
 VAR close_hideout = ""
 VAR close_workshop = ""
 VAR consequence = ""
@@ -66,13 +69,25 @@ memberOnes_sur_name说出了那间后屋和印刷机。当天傍晚，门被贴�
 -> END
 
 === file ===
-这一次，桌上放着一个封面写着memberOnes_full_name的文件夹，旁边是一张已经填好的表格：保护性拘留，没有期限。这个案子永远不会经过任何法庭。
-“奥拉宁堡，”桌后的人说，“那座旧啤酒厂里还有地方。”
+{week >= 6:
+    这一次，桌上放着一个封面写着memberOnes_full_name的文件夹，旁边是一张已经填好的表格：保护性拘留，没有期限。这个案子永远不会经过任何法庭。
+    {week >= 9:
+        “奥拉宁堡，”桌后的人说，“那座旧啤酒厂里还有地方。”
+    - else:
+        “城里已经没有地方了，”桌后的人说，“你要被送到城外的一所监狱去。”
+    }
+- else:
+    这一次，桌上放着一个封面写着memberOnes_full_name的文件夹。“第三次了，”桌后的人说，“你不会再从这里走出去了。”没有人提起法官，也没有人提起审判。
+}
 * [无论发生什么都忍下去，把同伴的名字藏在心里] -> camp
 * [趁他们在院子里装车时冲向大门] -> shot
 
 === camp ===
-黎明时分，一辆卡车载着memberOnes_sur_name和另外二十来个人向北驶出城外，开往奥拉宁堡集中营。几周后，一张偷偷带出来的纸条送到了：寥寥几行铅笔字，所有的名字都还安全。
+{week >= 9:
+    黎明时分，一辆卡车载着memberOnes_sur_name和另外二十来个人向北驶出城外，开往奥拉宁堡集中营。几周后，一张偷偷带出来的纸条送到了：寥寥几行铅笔字，所有的名字都还安全。
+- else:
+    黎明时分，一辆封闭的囚车载着memberOnes_sur_name和另外几个人驶出城外，开往一所没人告诉他们名字的监狱。几周后，一张偷偷带出来的纸条送到了：寥寥几行铅笔字，所有的名字都还安全。
+}
 对小组来说，这就是结局。没有了memberOnes_sur_name，再也没有人能把各条线索维系在一起。
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

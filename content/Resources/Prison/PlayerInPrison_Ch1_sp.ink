@@ -12,6 +12,9 @@ VAR memberTwos_gender = ""
 VAR has_hideout = false
 VAR has_workshop = false
 VAR timesPlayerWasArrested = 0
+// The chapter's week of the arrest: protective custody by decree from week 6 (6 March 1933),
+// the camp at Oranienburg from week 9 (27 March 1933), when it had opened.
+VAR week = 0
 VAR close_hideout = ""
 VAR close_workshop = ""
 VAR consequence = ""
@@ -67,13 +70,25 @@ Por una vez, el hombre del escritorio cumple su palabra. A la semana memberOnes_
 -> END
 
 === file ===
-Esta vez hay una carpeta sobre la mesa con el nombre de memberOnes_full_name en la tapa y, al lado, un formulario ya rellenado: detención preventiva, por tiempo indefinido. Ningún tribunal verá nunca el caso.
-«Oranienburg», dice el hombre del escritorio. «En la vieja fábrica de cerveza hay sitio».
+{week >= 6:
+    Esta vez hay una carpeta sobre la mesa con el nombre de memberOnes_full_name en la tapa y, al lado, un formulario ya rellenado: detención preventiva, por tiempo indefinido. Ningún tribunal verá nunca el caso.
+    {week >= 9:
+        «Oranienburg», dice el hombre del escritorio. «En la vieja fábrica de cerveza hay sitio».
+    - else:
+        «En la ciudad ya no queda sitio», dice el hombre del escritorio. «Le llevamos a una cárcel fuera de ella».
+    }
+- else:
+    Esta vez hay una carpeta sobre la mesa con el nombre de memberOnes_full_name en la tapa. «La tercera vez», dice el hombre del escritorio. «De aquí ya no sale». Nadie habla de un juez ni de un juicio.
+}
 * [Aguantar lo que venga y guardarse los nombres de los demás] -> camp
 * [Correr hacia el portón cuando carguen el camión en el patio] -> shot
 
 === camp ===
-Al alba, un camión lleva a memberOnes_sur_name y a otros veinte hacia el norte, fuera de la ciudad, al campo de Oranienburg. Semanas después sale a escondidas una nota: unas líneas a lápiz, y todos los nombres siguen a salvo.
+{week >= 9:
+    Al alba, un camión lleva a memberOnes_sur_name y a otros veinte hacia el norte, fuera de la ciudad, al campo de Oranienburg. Semanas después sale a escondidas una nota: unas líneas a lápiz, y todos los nombres siguen a salvo.
+- else:
+    Al alba, un furgón cerrado lleva a memberOnes_sur_name y a unos pocos más fuera de la ciudad, a una cárcel cuyo nombre nadie les dice. Semanas después sale a escondidas una nota: unas líneas a lápiz, y todos los nombres siguen a salvo.
+}
 Para el grupo es el final. Sin memberOnes_sur_name nadie mantiene unidos los hilos.
 ~ consequence = "CONCENTRATION_CAMP"
 -> END

@@ -28,7 +28,7 @@ void AddIfInstalled(Typeface& font, GlyphStyle style, std::string_view path, int
 }
 
 TypefacePtr MakeDejaVu() {
-    auto f = std::make_shared<Typeface>("DejaVu Sans",
+    auto f = std::make_shared<Typeface>(std::string(FontRegistry::kLatinName),
                                         FontFile{std::string(FontRegistry::kDejaVuSans), 0});
     AddIfInstalled(*f, GlyphStyle::Bold, kDejaVuBold, 0);
     AddIfInstalled(*f, GlyphStyle::Italic, kDejaVuOblique, 0);
@@ -62,7 +62,7 @@ bool FontRegistry::Available(const Typeface& font) {
 TypefacePtr FontRegistry::Default() {
     static TypefacePtr dejaVu = [] {
         auto latin = std::const_pointer_cast<Typeface>(MakeDejaVu());
-        TypefacePtr cjk = MakeNoto("Noto Sans CJK JP", kNotoJapaneseFace);
+        TypefacePtr cjk = MakeNoto(std::string(FontRegistry::kJapaneseName), kNotoJapaneseFace);
         if (Exists(cjk->Regular().path)) latin->SetFallback(cjk);
         return TypefacePtr(latin);
     }();
@@ -70,8 +70,9 @@ TypefacePtr FontRegistry::Default() {
 }
 
 TypefacePtr FontRegistry::ForLanguage(SystemLanguage language) {
-    static TypefacePtr japanese = MakeNoto("Noto Sans CJK JP", kNotoJapaneseFace);
-    static TypefacePtr chinese = MakeNoto("Noto Sans CJK SC", kNotoSimplifiedChineseFace);
+    static TypefacePtr japanese =
+        MakeNoto(std::string(FontRegistry::kJapaneseName), kNotoJapaneseFace);
+    static TypefacePtr chinese = MakeNoto(std::string(kChineseName), kNotoSimplifiedChineseFace);
     TypefacePtr chosen = Default();
     if (language == SystemLanguage::Japanese) chosen = japanese;
     if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified)
@@ -79,6 +80,16 @@ TypefacePtr FontRegistry::ForLanguage(SystemLanguage language) {
     if (chosen != Default() && !Available(*chosen)) return Default();
     Available(*chosen);
     return chosen;
+}
+
+TypefacePtr FontRegistry::Named(std::string_view name) {
+    if (name == kJapaneseName) return ForLanguage(SystemLanguage::Japanese);
+    if (name == kChineseName) return ForLanguage(SystemLanguage::ChineseSimplified);
+    if (name == kLatinName) return Default();
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(std::string(name)).second)
+        Log::Error("Font: no font is named \"" + std::string(name) + "\"; the game's font is used");
+    return Default();
 }
 
 TypefacePtr FontRegistry::ForLanguageCode(std::string_view code) {

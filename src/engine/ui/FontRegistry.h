@@ -18,10 +18,17 @@ public:
     static constexpr std::string_view kNotoSansCjk =
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
+    static constexpr std::string_view kLatinName = "DejaVu Sans";
+    static constexpr std::string_view kJapaneseName = "Noto Sans CJK JP";
+    static constexpr std::string_view kChineseName = "Noto Sans CJK SC";
+
     static TypefacePtr ForLanguage(SystemLanguage language);
     // The game's language abbreviations: en, de, fr, sp, ru, ja, sch.
     static TypefacePtr ForLanguageCode(std::string_view code);
     static TypefacePtr Default();
+    // A typeface by its name ("DejaVu Sans", "Noto Sans CJK JP", "Noto Sans CJK SC"), as
+    // settings name fonts. An unknown name or a missing file gives the default, logged once.
+    static TypefacePtr Named(std::string_view name);
     // True when the font's regular file can be opened; logs the missing package otherwise.
     static bool Available(const Typeface& font);
 };

@@ -34,6 +34,7 @@ struct Setting {
     int arrests;
     bool hideout, workshop, fellow;
     const char* gender;
+    int week = 2;
 };
 
 std::vector<Setting> Settings() {
@@ -41,8 +42,9 @@ std::vector<Setting> Settings() {
     for (int arrests : {0, 1, 2, 4})
         for (bool hideout : {false, true})
             for (bool fellow : {false, true})
-                settings.push_back(
-                    {arrests, hideout, !hideout, fellow, fellow ? "female" : "male"});
+                for (int week : {5, 6, 9})
+                    settings.push_back(
+                        {arrests, hideout, !hideout, fellow, fellow ? "female" : "male", week});
     return settings;
 }
 
@@ -54,6 +56,7 @@ void Prepare(engine::ink::Story& story, const Setting& s) {
     NarrativeVariables::SetBool(story, "has_hideout", s.hideout);
     NarrativeVariables::SetBool(story, "has_workshop", s.workshop);
     NarrativeVariables::SetInt(story, "timesPlayerWasArrested", s.arrests);
+    NarrativeVariables::SetInt(story, "week", s.week);
 }
 
 // Every way through the script by its choices, each decision keyed by the choices taken.
@@ -74,14 +77,15 @@ std::map<std::vector<int>, Decision> EveryDecision(const std::string& json, cons
         });
 }
 
+std::string Script(Chapter chapter, const std::string& abbreviation) {
+    std::string path = "content/Resources/" + PlayerInPrisonScene::ScriptOf(chapter);
+    if (!abbreviation.empty()) path += "_" + abbreviation;
+    return ReadSource(path + ".json");
+}
+
 class PrisonContentTest : public ::testing::TestWithParam<Chapter> {
 protected:
     void SetUp() override { engine::Log::SetEcho(false); }
-    static std::string Script(Chapter chapter, const std::string& abbreviation) {
-        std::string path = "content/Resources/" + PlayerInPrisonScene::ScriptOf(chapter);
-        if (!abbreviation.empty()) path += "_" + abbreviation;
-        return ReadSource(path + ".json");
-    }
 };
 
 TEST_P(PrisonContentTest, everyWayThroughEndsInAConsequenceAndEveryLanguageDecidesAlike) {
@@ -112,6 +116,46 @@ TEST_P(PrisonContentTest, everyWayThroughEndsInAConsequenceAndEveryLanguageDecid
     }
     EXPECT_EQ(reached,
               (std::set<std::string>{"GOT_FREE", "INJURED", "CONCENTRATION_CAMP", "KILLED"}));
+}
+
+// Everything a third arrest in chapter 1 can tell, over all its ways through.
+std::string ThirdArrestTold(const std::string& language, int week) {
+    std::string told;
+    EveryWayThrough<int>(
+        Script(Chapter::Chapter1, language),
+        [&](engine::ink::Story& story) {
+            Prepare(story, {2, false, false, false, "male", week});
+        },
+        [](engine::ink::Story&) { return 0; }, [&](const std::string& text) { told += text; });
+    return told;
+}
+
+// Protective custody came by decree on 28 February 1933 and the Oranienburg camp opened on
+// 21 March; the week rows of 6 and 27 March are the first that follow each.
+TEST(PrisonCustodyDates, aThirdArrestNamesOnlyWhatExistedInItsWeek) {
+    engine::Log::SetEcho(false);
+    struct Words {
+        const char *language, *custody, *camp;
+    };
+    const Words kWords[] = {{"", "protective custody", "Oranienburg"},
+                            {"de", "Schutzhaft", "Oranienburg"},
+                            {"fr", "détention de protection", "Oranienburg"},
+                            {"sp", "detención preventiva", "Oranienburg"},
+                            {"ru", "превентивное", "Ораниенбург"},
+                            {"ja", "保護拘禁", "オラニエンブルク"},
+                            {"sch", "保护性拘留", "奥拉宁堡"}};
+    struct Case {
+        int week;
+        bool custody, camp;
+    };
+    for (const Words& words : kWords)
+        for (const Case& c : {Case{1, false, false}, Case{5, false, false}, Case{6, true, false},
+                              Case{8, true, false}, Case{9, true, true}, Case{20, true, true}}) {
+            SCOPED_TRACE(std::string(words.language) + " week " + std::to_string(c.week));
+            const std::string told = ThirdArrestTold(words.language, c.week);
+            EXPECT_EQ(told.find(words.custody) != std::string::npos, c.custody) << told;
+            EXPECT_EQ(told.find(words.camp) != std::string::npos, c.camp) << told;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, PrisonContentTest,

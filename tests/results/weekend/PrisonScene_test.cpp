@@ -181,9 +181,11 @@ TEST_F(PrisonScriptTest, inChapterFourAPlayerArrestedTwiceBeforeIsToldSoAtOnce) 
     EXPECT_TRUE(aMember) << fellow;
 }
 
-TEST_F(PrisonScriptTest, aLonePlayerIsGivenTheFirstNamedSupporterAndStartsAfterAPause) {
+TEST_F(PrisonScriptTest,
+       aLonePlayerIsGivenTheFirstNamedSupporterAndTheArrestsWeekAndStartsAfterAPause) {
     StartRun();
     run->allMemberData.resize(1);
+    run->week = 7;
     ASSERT_FALSE(run->namedSupporters.empty());
     InkController* runner = OpenPrison(GameSystemData::Chapter::Chapter1);
     ASSERT_NE(runner, nullptr);
@@ -193,6 +195,8 @@ TEST_F(PrisonScriptTest, aLonePlayerIsGivenTheFirstNamedSupporterAndStartsAfterA
     ASSERT_TRUE(runner->story);
     EXPECT_EQ(Variable(*runner, "memberTwos_full_name"), run->namedSupporters.front()->fullName());
     EXPECT_EQ(NarrativeVariables::GetInt(*runner->story, "timesPlayerWasArrested"), 0);
+    EXPECT_EQ(NarrativeVariables::GetInt(*runner->story, "week"), 7)
+        << "the custody is worded for the week of the arrest";
 }
 
 }  // namespace

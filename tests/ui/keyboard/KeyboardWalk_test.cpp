@@ -101,7 +101,7 @@ TEST_F(KeyboardWalkTest, theOptionsAreSetFromTheKeysAndTheLanguageButtonChangesT
 
     const std::string title = Label(Option("Title"));
     const std::vector<std::string> mainBefore = MainLabels();
-    ASSERT_TRUE(Use(Option("LanguageButton")));
+    ASSERT_TRUE(Use(Option("LanguageRow/LanguageRightButton")));
     EXPECT_EQ(Localisation::CurrentLanguage(), Language::German);
     driver.Step(2);
     EXPECT_NE(Label(Option("Title")), title);

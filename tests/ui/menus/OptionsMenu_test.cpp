@@ -111,22 +111,25 @@ TEST_F(OptionsMenuTest, tooltipDelayMapsBetweenSliderAndSeconds) {
     Tooltip::delayToShow = 0.5f;
 }
 
-TEST_F(OptionsMenuTest, theLanguageButtonChangesEveryTextOfTheOptionsAndTheMainMenu) {
+TEST_F(OptionsMenuTest, theLanguageArrowChangesEveryTextOfTheOptionsAndTheMainMenu) {
     OpenOptions();
     std::vector<std::pair<engine::Text*, std::string>> before;
     for (const char* root : {"OptionsMenueCanvas", "MenuScreenCanvas/Buttons"})
         for (engine::Text* text : driver.Find(root)->GetComponentsInChildren<engine::Text>(true))
             if (!text->GetText().empty() && text->GetText().find('%') == std::string::npos &&
                 text->gameObject().Parent()->Name() != "Version" &&
-                text->gameObject().Parent()->Name() != "ResolutionButton")
+                text->gameObject().Parent()->Name() != "ResolutionButton" &&
+                text->gameObject().Parent()->Name().rfind("LanguageLeft", 0) != 0 &&
+                text->gameObject().Parent()->Name().rfind("LanguageRight", 0) != 0)
                 before.emplace_back(text, text->GetText());
     ASSERT_GT(before.size(), 15u);
     // Some words are the same in English and German; in Japanese none is.
     using Language = Localisation::Language;
-    for (Language next : {Language::German, Language::French, Language::Spanish, Language::Russian,
-                          Language::Japanese}) {
-        ASSERT_TRUE(Click(std::string(kOptions) + "LanguageButton"));
+    for (Language next : {Language::German, Language::French, Language::Spanish,
+                          Language::SimplifiedChinese, Language::Russian, Language::Japanese}) {
+        ASSERT_TRUE(Click(std::string(kOptions) + "LanguageRow/LanguageRightButton"));
         EXPECT_EQ(Localisation::CurrentLanguage(), next);
+        driver.AdvanceSeconds(0.3);
     }
     driver.Step(2);
     EXPECT_EQ(GameIO::GetString("Option_Language"), "Japanese");

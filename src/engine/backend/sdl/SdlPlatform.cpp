@@ -15,6 +15,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace engine::sdl {
 namespace {
@@ -197,6 +198,15 @@ void SdlPlatform::DrawFrame() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     drawer_->Draw(list_);
+}
+
+std::size_t SdlPlatform::MissingGlyphCount() const {
+    std::size_t missing = 0;
+    for (const DrawCommand& c : list_.Commands())
+        if (c.type == DrawCommand::Type::Glyph && c.font &&
+            !FontMetrics::Current().Glyph(*c.font, c.pixelSize, c.style, c.codepoint).provided)
+            ++missing;
+    return missing;
 }
 
 void SdlPlatform::Render() {

@@ -47,6 +47,8 @@ public:
     // What the picture cache holds now: textures and their pixel bytes.
     std::size_t CachedTextureCount() const;
     std::size_t CachedTextureBytes() const;
+    // How many glyphs the last DrawFrame drew from a face that lacks them, as empty boxes.
+    std::size_t MissingGlyphCount() const;
     // What the last DrawFrame drew, as RGBA rows from the top.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
     // The frames per second a window should not exceed: the display's refresh rate, 60 when
