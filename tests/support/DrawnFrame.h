@@ -39,7 +39,7 @@ public:
     // screen's edge, or are drawn smaller than `minPixels`.
     std::vector<std::string> ClippedTexts(float minPixels) const;
     // The characters of an object's texts that the player sees: drawn, inside their clip and
-    // under no opaque piece drawn after them.
+    // under no opaque piece drawn after them. Blanks leave no ink and are not among them.
     std::string SeenText(const engine::GameObject& owner) const;
 
     static std::string PathOf(const engine::GameObject& object);
