@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
@@ -21,6 +22,9 @@ namespace HistoricEventScene {
 namespace {
 
 constexpr int kSortingOrder = 40;
+// The city's stills are busier than the meeting room: seen through the usual shade their lit
+// windows cross the letters, so the text column hides them further.
+constexpr engine::Color kColumnShade{0.07f, 0.07f, 0.08f, 0.92f};
 
 // Each scene with the picture behind its text.
 constexpr std::pair<std::string_view, std::string_view> kScenes[] = {
@@ -72,8 +76,11 @@ void Build(engine::Scene scene) {
     runner->functionCalledAfterStory = std::string(HistoricEventController::INVOKE_LeaveStory);
     runner->objectCalledAfterEnd = &root;
     if (auto* column =
-            static_cast<engine::RectTransform*>(runner->gameObject().transform().Find("Shade")))
+            static_cast<engine::RectTransform*>(runner->gameObject().transform().Find("Shade"))) {
         column->SetAnchors({0.08f, 0.04f}, {0.92f, 0.78f});
+        if (auto* shade = column->gameObject().GetComponent<engine::Image>())
+            shade->SetColor(kColumnShade);
+    }
     NarrativeSceneParts::Heading(root, EventDate(), WeekEndTexts::Get("Historic_" + name));
 
     auto* controller = root.AddComponent<HistoricEventController>();

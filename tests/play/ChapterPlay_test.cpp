@@ -189,7 +189,13 @@ protected:
     // From the end-turn confirm over the results and whatever scenes the week's end brings to
     // the next week's chapter scene; false when the chapter ended on the way.
     bool ThroughTheWeeksEnd(PlanDriver& plan, DataController& run, const std::string& chapter) {
-        EXPECT_TRUE(ReachScene(VOVER_Scene::Mission_Results)) << Scene();
+        EXPECT_TRUE(driver.RunUntil(
+            [&] {
+                return Scene() == VOVER_Scene::Mission_Results ||
+                       WeekEndScreensPlayer::IsDayToDay(Scene());
+            },
+            60))
+            << Scene();
         for (int screen = 0; screen < 12; ++screen) {
             driver.Step(3);
             if (lookout) lookout();
@@ -205,7 +211,9 @@ protected:
                 EXPECT_TRUE(WeekEndScreensPlayer::WaitForContinue(driver, scene) &&
                             plan.Press(WeekEndScreensPlayer::ContinuePath(scene)))
                     << scene << " in week " << run.week;
-            } else if (WeekEndScreensPlayer::IsPrison(scene)) {
+            } else if (WeekEndScreensPlayer::IsPrison(scene) ||
+                       WeekEndScreensPlayer::IsHistoric(scene) ||
+                       WeekEndScreensPlayer::IsDayToDay(scene)) {
                 InkController* runner = nullptr;
                 EXPECT_TRUE(driver.RunUntil(
                     [&] { return (runner = WeekEndScreensPlayer::Runner(scene)) != nullptr; }, 60));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,18 +11,26 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "narrative/InkController.h"
+#include "scenes/HistoricEventScene.h"
 #include "support/ChoicesReady.h"
 #include "ui/VexaButton.h"
 
 // The screens that interrupt the week's end, played as a player does: the police's visit and
 // the low-morale card are read until their continue button shows and then left by it; the
-// player's custody is answered choice by choice and left by its end button.
+// player's custody and the historic scenes are answered choice by choice and left by their end
+// button.
 namespace WeekEndScreensPlayer {
 
 inline bool IsCard(std::string_view scene) {
     return scene == "HeatEventScreen" || scene == "LowMoraleEventScreen";
 }
 inline bool IsPrison(std::string_view scene) { return scene.starts_with("PlayerInPrisonScene"); }
+// The player's day told at the end of a turn, before the week's results.
+inline bool IsDayToDay(std::string_view scene) { return scene.starts_with("PlayerDayToDay"); }
+inline bool IsHistoric(std::string_view scene) {
+    const auto& names = HistoricEventScene::Names();
+    return std::find(names.begin(), names.end(), scene) != names.end();
+}
 
 inline std::string ContinuePath(std::string_view scene) {
     return std::string(scene) + "/Card/Continue";

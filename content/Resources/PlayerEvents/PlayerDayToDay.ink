@@ -21,6 +21,18 @@ VAR narrativeOutcome = ""
 - player_event == "THE_RELATIVES": -> the_relatives
 - player_event == "THE_NEIGHBOR": -> the_neighbor
 - player_event == "LAST_LINE_OF_DEFENSE": -> last_line
+- player_event == "ANTISEMITIC_NEIGHBOR": -> antisemitic_neighbor
+- player_event == "DISCUSSION_WITH_CHRISTIAN_FRIENDS": -> christian_friends
+- player_event == "ANTISEMITIC_BOSS": -> antisemitic_boss
+- player_event == "ANTICOMMUNIST_BOSS": -> anticommunist_boss
+- player_event == "OWENS_PERFORMANCE": -> owens_performance
+- player_event == "BROKEN": -> broken
+- player_event == "PREVENTIVE_MEASURE": -> preventive_measure
+- player_event == "JEWISH_NEIGHBORS": -> jewish_neighbors
+- player_event == "ARYAN_COMPARTMENT": -> aryan_compartment
+- player_event == "POLISH_CHURCH": -> polish_church
+- player_event == "WOCHENSCHAU": -> wochenschau
+- player_event == "SUICIDE": -> suicide
 }
 -> END
 
@@ -132,4 +144,135 @@ The boy from the front building, Heinz, fifteen, stands in the gateway in a unif
 * [Give him bread for the morning; say nothing that could hang him]
     He eats it on the spot, like the child he is. memberOnes_sur_name watches him go towards the bridge and cannot stop thinking of it.
     ~ outcome = "BOY_WENT"
+- -> END
+
+=== antisemitic_neighbor ===
+In the night someone has chalked a word on the door of the flat, a word from the brown newspapers, and a star beside it. Frau Gerlach from across the landing stands in her doorway with her arms folded.
+"People like you had better start looking for somewhere else," she says. "This house has a good name."
+* [Wash the door clean while she watches]
+    memberOnes_sur_name fetches a bucket and scrubs until the wood is pale. Frau Gerlach goes inside without a word. One floor down a door opens a crack and closes again: someone has seen, and says nothing either way.
+    ~ outcome = "ANTISEMITIC_NEIGHBOR_SCRUBBED"
+* [Answer her: this name has been on this door for eleven years]
+    "Eleven years," says memberOnes_sur_name, "and in all that time you never once had a complaint." She flushes and slams her door. It had to be said. On this landing it will not be forgotten.
+    ~ outcome = "ANTISEMITIC_NEIGHBOR_ANSWERED"
+- -> END
+
+=== christian_friends ===
+After the evening service the circle from the parish stays behind in the vestry over thin coffee: the organist, two teachers, old Frau Brandes. The organist reads out from the paper that the new government calls Christianity the foundation of the nation's morals and promises to protect it.
+"Then why do their men bawl 'Death to the Jews' under my window at night?" Frau Brandes asks into the silence. Everyone looks at memberOnes_sur_name.
+* [Say it plainly: a Christian cannot keep silent about this]
+    The teachers look into their cups, and the organist folds his paper. But Frau Brandes nods, and on the way home one of the teachers walks beside memberOnes_sur_name for a while and asks, very quietly, whether there are others who think the same.
+    ~ outcome = "CHRISTIAN_FRIENDS_SPOKE"
+* [Suggest they wait and see what the government really does]
+    There is relief round the table, and more coffee. Only Frau Brandes sits with her hands in her lap. "Waiting," she says, "is also a choice." memberOnes_sur_name has no answer for her.
+    ~ outcome = "CHRISTIAN_FRIENDS_WAITED"
+- -> END
+
+=== antisemitic_boss ===
+Director Kessler calls memberOnes_sur_name into his office and closes the padded door. He has always been correct, even friendly. Now he looks at his blotter.
+"Some of our customers have been asking questions," he says. "And the new man from the party's works cell has drawn up a list. It would be better for the firm if you worked in the back office from Monday. Away from the counter. For the time being."
+* [Ask him to say plainly what he means]
+    Kessler takes off his glasses and rubs his eyes. "I mean that I cannot protect you," he says, "and that I am ashamed of it." It is more than most would say. It changes nothing.
+    ~ outcome = "ANTISEMITIC_BOSS_ASKED"
+* [Take the back office without a word]
+    memberOnes_sur_name carries a lamp and a drawer of files into the room behind the stores. In the corridor the colleagues are friendly, and careful. From the back office nobody sees who comes and goes, and one day that may be of use.
+    ~ outcome = "ANTISEMITIC_BOSS_ACCEPTED"
+- -> END
+
+=== anticommunist_boss ===
+The owner, a party member since last year, has had a sheet typed and pinned up beside the time clock: every employee is to declare in writing that they belong to no Marxist organisation. Herr Vogt, the head clerk, brings the form to memberOnes_sur_name's desk himself.
+"Everyone signs," he says. "I know what you were. I do not want to know what you are."
+* [Sign it: a lie on paper keeps the work going]
+    memberOnes_sur_name signs in a steady hand. Vogt blots the ink and nods, as if at a receipt. A signature is only a signature. The pen was still heavier than it should have been.
+    ~ outcome = "ANTICOMMUNIST_BOSS_SIGNED"
+* [Put the form in the drawer and promise it for tomorrow]
+    Vogt looks at the drawer, then at memberOnes_sur_name. "Tomorrow," he repeats, and goes. By evening the whole office knows who has not signed yet. Tomorrow will need an answer.
+    ~ outcome = "ANTICOMMUNIST_BOSS_PUT_OFF"
+- -> END
+
+=== owens_performance ===
+In the bar on the corner the men are still arguing about the Games, weeks after the flags came down. On the wall hangs a page from an illustrated paper: the American Jesse Owens at the finish line, four gold medals in a single week.
+"A freak of nature," says the man from the party office, loudly enough for every table. "It proves nothing." The landlord polishes a glass. Someone glances at memberOnes_sur_name.
+* [Say that the fastest man in the stadium was the fastest man in the stadium]
+    A few men laugh, the landlord among them. The man from the party office does not. He empties his glass and leaves without paying, and the landlord lets him go. Tomorrow the bar will be a little quieter.
+    ~ outcome = "OWENS_SPOKE"
+* [Raise a glass to Luz Long, who came second and congratulated the winner]
+    Nobody can object to a toast to a German long jumper. The glasses go up all along the bar, and everyone knows what else they are drinking to. The man from the party office drinks too, sourly.
+    ~ outcome = "OWENS_TOASTED"
+- -> END
+
+=== broken ===
+Paul is back. Last autumn they took him from his allotment hut; since then there has been no word, and now he stands at the old meeting place by the canal as if no time had passed. He has grown thin. He smiles too quickly.
+"They let me go," he says. "Where do we meet now? Who is still there?" His hands will not keep still.
+* [Tell him nothing, and walk with him a while as a friend]
+    They walk along the water and talk about his mother, about the weather, about nothing. At the bridge Paul stops. "They made me sign something," he says. "I do not even know what." He weeps. Tonight the group will change its meeting places.
+    ~ outcome = "BROKEN_WALKED_WITH_HIM"
+* [Turn away before he sees, and warn the others]
+    The message goes round the same evening: new places, new times, nobody goes near Paul. It is the right thing to do, and it tastes like betrayal.
+    ~ outcome = "BROKEN_CUT_OFF"
+- -> END
+
+=== preventive_measure ===
+A police sergeant climbs the stairs with a list of names from before 1933. He is polite, almost bored. memberOnes_sur_name's name is on it, from the old party days.
+"A preventive measure," he says. "From now on you report to the station every Monday. Anyone who forgets gets collected."
+* [Report every Monday, on time, as a harmless person would]
+    The station smells of floor polish and wet coats. The clerk stamps the card without looking up. Each Monday costs an hour and a little pride, and shows them someone with nothing to hide.
+    ~ outcome = "PREVENTIVE_MEASURE_REPORTED"
+* [Get the group's papers out of the flat before the first Monday]
+    That night the papers travel in a pram, under a blanket, to a cellar in the next street. On Monday the sergeant comes back with a colleague and opens every cupboard. He finds soap, bread and last year's calendar.
+    ~ outcome = "PREVENTIVE_MEASURE_CLEARED"
+- -> END
+
+=== jewish_neighbors ===
+The Weinbergs from the first floor are leaving. Since the laws of last year they are no longer citizens, and their son could find no apprenticeship anywhere. They have visas for Buenos Aires. A dealer has offered twenty marks for the whole parlour, piano included.
+Frau Weinberg stands among the packing cases. "Thirty years in this house," she says, "and now nobody on the stairs will look at us."
+* [Carry their cases down to the taxi, in front of the whole house]
+    Curtains move in the windows round the courtyard. memberOnes_sur_name carries the cases down anyway. At the taxi Herr Weinberg holds on to the offered hand for a long moment. "We will write," he says. Nobody else has come down to say goodbye.
+    ~ outcome = "JEWISH_NEIGHBORS_SEEN_OFF"
+* [Pay a fair price for the sideboard the dealer wanted for nothing]
+    memberOnes_sur_name counts out eighty marks, money the group can ill spare. Frau Weinberg looks at the notes and cannot speak. It will pay the last rent and the tickets to Hamburg, and the sideboard stays, a little too big for the room.
+    ~ outcome = "JEWISH_NEIGHBORS_PAID"
+- -> END
+
+=== aryan_compartment ===
+On the train back from the lakes the compartment is full and hot. At Wannsee an elderly woman gets in and sits by the window with a copy of the Jüdische Rundschau. A man with the party badge on his lapel watches her for a long time.
+"This is a German compartment," he says at last. "Go and stand in the corridor." Nobody says anything. The woman slowly folds her newspaper.
+* [Take her bag and go out into the corridor with her]
+    They stand at the window together all the way to the city, watching the pines go by. At Zoo station the woman says only: "You should not have done that." And then: "Thank you."
+    ~ outcome = "COMPARTMENT_STOOD_BY_HER"
+* [Look out of the window, as everyone else does]
+    The woman gets up and goes out. The man stretches his legs into the empty seat. memberOnes_sur_name watches the pines all the way to the city and cannot stop seeing her hands folding the paper.
+    ~ outcome = "COMPARTMENT_LOOKED_AWAY"
+- -> END
+
+=== polish_church ===
+On a weekday evening the church is cold and nearly empty. In the last pew kneels a young man of about memberOnes_sur_name's age, the yellow patch with the violet P sewn on his jacket: one of the Polish labourers from the camp by the canal. The sexton comes down the aisle towards him.
+"Poles are not allowed in here," he hisses. "You have your own service. Out."
+* [Kneel down beside him, so that there are two to throw out]
+    The sexton stops, unsure of himself. memberOnes_sur_name kneels and waits. After a while the sexton goes back to the sacristy, muttering. The young man finishes his prayer, whispers "Dziękuję", and is gone into the dark.
+    ~ outcome = "POLISH_CHURCH_KNELT"
+* [Wait outside, and walk him back towards the camp]
+    Outside in the snow the young man is shaking. They walk side by side, without a shared language, as far as the corner before the camp fence. There he points at his chest: "Tadeusz." memberOnes_sur_name gives a name in return, the real one.
+    ~ outcome = "POLISH_CHURCH_WALKED"
+- -> END
+
+=== wochenschau ===
+The cinema on the corner still opens between the air-raid alarms, unheated, half its seats empty. Before the film comes the newsreel: grey-haired men of the Volkssturm shouldering rifles, boys at an anti-aircraft gun, a general speaking of the turn of fortune that is near. In the dark beside memberOnes_sur_name a man laughs once, short and bitter, and the usher's torch swings round.
+* [Laugh too, quietly, so that the torch cannot find one face alone]
+    A second laugh, then a third from the back rows. The torch wanders helplessly from row to row and goes out. For one moment, in the dark, the whole cinema knows what it thinks.
+    ~ outcome = "WOCHENSCHAU_LAUGHED"
+* [Sit still and watch the screen until the light moves on]
+    The torch stops on the man beside memberOnes_sur_name. The usher leads him out during the film. Nobody turns round. On the screen a girl sings about a soldier coming home.
+    ~ outcome = "WOCHENSCHAU_KEPT_STILL"
+- -> END
+
+=== suicide ===
+Herr and Frau Albrecht from the fourth floor have put on their Sunday clothes, on a Tuesday. Their son fell in the east two winters ago, and everyone in the house knows how near the Russians are. Frau Albrecht brings memberOnes_sur_name a box: the good tablecloth, the coffee mill, her sewing basket.
+"We will not be needing them," she says, quite calmly. "We have decided. We will not wait for what is coming."
+* [Sit down with them and ask them to stay, for the day after]
+    memberOnes_sur_name stays until dark and talks about the spring, about the children in the house, about the day after the war, when someone will have to know how to keep a household going. At last Frau Albrecht weeps. Herr Albrecht puts the box back in the cupboard. "One more day," he says.
+    ~ outcome = "SUICIDE_STAYED_WITH_THEM"
+* [Take the box, and promise to come back tonight]
+    memberOnes_sur_name comes back at eight, and again at midnight, and knocks each time until Frau Albrecht opens. "You are a stubborn one," she says through the gap in the door. In the morning the Albrechts are still there, and the box is still in the hall.
+    ~ outcome = "SUICIDE_CAME_BACK"
 - -> END

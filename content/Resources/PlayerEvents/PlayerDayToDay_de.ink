@@ -20,6 +20,18 @@ VAR narrativeOutcome = ""
 - player_event == "THE_RELATIVES": -> the_relatives
 - player_event == "THE_NEIGHBOR": -> the_neighbor
 - player_event == "LAST_LINE_OF_DEFENSE": -> last_line
+- player_event == "ANTISEMITIC_NEIGHBOR": -> antisemitic_neighbor
+- player_event == "DISCUSSION_WITH_CHRISTIAN_FRIENDS": -> christian_friends
+- player_event == "ANTISEMITIC_BOSS": -> antisemitic_boss
+- player_event == "ANTICOMMUNIST_BOSS": -> anticommunist_boss
+- player_event == "OWENS_PERFORMANCE": -> owens_performance
+- player_event == "BROKEN": -> broken
+- player_event == "PREVENTIVE_MEASURE": -> preventive_measure
+- player_event == "JEWISH_NEIGHBORS": -> jewish_neighbors
+- player_event == "ARYAN_COMPARTMENT": -> aryan_compartment
+- player_event == "POLISH_CHURCH": -> polish_church
+- player_event == "WOCHENSCHAU": -> wochenschau
+- player_event == "SUICIDE": -> suicide
 }
 -> END
 
@@ -131,4 +143,135 @@ Der Junge aus dem Vorderhaus, Heinz, fünfzehn, steht in der Toreinfahrt in eine
 * [Ihm Brot für den Morgen geben und nichts sagen, was ihn an den Strick bringen könnte]
     Er isst es auf der Stelle, wie das Kind, das er ist. memberOnes_sur_name sieht ihm nach, wie er zur Brücke geht, und kann nicht aufhören, daran zu denken.
     ~ outcome = "BOY_WENT"
+- -> END
+
+=== antisemitic_neighbor ===
+In der Nacht hat jemand ein Wort mit Kreide an die Wohnungstür geschrieben, ein Wort aus den braunen Zeitungen, und einen Stern daneben. Frau Gerlach von gegenüber steht mit verschränkten Armen in ihrer Tür.
+„Leute wie Sie sollten sich besser etwas anderes suchen“, sagt sie. „Dies ist ein anständiges Haus.“
+* [Die Tür sauber waschen, während sie zusieht]
+    memberOnes_sur_name holt einen Eimer und schrubbt, bis das Holz hell ist. Frau Gerlach geht wortlos hinein. Ein Stockwerk tiefer öffnet sich eine Tür einen Spalt und schließt sich wieder: Jemand hat es gesehen und sagt nichts, weder so noch so.
+    ~ outcome = "ANTISEMITIC_NEIGHBOR_SCRUBBED"
+* [Ihr antworten: Dieser Name steht seit elf Jahren an dieser Tür]
+    „Elf Jahre“, sagt memberOnes_sur_name, „und in all der Zeit hatten Sie nicht eine einzige Beschwerde.“ Sie wird rot und schlägt ihre Tür zu. Es musste gesagt werden. Auf diesem Treppenabsatz wird man es nicht vergessen.
+    ~ outcome = "ANTISEMITIC_NEIGHBOR_ANSWERED"
+- -> END
+
+=== christian_friends ===
+Nach der Abendandacht bleibt der Kreis aus der Gemeinde bei dünnem Kaffee in der Sakristei sitzen: der Organist, zwei Lehrer, die alte Frau Brandes. Der Organist liest aus der Zeitung vor, die neue Regierung nenne das Christentum die Grundlage der Moral des Volkes und wolle es schützen.
+„Und warum grölen ihre Leute dann nachts unter meinem Fenster ‚Juda verrecke‘?“, fragt Frau Brandes in die Stille. Alle sehen memberOnes_sur_name an.
+* [Es offen aussprechen: Ein Christ darf dazu nicht schweigen]
+    Die Lehrer sehen in ihre Tassen, der Organist faltet seine Zeitung zusammen. Aber Frau Brandes nickt, und auf dem Heimweg geht einer der Lehrer ein Stück neben memberOnes_sur_name her und fragt ganz leise, ob es noch andere gibt, die so denken.
+    ~ outcome = "CHRISTIAN_FRIENDS_SPOKE"
+* [Vorschlagen, erst einmal abzuwarten, was die Regierung wirklich tut]
+    Erleichterung am Tisch, und noch eine Tasse Kaffee. Nur Frau Brandes sitzt da, die Hände im Schoß. „Abwarten“, sagt sie, „ist auch eine Entscheidung.“ memberOnes_sur_name weiß ihr nichts zu antworten.
+    ~ outcome = "CHRISTIAN_FRIENDS_WAITED"
+- -> END
+
+=== antisemitic_boss ===
+Direktor Kessler bittet memberOnes_sur_name in sein Büro und schließt die gepolsterte Tür. Er war immer korrekt, sogar freundlich. Jetzt sieht er auf seine Schreibunterlage.
+„Einige unserer Kunden haben Fragen gestellt“, sagt er. „Und der neue Mann von der Betriebszelle hat eine Liste angelegt. Es wäre besser für die Firma, wenn Sie ab Montag im hinteren Büro arbeiten. Weg vom Schalter. Vorläufig.“
+* [Ihn bitten, offen zu sagen, was er meint]
+    Kessler nimmt die Brille ab und reibt sich die Augen. „Ich meine, dass ich Sie nicht schützen kann“, sagt er, „und dass ich mich dafür schäme.“ Das ist mehr, als die meisten sagen würden. Es ändert nichts.
+    ~ outcome = "ANTISEMITIC_BOSS_ASKED"
+* [Das hintere Büro wortlos annehmen]
+    memberOnes_sur_name trägt eine Lampe und eine Schublade voller Akten in den Raum hinter dem Lager. Auf dem Flur sind die Kollegen freundlich, und vorsichtig. Vom hinteren Büro aus sieht niemand, wer kommt und geht, und eines Tages kann das nützlich sein.
+    ~ outcome = "ANTISEMITIC_BOSS_ACCEPTED"
+- -> END
+
+=== anticommunist_boss ===
+Der Inhaber, seit letztem Jahr in der Partei, hat ein Blatt tippen und neben die Stechuhr heften lassen: Jeder Angestellte hat schriftlich zu erklären, keiner marxistischen Organisation anzugehören. Herr Vogt, der Bürovorsteher, bringt das Formular persönlich an den Schreibtisch von memberOnes_sur_name.
+„Alle unterschreiben“, sagt er. „Ich weiß, was Sie waren. Ich will nicht wissen, was Sie sind.“
+* [Unterschreiben: Eine Lüge auf Papier hält die Arbeit am Laufen]
+    memberOnes_sur_name unterschreibt mit ruhiger Hand. Vogt löscht die Tinte ab und nickt wie bei einer Quittung. Eine Unterschrift ist nur eine Unterschrift. Der Federhalter war trotzdem schwerer, als er hätte sein dürfen.
+    ~ outcome = "ANTICOMMUNIST_BOSS_SIGNED"
+* [Das Formular in die Schublade legen und es für morgen versprechen]
+    Vogt sieht auf die Schublade, dann auf memberOnes_sur_name. „Morgen“, wiederholt er und geht. Am Abend weiß das ganze Büro, wer noch nicht unterschrieben hat. Morgen braucht es eine Antwort.
+    ~ outcome = "ANTICOMMUNIST_BOSS_PUT_OFF"
+- -> END
+
+=== owens_performance ===
+In der Eckkneipe streiten die Männer noch immer über die Spiele, Wochen nachdem die Fahnen eingeholt wurden. An der Wand hängt eine Seite aus einer Illustrierten: der Amerikaner Jesse Owens im Ziel, vier Goldmedaillen in einer einzigen Woche.
+„Eine Laune der Natur“, sagt der Mann von der Ortsgruppe, laut genug für jeden Tisch. „Das beweist gar nichts.“ Der Wirt poliert ein Glas. Jemand wirft memberOnes_sur_name einen Blick zu.
+* [Sagen, dass der schnellste Mann im Stadion eben der schnellste Mann im Stadion war]
+    Ein paar Männer lachen, der Wirt auch. Der Mann von der Ortsgruppe nicht. Er leert sein Glas und geht, ohne zu zahlen, und der Wirt lässt ihn gehen. Morgen wird es in der Kneipe ein wenig stiller sein.
+    ~ outcome = "OWENS_SPOKE"
+* [Das Glas auf Luz Long heben, der Zweiter wurde und dem Sieger gratulierte]
+    Gegen einen Trinkspruch auf einen deutschen Weitspringer kann niemand etwas sagen. Die Gläser gehen die ganze Theke entlang in die Höhe, und jeder weiß, worauf sonst noch getrunken wird. Auch der Mann von der Ortsgruppe trinkt, mit saurem Gesicht.
+    ~ outcome = "OWENS_TOASTED"
+- -> END
+
+=== broken ===
+Paul ist zurück. Im letzten Herbst haben sie ihn aus seiner Laube geholt; seitdem kein Wort, und jetzt steht er am alten Treffpunkt am Kanal, als wäre keine Zeit vergangen. Er ist dünn geworden. Er lächelt zu schnell.
+„Sie haben mich laufen lassen“, sagt er. „Wo trefft ihr euch jetzt? Wer ist noch dabei?“ Seine Hände finden keine Ruhe.
+* [Ihm nichts sagen und ein Stück mit ihm gehen, als Freund]
+    Sie gehen am Wasser entlang und reden über seine Mutter, über das Wetter, über nichts. An der Brücke bleibt Paul stehen. „Sie haben mich etwas unterschreiben lassen“, sagt er. „Ich weiß nicht einmal, was.“ Er weint. Heute Nacht wechselt die Gruppe ihre Treffpunkte.
+    ~ outcome = "BROKEN_WALKED_WITH_HIM"
+* [Sich abwenden, bevor er einen sieht, und die anderen warnen]
+    Noch am selben Abend geht die Nachricht herum: neue Orte, neue Zeiten, niemand geht in Pauls Nähe. Es ist richtig so, und es schmeckt nach Verrat.
+    ~ outcome = "BROKEN_CUT_OFF"
+- -> END
+
+=== preventive_measure ===
+Ein Polizeiwachtmeister steigt mit einer Namensliste von vor 1933 die Treppe herauf. Er ist höflich, beinahe gelangweilt. Der Name von memberOnes_sur_name steht darauf, aus der alten Parteizeit.
+„Eine vorbeugende Maßnahme“, sagt er. „Ab jetzt melden Sie sich jeden Montag auf dem Revier. Wer es vergisst, wird abgeholt.“
+* [Sich jeden Montag pünktlich melden, wie es ein harmloser Mensch täte]
+    Das Revier riecht nach Bohnerwachs und nassen Mänteln. Der Beamte stempelt die Karte, ohne aufzusehen. Jeder Montag kostet eine Stunde und ein wenig Stolz und zeigt ihnen jemanden, der nichts zu verbergen hat.
+    ~ outcome = "PREVENTIVE_MEASURE_REPORTED"
+* [Die Papiere der Gruppe vor dem ersten Montag aus der Wohnung schaffen]
+    In der Nacht reisen die Papiere in einem Kinderwagen unter einer Decke in einen Keller in der Nachbarstraße. Am Montag kommt der Wachtmeister mit einem Kollegen wieder und öffnet jeden Schrank. Er findet Seife, Brot und den Kalender vom letzten Jahr.
+    ~ outcome = "PREVENTIVE_MEASURE_CLEARED"
+- -> END
+
+=== jewish_neighbors ===
+Die Weinbergs aus dem ersten Stock gehen fort. Seit den Gesetzen vom letzten Jahr sind sie keine Reichsbürger mehr, und ihr Sohn hat nirgends eine Lehrstelle gefunden. Sie haben Visa für Buenos Aires. Ein Händler hat zwanzig Mark für die ganze gute Stube geboten, das Klavier inbegriffen.
+Frau Weinberg steht zwischen den Kisten. „Dreißig Jahre in diesem Haus“, sagt sie, „und jetzt sieht uns auf der Treppe keiner mehr an.“
+* [Ihre Koffer hinunter zum Taxi tragen, vor dem ganzen Haus]
+    In den Fenstern rings um den Hof bewegen sich die Gardinen. memberOnes_sur_name trägt die Koffer trotzdem hinunter. Am Taxi hält Herr Weinberg die dargebotene Hand lange fest. „Wir schreiben“, sagt er. Sonst ist niemand heruntergekommen, um sich zu verabschieden.
+    ~ outcome = "JEWISH_NEIGHBORS_SEEN_OFF"
+* [Einen gerechten Preis für die Anrichte zahlen, die der Händler umsonst wollte]
+    memberOnes_sur_name zählt achtzig Mark ab, Geld, das die Gruppe kaum entbehren kann. Frau Weinberg sieht auf die Scheine und bringt kein Wort heraus. Es reicht für die letzte Miete und die Fahrkarten nach Hamburg, und die Anrichte bleibt, ein wenig zu groß für das Zimmer.
+    ~ outcome = "JEWISH_NEIGHBORS_PAID"
+- -> END
+
+=== aryan_compartment ===
+Im Zug zurück von den Seen ist das Abteil voll und heiß. In Wannsee steigt eine ältere Frau zu und setzt sich mit der Jüdischen Rundschau ans Fenster. Ein Mann mit dem Parteiabzeichen am Revers betrachtet sie lange.
+„Dies ist ein deutsches Abteil“, sagt er schließlich. „Stellen Sie sich auf den Gang.“ Niemand sagt etwas. Die Frau faltet langsam ihre Zeitung zusammen.
+* [Ihre Tasche nehmen und mit ihr auf den Gang hinausgehen]
+    Sie stehen zusammen am Fenster, den ganzen Weg bis in die Stadt, und sehen die Kiefern vorbeiziehen. Am Bahnhof Zoo sagt die Frau nur: „Das hätten Sie nicht tun sollen.“ Und dann: „Danke.“
+    ~ outcome = "COMPARTMENT_STOOD_BY_HER"
+* [Aus dem Fenster sehen, wie alle anderen auch]
+    Die Frau steht auf und geht hinaus. Der Mann streckt die Beine auf den leeren Platz. memberOnes_sur_name sieht den ganzen Weg bis in die Stadt auf die Kiefern und sieht doch immer nur ihre Hände, die die Zeitung falten.
+    ~ outcome = "COMPARTMENT_LOOKED_AWAY"
+- -> END
+
+=== polish_church ===
+An einem Werktagabend ist die Kirche kalt und fast leer. In der letzten Bank kniet ein junger Mann, etwa so alt wie memberOnes_sur_name, das gelbe Abzeichen mit dem violetten P auf die Jacke genäht: einer der polnischen Arbeiter aus dem Lager am Kanal. Der Küster kommt den Mittelgang herunter auf ihn zu.
+„Polen haben hier keinen Zutritt“, zischt er. „Ihr habt euren eigenen Gottesdienst. Raus.“
+* [Sich neben ihn knien, damit es zwei sind, die man hinauswerfen muss]
+    Der Küster bleibt stehen, unsicher. memberOnes_sur_name kniet und wartet. Nach einer Weile geht der Küster murmelnd zurück in die Sakristei. Der junge Mann betet zu Ende, flüstert „Dziękuję“ und ist im Dunkeln verschwunden.
+    ~ outcome = "POLISH_CHURCH_KNELT"
+* [Draußen warten und ihn zurück zum Lager begleiten]
+    Draußen im Schnee zittert der junge Mann. Sie gehen nebeneinander her, ohne gemeinsame Sprache, bis zur Ecke vor dem Lagerzaun. Dort zeigt er auf seine Brust: „Tadeusz.“ memberOnes_sur_name nennt ihm auch einen Namen, den richtigen.
+    ~ outcome = "POLISH_CHURCH_WALKED"
+- -> END
+
+=== wochenschau ===
+Das Kino an der Ecke öffnet noch immer zwischen den Fliegeralarmen, ungeheizt, die Hälfte der Plätze leer. Vor dem Film kommt die Wochenschau: grauhaarige Männer vom Volkssturm, die Gewehre schultern, Jungen an einer Flak, ein General, der von der nahen Wende spricht. Im Dunkeln neben memberOnes_sur_name lacht ein Mann, einmal, kurz und bitter, und die Taschenlampe des Platzanweisers schwenkt herum.
+* [Auch lachen, leise, damit die Lampe nicht ein Gesicht allein findet]
+    Ein zweites Lachen, dann ein drittes aus den hinteren Reihen. Die Lampe irrt hilflos von Reihe zu Reihe und erlischt. Einen Augenblick lang weiß das ganze Kino im Dunkeln, was es denkt.
+    ~ outcome = "WOCHENSCHAU_LAUGHED"
+* [Still sitzen und auf die Leinwand sehen, bis das Licht weiterzieht]
+    Die Lampe bleibt auf dem Mann neben memberOnes_sur_name stehen. Der Platzanweiser führt ihn während des Films hinaus. Niemand dreht sich um. Auf der Leinwand singt ein Mädchen von einem Soldaten, der nach Hause kommt.
+    ~ outcome = "WOCHENSCHAU_KEPT_STILL"
+- -> END
+
+=== suicide ===
+Herr und Frau Albrecht aus dem vierten Stock haben ihre Sonntagssachen angezogen, an einem Dienstag. Ihr Sohn ist vor zwei Wintern im Osten gefallen, und jeder im Haus weiß, wie nah die Russen sind. Frau Albrecht bringt memberOnes_sur_name einen Karton: die gute Tischdecke, die Kaffeemühle, ihren Nähkorb.
+„Wir brauchen das nicht mehr“, sagt sie, ganz ruhig. „Wir haben uns entschieden. Wir warten nicht ab, was da kommt.“
+* [Sich zu ihnen setzen und sie bitten zu bleiben, für den Tag danach]
+    memberOnes_sur_name bleibt bis zur Dunkelheit und spricht vom Frühling, von den Kindern im Haus, vom Tag nach dem Krieg, an dem jemand wissen muss, wie man einen Haushalt zusammenhält. Endlich weint Frau Albrecht. Herr Albrecht stellt den Karton zurück in den Schrank. „Noch einen Tag“, sagt er.
+    ~ outcome = "SUICIDE_STAYED_WITH_THEM"
+* [Den Karton nehmen und versprechen, heute Abend wiederzukommen]
+    memberOnes_sur_name kommt um acht wieder, und noch einmal um Mitternacht, und klopft jedes Mal, bis Frau Albrecht öffnet. „Sie sind mir ein Dickkopf“, sagt sie durch den Türspalt. Am Morgen sind die Albrechts noch da, und der Karton steht noch im Flur.
+    ~ outcome = "SUICIDE_CAME_BACK"
 - -> END

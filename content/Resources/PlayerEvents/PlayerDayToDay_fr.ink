@@ -20,6 +20,18 @@ VAR narrativeOutcome = ""
 - player_event == "THE_RELATIVES": -> the_relatives
 - player_event == "THE_NEIGHBOR": -> the_neighbor
 - player_event == "LAST_LINE_OF_DEFENSE": -> last_line
+- player_event == "ANTISEMITIC_NEIGHBOR": -> antisemitic_neighbor
+- player_event == "DISCUSSION_WITH_CHRISTIAN_FRIENDS": -> christian_friends
+- player_event == "ANTISEMITIC_BOSS": -> antisemitic_boss
+- player_event == "ANTICOMMUNIST_BOSS": -> anticommunist_boss
+- player_event == "OWENS_PERFORMANCE": -> owens_performance
+- player_event == "BROKEN": -> broken
+- player_event == "PREVENTIVE_MEASURE": -> preventive_measure
+- player_event == "JEWISH_NEIGHBORS": -> jewish_neighbors
+- player_event == "ARYAN_COMPARTMENT": -> aryan_compartment
+- player_event == "POLISH_CHURCH": -> polish_church
+- player_event == "WOCHENSCHAU": -> wochenschau
+- player_event == "SUICIDE": -> suicide
 }
 -> END
 
@@ -131,4 +143,135 @@ Le garçon du bâtiment sur rue, Heinz, quinze ans, se tient sous le porche dans
 * [Lui donner du pain pour le matin ; ne rien dire qui puisse le mener à la corde]
     Il le mange sur place, comme l'enfant qu'il est. memberOnes_sur_name le regarde partir vers le pont et ne peut s'empêcher d'y penser.
     ~ outcome = "BOY_WENT"
+- -> END
+
+=== antisemitic_neighbor ===
+Dans la nuit, quelqu'un a écrit un mot à la craie sur la porte de l'appartement, un mot tiré des journaux bruns, et une étoile à côté. Mme Gerlach, la voisine d'en face, se tient sur son seuil, les bras croisés.
+« Les gens comme vous feraient mieux de chercher ailleurs, dit-elle. Cette maison a une bonne réputation. »
+* [Laver la porte pendant qu'elle regarde]
+    memberOnes_sur_name va chercher un seau et frotte jusqu'à ce que le bois pâlisse. Mme Gerlach rentre chez elle sans un mot. À l'étage du dessous, une porte s'entrouvre puis se referme : quelqu'un a vu, et ne dit rien, ni dans un sens ni dans l'autre.
+    ~ outcome = "ANTISEMITIC_NEIGHBOR_SCRUBBED"
+* [Lui répondre : ce nom est sur cette porte depuis onze ans]
+    « Onze ans, dit memberOnes_sur_name, et pendant tout ce temps, vous n'avez jamais eu à vous plaindre. » Elle rougit et claque sa porte. Il fallait le dire. Sur ce palier, on ne l'oubliera pas.
+    ~ outcome = "ANTISEMITIC_NEIGHBOR_ANSWERED"
+- -> END
+
+=== christian_friends ===
+Après l'office du soir, le petit cercle de la paroisse s'attarde à la sacristie autour d'un café clair : l'organiste, deux instituteurs, la vieille Mme Brandes. L'organiste lit dans le journal que le nouveau gouvernement appelle le christianisme le fondement de la morale du peuple et promet de le protéger.
+« Alors pourquoi leurs hommes braillent-ils “Mort aux Juifs” sous ma fenêtre la nuit ? » demande Mme Brandes dans le silence. Tous les regards se tournent vers memberOnes_sur_name.
+* [Le dire franchement : un chrétien ne peut pas se taire là-dessus]
+    Les instituteurs fixent leurs tasses, l'organiste replie son journal. Mais Mme Brandes hoche la tête, et sur le chemin du retour, l'un des instituteurs marche un moment à côté de memberOnes_sur_name et demande, très bas, s'il y en a d'autres qui pensent de même.
+    ~ outcome = "CHRISTIAN_FRIENDS_SPOKE"
+* [Proposer d'attendre de voir ce que fera vraiment le gouvernement]
+    Un soulagement passe autour de la table, et l'on ressert du café. Seule Mme Brandes reste les mains sur les genoux. « Attendre, dit-elle, c'est aussi choisir. » memberOnes_sur_name ne trouve rien à lui répondre.
+    ~ outcome = "CHRISTIAN_FRIENDS_WAITED"
+- -> END
+
+=== antisemitic_boss ===
+Le directeur Kessler fait entrer memberOnes_sur_name dans son bureau et referme la porte capitonnée. Il a toujours été correct, aimable même. À présent, il fixe son sous-main.
+« Certains de nos clients ont posé des questions, dit-il. Et le nouveau, celui de la cellule d'entreprise du parti, a dressé une liste. Il vaudrait mieux pour la maison que vous travailliez au bureau du fond à partir de lundi. Loin du guichet. Pour le moment. »
+* [Lui demander de dire clairement ce qu'il veut dire]
+    Kessler ôte ses lunettes et se frotte les yeux. « Je veux dire que je ne peux pas vous protéger, dit-il, et que j'en ai honte. » C'est plus que la plupart n'en diraient. Cela ne change rien.
+    ~ outcome = "ANTISEMITIC_BOSS_ASKED"
+* [Accepter le bureau du fond sans un mot]
+    memberOnes_sur_name emporte une lampe et un tiroir de dossiers dans la pièce derrière la réserve. Dans le couloir, les collègues sont aimables, et prudents. Du bureau du fond, personne ne voit qui entre et qui sort, et un jour cela pourra servir.
+    ~ outcome = "ANTISEMITIC_BOSS_ACCEPTED"
+- -> END
+
+=== anticommunist_boss ===
+Le patron, membre du parti depuis l'an dernier, a fait taper une feuille et afficher à côté de la pointeuse : chaque employé doit déclarer par écrit n'appartenir à aucune organisation marxiste. M. Vogt, le chef de bureau, apporte lui-même le formulaire sur le bureau de memberOnes_sur_name.
+« Tout le monde signe, dit-il. Je sais ce que vous étiez. Je ne veux pas savoir ce que vous êtes. »
+* [Signer : un mensonge sur le papier permet de continuer le travail]
+    memberOnes_sur_name signe d'une main ferme. Vogt passe le buvard sur l'encre et hoche la tête, comme pour un reçu. Une signature n'est qu'une signature. Le porte-plume pesait pourtant plus lourd qu'il n'aurait dû.
+    ~ outcome = "ANTICOMMUNIST_BOSS_SIGNED"
+* [Ranger le formulaire dans le tiroir et le promettre pour demain]
+    Vogt regarde le tiroir, puis memberOnes_sur_name. « Demain », répète-t-il, et il s'en va. Le soir, tout le bureau sait qui n'a pas encore signé. Demain, il faudra une réponse.
+    ~ outcome = "ANTICOMMUNIST_BOSS_PUT_OFF"
+- -> END
+
+=== owens_performance ===
+Au bistrot du coin, les hommes se disputent encore au sujet des Jeux, des semaines après qu'on a descendu les drapeaux. Au mur est punaisée une page d'un illustré : l'Américain Jesse Owens sur la ligne d'arrivée, quatre médailles d'or en une seule semaine.
+« Un caprice de la nature, dit l'homme de la section du parti, assez fort pour toutes les tables. Ça ne prouve rien. » Le patron essuie un verre. Quelqu'un jette un coup d'œil vers memberOnes_sur_name.
+* [Dire que l'homme le plus rapide du stade était l'homme le plus rapide du stade]
+    Quelques hommes rient, le patron aussi. L'homme de la section, lui, ne rit pas. Il vide son verre et s'en va sans payer, et le patron le laisse partir. Demain, le bistrot sera un peu plus silencieux.
+    ~ outcome = "OWENS_SPOKE"
+* [Lever son verre à Luz Long, arrivé deuxième, qui a félicité le vainqueur]
+    Personne ne peut rien objecter à un toast en l'honneur d'un sauteur en longueur allemand. Les verres se lèvent tout le long du comptoir, et chacun sait à quoi d'autre on boit. L'homme de la section boit aussi, l'air aigre.
+    ~ outcome = "OWENS_TOASTED"
+- -> END
+
+=== broken ===
+Paul est revenu. L'automne dernier, ils sont venus le chercher dans sa cabane du jardin ouvrier ; depuis, pas un mot, et le voilà au vieux lieu de rendez-vous près du canal, comme si le temps ne s'était pas écoulé. Il a maigri. Il sourit trop vite.
+« Ils m'ont relâché, dit-il. Où est-ce qu'on se retrouve maintenant ? Qui est encore là ? » Ses mains ne tiennent pas en place.
+* [Ne rien lui dire, et marcher un peu avec lui, en ami]
+    Ils longent l'eau en parlant de sa mère, du temps qu'il fait, de rien. Au pont, Paul s'arrête. « Ils m'ont fait signer quelque chose, dit-il. Je ne sais même pas quoi. » Il pleure. Cette nuit, le groupe changera ses lieux de rendez-vous.
+    ~ outcome = "BROKEN_WALKED_WITH_HIM"
+* [Se détourner avant qu'il ne voie, et prévenir les autres]
+    Le message circule le soir même : nouveaux lieux, nouvelles heures, personne ne s'approche de Paul. C'est ce qu'il faut faire, et cela a un goût de trahison.
+    ~ outcome = "BROKEN_CUT_OFF"
+- -> END
+
+=== preventive_measure ===
+Un brigadier de police monte l'escalier avec une liste de noms datant d'avant 1933. Il est poli, presque las. Le nom de memberOnes_sur_name y figure, du temps de l'ancien parti.
+« Une mesure préventive, dit-il. Désormais, vous vous présentez au commissariat tous les lundis. Ceux qui oublient, on vient les chercher. »
+* [Se présenter chaque lundi, à l'heure, comme le ferait quelqu'un d'inoffensif]
+    Le commissariat sent l'encaustique et les manteaux mouillés. L'employé tamponne la carte sans lever les yeux. Chaque lundi coûte une heure et un peu de fierté, et leur montre quelqu'un qui n'a rien à cacher.
+    ~ outcome = "PREVENTIVE_MEASURE_REPORTED"
+* [Sortir les papiers du groupe de l'appartement avant le premier lundi]
+    Cette nuit-là, les papiers voyagent dans un landau, sous une couverture, jusqu'à une cave de la rue voisine. Le lundi, le brigadier revient avec un collègue et ouvre chaque placard. Il trouve du savon, du pain et le calendrier de l'an dernier.
+    ~ outcome = "PREVENTIVE_MEASURE_CLEARED"
+- -> END
+
+=== jewish_neighbors ===
+Les Weinberg, du premier étage, s'en vont. Depuis les lois de l'an dernier, ils ne sont plus citoyens, et leur fils n'a trouvé d'apprentissage nulle part. Ils ont des visas pour Buenos Aires. Un brocanteur a offert vingt marks pour tout le salon, piano compris.
+Mme Weinberg se tient parmi les caisses. « Trente ans dans cette maison, dit-elle, et maintenant, plus personne ne nous regarde dans l'escalier. »
+* [Porter leurs valises jusqu'au taxi, devant toute la maison]
+    Autour de la cour, des rideaux bougent aux fenêtres. memberOnes_sur_name descend les valises malgré tout. Près du taxi, M. Weinberg garde longtemps la main tendue dans la sienne. « Nous écrirons », dit-il. Personne d'autre n'est descendu dire au revoir.
+    ~ outcome = "JEWISH_NEIGHBORS_SEEN_OFF"
+* [Payer un juste prix pour le buffet que le brocanteur voulait pour rien]
+    memberOnes_sur_name compte quatre-vingts marks, de l'argent dont le groupe peut difficilement se passer. Mme Weinberg regarde les billets sans pouvoir parler. Cela paiera le dernier loyer et les billets pour Hambourg, et le buffet reste, un peu trop grand pour la pièce.
+    ~ outcome = "JEWISH_NEIGHBORS_PAID"
+- -> END
+
+=== aryan_compartment ===
+Dans le train qui revient des lacs, le compartiment est plein et étouffant. À Wannsee, une dame âgée monte et s'assied près de la fenêtre avec un exemplaire de la Jüdische Rundschau. Un homme qui porte l'insigne du parti au revers l'observe longuement.
+« Ceci est un compartiment allemand, dit-il enfin. Allez vous mettre dans le couloir. » Personne ne dit rien. La dame replie lentement son journal.
+* [Prendre son sac et sortir avec elle dans le couloir]
+    Ils restent ensemble à la fenêtre jusqu'à la ville, à regarder défiler les pins. À la gare du Zoo, la dame dit seulement : « Vous n'auriez pas dû. » Puis : « Merci. »
+    ~ outcome = "COMPARTMENT_STOOD_BY_HER"
+* [Regarder par la fenêtre, comme tous les autres]
+    La dame se lève et sort. L'homme étend les jambes sur la place vide. memberOnes_sur_name regarde les pins jusqu'à la ville et ne cesse de revoir ses mains qui repliaient le journal.
+    ~ outcome = "COMPARTMENT_LOOKED_AWAY"
+- -> END
+
+=== polish_church ===
+Un soir de semaine, l'église est froide et presque vide. Au dernier banc est agenouillé un jeune homme à peu près de l'âge de memberOnes_sur_name, l'écusson jaune au P violet cousu sur sa veste : un des travailleurs polonais du camp près du canal. Le sacristain descend l'allée vers lui.
+« Les Polonais n'ont pas le droit d'entrer ici, siffle-t-il. Vous avez votre propre messe. Dehors. »
+* [S'agenouiller à côté de lui, pour qu'il y en ait deux à mettre dehors]
+    Le sacristain s'arrête, hésitant. memberOnes_sur_name s'agenouille et attend. Au bout d'un moment, le sacristain retourne à la sacristie en marmonnant. Le jeune homme finit sa prière, murmure « Dziękuję » et disparaît dans l'obscurité.
+    ~ outcome = "POLISH_CHURCH_KNELT"
+* [L'attendre dehors, et le raccompagner vers le camp]
+    Dehors, dans la neige, le jeune homme tremble. Ils marchent côte à côte, sans langue commune, jusqu'au coin de rue avant la clôture du camp. Là, il pose la main sur sa poitrine : « Tadeusz. » memberOnes_sur_name lui donne un nom en retour, le vrai.
+    ~ outcome = "POLISH_CHURCH_WALKED"
+- -> END
+
+=== wochenschau ===
+Le cinéma du coin ouvre encore entre deux alertes, sans chauffage, à moitié vide. Avant le film passent les actualités : des hommes aux cheveux gris du Volkssturm, fusil à l'épaule, des garçons à une pièce de DCA, un général qui parle du retournement tout proche. Dans le noir, à côté de memberOnes_sur_name, un homme rit une fois, bref et amer, et la lampe de poche de l'ouvreuse se braque sur la rangée.
+* [Rire aussi, doucement, pour que la lampe ne trouve pas un seul visage]
+    Un deuxième rire, puis un troisième venu des derniers rangs. La lampe erre, impuissante, d'une rangée à l'autre, et s'éteint. Un instant, dans le noir, toute la salle sait ce qu'elle pense.
+    ~ outcome = "WOCHENSCHAU_LAUGHED"
+* [Rester immobile, les yeux sur l'écran, jusqu'à ce que la lumière passe]
+    La lampe s'arrête sur l'homme à côté de memberOnes_sur_name. L'ouvreuse le fait sortir pendant le film. Personne ne se retourne. À l'écran, une jeune fille chante le retour d'un soldat.
+    ~ outcome = "WOCHENSCHAU_KEPT_STILL"
+- -> END
+
+=== suicide ===
+M. et Mme Albrecht, du quatrième, ont mis leurs habits du dimanche, un mardi. Leur fils est tombé à l'Est il y a deux hivers, et tout l'immeuble sait combien les Russes sont proches. Mme Albrecht apporte un carton à memberOnes_sur_name : la belle nappe, le moulin à café, sa boîte à couture.
+« Nous n'en aurons plus besoin, dit-elle, très calme. Nous avons décidé. Nous n'attendrons pas ce qui vient. »
+* [S'asseoir avec eux et leur demander de rester, pour le lendemain]
+    memberOnes_sur_name reste jusqu'à la nuit et parle du printemps, des enfants de la maison, du lendemain de la guerre, quand il faudra bien quelqu'un qui sache tenir un ménage. Enfin Mme Albrecht pleure. M. Albrecht remet le carton dans l'armoire. « Encore un jour », dit-il.
+    ~ outcome = "SUICIDE_STAYED_WITH_THEM"
+* [Prendre le carton, et promettre de revenir ce soir]
+    memberOnes_sur_name revient à huit heures, puis à minuit, et frappe chaque fois jusqu'à ce que Mme Albrecht ouvre. « Quelle tête de mule », dit-elle par l'entrebâillement. Au matin, les Albrecht sont toujours là, et le carton aussi, dans l'entrée.
+    ~ outcome = "SUICIDE_CAME_BACK"
 - -> END

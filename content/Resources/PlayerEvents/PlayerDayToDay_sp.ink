@@ -20,6 +20,18 @@ VAR narrativeOutcome = ""
 - player_event == "THE_RELATIVES": -> the_relatives
 - player_event == "THE_NEIGHBOR": -> the_neighbor
 - player_event == "LAST_LINE_OF_DEFENSE": -> last_line
+- player_event == "ANTISEMITIC_NEIGHBOR": -> antisemitic_neighbor
+- player_event == "DISCUSSION_WITH_CHRISTIAN_FRIENDS": -> christian_friends
+- player_event == "ANTISEMITIC_BOSS": -> antisemitic_boss
+- player_event == "ANTICOMMUNIST_BOSS": -> anticommunist_boss
+- player_event == "OWENS_PERFORMANCE": -> owens_performance
+- player_event == "BROKEN": -> broken
+- player_event == "PREVENTIVE_MEASURE": -> preventive_measure
+- player_event == "JEWISH_NEIGHBORS": -> jewish_neighbors
+- player_event == "ARYAN_COMPARTMENT": -> aryan_compartment
+- player_event == "POLISH_CHURCH": -> polish_church
+- player_event == "WOCHENSCHAU": -> wochenschau
+- player_event == "SUICIDE": -> suicide
 }
 -> END
 
@@ -131,4 +143,135 @@ El chico del edificio delantero, Heinz, quince años, está en el portal con un 
 * [Darle pan para la mañana; no decir nada que pueda llevarle a la horca]
     Se lo come allí mismo, como el niño que es. memberOnes_sur_name le ve marcharse hacia el puente y no puede dejar de pensar en ello.
     ~ outcome = "BOY_WENT"
+- -> END
+
+=== antisemitic_neighbor ===
+Durante la noche alguien ha escrito con tiza una palabra en la puerta del piso, una palabra sacada de los periódicos pardos, y una estrella al lado. La señora Gerlach, la vecina de enfrente, espera en el umbral de su puerta con los brazos cruzados.
+«La gente como ustedes haría mejor en buscarse otro sitio», dice. «Esta es una casa decente».
+* [Lavar la puerta mientras ella mira]
+    memberOnes_sur_name trae un cubo y frota hasta que la madera queda pálida. La señora Gerlach entra en su casa sin decir palabra. Un piso más abajo, una puerta se entreabre y vuelve a cerrarse: alguien lo ha visto y no dice nada, ni a favor ni en contra.
+    ~ outcome = "ANTISEMITIC_NEIGHBOR_SCRUBBED"
+* [Contestarle: ese nombre lleva once años en esta puerta]
+    «Once años», dice memberOnes_sur_name, «y en todo ese tiempo no ha tenido usted ni una sola queja». Ella se sonroja y da un portazo. Había que decirlo. En este rellano no se olvidará.
+    ~ outcome = "ANTISEMITIC_NEIGHBOR_ANSWERED"
+- -> END
+
+=== christian_friends ===
+Después del oficio de la tarde, el pequeño círculo de la parroquia se queda en la sacristía con un café aguado: el organista, dos maestros, la anciana señora Brandes. El organista lee en el periódico que el nuevo gobierno llama al cristianismo el fundamento de la moral del pueblo y promete protegerlo.
+«Entonces, ¿por qué sus hombres gritan “Muerte a los judíos” bajo mi ventana por las noches?», pregunta la señora Brandes en medio del silencio. Todos miran a memberOnes_sur_name.
+* [Decirlo claramente: un cristiano no puede callar ante esto]
+    Los maestros miran sus tazas y el organista dobla el periódico. Pero la señora Brandes asiente, y de camino a casa uno de los maestros camina un rato junto a memberOnes_sur_name y pregunta, muy bajo, si hay otros que piensan lo mismo.
+    ~ outcome = "CHRISTIAN_FRIENDS_SPOKE"
+* [Proponer que esperen a ver qué hace de verdad el gobierno]
+    Hay alivio en la mesa, y más café. Solo la señora Brandes sigue sentada con las manos en el regazo. «Esperar», dice, «también es una decisión». memberOnes_sur_name no sabe qué responderle.
+    ~ outcome = "CHRISTIAN_FRIENDS_WAITED"
+- -> END
+
+=== antisemitic_boss ===
+El director Kessler llama a memberOnes_sur_name a su despacho y cierra la puerta acolchada. Siempre ha sido correcto, incluso amable. Ahora mira el vade de su escritorio.
+«Algunos clientes han hecho preguntas», dice. «Y el nuevo, el de la célula del partido en la empresa, ha hecho una lista. Sería mejor para la casa que a partir del lunes trabajara usted en la oficina del fondo. Lejos del mostrador. De momento».
+* [Pedirle que diga claramente lo que quiere decir]
+    Kessler se quita las gafas y se frota los ojos. «Quiero decir que no puedo protegerle», dice, «y que me avergüenzo de ello». Es más de lo que diría la mayoría. No cambia nada.
+    ~ outcome = "ANTISEMITIC_BOSS_ASKED"
+* [Aceptar la oficina del fondo sin decir palabra]
+    memberOnes_sur_name se lleva una lámpara y un cajón de expedientes al cuarto que hay detrás del almacén. En el pasillo los compañeros son amables, y prudentes. Desde la oficina del fondo nadie ve quién entra y quién sale, y algún día eso puede servir.
+    ~ outcome = "ANTISEMITIC_BOSS_ACCEPTED"
+- -> END
+
+=== anticommunist_boss ===
+El dueño, afiliado al partido desde el año pasado, ha mandado colgar junto al reloj de fichar una hoja escrita a máquina: cada empleado debe declarar por escrito que no pertenece a ninguna organización marxista. El señor Vogt, el jefe de oficina, lleva él mismo el formulario a la mesa de memberOnes_sur_name.
+«Firma todo el mundo», dice. «Sé lo que era usted. No quiero saber lo que es».
+* [Firmar: una mentira en un papel permite seguir con el trabajo]
+    memberOnes_sur_name firma con pulso firme. Vogt seca la tinta con el secante y asiente, como ante un recibo. Una firma no es más que una firma. Aun así, la pluma pesaba más de lo debido.
+    ~ outcome = "ANTICOMMUNIST_BOSS_SIGNED"
+* [Guardar el formulario en el cajón y prometerlo para mañana]
+    Vogt mira el cajón y luego a memberOnes_sur_name. «Mañana», repite, y se va. Por la tarde toda la oficina sabe quién no ha firmado todavía. Mañana hará falta una respuesta.
+    ~ outcome = "ANTICOMMUNIST_BOSS_PUT_OFF"
+- -> END
+
+=== owens_performance ===
+En la taberna de la esquina los hombres siguen discutiendo sobre los Juegos, semanas después de que arriaran las banderas. En la pared cuelga una página de una revista ilustrada: el estadounidense Jesse Owens en la meta, cuatro medallas de oro en una sola semana.
+«Un capricho de la naturaleza», dice el hombre del grupo local del partido, lo bastante alto para que lo oigan todas las mesas. «Eso no demuestra nada». El tabernero frota un vaso. Alguien mira de reojo a memberOnes_sur_name.
+* [Decir que el hombre más rápido del estadio fue el hombre más rápido del estadio]
+    Algunos hombres se ríen, el tabernero también. El del partido no. Vacía su vaso y se marcha sin pagar, y el tabernero le deja irse. Mañana la taberna estará algo más callada.
+    ~ outcome = "OWENS_SPOKE"
+* [Alzar el vaso por Luz Long, que quedó segundo y felicitó al vencedor]
+    Nadie puede objetar nada a un brindis por un saltador de longitud alemán. Los vasos se alzan a lo largo de toda la barra, y todos saben por qué más se está brindando. El del partido también bebe, con cara agria.
+    ~ outcome = "OWENS_TOASTED"
+- -> END
+
+=== broken ===
+Paul ha vuelto. El otoño pasado se lo llevaron de su caseta del huerto; desde entonces, ni una palabra, y ahora está en el viejo punto de encuentro junto al canal, como si no hubiera pasado el tiempo. Ha adelgazado. Sonríe demasiado deprisa.
+«Me han soltado», dice. «¿Dónde os reunís ahora? ¿Quién sigue ahí?». Sus manos no se están quietas.
+* [No contarle nada y pasear un rato con él, como amigos]
+    Caminan junto al agua y hablan de su madre, del tiempo, de nada. En el puente Paul se detiene. «Me hicieron firmar algo», dice. «Ni siquiera sé qué». Llora. Esta noche el grupo cambiará sus lugares de reunión.
+    ~ outcome = "BROKEN_WALKED_WITH_HIM"
+* [Darse la vuelta antes de que vea nada y avisar a los demás]
+    El aviso corre esa misma tarde: sitios nuevos, horas nuevas, nadie se acerca a Paul. Es lo correcto, y sabe a traición.
+    ~ outcome = "BROKEN_CUT_OFF"
+- -> END
+
+=== preventive_measure ===
+Un sargento de policía sube la escalera con una lista de nombres de antes de 1933. Es educado, casi aburrido. El nombre de memberOnes_sur_name está en ella, de los viejos tiempos del partido.
+«Una medida preventiva», dice. «A partir de ahora se presentará usted en la comisaría todos los lunes. Al que se le olvida, lo vamos a buscar».
+* [Presentarse cada lunes, puntualmente, como haría una persona inofensiva]
+    La comisaría huele a cera de suelos y a abrigos mojados. El funcionario sella la tarjeta sin levantar la vista. Cada lunes cuesta una hora y un poco de orgullo, y les muestra a alguien que no tiene nada que esconder.
+    ~ outcome = "PREVENTIVE_MEASURE_REPORTED"
+* [Sacar del piso los papeles del grupo antes del primer lunes]
+    Esa noche los papeles viajan en un cochecito de bebé, bajo una manta, hasta un sótano de la calle de al lado. El lunes el sargento vuelve con un compañero y abre todos los armarios. Encuentra jabón, pan y el calendario del año pasado.
+    ~ outcome = "PREVENTIVE_MEASURE_CLEARED"
+- -> END
+
+=== jewish_neighbors ===
+Los Weinberg, del primer piso, se marchan. Desde las leyes del año pasado ya no son ciudadanos, y su hijo no ha encontrado plaza de aprendiz en ninguna parte. Tienen visados para Buenos Aires. Un chamarilero ha ofrecido veinte marcos por todo el salón, piano incluido.
+La señora Weinberg está de pie entre las cajas. «Treinta años en esta casa», dice, «y ahora nadie en la escalera nos mira a la cara».
+* [Bajarles las maletas hasta el taxi, delante de toda la casa]
+    En las ventanas que dan al patio se mueven los visillos. memberOnes_sur_name baja las maletas de todos modos. Junto al taxi, el señor Weinberg retiene largo rato la mano que se le tiende. «Escribiremos», dice. Nadie más ha bajado a despedirse.
+    ~ outcome = "JEWISH_NEIGHBORS_SEEN_OFF"
+* [Pagar un precio justo por el aparador que el chamarilero quería por nada]
+    memberOnes_sur_name cuenta ochenta marcos, dinero que al grupo le hace mucha falta. La señora Weinberg mira los billetes y no consigue hablar. Alcanzará para el último alquiler y los billetes a Hamburgo, y el aparador se queda, un poco grande para la habitación.
+    ~ outcome = "JEWISH_NEIGHBORS_PAID"
+- -> END
+
+=== aryan_compartment ===
+En el tren de vuelta de los lagos el compartimento va lleno y hace calor. En Wannsee sube una señora mayor y se sienta junto a la ventanilla con un ejemplar de la Jüdische Rundschau. Un hombre con la insignia del partido en la solapa la observa largo rato.
+«Este es un compartimento alemán», dice por fin. «Váyase al pasillo». Nadie dice nada. La señora dobla despacio su periódico.
+* [Coger su bolsa y salir con ella al pasillo]
+    Se quedan de pie ante la ventanilla hasta la ciudad, mirando pasar los pinos. En la estación del Zoo la señora solo dice: «No debería haberlo hecho». Y luego: «Gracias».
+    ~ outcome = "COMPARTMENT_STOOD_BY_HER"
+* [Mirar por la ventanilla, como todos los demás]
+    La señora se levanta y sale. El hombre estira las piernas sobre el asiento vacío. memberOnes_sur_name mira los pinos hasta la ciudad y no deja de ver sus manos doblando el periódico.
+    ~ outcome = "COMPARTMENT_LOOKED_AWAY"
+- -> END
+
+=== polish_church ===
+Una tarde entre semana la iglesia está fría y casi vacía. En el último banco está de rodillas un joven de la edad de memberOnes_sur_name, con el distintivo amarillo de la P violeta cosido a la chaqueta: uno de los trabajadores polacos del campo junto al canal. El sacristán baja por el pasillo central hacia él.
+«Los polacos no pueden entrar aquí», sisea. «Tenéis vuestra propia misa. Fuera».
+* [Arrodillarse a su lado, para que tengan que echar a dos]
+    El sacristán se detiene, sin saber qué hacer. memberOnes_sur_name se arrodilla y espera. Al cabo de un rato el sacristán vuelve a la sacristía murmurando. El joven termina su oración, susurra «Dziękuję» y desaparece en la oscuridad.
+    ~ outcome = "POLISH_CHURCH_KNELT"
+* [Esperarle fuera y acompañarle de vuelta hacia el campo]
+    Fuera, en la nieve, el joven tiembla. Caminan uno al lado del otro, sin una lengua común, hasta la esquina anterior a la alambrada del campo. Allí él se señala el pecho: «Tadeusz». memberOnes_sur_name le dice también un nombre, el verdadero.
+    ~ outcome = "POLISH_CHURCH_WALKED"
+- -> END
+
+=== wochenschau ===
+El cine de la esquina sigue abriendo entre alarma y alarma, sin calefacción, con la mitad de las butacas vacías. Antes de la película pasan el noticiario: hombres canosos del Volkssturm con el fusil al hombro, muchachos junto a un cañón antiaéreo, un general que habla del vuelco inminente de la guerra. En la oscuridad, junto a memberOnes_sur_name, un hombre se ríe una vez, breve y amargo, y la linterna del acomodador se vuelve hacia la fila.
+* [Reírse también, bajito, para que la linterna no encuentre una sola cara]
+    Una segunda risa, luego una tercera desde las últimas filas. La linterna vaga impotente de fila en fila y se apaga. Por un momento, en la oscuridad, todo el cine sabe lo que piensa.
+    ~ outcome = "WOCHENSCHAU_LAUGHED"
+* [No moverse y mirar la pantalla hasta que la luz pase de largo]
+    La linterna se detiene en el hombre que está junto a memberOnes_sur_name. El acomodador se lo lleva fuera durante la película. Nadie se vuelve. En la pantalla, una muchacha canta a un soldado que vuelve a casa.
+    ~ outcome = "WOCHENSCHAU_KEPT_STILL"
+- -> END
+
+=== suicide ===
+El señor y la señora Albrecht, del cuarto piso, se han puesto la ropa de domingo, un martes. Su hijo cayó en el este hace dos inviernos, y en toda la casa se sabe lo cerca que están los rusos. La señora Albrecht le trae a memberOnes_sur_name una caja: el mantel bueno, el molinillo de café, su costurero.
+«Ya no lo vamos a necesitar», dice, muy tranquila. «Lo hemos decidido. No vamos a esperar a lo que viene».
+* [Sentarse con ellos y pedirles que se queden, por el día de después]
+    memberOnes_sur_name se queda hasta que oscurece y habla de la primavera, de los niños de la casa, del día después de la guerra, cuando alguien tendrá que saber cómo se saca adelante una casa. Por fin la señora Albrecht llora. El señor Albrecht vuelve a meter la caja en el armario. «Un día más», dice.
+    ~ outcome = "SUICIDE_STAYED_WITH_THEM"
+* [Coger la caja y prometer volver esta noche]
+    memberOnes_sur_name vuelve a las ocho, y otra vez a medianoche, y llama cada vez hasta que la señora Albrecht abre. «Qué cabezonería», dice por la rendija de la puerta. Por la mañana los Albrecht siguen ahí, y la caja sigue en el recibidor.
+    ~ outcome = "SUICIDE_CAME_BACK"
 - -> END

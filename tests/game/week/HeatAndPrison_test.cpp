@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <string>
 
 #include "WeekFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/io/Paths.h"
 #include "game/DataController.h"
 #include "members/ProgressTracker.h"
 #include "results/HeatEventResultDisplay.h"
@@ -18,6 +20,8 @@ protected:
 
     void SetUp() override {
         WeekFixture::SetUp();
+        // Without the installed scripts the custody cannot be told (see ThroughPrison).
+        std::filesystem::remove(engine::Paths::ResourcesPath());
         engine::Random::InitState(11);
         engine::GameObject* object = engine::GameObject::Create("Tracker");
         engine::DontDestroyOnLoad(object);

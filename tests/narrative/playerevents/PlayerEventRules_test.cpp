@@ -146,12 +146,14 @@ TEST_F(PlayerEventRollTest, aJewishPlayerIsGivenANewIdentityWithoutTheRoll) {
 
 TEST_F(PlayerEventRollTest, theRollDecidesWhetherAndWhichCandidatePlays) {
     StartRun(Chapter::Chapter2, 3);
+    manager->playerEvents = {Key::JOURNALIST_HANDLER, Key::NEIGHBOR_CAMP};
     manager->playerEventPercentage = 0;
     EXPECT_FALSE(manager->RollPlayerEvent());
     EXPECT_EQ(manager->nextPlayerEvent, Key::NONE);
     manager->playerEventPercentage = 100;
     EXPECT_TRUE(manager->RollPlayerEvent());
-    EXPECT_EQ(manager->nextPlayerEvent, Key::NEIGHBOR_CAMP) << "the only candidate of the pool";
+    EXPECT_EQ(manager->nextPlayerEvent, Key::NEIGHBOR_CAMP)
+        << "the only candidate whose week has come";
 }
 
 TEST_F(PlayerEventRollTest, nothingPlaysPastTheChaptersCountAboveTheHeatThresholdOrSwitchedOff) {
