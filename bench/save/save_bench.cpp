@@ -89,6 +89,22 @@ void BM_OpenLoadMenuOver5000Saves(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLoadMenuOver5000Saves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// One frame of the open load menu over a profile of many saves, headless: what the list costs
+// a frame whatever the renderer.
+void BM_LoadMenuFrame(benchmark::State& state) {
+    SaveFixture game;
+    WriteManySmallSaves(game, static_cast<int>(state.range(0)));
+    game.Restart();
+    VOVER_Scene::Load_Additional("LoadingMenu");
+    if (!game.driver.RunUntil([] { return LoadMenuController::Instance.Get() != nullptr; }, 100)) {
+        state.SkipWithError("the load menu did not open");
+        return;
+    }
+    game.driver.Step(3);
+    for (auto _ : state) game.driver.Step();
+}
+BENCHMARK(BM_LoadMenuFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 // What a save adds to keep "LastSaveGame" across a crash: one atomic write of the settings.
 void BM_StoreTheLastSaveName(benchmark::State& state) {
     SaveFixture game;

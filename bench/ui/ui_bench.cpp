@@ -125,12 +125,13 @@ void BM_SdlSoftwareFullFrame(benchmark::State& state) {
     }
     BuildScene();
     driver.Step(2);
-    platform->DrawFrame();
+    platform->Render();
     int frame = 0;
+    // Presenting is part of the frame: until then SDL only queues the draw calls.
     for (auto _ : state) {
         MoveMouse(driver, ++frame);
         driver.Step();
-        platform->DrawFrame();
+        platform->Render();
     }
 }
 BENCHMARK(BM_SdlSoftwareFullFrame)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/DataController.h"
 #include "members/ProgressTracker.h"
+#include "narrative/GroupStory.h"
 #include "narrative/PlayerEventManager.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
@@ -118,6 +119,7 @@ DataController_serialisation DataController::Serialise() {
     s.supportersInkEventChange = supporterChange_InkEvent;
     s.supportersWeeklyDeclineChange = supporterChange_WeeklyDecline;
     s.supportersMissionChange = supporterChange_Mission;
+    if (GroupStory* story = groupStoryData.Get()) s.groupStoryText = story->groupStoryText;
     return s;
 }
 
@@ -199,6 +201,7 @@ void DataController::Deserialise(DataController_serialisation& s) {
     supporterChange_InkEvent = s.supportersInkEventChange;
     supporterChange_WeeklyDecline = s.supportersWeeklyDeclineChange;
     supporterChange_Mission = s.supportersMissionChange;
+    if (GroupStory* story = groupStoryData.Get()) story->groupStoryText = s.groupStoryText;
 
     // The fresh tables refilled the quirk pool; quirks already handed out must not come twice.
     auto takeQuirk = [this](const MemberRef& person) {

@@ -133,6 +133,9 @@ void DataController::StartNewWeek() {
         story->groupStoryText = GetCurrentDate() +
                                 "\nAll members are dead or in jail. The group is dissolved.;" +
                                 story->groupStoryText;
+    // A group with nobody left has lost, whatever the chapter's goal says.
+    chapterWon = false;
+    ending = New_EpilogueController::Ending::GameOver_Failure;
     OpenChapterEndScreen();
 }
 

@@ -67,6 +67,8 @@ struct DataController_serialisation {
     int supportersInkEventChange = 0;
     int supportersWeeklyDeclineChange = 0;
     int supportersMissionChange = 0;
+    // The group's chronicle, so a reloaded run still tells its earlier weeks at its end.
+    std::string groupStoryText;
 
     template <class V>
     void Fields(V& v) {
@@ -112,5 +114,6 @@ struct DataController_serialisation {
         v("supportersInkEventChange", supportersInkEventChange);
         v("supportersWeeklyDeclineChange", supportersWeeklyDeclineChange);
         v("supportersMissionChange", supportersMissionChange);
+        v("groupStoryText", groupStoryText);
     }
 };

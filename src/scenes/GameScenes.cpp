@@ -12,6 +12,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
+#include "scenes/EpilogueScene.h"
 #include "scenes/HeatEventScreen.h"
 #include "scenes/HistoricEventScene.h"
 #include "scenes/LowMoraleEventScreen.h"
@@ -88,6 +89,7 @@ void RegisterGameScenes() {
     HistoricEventScene::Register();
     engine::SceneManager::Register(std::string(VOVER_Scene::Week_End_Results),
                                    WeekEndResults::Build);
+    engine::SceneManager::Register(std::string(VOVER_Scene::Epilogue), EpilogueScene::Build);
     MissionEventScenes::Register();
     RegisterMenuScenes();
     VideoScenes::Register();

@@ -527,12 +527,12 @@ TEST_P(ChapterSceneScreenshotTest, zoomingOverTheMapKeepsThePictureCacheBounded)
     StartRun();
     ASSERT_TRUE(EnterChapter());
     ASSERT_TRUE(ToMap());
-    // 20 districts, the scenery and the mark on the map, the markers' pins, badges and about a
-    // dozen kinds of action icon, the hints' abilities, items and two backgrounds, the member
-    // bar's faces and icons, a few interface pictures besides.
-    constexpr std::size_t kPictures = 66;
-    std::size_t most = 0;
-    for (int cycle = 0; cycle < 2; ++cycle) {
+    // Each picture is rasterised once per size the zoom needs; memory stays bounded by the
+    // cache's budget, not by a count of sizes per picture. The first cycle starts from the
+    // map's opening zoom, the later ones from where a cycle ends.
+    std::size_t most = 0, afterFirstCycles = 0;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        if (cycle == 2) afterFirstCycles = platform->VectorRasterisations();
         for (float wheel : {1.0f, -1.0f}) {
             driver.MoveMouse({GetParam().width / 2.0f, GetParam().height / 2.0f});
             driver.Scroll({0, wheel});
@@ -546,7 +546,8 @@ TEST_P(ChapterSceneScreenshotTest, zoomingOverTheMapKeepsThePictureCacheBounded)
         }
     }
     EXPECT_GT(most, 20u);
-    EXPECT_LE(most, 2 * kPictures) << "each picture keeps at most two sizes";
+    EXPECT_EQ(platform->VectorRasterisations(), afterFirstCycles)
+        << "a zoom done again finds every size it needs in the cache";
     EXPECT_LE(platform->CachedTextureBytes(), std::size_t{384} << 20);
 }
 

@@ -259,12 +259,20 @@ TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     const std::string englishStory =
         texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());
     const std::string englishItem = vars.Item(ItemData::ItemKey::MONEY);
+    // The life stories are written in English only so far.
+    constexpr auto kLifePart = keys::EpiloguePartKey::STAYS_IN_GERMANY_HEAD_DOWN;
+    texts.UpdateEpilogues(Localisation::Language::English);
+    const std::vector<std::string> englishLife = texts.IndividualEpilogues(kLifePart);
 
     Localisation::ChangeLanguage(Localisation::Language::German);
     driver.Step(5);
     ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
-    EXPECT_EQ(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
-    // The item names have their own German rows, so they are not taken from English.
+    texts.UpdateEpilogues(Localisation::Language::German);
+    EXPECT_EQ(texts.IndividualEpilogues(kLifePart), englishLife);
+    EXPECT_FALSE(IsPlaceholder(englishLife.front()));
+    // The group's chronicle and the item names have their own German rows, so they are not
+    // taken from English.
+    EXPECT_NE(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
     EXPECT_NE(vars.Item(ItemData::ItemKey::MONEY), englishItem);
     EXPECT_FALSE(IsPlaceholder(vars.Item(ItemData::ItemKey::MONEY)));
 }

@@ -6,6 +6,7 @@
 #include "base/actions/ActionObject.h"
 #include "citymap/DistrictData.h"
 #include "game/DataController.h"
+#include "narrative/GroupStory.h"
 
 // Test names carry the save point by name.
 inline void PrintTo(SaveGame::SavePoint point, std::ostream* os) {
@@ -31,8 +32,11 @@ class SaveRoundTrip : public ::testing::TestWithParam<SavePoint> {};
 TEST_P(SaveRoundTrip, aRunSavedRestartedAndLoadedHasEveryRecordMemberBack) {
     SaveFixture game;
     game.FillLateChapterRun();
+    ASSERT_NE(game.controller->groupStoryData.Get(), nullptr);
+    game.controller->groupStoryData->groupStoryText =
+        "2 February 1933\nThe group stayed hidden.;9 February 1933\nAda Roth was arrested.;";
     const auto before = GatheredState();
-    ASSERT_EQ(before.size(), 42u + 6u);
+    ASSERT_EQ(before.size(), 43u + 6u);
     ASSERT_TRUE(game.serialiser->Save(GetParam()));
     const std::string name = game.controller->LastSaveGame();
 

@@ -1,11 +1,14 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 #ifndef GAME_VERSION
@@ -84,11 +87,39 @@ void Application::NotifyQuitting() {
     });
 }
 
+namespace {
+
+// Frames shown unchanged in a row before the loop stops drawing at the display's rate.
+constexpr int kStillFrames = 2;
+// The longest an unchanged screen sleeps: a behaviour that moves something in its Update on
+// its own clock, with no timed wait, still gets its frame this often.
+constexpr double kIdleWakeUp = 0.1;
+
+// How long nothing is due: the next timed wait on the game clock or the real one.
+double QuietFor() {
+    double quiet = kIdleWakeUp;
+    if (std::optional<double> due = World::NextDueGameTime(); due && Time::timeScale() > 0)
+        quiet = std::min(quiet, (*due - Time::timeAsDouble()) / Time::timeScale());
+    if (std::optional<double> due = World::NextDueRealtime())
+        quiet = std::min(quiet, *due - Time::realtimeAsDouble());
+    return std::max(0.0, quiet);
+}
+
+}  // namespace
+
 void Application::RunLoop() {
     Platform& platform = Platform::Current();
+    int unchanged = 0;
     while (!quitRequested_) {
         double start = platform.Now();
         World::Frame(start);
+        unchanged = platform.LastFrameUnchanged() ? unchanged + 1 : 0;
+        // A screen nobody touches and nothing animates is not drawn again and again: the
+        // loop sleeps until input comes or a wait falls due.
+        if (unchanged >= kStillFrames && !quitRequested_ && !World::WorkDueNextFrame()) {
+            platform.WaitForInput(QuietFor());
+            continue;
+        }
         if (targetFrameRate_ > 0) {
             double next = start + 1.0 / targetFrameRate_;
             double wait = next - platform.Now();

@@ -33,4 +33,6 @@ void AsyncOperation::PollTracked() {
 
 void AsyncOperation::ClearTracked() { Tracked().clear(); }
 
+bool AsyncOperation::AnyTracked() { return !Tracked().empty(); }
+
 }  // namespace engine

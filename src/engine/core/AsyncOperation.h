@@ -33,6 +33,7 @@ public:
     static void Track(std::shared_ptr<AsyncOperation> operation);
     static void PollTracked();
     static void ClearTracked();
+    static bool AnyTracked();
 
 private:
     bool done_ = false;

@@ -210,6 +210,13 @@ std::optional<double> CoroutineScheduler::NextDueRealtime() {
     return due;
 }
 
+bool CoroutineScheduler::AnyWaitsFrameByFrame() {
+    return std::any_of(Q().running.begin(), Q().running.end(), [](const auto& s) {
+        return !Over(s) && s->wait.kind != Wait::Kind::Seconds &&
+               s->wait.kind != Wait::Kind::SecondsRealtime;
+    });
+}
+
 size_t CoroutineScheduler::RunningCount() {
     return static_cast<size_t>(std::count_if(Q().running.begin(), Q().running.end(),
                                              [](const auto& s) { return !Over(s); }));

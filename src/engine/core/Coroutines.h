@@ -35,6 +35,9 @@ struct CoroutineScheduler {
     static std::optional<double> NextDueGameTime();
     static std::optional<double> NextDueRealtime();
     static size_t RunningCount();
+    // A routine waits on something only a later frame can tell: the next frame, its end, a
+    // condition, an operation or another routine.
+    static bool AnyWaitsFrameByFrame();
     static void Clear();
     // Called by awaiters when a routine suspends on a wait.
     static void Suspended(CoroutineState& state);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -27,6 +28,10 @@ void Platform::OpenURL(std::string_view url) {
 }
 
 void Platform::ShowFatalError(std::string_view message) { Log::Error(message); }
+
+void Platform::WaitForInput(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 std::string Platform::SystemLanguage() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -12,6 +12,11 @@ public:
     virtual ~Platform() = default;
     virtual void PollInput() {}
     virtual void Render() {}
+    // True when the last Render showed the same picture as the one before it, so nothing new
+    // reached the screen. The default cannot tell.
+    virtual bool LastFrameUnchanged() const { return false; }
+    // Returns when input arrives or after `seconds`; the default only sleeps.
+    virtual void WaitForInput(double seconds);
     // Real seconds since the platform started.
     virtual double Now();
     virtual void OpenURL(std::string_view url);

@@ -14,6 +14,7 @@ struct SceneLoads {
                                                      bool async);
     static std::shared_ptr<AsyncOperation> QueueUnload(int handle);
     static void ApplyDue();
+    static bool AnyPending();
     static void Clear();
 };
 

@@ -186,6 +186,8 @@ std::shared_ptr<AsyncOperation> SceneLoads::QueueUnload(int handle) {
     return op;
 }
 
+bool SceneLoads::AnyPending() { return !Pending().empty(); }
+
 void SceneLoads::ApplyDue() {
     auto& pending = Pending();
     // Loads run in request order; one held back by its activation flag holds back the rest.

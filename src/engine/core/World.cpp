@@ -440,6 +440,11 @@ std::optional<double> World::NextDueGameTime() {
 
 std::optional<double> World::NextDueRealtime() { return CoroutineScheduler::NextDueRealtime(); }
 
+bool World::WorkDueNextFrame() {
+    return !S().pendingStarts.empty() || SceneLoads::AnyPending() || AsyncOperation::AnyTracked() ||
+           CoroutineScheduler::AnyWaitsFrameByFrame();
+}
+
 void World::Reset() {
     State& s = S();
     for (auto it = s.scenes.rbegin(); it != s.scenes.rend(); ++it) DestroySceneObjects(**it);

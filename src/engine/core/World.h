@@ -35,6 +35,11 @@ public:
     static std::optional<double> NextDueGameTime();
     // The earliest real time at which a real-time wait is due.
     static std::optional<double> NextDueRealtime();
+    // Something is due at the next frame whatever the time: a Start, a scene load, an
+    // operation being polled or a routine waiting frame by frame. Without it, and without
+    // input, a frame can change only when a timed wait falls due or a behaviour's Update
+    // moves something.
+    static bool WorkDueNextFrame();
 
     // While one is alive, Awake and OnEnable of new objects wait; they run, in creation order,
     // when the outermost scope closes. Scene and template builders run inside one.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Picture.h"
+#include "engine/render/RenderTexture.h"
+
 namespace engine {
 
 void DrawList::Clear() {
@@ -85,6 +88,59 @@ void DrawList::PopClip() {
     DrawCommand c;
     c.type = DrawCommand::Type::PopClip;
     commands_.push_back(c);
+}
+
+namespace {
+
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+// Every field but the picture, which is compared by identity.
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.type == b.type && a.rect == b.rect && a.color == b.color &&
+           (a.picture == nullptr) == (b.picture == nullptr) && a.rasterSize == b.rasterSize &&
+           a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
+           a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
+           a.axisAligned == b.axisAligned && a.font == b.font && a.pixelSize == b.pixelSize &&
+           a.style == b.style && a.codepoint == b.codepoint && a.position == b.position;
+}
+
+}  // namespace
+
+std::uint64_t DrawnFrame::VersionOf(const Picture* picture) {
+    return picture->GetKind() == Picture::Kind::Texture && picture->Texture()
+               ? picture->Texture()->Version()
+               : 0;
+}
+
+bool DrawnFrame::Same(const DrawList& list) const {
+    if (!remembered_ || list.commands_.size() != list_.commands_.size() ||
+        list.vertices_.size() != list_.vertices_.size() || list.indices_ != list_.indices_)
+        return false;
+    std::size_t picture = 0;
+    for (std::size_t i = 0; i < list.commands_.size(); ++i) {
+        const DrawCommand& c = list.commands_[i];
+        if (!SameCommand(c, list_.commands_[i])) return false;
+        if (!c.picture) continue;
+        if (pictures_[picture] != c.picture->Id() || pictures_[picture + 1] != VersionOf(c.picture))
+            return false;
+        picture += 2;
+    }
+    for (std::size_t i = 0; i < list.vertices_.size(); ++i)
+        if (!SameVertex(list.vertices_[i], list_.vertices_[i])) return false;
+    return true;
+}
+
+void DrawnFrame::Remember(const DrawList& list) {
+    list_ = list;
+    pictures_.clear();
+    for (const DrawCommand& c : list.commands_)
+        if (c.picture) {
+            pictures_.push_back(c.picture->Id());
+            pictures_.push_back(VersionOf(c.picture));
+        }
+    remembered_ = true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,26 @@ public:
     const std::vector<int>& Indices() const { return indices_; }
 
 private:
+    friend class DrawnFrame;
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
+};
+
+// What the last drawn list showed, so that a backend can leave the screen as it is when the
+// next list shows the same. Pictures are told apart by identity and content version, never
+// through the remembered pointers, which may be gone by then.
+class DrawnFrame {
+public:
+    bool Same(const DrawList& list) const;
+    void Remember(const DrawList& list);
+    void Forget() { remembered_ = false; }
+
+private:
+    static std::uint64_t VersionOf(const Picture* picture);
+    bool remembered_ = false;
+    DrawList list_;
+    std::vector<std::uint64_t> pictures_;  // id and version of each command's picture
 };
 
 }  // namespace engine

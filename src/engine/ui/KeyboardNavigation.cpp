@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -30,24 +31,38 @@ std::optional<Vector2> CentreOf(const Selectable& control) {
 // The control a pointer press on this object would reach.
 const GameObject* OwningControl(const GameObject* hit) {
     for (const GameObject* o = hit; o; o = o->Parent())
-        for (Selectable* s : o->GetComponents<Selectable>())
-            if (s->Enabled()) return o;
+        for (const auto& c : o->Components())
+            if (auto* s = UiRoles::As<Selectable>(c.get(), UiRoles::kSelectable); s && s->Enabled())
+                return o;
     return nullptr;
 }
 
-std::optional<Vector2> ReachableAt(const Selectable& control) {
-    if (!control.IsActiveAndEnabled() || !control.IsInteractable()) return std::nullopt;
-    std::optional<Vector2> centre = CentreOf(control);
-    if (!centre) return std::nullopt;
-    std::vector<RaycastResult> hits = UiRaycaster::RaycastAll(*centre);
-    if (hits.empty() || hits.front().isWorldObject) return std::nullopt;
-    if (OwningControl(hits.front().gameObject.Get()) != &control.gameObject()) return std::nullopt;
-    return centre;
+// The controls among `controls` that the pointer could use now, with their centres: all of
+// their centres go through one walk over the canvases.
+std::vector<KeyboardNavigation::Candidate> Reachable(const std::vector<Selectable*>& controls) {
+    std::vector<KeyboardNavigation::Candidate> usable;
+    std::vector<Vector2> centres;
+    for (Selectable* s : controls) {
+        if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
+        if (std::optional<Vector2> centre = CentreOf(*s)) {
+            usable.push_back({s, *centre});
+            centres.push_back(*centre);
+        }
+    }
+    // Where no interface element is in front, a world object or nothing is: neither is the
+    // control.
+    const std::vector<GameObject*> front = UiRaycaster::FrontElements(centres);
+    std::vector<KeyboardNavigation::Candidate> out;
+    for (std::size_t i = 0; i < usable.size(); ++i)
+        if (front[i] && OwningControl(front[i]) == &usable[i].control->gameObject())
+            out.push_back(usable[i]);
+    return out;
 }
 
 void Collect(const GameObject& object, std::vector<Selectable*>& out) {
     if (!object.ActiveSelf()) return;
-    for (Selectable* s : object.GetComponents<Selectable>()) out.push_back(s);
+    for (const auto& c : object.Components())
+        if (auto* s = UiRoles::As<Selectable>(c.get(), UiRoles::kSelectable)) out.push_back(s);
     for (const auto& child : object.Children()) Collect(*child, out);
 }
 
@@ -68,15 +83,13 @@ Vector2 Unit(MoveDirection direction) {
 }  // namespace
 
 bool KeyboardNavigation::IsReachable(const Selectable& control) {
-    return ReachableAt(control).has_value();
+    return !Reachable({const_cast<Selectable*>(&control)}).empty();
 }
 
 std::vector<KeyboardNavigation::Candidate> KeyboardNavigation::Candidates() {
     std::vector<Selectable*> all;
     for (Canvas* canvas : Canvas::RootsTopFirst()) Collect(canvas->gameObject(), all);
-    std::vector<Candidate> out;
-    for (Selectable* s : all)
-        if (std::optional<Vector2> centre = ReachableAt(*s)) out.push_back({s, *centre});
+    std::vector<Candidate> out = Reachable(all);
     // Whole pixels, so a row whose centres differ by a rounding error still reads left to right.
     std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
         float ay = std::round(a.centre.y), by = std::round(b.centre.y);

@@ -12,6 +12,9 @@ namespace engine {
 class UiRaycaster {
 public:
     static std::vector<RaycastResult> RaycastAll(Vector2 screen);
+    // For each point, the interface element in front there (what RaycastAll would list first
+    // when it is not a world object), or null: one walk over the canvases for all the points.
+    static std::vector<GameObject*> FrontElements(const std::vector<Vector2>& points);
 };
 
 }  // namespace engine

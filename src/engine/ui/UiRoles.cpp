@@ -1,8 +1,7 @@
 #include "engine/ui/UiRoles.h"
 
 #include <typeinfo>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,14 +12,16 @@
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
 unsigned UiRoles::Of(const Component& component) {
-    static std::vector<std::pair<const std::type_info*, unsigned>> known;
+    // Keyed by the type's own record: comparing or hashing type names costs a string walk,
+    // and a type whose record is duplicated across libraries is only worked out twice.
+    static std::unordered_map<const std::type_info*, unsigned> known;
     const std::type_info* type = &typeid(component);
-    for (const auto& [t, roles] : known)
-        if (t == type) return roles;
+    if (auto it = known.find(type); it != known.end()) return it->second;
     auto* c = const_cast<Component*>(&component);
     unsigned roles = 0;
     if (dynamic_cast<Graphic*>(c)) roles |= kGraphic;
@@ -32,7 +33,8 @@ unsigned UiRoles::Of(const Component& component) {
     if (dynamic_cast<IRaycastFilter*>(c)) roles |= kRaycastFilter;
     if (dynamic_cast<RectTransform*>(c)) roles |= kRectTransform;
     if (dynamic_cast<Canvas*>(c)) roles |= kCanvas;
-    known.emplace_back(type, roles);
+    if (dynamic_cast<Selectable*>(c)) roles |= kSelectable;
+    known.emplace(type, roles);
     return roles;
 }
 

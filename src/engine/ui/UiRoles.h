@@ -18,6 +18,7 @@ public:
         kRaycastFilter = 64,
         kRectTransform = 128,
         kCanvas = 256,
+        kSelectable = 512,
     };
     static unsigned Of(const Component& component);
 

@@ -12,6 +12,8 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiRaycaster.h"
 
 using namespace engine;
 
@@ -230,4 +232,40 @@ TEST_F(EventsTest, WorldObjectHearsAReleaseBeforeTheDragOverItEnds) {
     ASSERT_TRUE(driver.Drag("Canvas/Source", "Marker", 3));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"over:dragging", "update:dragging"}));
     EXPECT_FALSE(FlaggedDrag::running);
+}
+
+// The keys' one walk over the canvases for many points finds, at each, the element a pointer
+// there reaches first: over overlapping panels, a canvas on top, a panel that lets the pointer
+// through and a masked child, on a grid of points across them all.
+TEST_F(EventsTest, OneWalkForManyPointsFindsWhatEachPointerRaycastFindsFirst) {
+    Panel("Back", {0, 0}, {800, 600});
+    Panel("Middle", {100, 50}, {400, 300});
+    Image* through = Panel("Through", {-150, -100}, {300, 200});
+    through->gameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    Image* window = Panel("Window", {-250, 150}, {200, 120});
+    window->gameObject().AddComponent<RectMask2D>();
+    Panel("Spill", {60, 0}, {200, 60}, window->rectTransform());
+    auto* topRect = RectTransform::CreateObject("Top", nullptr);
+    topRect->gameObject().AddComponent<Canvas>()->SetSortingOrder(5);
+    auto* top = RectTransform::CreateObject("TopPanel", &topRect->gameObject());
+    top->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    top->SetAnchoredPosition({200, -150});
+    top->SetSizeDelta({250, 250});
+    top->gameObject().AddComponent<Image>();
+    driver.Step();
+
+    std::vector<Vector2> points;
+    for (float x = 300; x <= 1620; x += 60)
+        for (float y = 150; y <= 930; y += 60) points.push_back({x, y});
+    const std::vector<GameObject*> front = UiRaycaster::FrontElements(points);
+    ASSERT_EQ(front.size(), points.size());
+    int hits = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::vector<RaycastResult> all = UiRaycaster::RaycastAll(points[i]);
+        GameObject* expected = all.empty() ? nullptr : all.front().gameObject.Get();
+        EXPECT_EQ(front[i], expected) << "at " << points[i].x << ", " << points[i].y;
+        hits += expected ? 1 : 0;
+    }
+    EXPECT_GT(hits, 50);
+    EXPECT_LT(hits, static_cast<int>(points.size()));
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/backend/sdl/SdlKeyMap.h"
@@ -80,7 +81,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_);
+    p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_, options.pictureMemoryBytes);
     p->startCounter_ = SDL_GetPerformanceCounter();
     ReportSize(p->renderer_);
     float ddpi = 0;
@@ -149,6 +150,9 @@ void SdlPlatform::PollInput() {
                 Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
+                // Whatever happened to the window (shown, uncovered, resized), what it shows
+                // may be gone: the next frame is drawn whole.
+                shown_.Forget();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportSize(renderer_);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
@@ -193,6 +197,7 @@ void SdlPlatform::PollInput() {
 }
 
 void SdlPlatform::DrawFrame() {
+    shown_.Forget();
     Canvas::UpdateAll();
     FrameBuilder::Build(list_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -210,8 +215,22 @@ std::size_t SdlPlatform::MissingGlyphCount() const {
 }
 
 void SdlPlatform::Render() {
-    DrawFrame();
+    Canvas::UpdateAll();
+    FrameBuilder::Build(list_);
+    lastUnchanged_ = shown_.Same(list_);
+    if (lastUnchanged_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawer_->Draw(list_);
     SDL_RenderPresent(renderer_);
+    shown_.Remember(list_);
+}
+
+void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
+
+void SdlPlatform::WaitForInput(double seconds) {
+    if (seconds <= 0) return;
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
 }
 
 bool SdlPlatform::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
@@ -240,6 +259,10 @@ std::size_t SdlPlatform::CachedTextureCount() const {
 
 std::size_t SdlPlatform::CachedTextureBytes() const {
     return drawer_ ? drawer_->Textures().TextureBytes() : 0;
+}
+
+std::size_t SdlPlatform::VectorRasterisations() const {
+    return drawer_ ? drawer_->Textures().Rasterisations() : 0;
 }
 
 }  // namespace engine::sdl

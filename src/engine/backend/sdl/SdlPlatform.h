@@ -24,6 +24,8 @@ struct WindowOptions {
     bool offscreen = false;
     // The software renderer, whatever the machine offers.
     bool software = false;
+    // What the pictures' textures may take together before the least recently drawn go.
+    std::size_t pictureMemoryBytes = std::size_t{384} << 20;
 };
 
 // The window backend: a resizable SDL window, its renderer drawing every camera and canvas,
@@ -35,18 +37,24 @@ public:
     ~SdlPlatform() override;
 
     void PollInput() override;
+    // Draws and shows the frame, unless it would show exactly what the window already shows.
     void Render() override;
+    bool LastFrameUnchanged() const override { return lastUnchanged_; }
+    void WaitForInput(double seconds) override;
     double Now() override;
     void OpenURL(std::string_view url) override;
     void ShowFatalError(std::string_view message) override;
 
     // Draws the scene as it is now into the back buffer, without showing it.
     void DrawFrame();
+    // Shows what DrawFrame drew.
+    void Present();
     // Writes what the last DrawFrame drew as a PNG; false with a log line on failure.
     bool SavePng(const std::string& path);
     // What the picture cache holds now: textures and their pixel bytes.
     std::size_t CachedTextureCount() const;
     std::size_t CachedTextureBytes() const;
+    std::size_t VectorRasterisations() const;
     // How many glyphs the last DrawFrame drew from a face that lacks them, as empty boxes.
     std::size_t MissingGlyphCount() const;
     // What the last DrawFrame drew, as RGBA rows from the top.
@@ -62,6 +70,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
     DrawList list_;
+    DrawnFrame shown_;
+    bool lastUnchanged_ = false;
     unsigned long long startCounter_ = 0;
     bool offscreen_ = false;
 };

@@ -15,8 +15,8 @@ SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; 
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), glyphs_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::size_t pictureMemoryBytes)
+    : renderer_(renderer), textures_(renderer, pictureMemoryBytes), glyphs_(renderer) {}
 
 void SdlRenderer::ApplyClip() {
     if (clips_.empty()) {
@@ -27,8 +27,8 @@ void SdlRenderer::ApplyClip() {
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
-    int w = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &height_);
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    textures_.BeginFrame();
     clips_.clear();
     ApplyClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -36,6 +36,8 @@ void SdlRenderer::Draw(const DrawList& list) {
         switch (c.type) {
             case DrawCommand::Type::Clear: {
                 SDL_Color col = ToSdl(c.color);
+                // A software renderer blends even an opaque colour pixel by pixel.
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, 255);
                 SDL_Rect r{static_cast<int>(c.rect.x), static_cast<int>(height_ - c.rect.yMax()),
                            static_cast<int>(std::ceil(c.rect.width)),
@@ -73,8 +75,73 @@ void SdlRenderer::Draw(const DrawList& list) {
     ApplyClip();
 }
 
+// The part of a copy that lands inside the target, with the matching part of its source. SDL's
+// software renderer scales a copy that reaches past the target's edge through a temporary
+// surface as large as the whole copy, which for a zoomed map is many times the screen.
+bool SdlRenderer::ClipCopy(SDL_FRect& dst, float (&src)[4], int flip) const {
+    float left = 0, top = 0, right = static_cast<float>(width_),
+          bottom = static_cast<float>(height_);
+    if (!clips_.empty()) {
+        const SDL_Rect& c = clips_.back();
+        left = std::max(left, static_cast<float>(c.x));
+        top = std::max(top, static_cast<float>(c.y));
+        right = std::min(right, static_cast<float>(c.x + c.w));
+        bottom = std::min(bottom, static_cast<float>(c.y + c.h));
+    }
+    if (dst.x >= left && dst.y >= top && dst.x + dst.w <= right && dst.y + dst.h <= bottom)
+        return true;
+    const float x0 = std::max(dst.x, left), x1 = std::min(dst.x + dst.w, right);
+    const float y0 = std::max(dst.y, top), y1 = std::min(dst.y + dst.h, bottom);
+    if (x1 <= x0 || y1 <= y0 || dst.w <= 0 || dst.h <= 0) return false;
+    auto part = [](float from, float to, float f0, float f1, bool mirrored, float& a, float& b) {
+        const float span = to - from;
+        a = mirrored ? to - f1 * span : from + f0 * span;
+        b = mirrored ? to - f0 * span : from + f1 * span;
+    };
+    float u0, u1, v0, v1;
+    part(src[0], src[2], (x0 - dst.x) / dst.w, (x1 - dst.x) / dst.w,
+         (flip & SDL_FLIP_HORIZONTAL) != 0, u0, u1);
+    part(src[1], src[3], (y0 - dst.y) / dst.h, (y1 - dst.y) / dst.h,
+         (flip & SDL_FLIP_VERTICAL) != 0, v0, v1);
+    src[0] = u0;
+    src[1] = v0;
+    src[2] = u1;
+    src[3] = v1;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void SdlRenderer::CopyPart(const TextureCache::Tile& tile, SDL_FRect dst, float (&texels)[4],
+                           int flip, SDL_Color col) {
+    if (!ClipCopy(dst, texels, flip)) return;
+    // Whole pixels on both sides: neighbouring tiles then meet without a seam, and a part of
+    // the size it is drawn at is copied without scaling.
+    const int x0 = static_cast<int>(std::lround(dst.x)),
+              x1 = static_cast<int>(std::lround(dst.x + dst.w));
+    const int y0 = static_cast<int>(std::lround(dst.y)),
+              y1 = static_cast<int>(std::lround(dst.y + dst.h));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect src{static_cast<int>(std::lround(texels[0])), static_cast<int>(std::lround(texels[1])),
+                 0, 0};
+    src.w = std::max(1, static_cast<int>(std::lround(texels[2])) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(texels[3])) - src.y);
+    SDL_SetTextureColorMod(tile.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tile.texture, col.a);
+    // Blending pixels that hide what is under them changes nothing but costs a software
+    // renderer most of its frame.
+    SDL_SetTextureBlendMode(tile.texture,
+                            tile.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(renderer_, tile.texture, &src, &to);
+    else
+        SDL_RenderCopyEx(renderer_, tile.texture, &src, &to, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+}
+
 void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c) {
-    SDL_Texture* texture = c.picture ? textures_.Get(*c.picture, c.rasterSize) : nullptr;
+    const TextureCache::Texture* texture =
+        c.picture ? textures_.Get(*c.picture, c.rasterSize, !c.axisAligned) : nullptr;
     if (c.picture && !texture) return;
     const auto& v = list.Vertices();
     if (c.axisAligned) {
@@ -84,12 +151,12 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c) {
                       tr.position.y - bl.position.y};
         SDL_Color col = ToSdl(c.color);
         if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(renderer_, &dst);
             return;
         }
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         float u0 = v[c.firstVertex + 1].uv.x, v0 = v[c.firstVertex + 1].uv.y;
         float u1 = tr.uv.x, v1 = bl.uv.y;
         int flip = SDL_FLIP_NONE;
@@ -101,32 +168,53 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c) {
             std::swap(v0, v1);
             flip |= SDL_FLIP_VERTICAL;
         }
-        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                     std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
-                     std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-        SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(texture, col.a);
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+        const float sx0 = u0 * texture->width, sx1 = u1 * texture->width;
+        const float sy0 = v0 * texture->height, sy1 = v1 * texture->height;
+        if (sx1 <= sx0 || sy1 <= sy0) return;
+        // Within a pixel of the size it is drawn at, a texture is copied at its own size: the
+        // same picture at rest lands a rounding apart from one time to the next.
+        if (std::fabs(sx1 - sx0 - dst.w) <= 1 && std::fabs(sy1 - sy0 - dst.h) <= 1) {
+            dst.w = sx1 - sx0;
+            dst.h = sy1 - sy0;
+        }
+        // Where a texel edge of the picture lands on screen, mirrored when flipped.
+        auto onScreen = [](float t, float from, float to, float d, float span, bool mirrored) {
+            const float f = (t - from) / (to - from);
+            return d + (mirrored ? 1 - f : f) * span;
+        };
+        const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                   flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+        for (const TextureCache::Tile& tile : texture->tiles) {
+            const float tx0 = std::max(sx0, static_cast<float>(tile.rect.x));
+            const float tx1 = std::min(sx1, static_cast<float>(tile.rect.x + tile.rect.w));
+            const float ty0 = std::max(sy0, static_cast<float>(tile.rect.y));
+            const float ty1 = std::min(sy1, static_cast<float>(tile.rect.y + tile.rect.h));
+            if (tx1 <= tx0 || ty1 <= ty0) continue;
+            const float ax = onScreen(tx0, sx0, sx1, dst.x, dst.w, flipX);
+            const float bx = onScreen(tx1, sx0, sx1, dst.x, dst.w, flipX);
+            const float ay = onScreen(ty0, sy0, sy1, dst.y, dst.h, flipY);
+            const float by = onScreen(ty1, sy0, sy1, dst.y, dst.h, flipY);
+            SDL_FRect part{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax),
+                           std::fabs(by - ay)};
+            float texels[4] = {tx0 - tile.rect.x, ty0 - tile.rect.y, tx1 - tile.rect.x,
+                               ty1 - tile.rect.y};
+            CopyPart(tile, part, texels, flip, col);
+        }
         return;
     }
-    vertices_.clear();
-    for (int i = 0; i < c.vertexCount; ++i) {
-        const DrawVertex& d = v[c.firstVertex + i];
-        vertices_.push_back(
-            {{d.position.x, height_ - d.position.y}, ToSdl(d.color), {d.uv.x, d.uv.y}});
-    }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Texture* whole =
+        texture && !texture->tiles.empty() ? texture->tiles.front().texture : nullptr;
+    if (texture && !whole) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (whole) {
+        SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(whole, 255, 255, 255);
+        SDL_SetTextureAlphaMod(whole, 255);
     }
     std::vector<int> indices(list.Indices().begin() + c.firstIndex,
                              list.Indices().begin() + c.firstIndex + c.indexCount);
     for (int& i : indices) i -= c.firstVertex;
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+    SDL_RenderGeometry(renderer_, whole, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
 
