@@ -47,6 +47,11 @@ std::string_view PackageOf(const std::string& path) {
     return path.find("dejavu") != std::string::npos ? "fonts-dejavu-core" : "fonts-noto-cjk";
 }
 
+TypefacePtr SpacedAsDefault(TypefacePtr face) {
+    std::const_pointer_cast<Typeface>(face)->SetLineSpacing(FontRegistry::Default());
+    return face;
+}
+
 }  // namespace
 
 bool FontRegistry::Available(const Typeface& font) {
@@ -71,8 +76,9 @@ TypefacePtr FontRegistry::Default() {
 
 TypefacePtr FontRegistry::ForLanguage(SystemLanguage language) {
     static TypefacePtr japanese =
-        MakeNoto(std::string(FontRegistry::kJapaneseName), kNotoJapaneseFace);
-    static TypefacePtr chinese = MakeNoto(std::string(kChineseName), kNotoSimplifiedChineseFace);
+        SpacedAsDefault(MakeNoto(std::string(FontRegistry::kJapaneseName), kNotoJapaneseFace));
+    static TypefacePtr chinese =
+        SpacedAsDefault(MakeNoto(std::string(kChineseName), kNotoSimplifiedChineseFace));
     TypefacePtr chosen = Default();
     if (language == SystemLanguage::Japanese) chosen = japanese;
     if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified)

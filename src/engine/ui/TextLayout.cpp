@@ -94,10 +94,13 @@ Pass LayoutAt(std::string_view text, const TextSettings& s, Rect box, float scal
         GlyphStyle synth;
         const FontFile& file = font.FileFor(ci.style, synth);
         int px = std::max(1, static_cast<int>(std::lround(ci.pointSize)));
-        LineMetrics lm = metrics.Line(file, px, synth);
+        GlyphStyle spacingSynth;
+        const FontFile& spacingFile = font.LineSpacing()->FileFor(ci.style, spacingSynth);
+        LineMetrics lm = metrics.Line(spacingFile, px, spacingSynth);
         measured[i].ascent = lm.ascent;
         measured[i].lineSkip = lm.lineSkip;
-        ci.ascent = lm.ascent;
+        // The glyph itself is placed by its own face's ascent, whatever spaces the lines.
+        ci.ascent = &spacingFile == &file ? lm.ascent : metrics.Line(file, px, synth).ascent;
         ci.fontFile = &file;
         ci.synthesised = synth;
         if (sc.character != '\n') {
@@ -165,7 +168,7 @@ Pass LayoutAt(std::string_view text, const TextSettings& s, Rect box, float scal
     }
 
     GlyphStyle synth;
-    const FontFile& baseFile = font.FileFor(s.style, synth);
+    const FontFile& baseFile = font.LineSpacing()->FileFor(s.style, synth);
     LineMetrics baseLine = metrics.Line(
         baseFile, std::max(1, static_cast<int>(std::lround(s.fontSize * scale))), synth);
 

@@ -219,3 +219,18 @@ TEST_F(TextTest, MissingFontIsReportedWithItsPackage) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "fonts-dejavu-core"));
     EXPECT_TRUE(FontRegistry::Available(*FontRegistry::ForLanguage(SystemLanguage::Japanese)));
 }
+
+// The CJK faces' own line height is about 1.45 em against the game font's 1.16: spaced by
+// their own metrics, a one-line label laid out for the game's font overflowed in Japanese and
+// Chinese. Lines are spaced as the game's font, while each glyph keeps its own face.
+TEST_F(TextTest, JapaneseAndChineseLinesAreSpacedAsTheGamesFont) {
+    const float latin = MakeText("Morale")->GetTextInfo().preferredHeight;
+    ASSERT_GT(latin, 0.f);
+    for (SystemLanguage language : {SystemLanguage::Japanese, SystemLanguage::ChineseSimplified}) {
+        TextInfo& info = MakeText("士気の低下\n逮捕", {800, 200}, language)->GetTextInfo();
+        EXPECT_FLOAT_EQ(info.preferredHeight, 2 * latin);
+        ASSERT_FALSE(info.characterInfo.empty());
+        EXPECT_NE(info.characterInfo[0].fontFile, &FontRegistry::Default()->Regular())
+            << "drawn from the CJK face";
+    }
+}
