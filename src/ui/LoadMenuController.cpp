@@ -114,7 +114,14 @@ size_t LoadMenuController::Places() const {
 void LoadMenuController::Refresh() {
     places_.clear();
     if (SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get()) {
-        for (const SaveGameHeader& header : saves->SaveGames()) places_.push_back(Place{header});
+        // An entry naming no save, as a hand-edited index may hold, has nothing to show.
+        for (const SaveGameHeader& header : saves->SaveGames()) {
+            if (!header.saveGameName.empty())
+                places_.push_back(Place{header});
+            else
+                engine::Log::Warning("Save\tThe index names no save of " + header.GroupName +
+                                     "; the group is not listed.");
+        }
         // Groups the start's rebuild found damaged come last, shown as such, so they can be
         // deleted.
         for (const SaveGameHeader& header : saves->unusableSaves) {

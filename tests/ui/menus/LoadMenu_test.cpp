@@ -538,4 +538,15 @@ TEST_F(LoadMenuTest, anIndexMissingOrBehindTheFilesIsRebuiltAtTheNextStart) {
     }
 }
 
+TEST_F(LoadMenuTest, anIndexEntryNamingNoSaveIsLeftOut) {
+    const std::string file = SaveRun("Weiße Tauben");
+    SaveGameHeader nameless;
+    nameless.GroupName = "Ohne Namen";
+    auto& index = SaveGameSerialiser::instance->SaveGames();
+    index.insert(index.begin(), nameless);
+    OpenLoadMenu();
+    EXPECT_EQ(Slot(0)->SlotFileName(), file);
+    EXPECT_TRUE(Slot(1)->IsEmpty());
+}
+
 }  // namespace
