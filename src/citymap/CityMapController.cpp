@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "adaptation/CameraRatioAdjust.h"
 #include "base/RunState.h"
 #include "citymap/CM_ActionMarker.h"
-#include "citymap/CameraRatioAdjust.h"
 #include "citymap/CityMapServices.h"
 #include "citymap/DistrictController.h"
 #include "engine/core/GameObject.h"

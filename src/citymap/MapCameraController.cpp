@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "adaptation/CameraRatioAdjust.h"
 #include "citymap/ActionMarkerChainVisualiser.h"
-#include "citymap/CameraRatioAdjust.h"
 #include "citymap/CityMapController.h"
 #include "citymap/CityMapServices.h"
 #include "engine/core/GameObject.h"

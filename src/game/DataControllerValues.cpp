@@ -103,10 +103,21 @@ int* DataController::SupporterCounter(supporterChangeReason reason) {
     }
 }
 
+namespace {
+
+// A member's line in the message log names the value that changed, not only the person.
+std::string ValueOf(const MemberData& member, const std::string& value) {
+    return member.fullName() + ": " + value;
+}
+
+}  // namespace
+
 void DataController::ChangeLoyalty(MemberData& member, int loyaltyChange) {
     engine::Log::Info("Change loyalty called for " + member.surName + " " +
                       std::to_string(loyaltyChange));
-    GameMessageLog::NewLogEntryValueChange(member.fullName(), static_cast<float>(loyaltyChange));
+    GameMessageLog::NewLogEntryValueChange(
+        ValueOf(member, Localisation::ui().TooltipText(LocalisationUI::Tooltip::Loyalty)),
+        static_cast<float>(loyaltyChange));
     member.loyalty = std::clamp(member.loyalty + loyaltyChange, -100, 100);
 }
 
@@ -116,7 +127,9 @@ void DataController::ChangeEnergy(MemberData& member, int energyChange) {
     int actual = member.energy - before;
     engine::Log::Info("Change Energy called for " + member.fullName() + " " +
                       std::to_string(actual));
-    GameMessageLog::NewLogEntryValueChange(member.fullName(), static_cast<float>(actual));
+    GameMessageLog::NewLogEntryValueChange(
+        ValueOf(member, Localisation::ui().TooltipText(LocalisationUI::Tooltip::Energy)),
+        static_cast<float>(actual));
     member.exhausted = member.energy <= 0;
     if (actual != 0) GlobalEvent::Member_ValueChanged.Raise(member);
 }

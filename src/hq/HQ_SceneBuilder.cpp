@@ -39,6 +39,7 @@ constexpr engine::Color kWall{0.55f, 0.49f, 0.41f, 1};
 constexpr engine::Color kFloor{0.36f, 0.29f, 0.23f, 1};
 constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Color kMeetingShade{0.07f, 0.07f, 0.08f, 0.5f};
+constexpr engine::Color kMeetingPanel{0.12f, 0.12f, 0.13f, 1};
 // Long enough for the lines that speak of it to fade in and be read.
 constexpr double kTinSeconds = 40;
 constexpr float kCaptionSize = 40;
@@ -289,6 +290,9 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
     if (auto* column = meeting.transform().Find("Shade")) {
         auto& rect = static_cast<engine::RectTransform&>(*column);
         rect.SetAnchors({0.06f, 0.47f}, {0.9f, 0.93f});
+        // Solid, so the room's labels behind it do not show through the story's lines.
+        if (auto* panel = column->gameObject().GetComponent<engine::Image>())
+            panel->SetColor(kMeetingPanel);
     }
     AddMeetingAnimations(meeting, *runner);
 

@@ -33,6 +33,11 @@ float CM_InventoryOpener::OpenWidth() const {
     return card ? card->SizeDelta().x + openXOffset : 0;
 }
 
+engine::GameObject* CM_InventoryOpener::Body() const {
+    const CM_InventoryController* panel = inventory.Get();
+    return panel ? panel->gameObject().Parent() : nullptr;
+}
+
 void CM_InventoryOpener::Button_Shift() {
     CM_InventoryController* panel = inventory.Get();
     if (!panel) return;

@@ -23,6 +23,7 @@ public:
 
     bool IsOpened() const override;
     float OpenWidth() const override;
+    engine::GameObject* Body() const override;
     bool InventoryVisible() const { return IsOpened(); }
     bool Sliding() const { return sliding_; }
     void Button_Shift();

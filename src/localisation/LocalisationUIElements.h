@@ -56,7 +56,7 @@
         X(MemberInjuredFor, 5) X(StatusFreePeople, 6) X(StatusMissItems, 7)                   \
             X(StatusMissMembers, 8) X(StatusMissLeader, 9) X(StatusPlanned, 10)               \
                 X(StatusPreparation, 11) X(StatusRunning, 12) X(SuppliedFor, 13) X(Needs, 14) \
-                    X(Arrested, 15) X(Injured, 16) X(StatusFreePerson, 17)
+                    X(Arrested, 15) X(Injured, 16) X(StatusFreePerson, 17) X(Loyalty, 18)
 // clang-format on
 // clang-format off
 #define LOCA_UI_MISSION_RESULT_VALUES(X) \

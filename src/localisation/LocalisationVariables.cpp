@@ -170,7 +170,6 @@ std::string LocalisationVariables::Quirk(keys::QuirkKey quirk, MemberData::Gende
 }
 
 std::string LocalisationVariables::QuirkDescription(keys::QuirkKey quirk) const {
-    engine::Log::Info("Called Quirk description.");
     const size_t i = static_cast<size_t>(quirk);
     if (i < sQuirk_description.size() && !sQuirk_description[i].empty())
         return sQuirk_description[i];

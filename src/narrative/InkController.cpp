@@ -313,10 +313,26 @@ engine::Routine InkController::AutoScroll(engine::Ref<engine::GameObject> block)
     if (!block || !scroll || !scroll->Content()) co_return;
     engine::RectTransform* content = scroll->Content();
     const engine::Vector2 start = content->AnchoredPosition();
-    const engine::Transform& view = scroll->transform();
-    const engine::Vector3 contentLocal = view.InverseTransformPoint(content->Position());
-    const engine::Vector3 blockLocal = view.InverseTransformPoint(block->transform().Position());
-    const engine::Vector2 target{start.x, contentLocal.y - blockLocal.y};
+    // The new block's top comes to the top of the visible window, the viewport inside the
+    // panel's margin: taken from the panel's own middle or edge, its first line was cut.
+    auto* blockRect = block->GetComponent<engine::RectTransform>();
+    engine::RectTransform* window = scroll->Viewport();
+    engine::Vector2 target{start.x, start.y};
+    if (blockRect && window) {
+        engine::Vector3 blockCorners[4];
+        engine::Vector3 windowCorners[4];
+        blockRect->GetWorldCorners(blockCorners);
+        window->GetWorldCorners(windowCorners);
+        const engine::Transform& view = window->transform();
+        target.y += view.InverseTransformPoint(windowCorners[1]).y -
+                    view.InverseTransformPoint(blockCorners[1]).y;
+    } else {
+        const engine::Transform& view = scroll->transform();
+        const engine::Vector3 contentLocal = view.InverseTransformPoint(content->Position());
+        const engine::Vector3 blockLocal =
+            view.InverseTransformPoint(block->transform().Position());
+        target.y = contentLocal.y - blockLocal.y;
+    }
     float timer = 0;
     const float duration = std::max(autoScrollDownTimeVertical, 0.0001f);
     while (timer < duration) {

@@ -28,6 +28,14 @@
 
 namespace {
 
+// The full-width punctuation of CJK text lies in U+3000-U+303F and U+FF00-U+FFEF, whose UTF-8
+// forms begin with 0xE3 0x80 and 0xEF 0xBC..0xBF.
+bool EndsWithFullWidthMark(const std::string& words) {
+    if (words.size() < 3) return false;
+    const auto* last = reinterpret_cast<const unsigned char*>(words.data() + words.size() - 3);
+    return (last[0] == 0xE3 && last[1] == 0x80) || (last[0] == 0xEF && last[1] >= 0xBC);
+}
+
 using Ending = keys::Ending;
 using ID = keys::StoryID;
 using Part = keys::EpiloguePartKey;
@@ -331,7 +339,11 @@ std::string New_EpilogueController::BuildStory(const Parts& parts) {
                 free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
         }
         used.insert(chosen);
-        text += variants[static_cast<size_t>(chosen)] + " ";
+        const std::string& words = variants[static_cast<size_t>(chosen)];
+        text += words;
+        // Japanese and Chinese set no space between sentences: after a full-width stop the
+        // next part follows at once.
+        if (!EndsWithFullWidthMark(words)) text += " ";
     }
     return text;
 }

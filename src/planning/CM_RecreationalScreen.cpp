@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -96,7 +97,9 @@ void CM_RecreationalScreen::SetVisible(bool show) {
         if (CityMapController* map = CityMapController::instance.Get()) map->menuVisible = true;
         languageSubscription_ =
             GlobalEvent::Change_UpdateLanguage.Subscribe(this, [this] { UpdateTexts(); });
-        ToggleFoldOuts(true);
+        // On an upright screen the card takes the whole width and the fold-outs would lie over
+        // its slots; there they wait behind their tabs until the player pulls them out.
+        if (engine::Screen::Width() >= engine::Screen::Height()) ToggleFoldOuts(true);
     } else {
         if (GlobalEvent::ScreenActive_Action.HasSubscribers())
             GlobalEvent::ScreenActive_Action.Raise(false);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/InventoryItem.h"
 #include "interface/miniTooltip.h"
@@ -62,6 +63,7 @@ void MissionFoldOutManager::RegisterHelpCanvas(HelpFoldOut& glossary,
 void MissionFoldOutManager::OnEnable() {
     if (!managing_) return;
     if (HelpFoldOut* glossary = help.Get()) glossary->ToggleVisibility(true);
+    ApplyStacking();
 }
 
 void MissionFoldOutManager::OnDisable() {
@@ -85,6 +87,7 @@ bool MissionFoldOutManager::InventoryOpened() const {
 void MissionFoldOutManager::ToggleFoldOuts(bool show) {
     UI_CityMap* screens = UI_CityMap::instance.Get();
     HelpFoldOut* glossary = help.Get();
+    ApplyStacking();
     if (show) {
         if (screens) screens->Open(UI_CityMap::MenueElement::Inventory);
         if (glossary) glossary->Open();
@@ -104,6 +107,20 @@ void MissionFoldOutManager::SwitchCanvasOrder() {
     }
     inventoryIsOnTop = !inventoryIsOnTop;
     ToggleButtonImages(!inventoryIsOnTop);
+    ApplyStacking();
+}
+
+void MissionFoldOutManager::ApplyStacking() {
+    auto pressable = [](engine::GameObject* body, bool on) {
+        if (!body) return;
+        auto* group = body->GetComponent<engine::CanvasGroup>();
+        if (!group) group = body->AddComponent<engine::CanvasGroup>();
+        group->SetInteractable(on);
+    };
+    HelpFoldOut* glossary = help.Get();
+    pressable(glossary ? glossary->opener.Get() : nullptr, !inventoryIsOnTop);
+    auto* panel = dynamic_cast<InventoryFoldOut*>(inventory.Get());
+    pressable(panel ? panel->Body() : nullptr, inventoryIsOnTop);
 }
 
 void MissionFoldOutManager::ToggleButtonImages(bool helpActive) {

@@ -18,6 +18,9 @@ public:
     virtual bool IsOpened() const = 0;
     // How far, in its canvas's units, the opened panel reaches in from the right edge.
     virtual float OpenWidth() const = 0;
+    // The panel's body beside its tab, what the glossary lies over when it is on top; none
+    // when the panel has no part apart from its tab.
+    virtual engine::GameObject* Body() const { return nullptr; }
 };
 
 // The scene's one manager of the two fold-outs beside the action screens, the glossary and
@@ -65,6 +68,9 @@ private:
     bool InventoryOpened() const;
     void SwitchCanvasOrder();
     void ToggleButtonImages(bool helpActive);
+    // The fold-out beneath the other takes no presses and no keyboard focus, only its tab
+    // does: the player brings it on top first, and the keys never lead under the other panel.
+    void ApplyStacking();
 
     bool managing_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "adaptation/FrameLimitator.h"
+#include "adaptation/ScreenSizeAdjuster.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "base/RunState.h"
@@ -48,6 +50,7 @@
 #include "scenes/LanguageLabel.h"
 #include "scenes/MemberBarBuilder.h"
 #include "scenes/PlainScreen.h"
+#include "scenes/ScreenAdaptation.h"
 #include "ui/DarkeningPanel.h"
 #include "ui/HelpFoldOutView.h"
 #include "ui/TutorialManager.h"
@@ -56,19 +59,8 @@
 namespace {
 
 constexpr engine::Color kPaper{0.93f, 0.91f, 0.85f, 1};
-constexpr engine::Color kCountryside{0.78f, 0.80f, 0.70f, 1};
 constexpr int kCanvasOrder = -10;
-
-engine::Camera* MakeCamera(engine::Scene scene, const std::string& name, engine::Vector3 position,
-                           bool main) {
-    engine::GameObject* object = engine::GameObject::Create(name, scene);
-    if (main) object->SetTag("MainCamera");
-    object->transform().SetPosition(position);
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor(kCountryside);
-    if (!main) object->SetActive(false);
-    return camera;
-}
+constexpr float kBackButtonGrowth = 60;
 
 engine::RectTransform* Panel(engine::RectTransform* canvas, const std::string& name,
                              const engine::Color* background) {
@@ -169,11 +161,15 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     engine::Log::Info("Scene\t" + scene.Name() + " for " +
                       engine::Enum<GameSystemData::Chapter>::Name(chapter) + "\n");
 
-    engine::Camera* mapCamera = MakeCamera(scene, "CityMapCamera", mapPosition, true);
+    engine::Camera* mapCamera = ScreenAdaptation::MakeCamera(
+        scene, "CityMapCamera", mapPosition, true, true, tuning.cameraSizeSummandMap);
     engine::Camera* headquarterCamera =
-        MakeCamera(scene, "HeadquarterCamera", headquarterPosition, false);
+        ScreenAdaptation::MakeCamera(scene, "HeadquarterCamera", headquarterPosition, false, false,
+                                     tuning.cameraSizeSummandHeadquarter);
     engine::Camera* meetingCamera =
-        MakeCamera(scene, "MemberEventCamera", headquarterPosition, false);
+        ScreenAdaptation::MakeCamera(scene, "MemberEventCamera", headquarterPosition, false, false,
+                                     tuning.cameraSizeSummandHeadquarter);
+    engine::GameObject::Create("FrameLimitator", scene)->AddComponent<FrameLimitator>();
 
     engine::GameObject::Create("Palette", scene)->AddComponent<VOVER_Color>();
     if (!VOVER_TemplateStore::instance) {
@@ -218,6 +214,7 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     const LocalisationUI& texts = Localisation::ui();
     // Below the long-lived interface, so its settings button and message log stay on top.
     engine::RectTransform* canvas = PlainScreen::Canvas("ChapterCanvas", kCanvasOrder);
+    ScreenAdaptation::ScaleWideScreensByHeight(canvas->gameObject());
     auto* screenRegistry = canvas->gameObject().AddComponent<UI_CityMap>();
     auto* views = canvas->gameObject().AddComponent<ChapterViews>();
     views->controller = controllerRef;
@@ -239,6 +236,11 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     LanguageLabel::Attach(*back,
                           [] { return Localisation::ui().BaseText(LocalisationUI::Base::Back); });
     Place(back, {0.02f, 0.9f}, {0.17f, 0.97f});
+    // On screens narrower than 21:9 the button is narrower too; it grows downwards instead.
+    auto* backGrows = back->AddComponent<ScreenSizeAdjuster>();
+    backGrows->DeltaSize = kBackButtonGrowth;
+    backGrows->ToMainpulate = {
+        engine::Ref<engine::RectTransform>(back->GetComponent<engine::RectTransform>())};
     RunState* run = RunState::Current();
     MapPresentation::Build(*markers, *mapInterface, run ? run->MaxMember() : 0);
     mapInterface->gameObject().SetActive(false);
@@ -278,6 +280,10 @@ void Build(engine::Scene scene, GameSystemData::Chapter chapter) {
     InventoryPanelBuilder::Build(mapInterface->gameObject(), screenRegistry);
     StatusBarBuilder::Build(*mapInterface, *screenRegistry);
     EndTurnBuilder::Build(*canvas, *mapInterface, *screenRegistry);
+    // Every view of the week, its cards and its help keep out of a phone's notch.
+    ScreenAdaptation::KeepChildrenClearOfNotch(canvas->gameObject());
+    for (const char* shared : {"HelpFoldOutCanvas", "IngameSettingsButtonCanvas"})
+        ScreenAdaptation::KeepChildrenClearOfNotch(shared);
 }
 
 }  // namespace ChapterScene

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -69,9 +70,14 @@ engine::Text* Caption(engine::GameObject& parent, const std::string& name, engin
     return MenuWidgets::Label(box->gameObject(), "Text", fontSize, color);
 }
 
+// Side by side on a wide screen; on an upright one the editors would run off its right side,
+// so the portrait stands above them.
+bool Upright() { return engine::Screen::Height() > engine::Screen::Width(); }
+
 void BuildPortrait(engine::GameObject& root, TestCharacterCreationSVG& creation) {
     engine::RectTransform* frameRect =
-        MenuWidgets::Box("PortraitButton", root, {0.5f, 0.5f}, {-440, 10},
+        MenuWidgets::Box("PortraitButton", root, {0.5f, 0.5f},
+                         Upright() ? engine::Vector2{0, 560} : engine::Vector2{-440, 10},
                          {kPortraitSize.x + 2 * kFrameWidth, kPortraitSize.y + 2 * kFrameWidth});
     engine::Image* frame = MenuWidgets::Fill(frameRect, {1, 1, 1, 1});
     auto* button = frameRect->gameObject().AddComponent<engine::Button>();
@@ -90,8 +96,9 @@ void BuildPortrait(engine::GameObject& root, TestCharacterCreationSVG& creation)
     confirm->startButton = engine::Ref<engine::Text>(MenuWidgets::Label(
         startRect->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kPaper));
 
-    engine::RectTransform* bubble =
-        MenuWidgets::Box("SpeechBubble", root, {0.5f, 0.5f}, {-210, 335}, {460, 130});
+    engine::RectTransform* bubble = MenuWidgets::Box(
+        "SpeechBubble", root, {0.5f, 0.5f},
+        Upright() ? engine::Vector2{0, 890} : engine::Vector2{-210, 335}, {460, 130});
     MenuWidgets::Fill(bubble, ShellLook::kPaper)->SetRaycastTarget(false);
     engine::Text* speech = MenuWidgets::Label(bubble->gameObject(), "Text", 26, ShellLook::kInk);
     speech->SetFontStyle(engine::GlyphStyle::Italic);
@@ -107,8 +114,9 @@ void BuildPortrait(engine::GameObject& root, TestCharacterCreationSVG& creation)
 
 void BuildEditors(engine::GameObject& root, TestCharacterCreationSVG& creation,
                   CharacterCreationController& controller) {
-    engine::RectTransform* card =
-        MenuWidgets::Box("EditCard", root, {0.5f, 0.5f}, {420, -20}, {780, 820});
+    engine::RectTransform* card = MenuWidgets::Box(
+        "EditCard", root, {0.5f, 0.5f},
+        Upright() ? engine::Vector2{0, -330} : engine::Vector2{420, -20}, {780, 820});
     MenuWidgets::Fill(card, ShellLook::kPaper);
     engine::Text* name = Caption(card->gameObject(), "CharacterName", {0.5f, 1}, {0, -85},
                                  {720, 140}, ShellLook::kLineFontSize, ShellLook::kInk);

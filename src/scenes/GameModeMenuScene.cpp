@@ -4,6 +4,7 @@
 
 #include "base/GameSystemData.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,16 +34,24 @@ void GameModeMenuScene::Build(engine::Scene scene) {
     title->SetText(Localisation::ui().OptionText(LocalisationUI::Option::GameMode));
 
     const Mode modes[] = {Mode::Resistance, Mode::History, Mode::Story};
-    float x = -560;
+    // Side by side on a wide screen; on an upright one three abreast would run off its sides,
+    // so they stand one above the other, wider and lower.
+    const bool upright = engine::Screen::Height() > engine::Screen::Width();
+    const engine::Vector2 cardSize =
+        upright ? engine::Vector2{900, 520} : engine::Vector2{500, 640};
+    const engine::Vector2 textSize =
+        upright ? engine::Vector2{840, 300} : engine::Vector2{440, 440};
+    const engine::Vector2 step = upright ? engine::Vector2{0, -560} : engine::Vector2{560, 0};
+    engine::Vector2 at{-step.x, -step.y};
     for (Mode mode : modes) {
         const std::string name = "Card_" + engine::Enum<Mode>::Name(mode);
-        engine::RectTransform* cardRect =
-            MenuWidgets::Box(name, root, {0.5f, 0.5f}, {x, 0}, {500, 640});
+        engine::RectTransform* cardRect = MenuWidgets::Box(name, root, {0.5f, 0.5f}, at, cardSize);
         MenuWidgets::Fill(cardRect, ShellLook::kPaper);
         auto* card = cardRect->gameObject().AddComponent<GameModeCard>();
         card->gameMode = mode;
-        engine::RectTransform* description = MenuWidgets::Box("Description", cardRect->gameObject(),
-                                                              {0.5f, 0.5f}, {0, 60}, {440, 440});
+        engine::RectTransform* description =
+            MenuWidgets::Box("Description", cardRect->gameObject(), {0.5f, 0.5f},
+                             {0, upright ? 50.f : 60.f}, textSize);
         engine::Text* descriptionText = MenuWidgets::Label(
             description->gameObject(), "Text", ShellLook::kLineFontSize, ShellLook::kInk);
         descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
@@ -55,7 +64,7 @@ void GameModeMenuScene::Build(engine::Scene scene) {
         choose->onClick.AddListener([self] {
             if (self) self->Button_ChooseCard();
         });
-        x += 560;
+        at = {at.x + step.x, at.y + step.y};
     }
 
     engine::Button* back = MenuWidgets::TextButton(root, "BackButton", {0, 0}, {220, 90}, {320, 84},

@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kSlotWidth = 1300;
 constexpr float kRowHeight = 165;
-constexpr float kRowStep = 185;
+constexpr float kRowStep = LoadMenuController::kRowStep;
 constexpr float kListHeight = 740;
 // The list's centre under the card's top edge, and its shift left to leave room for the bar.
 constexpr engine::Vector2 kListPlace{-20, -460};
@@ -200,6 +200,7 @@ void LoadingMenuScene::Build(engine::Scene scene) {
     auto* menu = holder->AddComponent<LoadMenuController>();
     menu->priorityGroup = 30;
     menu->scroolRect = engine::Ref<engine::Scrollbar>(list->VerticalScrollbar());
+    menu->list = engine::Ref<engine::ScrollRect>(list);
     menu->topSlotTemplate = [](engine::GameObject& parent) {
         return BuildSlot(parent, "Slot" + std::to_string(parent.transform().ChildCount()), false);
     };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/SceneTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Screen.h"
@@ -93,6 +94,11 @@ void BuildLegalPanel(engine::GameObject& legal, VOVER_OptionsMenue& menu) {
                              [] { return LegalNotice::Text(Localisation::CurrentLanguage()); });
 
     engine::Ref<VOVER_OptionsMenue> self(&menu);
+    // The same notice as a page, for reading or keeping outside the game.
+    LinkButton(legal, "LegalPageButton", -394, menu, LocalisationVexa::T_Legal_Notice)
+        ->onClick.AddListener([self] {
+            if (self) self->OpenLegalNotice();
+        });
     engine::Button* back = MenuWidgets::TextButton(legal, "BackButton", {0.5f, 0}, {0, 70},
                                                    {360, 84}, ShellLook::kAccent);
     menu.labels.emplace_back(
@@ -175,6 +181,7 @@ void OptionsMenueScene::Build(engine::Scene scene) {
     holder->SetActive(false);
     auto* menu = holder->AddComponent<VOVER_OptionsMenue>();
     menu->priorityGroup = 30;
+    SceneTuning::Read("OptionsMenue", menu->links);
     engine::Ref<VOVER_OptionsMenue> self(menu);
     MenuWidgets::Fill(MenuWidgets::Stretched("Darkening", *holder), ShellLook::kDarkening);
 

@@ -126,13 +126,17 @@ ConfirmWindow& CreateConfirmWindow(engine::Scene scene) {
     return *window;
 }
 
+constexpr float kLogTop = 0.82f;
+
 GameMessageLog& CreateMessageLog(engine::Scene scene) {
     engine::SortingLayer::Define({std::string(VOVER_Const::UILAYER_Foreground)});
     engine::RectTransform* canvas = ShellCanvas("GameMessageLogCanvas", kLogSortingOrder, scene);
     auto* rect = engine::RectTransform::CreateObject("GameMessageLog", &canvas->gameObject());
-    rect->SetAnchors({0, 1}, {0, 1});
+    // A fixed share of the height below the top: on an upright phone the map's back button
+    // reaches far lower than on a wide screen, and a line must not lie over it.
+    rect->SetAnchors({0, kLogTop}, {0, kLogTop});
     rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({32, -140});
+    rect->SetAnchoredPosition({32, 0});
     const engine::Vector2 line = GameLogMessageTemplate::kSize;
     auto* log = rect->gameObject().AddComponent<GameMessageLog>();
     rect->SetSizeDelta({line.x, line.y * static_cast<float>(log->logLength)});

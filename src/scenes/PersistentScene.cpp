@@ -3,6 +3,7 @@
 #include "base/SceneTuning.h"
 #include "citymap/DistrictController.h"
 #include "citymap/VOVER_Color.h"
+#include "contentmanagement/AssetBundleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FontRegistry.h"
 #include "game/AssetBundleManager.h"
@@ -27,6 +28,7 @@
 #include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
 #include "scenes/PersistentTuning.h"
+#include "scenes/ScreenAdaptation.h"
 #include "scenes/TutorialScenes.h"
 
 namespace {
@@ -58,6 +60,9 @@ void AddMissionResultCalculator(engine::Scene scene, PersistentTuning& tuning) {
 void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject* bundles = engine::GameObject::Create("AssetBundleManager", scene);
     bundles->AddComponent<AssetBundleManager>();
+    // The platform framework's own loader, for content packages beside the game's tables.
+    engine::GameObject::Create("ContentManager", scene)
+        ->AddComponent<Vexa::ContentManagement::AssetBundles::AssetBundleManager>();
 
     engine::GameObject::Create("MissionDisruptionData", scene)
         ->AddComponent<MissionDisruptionData>();
@@ -107,6 +112,8 @@ void PersistentScene::Build(engine::Scene scene) {
     FillChapterStartSets(*data->AddComponent<ChapterStartSets>());
 
     CreateLoadingSymbol(scene);
+    ScreenAdaptation::CreateNotchHandling(scene);
+    ScreenAdaptation::KeepChildrenClearOfNotch("GameMessageLogCanvas");
     engine::GameObject::Create("VOVER_Color", scene)->AddComponent<VOVER_Color>();
     engine::GameObject::Create("StartKessarGame", scene)->AddComponent<StartKessarGame>();
     // After the controller, so the index is read for the profile the controller names.

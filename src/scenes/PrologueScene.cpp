@@ -7,6 +7,7 @@
 #include "game/PrologueSceneController.h"
 #include "scenes/PlainScreen.h"
 #include "ui/TextMeshTyper.h"
+#include "ui/TextMeshTyperFollowUp.h"
 
 namespace PrologueScene {
 
@@ -21,9 +22,13 @@ void Build(engine::Scene, GameSystemData::Chapter chapter) {
     typer->m_TextComponent = engine::Ref<engine::Text>(story);
     prologue->typer = engine::Ref<TextMeshTyper>(typer);
     engine::Ref<PrologueSceneController> ref(prologue);
-    PlainScreen::Button(canvas, "Continue", "Continue", [ref] {
+    engine::GameObject* next = PlainScreen::Button(canvas, "Continue", "Continue", [ref] {
         if (PrologueSceneController* p = ref.Get()) p->LoadGame();
     });
+    // The typer tells the end of its story to the objects below it; the way on is what follows
+    // it. The button stays up meanwhile, so a player who has read ahead need not wait.
+    auto* followUp = story->gameObject().AddComponent<TextMeshTyperFollowUp>();
+    if (next) followUp->objectToActivate = engine::Ref<engine::GameObject>(next);
     root.SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -25,7 +26,7 @@ namespace {
 // Above the chapter's own canvas, below the message log, the tooltip card and the pause menu.
 constexpr int kSortingOrder = 5;
 constexpr float kTabWidth = 72;
-constexpr float kTabHeight = 220;
+constexpr float kTabHeight = 150;
 constexpr float kPanelWidth = 660;
 constexpr float kEntryWidth = 600;
 constexpr float kHeaderHeight = 64;
@@ -96,9 +97,24 @@ HelpFoldOutEntry* Entry(engine::GameObject& content) {
     return entry;
 }
 
+// Low at the screen's edge, below the tabs of the contacts and the group inventory about its
+// middle and clear of the inventory's card when that lies on top; on an upright screen above
+// the calendar, which takes the lower corner there. The glossary outlives scene loads, so the
+// place follows the screen's shape as it turns.
+class TabPlace : public engine::Behaviour {
+protected:
+    void Update() override {
+        auto* rect = GetComponent<engine::RectTransform>();
+        const bool upright = engine::Screen::Height() > engine::Screen::Width();
+        const float bottom = upright ? 420 : 50;
+        if (rect) rect->SetAnchoredPosition({-kTabWidth / 2, bottom + kTabHeight / 2});
+    }
+};
+
 engine::GameObject* Tab(engine::GameObject& shown, HelpFoldOut& glossary) {
     engine::RectTransform* rect =
-        MenuWidgets::Box("Tab", shown, {1, 0.5f}, {-kTabWidth / 2, 0}, {kTabWidth, kTabHeight});
+        MenuWidgets::Box("Tab", shown, {1, 0}, {-kTabWidth / 2, 0}, {kTabWidth, kTabHeight});
+    rect->gameObject().AddComponent<TabPlace>();
     engine::Image* background = MenuWidgets::Fill(rect, ShellLook::kMuted);
     auto* button = rect->gameObject().AddComponent<engine::Button>();
     button->SetTargetGraphic(background);

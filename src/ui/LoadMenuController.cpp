@@ -1,7 +1,10 @@
 #include "ui/LoadMenuController.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,16 +19,6 @@
 void LoadMenuController::Awake() {
     if (!MenuScreenController::instance && cloudButton) cloudButton->SetActive(false);
     CollectSlots();
-    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
-    const size_t entries = saves ? saves->SaveGames().size() + saves->unusableSaves.size() : 0;
-    if (entries > savegames.size() && topSlotTemplate && !savegames.empty() && savegames.front()) {
-        engine::GameObject* parent = savegames.front()->gameObject().Parent();
-        while (parent && savegames.size() < entries) {
-            SavegameSlot* slot = topSlotTemplate(*parent);
-            if (!slot) break;
-            savegames.emplace_back(slot);
-        }
-    }
     for (auto& slot : savegames)
         if (slot) slot->menu = engine::Ref<LoadMenuController>(this);
     Refresh();
@@ -114,30 +107,166 @@ void LoadMenuController::SetVisible(bool show) {
     gameObject().SetActive(show);
 }
 
+size_t LoadMenuController::Places() const {
+    return std::max(places_.size(), static_cast<size_t>(SaveGameSerialiser::SAVE_SLOT_COUNT));
+}
+
 void LoadMenuController::Refresh() {
-    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
-    if (saves) saves->GetSaveGamesData();
-    std::vector<SaveGameHeader> entries =
-        saves ? saves->SaveGames() : std::vector<SaveGameHeader>{};
-    // Groups whose files are all damaged come last, shown as such, so they can be deleted.
-    const size_t usable = entries.size();
-    if (saves)
-        entries.insert(entries.end(), saves->unusableSaves.begin(), saves->unusableSaves.end());
-    size_t entry = 0;
-    for (size_t i = 0; i < savegames.size() && entry < entries.size(); ++i) {
-        SavegameSlot* slot = savegames[i].Get();
-        if (!slot) continue;
-        const bool damaged = entry >= usable;
-        const SaveGameHeader& header = entries[entry++];
-        slot->Initialise(&header,
-                         header.saveGameName.empty() ? std::string() : header.saveGameName.front(),
-                         static_cast<int>(i));
-        if (damaged) slot->MarkDamaged();
-        slot->indexInArray = static_cast<int>(i);
+    places_.clear();
+    if (SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get()) {
+        // An entry naming no save, as a hand-edited index may hold, has nothing to show.
+        for (const SaveGameHeader& header : saves->SaveGames()) {
+            if (!header.saveGameName.empty())
+                places_.push_back(Place{header});
+            else
+                engine::Log::Warning("Save\tThe index names no save of " + header.GroupName +
+                                     "; the group is not listed.");
+        }
+        // Groups the start's rebuild found damaged come last, shown as such, so they can be
+        // deleted.
+        for (const SaveGameHeader& header : saves->unusableSaves) {
+            places_.push_back(Place{header});
+            places_.back().checked = places_.back().damaged = true;
+        }
     }
-    for (size_t i = entries.size(); i < savegames.size() && i < SaveGameSerialiser::SAVE_SLOT_COUNT;
-         ++i)
-        if (savegames[i]) savegames[i]->InitializeEmpty(static_cast<int>(i));
+    std::erase_if(savegames, [](const engine::Ref<SavegameSlot>& slot) { return !slot; });
+    const size_t wanted = std::min(Places(), kKeptSlots);
+    if (topSlotTemplate && !savegames.empty()) {
+        engine::GameObject* parent = savegames.front()->gameObject().Parent();
+        while (parent && savegames.size() < wanted) {
+            SavegameSlot* slot = topSlotTemplate(*parent);
+            if (!slot) break;
+            slot->menu = engine::Ref<LoadMenuController>(this);
+            savegames.emplace_back(slot);
+        }
+    }
+    for (auto& slot : savegames) slot->indexInArray = -1;
+    ShowFrom(0);
+}
+
+size_t LoadMenuController::FirstInView() const {
+    const engine::RectTransform* content = list ? list->Content() : nullptr;
+    const float scrolled = content ? content->AnchoredPosition().y : 0;
+    return scrolled <= 0 ? 0 : static_cast<size_t>(scrolled / kRowStep);
+}
+
+void LoadMenuController::Update() {
+    if (unfolded_) return;
+    const size_t first = FirstInView();
+    const size_t from = first > 0 ? first - 1 : 0;
+    if (from != shownFrom_) ShowFrom(from);
+}
+
+void LoadMenuController::ShowFrom(size_t first) {
+    std::erase_if(savegames, [](const engine::Ref<SavegameSlot>& slot) { return !slot; });
+    const size_t kept = std::min(savegames.size(), Places());
+    first = std::min(first, Places() - kept);
+    // A slot whose place stays in reach keeps it, so the control the keys are on never changes
+    // its group under them; the others go to the places that come into reach.
+    std::vector<bool> bound(kept, false);
+    std::vector<SavegameSlot*> spare;
+    for (auto& ref : savegames) {
+        SavegameSlot& slot = *ref;
+        const long place = slot.indexInArray;
+        const long offset = place - static_cast<long>(first);
+        if (place >= 0 && offset >= 0 && offset < static_cast<long>(kept) &&
+            !bound[static_cast<size_t>(offset)]) {
+            bound[static_cast<size_t>(offset)] = true;
+            continue;
+        }
+        KeepState(slot);
+        spare.push_back(&slot);
+    }
+    auto next = spare.begin();
+    for (size_t k = 0; k < kept && next != spare.end(); ++k)
+        if (!bound[k]) Bind(**next++, first + k);
+    std::stable_sort(savegames.begin(), savegames.end(), [](const auto& a, const auto& b) {
+        return static_cast<unsigned>(a->indexInArray) < static_cast<unsigned>(b->indexInArray);
+    });
+    for (size_t i = 0; i < savegames.size(); ++i)
+        savegames[i]->transform().SetSiblingIndex(static_cast<int>(i));
+    shownFrom_ = first;
+    Pad();
+}
+
+void LoadMenuController::Pad() {
+    engine::RectTransform* content = list ? list->Content() : nullptr;
+    auto* column = content ? content->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
+    if (!column) return;
+    // The rows without a slot stand as padding above and below the slots, so the list keeps
+    // its whole height and the bar its place.
+    const size_t kept = std::min(savegames.size(), Places());
+    engine::RectOffset padding = column->Padding();
+    padding.top = unfolded_ ? 0 : static_cast<float>(shownFrom_) * kRowStep;
+    padding.bottom = unfolded_ ? 0 : static_cast<float>(Places() - shownFrom_ - kept) * kRowStep;
+    column->SetPadding(padding);
+}
+
+void LoadMenuController::Bind(SavegameSlot& slot, size_t index) {
+    slot.indexInArray = static_cast<int>(index);
+    slot.menu = engine::Ref<LoadMenuController>(this);
+    if (index >= places_.size() || places_[index].gone) {
+        slot.InitializeEmpty(static_cast<int>(index));
+        return;
+    }
+    Place& place = places_[index];
+    Check(place);
+    const auto& names = place.header.saveGameName;
+    slot.Initialise(&place.header, names.empty() ? std::string() : names.front(),
+                    static_cast<int>(index));
+    if (place.damaged) {
+        slot.MarkDamaged();
+        return;
+    }
+    for (auto& child : slot.childSavegames)
+        if (child && std::find(place.damagedFiles.begin(), place.damagedFiles.end(),
+                               child->SlotFileName()) != place.damagedFiles.end())
+            child->MarkDamaged();
+}
+
+void LoadMenuController::KeepState(const SavegameSlot& slot) {
+    if (slot.indexInArray < 0 || static_cast<size_t>(slot.indexInArray) >= places_.size()) return;
+    Place& place = places_[static_cast<size_t>(slot.indexInArray)];
+    if (slot.IsEmpty())
+        place.gone = true;
+    else if (const SaveGameHeader* header = slot.MyHeader())
+        place.header = *header;
+}
+
+void LoadMenuController::Check(Place& place) {
+    if (place.checked) return;
+    place.checked = true;
+    std::vector<std::string> readable;
+    for (const std::string& name : place.header.saveGameName)
+        (SaveGameSerialiser::PreLoad(name) ? readable : place.damagedFiles).push_back(name);
+    if (place.damagedFiles.empty()) return;
+    engine::Log::Warning("Save	" + std::to_string(place.damagedFiles.size()) + " of " +
+                         std::to_string(place.header.saveGameName.size()) + " saves of " +
+                         place.header.GroupName + " cannot be read.");
+    if (!readable.empty()) {
+        // The newest readable save leads the group; the damaged ones stay to be deleted.
+        readable.insert(readable.end(), place.damagedFiles.begin(), place.damagedFiles.end());
+        place.header.saveGameName = std::move(readable);
+        return;
+    }
+    place.damaged = true;
+    // Deleting a damaged group looks for it among the damaged ones.
+    SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
+    if (!saves) return;
+    auto& listed = saves->SaveGames();
+    auto entry = std::find_if(listed.begin(), listed.end(), [&](const SaveGameHeader& e) {
+        return e.GroupName == place.header.GroupName && e.GameMode == place.header.GameMode;
+    });
+    if (entry == listed.end()) return;
+    saves->unusableSaves.push_back(*entry);
+    listed.erase(entry);
+}
+
+void LoadMenuController::ShowUnfolded(const SavegameSlot& slot, bool unfolded) {
+    unfolded_ = unfolded ? &slot : nullptr;
+    Pad();
+    const float places = static_cast<float>(Places());
+    SetScrollbar(unfolded ? 0.99f : 1 - static_cast<float>(slot.indexInArray) / places);
 }
 
 void LoadMenuController::Button_CloseMenu() {
@@ -154,13 +283,7 @@ void LoadMenuController::SetScrollbar(float value) {
     if (scroolRect) scroolRect->SetValue(value);
 }
 
-void LoadMenuController::RefreshArrayIndexes() {
-    int index = 0;
-    for (auto& slot : savegames)
-        if (slot) slot->indexInArray = index++;
-}
-
 void LoadMenuController::ClearPlace(const SavegameSlot* slot) {
-    for (auto& place : savegames)
-        if (place.Get() == slot) place = {};
+    if (slot && slot->indexInArray >= 0 && static_cast<size_t>(slot->indexInArray) < places_.size())
+        places_[static_cast<size_t>(slot->indexInArray)].gone = true;
 }

@@ -78,6 +78,13 @@ engine::Button* MenuWidgets::TextButton(engine::GameObject& parent, const std::s
     engine::Image* image = Fill(rect, fill);
     auto* button = rect->gameObject().AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
+    // A pointer over the button or the keys' selection lights it up plainly, a press darkens
+    // it: the engine's near-white tints change the game's dark fills by a few grey levels only.
+    engine::ColorBlock colors;
+    colors.highlightedColor = {1.6f, 1.6f, 1.6f, 1};
+    colors.selectedColor = {1.6f, 1.6f, 1.6f, 1};
+    colors.pressedColor = {0.7f, 0.7f, 0.7f, 1};
+    button->SetColors(colors);
     Label(rect->gameObject(), "Label", ShellLook::kLineFontSize, ShellLook::kPaper);
     return button;
 }

@@ -80,6 +80,7 @@ void SavegameSlot::InitializeEmpty(int slotIdx) {
     ingameDateText_.clear();
     fileCreationDateText_.clear();
     slotIdx_ = slotIdx;
+    if (!isChild) DropChildrenFrom(0);
     if (empty)
         empty->gameObject().SetActive(true);
     else if (!isChild)
@@ -112,8 +113,11 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
     Show(groupName.Get(), savegame->GroupName);
     Show(gameMode.Get(), ModeTitle(savegame->GameMode));
 
-    if (isChild || savegame->saveGameName.size() < 2 || !childParent) return;
-    const size_t needed = savegame->saveGameName.size() - 1;
+    if (isChild || !childParent) return;
+    const size_t needed = savegame->saveGameName.empty() ? 0 : savegame->saveGameName.size() - 1;
+    // A slot handed on from another group keeps no older saves of that one.
+    DropChildrenFrom(needed);
+    if (needed == 0) return;
     while (childSavegames.size() < needed && childTemplate)
         if (SavegameSlot* child = childTemplate(*childParent))
             childSavegames.emplace_back(child);
@@ -130,6 +134,12 @@ void SavegameSlot::Initialise(const SaveGameHeader* savegame, const std::string&
         child->gameObject().SetActive(false);
         ++k;
     }
+}
+
+void SavegameSlot::DropChildrenFrom(size_t kept) {
+    for (size_t k = kept; k < childSavegames.size(); ++k)
+        if (childSavegames[k]) engine::Destroy(&childSavegames[k]->gameObject());
+    if (childSavegames.size() > kept) childSavegames.resize(kept);
 }
 
 void SavegameSlot::MarkDamaged() {
@@ -230,15 +240,17 @@ void SavegameSlot::KillSavegame(bool confirmed) {
         return;
     }
     SaveGameSerialiser::DeleteSave(myFileName_);
+    // A damaged save may belong to a group whose other saves are sound, so both lists are
+    // looked through.
     if (SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get()) {
-        auto& entries = damaged_ ? saves->unusableSaves : saves->SaveGames();
-        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            if (entry->GroupName != mySaveGameHeader_.GroupName) continue;
-            auto& names = entry->saveGameName;
-            names.erase(std::remove(names.begin(), names.end(), myFileName_), names.end());
-            if (names.empty()) entries.erase(entry);
-            break;
-        }
+        for (auto* entries : {&saves->SaveGames(), &saves->unusableSaves})
+            for (auto entry = entries->begin(); entry != entries->end(); ++entry) {
+                if (entry->GroupName != mySaveGameHeader_.GroupName) continue;
+                auto& names = entry->saveGameName;
+                names.erase(std::remove(names.begin(), names.end(), myFileName_), names.end());
+                if (names.empty()) entries->erase(entry);
+                break;
+            }
     }
     if (isChild) {
         if (engine::GameObject* parent = gameObject().Parent())
@@ -334,10 +346,7 @@ void SavegameSlot::ExpandSaveGames(bool notKilledSave) {
     if (expandButton) expandButton->gameObject().transform().SetLocalRotation(fold ? 0.f : -180.f);
     for (auto& child : childSavegames)
         if (child) child->gameObject().SetActive(!fold);
-    if (menu) {
-        const float places = static_cast<float>(std::max<size_t>(menu->savegames.size(), 1));
-        menu->SetScrollbar(fold ? 1 - static_cast<float>(indexInArray) / places : 0.99f);
-    }
+    if (menu) menu->ShowUnfolded(*this, !fold);
     if (!isChild && names == 1) {
         if (expandButton) expandButton->gameObject().SetActive(false);
         if (expandButtonBackground) expandButtonBackground->SetActive(false);

@@ -73,6 +73,7 @@ private:
     engine::RectTransform* Placed() const;
     void SetUnfoldedLayout(size_t names);
     void CloseUpAfter(const SavegameSlot& gone);
+    void DropChildrenFrom(size_t kept);
     bool isEmpty_ = true;
     bool damaged_ = false;
     int slotIdx_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "localisation/Localisation.h"
 #include "ui/MenueBase_VOVER.h"
+#include "ui/OptionsLinks.h"
 
 // The options screen, in its own scene over the main menu or the pause menu; its statics apply
 // the stored settings that take effect before any menu is shown.
@@ -26,8 +27,6 @@ public:
 
     static inline engine::Ref<VOVER_OptionsMenue> internalInstance;
     static inline bool IsActive = false;
-    // Where the privacy notice lives; configuration, not content.
-    static constexpr std::string_view kPrivacyPolicyUrl = "https://example.org/privacy";
 
     engine::Ref<engine::Text> versionText;
     engine::Ref<engine::Toggle> tutorialsOn;
@@ -39,6 +38,8 @@ public:
     SoundSliderComponent volumeAmbient, volumeMaster, volumeMusic, volumeSFX, volumeUI;
     engine::Ref<engine::GameObject> legalPanel;
     engine::Ref<engine::GameObject> optionsPanel;
+    // Set by the scene from its settings file.
+    OptionsLinks links;
     // Labels rewritten when the language changes.
     std::vector<std::pair<engine::Ref<engine::Text>, std::function<std::string()>>> labels;
 
@@ -57,6 +58,7 @@ public:
     void OpenLegalPanel();
     void CloseLegalPanel();
     void OpenPrivacyPolicy();
+    void OpenLegalNotice();
     void SetTooltipDelay(float sliderValue);
     float TooltipDelayToSlider() const;
     SoundSliderComponent GetSlider(SoundManager::AudioMixerChannel channel) const;

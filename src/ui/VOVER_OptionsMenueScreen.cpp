@@ -206,7 +206,11 @@ void VOVER_OptionsMenue::CloseLegalPanel() {
     if (optionsPanel) optionsPanel->SetActive(true);
 }
 
-void VOVER_OptionsMenue::OpenPrivacyPolicy() { engine::Application::OpenURL(kPrivacyPolicyUrl); }
+void VOVER_OptionsMenue::OpenPrivacyPolicy() {
+    engine::Application::OpenURL(links.PrivacyPolicyUrl());
+}
+
+void VOVER_OptionsMenue::OpenLegalNotice() { engine::Application::OpenURL(links.LegalNoticeUrl()); }
 
 void VOVER_OptionsMenue::SetTooltipDelay(float sliderValue) {
     const float delay = sliderValue <= 0 ? 0.f : 0.5f * std::pow(2.f, sliderValue - 1);

@@ -180,6 +180,24 @@ TEST_F(GameStartTest, theTerminalGetsWarningsAndErrorsWhileTheLogFileGetsEveryLi
     EXPECT_NE(verbose.output.find(chatter), std::string::npos) << chatter;
 }
 
+// Every start opens the platform library once the persistent scene comes up behind the intro
+// (some 1,000 frames). Without it the game runs all the same, without platform services, and
+// says so once on the player's terminal.
+TEST_F(GameStartTest, aHeadlessStartRunsWithThePlatformLibraryAndWithoutIt) {
+    const std::string missing = "without platform services";
+    const Outcome with = Game("--headless --frames 1500 --verbose");
+    EXPECT_EQ(with.exitCode, 0) << with.output;
+    EXPECT_NE(with.output.find("Platform services started."), std::string::npos) << with.output;
+    EXPECT_EQ(with.output.find(missing), std::string::npos) << with.output;
+
+    const Outcome without =
+        Game("--headless --frames 1500", "GAME_PLATFORM_LIBRARY=/nonexistent/libvexa_none.so");
+    EXPECT_EQ(without.exitCode, 0) << without.output;
+    const std::size_t first = without.output.find(missing);
+    EXPECT_NE(first, std::string::npos) << without.output;
+    EXPECT_EQ(without.output.find(missing, first + 1), std::string::npos) << without.output;
+}
+
 // Pacing is judged by the CPU time a few seconds of an idle game cost, never by how long
 // anything took: a loop that spins burns the whole span on at least one core. Starting and
 // stopping cost the same with or without the idle span (much more under the sanitizers), so a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OffscreenScreens.h"
+#include "adaptation/CameraRatioAdjust.h"
 #include "audio/AmbientManager.h"
 #include "base/GameIO.h"
 #include "base/GlobalEvent.h"
@@ -19,7 +20,6 @@
 #include "citymap/CM_ActionMarker.h"
 #include "citymap/CM_ActionMarkerIconController.h"
 #include "citymap/CM_SwitchBuildingMesh.h"
-#include "citymap/CameraRatioAdjust.h"
 #include "citymap/CityMapController.h"
 #include "citymap/DistrictController.h"
 #include "citymap/MapCameraController.h"

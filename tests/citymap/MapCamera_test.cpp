@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "citymap/CameraRatioAdjust.h"
+#include "adaptation/CameraRatioAdjust.h"
 #include "citymap/CityMapServices.h"
 #include "citymap/MapCameraController.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +32,7 @@ protected:
 
     void SetUp() override {
         engine::Screen::SetResolution(1920, 1080, false);
+        CameraRatioAdjust::ForgetComputedSizes();
         CityMapServices::Reset();
         CityMapServices::DarkeningPanelActive = [this] { return darkening; };
         engine::EventSystem::Ensure();
@@ -281,11 +282,21 @@ TEST_F(MapCameraTest, aNewMapTakesOverOnceTheOldOneIsGone) {
     (void)second;
 }
 
-TEST_F(MapCameraTest, theFullyZoomedOutSizeFollowsTheWindow) {
+// The view's shape is taken once per run, so a map made after a turn of the screen frames
+// the city as the one before it did.
+TEST_F(MapCameraTest, theFullyZoomedOutSizeKeepsTheShapeTheRunStartedWith) {
     engine::Screen::SetResolution(1080, 1080, false);
     world.driver.Step();
-    EXPECT_FLOAT_EQ(map->ZoomMax, CameraRatioAdjust::ForScreen(17, 1080, 1080));
-    EXPECT_FLOAT_EQ(Size(), map->ZoomMax);
+    EXPECT_FLOAT_EQ(map->ZoomMax, 17);
+    EXPECT_FLOAT_EQ(Size(), 17);
+    engine::DestroyImmediate(&map->gameObject());
+    map = MakeMap();
+    EXPECT_FLOAT_EQ(map->ZoomMax, 17);
+    CameraRatioAdjust::ForgetComputedSizes();
+    map = MakeMap();
+    EXPECT_FLOAT_EQ(map->ZoomMax, CameraRatioAdjust::MapSizeFor(1.0f))
+        << "a fresh run on a square screen widens the view";
+    EXPECT_GT(map->ZoomMax, 17);
     engine::Screen::SetResolution(1920, 1080, false);
 }
 
@@ -298,13 +309,6 @@ TEST_F(MapCameraTest, aMarkerFocusZoomsInOrPansWhenDetailsShow) {
     EXPECT_EQ(map->state, State::DRAG);
     world.driver.Step();
     EXPECT_EQ(map->state, State::IDLE) << "the drag ends at once without a finger down";
-}
-
-TEST(CameraRatioAdjustTest, aScreenNarrowerThanSixteenByNineWidensTheView) {
-    EXPECT_FLOAT_EQ(CameraRatioAdjust::ForScreen(17, 1920, 1080), 17);
-    EXPECT_FLOAT_EQ(CameraRatioAdjust::ForScreen(17, 2560, 1080), 17);
-    EXPECT_FLOAT_EQ(CameraRatioAdjust::ForScreen(17, 1080, 1080), 17 * 16.0f / 9.0f);
-    EXPECT_FLOAT_EQ(CameraRatioAdjust::ForScreen(6.66f, 0, 0), 6.66f);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "base/GlobalEvent.h"
 #include "engine/core/SceneManager.h"
 #include "game/DataController.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
 #include "scenes/PersistentInterface.h"
 #include "support/TestWorld.h"
 #include "ui/GameMessageLog.h"
@@ -229,6 +231,33 @@ TEST_F(GroupValuesTest, ChangesReachTheMessageLogAsTheirCallersAsk) {
         EXPECT_EQ(entries, c.entries) << c.name;
     }
     EXPECT_EQ(member->status, MemberData::Status::dead);
+}
+
+// A member's line once read "Ida Brenner +10" and left the player to guess what had changed.
+TEST_F(GroupValuesTest, aMembersLineInTheMessageLogNamesTheValueThatChanged) {
+    GameMessageLog& messages = CreateMessageLog(engine::SceneManager::GetActiveScene());
+    world.driver.Step();
+    auto member = std::make_shared<MemberData>();
+    member->surName = "Ida";
+    member->lastName = "Brenner";
+    member->energy = 50;
+    controller->allMemberData = {member};
+    const struct {
+        std::function<void()> change;
+        std::string message;
+    } cases[] = {
+        {[&] { controller->ChangeEnergy(*member, 10); },
+         "Ida Brenner: " + Localisation::ui().TooltipText(LocalisationUI::Tooltip::Energy)},
+        {[&] { controller->ChangeLoyalty(*member, -5); },
+         "Ida Brenner: " + Localisation::ui().TooltipText(LocalisationUI::Tooltip::Loyalty)},
+    };
+    for (const auto& c : cases) {
+        messages.waitingLine.clear();
+        c.change();
+        ASSERT_EQ(messages.waitingLine.size(), 1u) << c.message;
+        ASSERT_TRUE(messages.waitingLine.front());
+        EXPECT_EQ(messages.waitingLine.front()->message, c.message);
+    }
 }
 
 }  // namespace

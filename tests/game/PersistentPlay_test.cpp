@@ -70,8 +70,9 @@ TEST_F(PersistentPlayTest, aMembersInjuryDeathAndEnergyShowInTheMessageLog) {
     ida->Injure(2);
     ida->Injure(1);
     ASSERT_TRUE(driver.RunUntil([&] { return ShownLines().size() == 3; }, 600));
-    EXPECT_EQ(ShownLines(), (std::vector<std::string>{"Ida Brenner", "Ida Brenner was injured.",
-                                                      "Ida Brenner has died."}));
+    EXPECT_EQ(ShownLines(),
+              (std::vector<std::string>{"Ida Brenner: Energy", "Ida Brenner was injured.",
+                                        "Ida Brenner has died."}));
 }
 
 // Born so as to be 30 in the first week of the first chapter, and older in every later one.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "base/CSVHelper.h"
@@ -13,6 +14,7 @@
 #include "game/AssetBundleManager.h"
 #include "game/DataController.h"
 #include "localisation/LanguageColumn.h"
+#include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
@@ -259,22 +261,83 @@ TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     const std::string englishStory =
         texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());
     const std::string englishItem = vars.Item(ItemData::ItemKey::MONEY);
-    // The life stories are written in English only so far.
-    constexpr auto kLifePart = keys::EpiloguePartKey::STAYS_IN_GERMANY_HEAD_DOWN;
-    texts.UpdateEpilogues(Localisation::Language::English);
-    const std::vector<std::string> englishLife = texts.IndividualEpilogues(kLifePart);
+    // The loading screen's hints are written in English only so far.
+    constexpr auto kChapter = GameSystemData::Chapter::Chapter1;
+    texts.UpdateLoadingScreenText(Localisation::Language::English);
+    const std::vector<std::string> englishHints = texts.GetLoadingScreenText(kChapter);
+    ASSERT_FALSE(englishHints.empty());
 
     Localisation::ChangeLanguage(Localisation::Language::German);
     driver.Step(5);
     ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
-    texts.UpdateEpilogues(Localisation::Language::German);
-    EXPECT_EQ(texts.IndividualEpilogues(kLifePart), englishLife);
-    EXPECT_FALSE(IsPlaceholder(englishLife.front()));
+    EXPECT_EQ(texts.GetLoadingScreenText(kChapter), englishHints);
+    EXPECT_FALSE(IsPlaceholder(englishHints.front()));
     // The group's chronicle and the item names have their own German rows, so they are not
     // taken from English.
     EXPECT_NE(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
     EXPECT_NE(vars.Item(ItemData::ItemKey::MONEY), englishItem);
     EXPECT_FALSE(IsPlaceholder(vars.Item(ItemData::ItemKey::MONEY)));
+}
+
+// Tokens in the order they stand, each once.
+std::set<std::string> TokensOf(std::string_view text) {
+    std::set<std::string> tokens;
+    for (size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', open + 1)) {
+        size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        tokens.emplace(text.substr(open, close - open + 1));
+    }
+    return tokens;
+}
+
+// A translated life story has every row and variant the English has, in its own words. Its
+// pronouns follow its own grammar, so it may use other person tokens than the English does,
+// but only ones its language fills; names and every other token stay as the English has them.
+TEST_F(RealContentTest, TheLifeStoriesAreTranslatedWithTheirTokens) {
+    ASSERT_TRUE(StartPersistent());
+    LocalisationTexts& texts = Localisation::texts();
+    const auto parts = AllBut({keys::EpiloguePartKey::NONE});
+    texts.UpdateEpilogues(Localisation::Language::English);
+    std::map<keys::EpiloguePartKey, std::vector<std::string>> english;
+    for (auto part : parts) english[part] = texts.IndividualEpilogues(part);
+
+    for (auto language :
+         {Localisation::Language::German, Localisation::Language::French,
+          Localisation::Language::Spanish, Localisation::Language::Russian,
+          Localisation::Language::Japanese, Localisation::Language::SimplifiedChinese}) {
+        const std::string name = engine::Enum<Localisation::Language>::Name(language);
+        Localisation::ChangeLanguage(language);
+        driver.Step(5);
+        ASSERT_EQ(Localisation::CurrentLanguage(), language);
+        std::set<std::string> personTokens;
+        for (const CSVHelper::Line line :
+             LocaTable::Read(VOVER_File::LocaID::GenderTextToken, language))
+            personTokens.emplace(line["ID"]);
+        ASSERT_TRUE(personTokens.count("{he1}")) << name;
+        texts.UpdateEpilogues(language);
+        for (auto part : parts) {
+            const std::string key = engine::Enum<keys::EpiloguePartKey>::Name(part);
+            const std::vector<std::string> own = texts.IndividualEpilogues(part);
+            ASSERT_EQ(own.size(), english[part].size()) << name << " " << key;
+            for (size_t i = 0; i < own.size(); ++i) {
+                const std::string& source = english[part][i];
+                EXPECT_FALSE(IsPlaceholder(own[i])) << name << " " << key;
+                EXPECT_NE(own[i], source) << name << " " << key << " " << i + 1;
+                std::set<std::string> ownOthers, sourceOthers;
+                bool namesSomeone = false;
+                for (const std::string& token : TokensOf(own[i])) {
+                    namesSomeone = true;
+                    if (!personTokens.count(token)) ownOthers.insert(token);
+                }
+                for (const std::string& token : TokensOf(source))
+                    if (!personTokens.count(token)) sourceOthers.insert(token);
+                EXPECT_EQ(ownOthers, sourceOthers) << name << " " << key << " " << i + 1;
+                EXPECT_EQ(namesSomeone, !TokensOf(source).empty())
+                    << name << " " << key << " " << i + 1 << ": '" << own[i] << "'";
+            }
+        }
+    }
 }
 
 TEST_F(RealContentTest, TheNextChapterBringsItsOwnWeekNews) {

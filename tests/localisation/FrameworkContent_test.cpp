@@ -52,10 +52,12 @@ TEST(FrameworkContentTest, EveryLanguageHasItsOwnFrameworkTextsAndLegalNotice) {
                     << name << " " << engine::Enum<Vexa>::Name(key);
             }
         }
-        // Every translation names both fonts with their licences and keeps the contact line.
+        // Every translation names both fonts with their licences and the folder of the shipped
+        // pages; the project has no mail address to give.
         for (const char* must : {"DejaVu Sans", "Bitstream", "Noto Sans CJK",
-                                 "SIL Open Font License", "1.1", "post@kellerfenster.example"})
+                                 "SIL Open Font License", "1.1", "StreamingAssets/Legal"})
             EXPECT_NE(notice.find(must), std::string::npos) << name << " lacks " << must;
+        EXPECT_EQ(notice.find('@'), std::string::npos) << name << " names a mail address";
 
         if (language == Language::English) {
             english = vexa->currentTexts;

@@ -5,10 +5,18 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
+#include "OffscreenScreens.h"
+#include "engine/render/Screen.h"
+#include "hq/CM_MoraleBar.h"
+#include "hq/CM_SupporterBar.h"
 #include "support/ChapterPlayRun.h"
+#include "support/DrawnFrame.h"
 
 namespace {
 
@@ -109,6 +117,95 @@ const PlayCase kLongCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, ChapterPlayTest, ::testing::ValuesIn(kLongCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ScreenLayoutTest : public ChapterPlay, public ::testing::WithParamInterface<LayoutSize> {
+protected:
+    void SetUp() override {
+        ChapterPlay::SetUp();
+        // Pictures of each screen looked at, to see a finding as the player does.
+        if (std::getenv("LAYOUT_SHOTS")) {
+            platform = OffscreenPlatform(GetParam().width, GetParam().height);
+            ASSERT_TRUE(platform);
+        }
+        engine::Screen::ReportSize(GetParam().width, GetParam().height);
+    }
+    void TearDown() override {
+        platform.reset();
+        engine::Screen::Reset();
+        ChapterPlay::TearDown();
+    }
+    void Picture(const std::string& step) {
+        if (!platform) return;
+        platform->DrawFrame();
+        platform->SavePng(std::string("layout_") + GetParam().name + "_" + step + ".png");
+    }
+
+    std::unique_ptr<engine::sdl::SdlPlatform> platform;
+
+    // Each problem once, with the screen it was first seen on.
+    struct Findings {
+        std::map<std::string, std::string> seen;
+        void Add(const std::string& problem, const std::string& where) {
+            seen.emplace(problem, where);
+        }
+        friend std::ostream& operator<<(std::ostream& os, const Findings& f) {
+            for (const auto& [problem, where] : f.seen)
+                os << "\n  " << problem << " (" << where << ")";
+            return os;
+        }
+    };
+
+    template <class Bar>
+    static void ReadHud(const DrawnFrame& frame, engine::Ref<engine::Text> Bar::*number, int value,
+                        const char* what, const std::string& where, Findings& out) {
+        for (Bar* bar : engine::FindObjectsOfType<Bar>()) {
+            engine::Text* text = (bar->*number).Get();
+            if (!text || !text->IsActiveAndEnabled()) continue;
+            // A panel over the whole number hides it; part of it shown misreads the run.
+            const std::string seen = frame.SeenText(text->gameObject());
+            if (!seen.empty() && seen != std::to_string(value))
+                out.Add(std::string(what) + " reads \"" + seen + "\" for " + std::to_string(value),
+                        where);
+        }
+    }
+};
+
+TEST_P(ScreenLayoutTest, theFirstWeeksScreensLeaveTheirControlsFreeTheirTextsWholeAndTheHudTrue) {
+    PlanDriver plan(driver, 11, Mode::Clicks);
+    Findings covered, clipped, hud;
+    auto look = [&] {
+        // As a player sees a screen: once its panels have slid into place.
+        driver.AdvanceSeconds(0.6);
+        const DrawnFrame frame = DrawnFrame::Capture();
+        const std::string step = std::to_string(plan.Notes().size());
+        const std::string where = Scene() + ", step " + step;
+        Picture(step);
+        for (const std::string& p : frame.CoveredControls()) covered.Add(p, where);
+        for (const std::string& p : frame.ClippedTexts(0)) clipped.Add(p, where);
+        if (const DataController* run = DataController::instance.Get()) {
+            ReadHud(frame, &CM_MoraleBar::moraleNumber, run->GetMoraleValue(), "morale", where,
+                    hud);
+            ReadHud(frame, &CM_SupporterBar::supporterValue, run->gameSystemData.Supporter(),
+                    "supporters", where, hud);
+        }
+    };
+    plan.lookout = look;
+    lookout = look;
+    ASSERT_NO_FATAL_FAILURE(NewGame(plan));
+    for (int week = 0; week < 3; ++week) {
+        DataController& run = *DataController::instance.Get();
+        run.minMorale = std::numeric_limits<int>::min();
+        ASSERT_TRUE(plan.PlanWeek()) << plan.Failure() << "\n" << plan.NotesSince(0);
+        if (!ThroughTheWeeksEnd(plan, run, ChapterSceneName(run))) break;
+    }
+    EXPECT_TRUE(covered.seen.empty()) << "controls under another layer:" << covered;
+    EXPECT_TRUE(clipped.seen.empty()) << "texts cut:" << clipped;
+    EXPECT_TRUE(hud.seen.empty()) << "the HUD misreads the run:" << hud;
+    if (HasFailure()) std::cerr << "The run's steps:\n" << plan.NotesSince(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest, ::testing::ValuesIn(kLayoutSizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -108,6 +108,8 @@ protected:
         GameIO::DeleteAll();
     }
 
+    // Looks at each screen of the week's end once it has settled.
+    std::function<void()> lookout;
     // Called as a chapter-end page opens, before it prepares the next chapter.
     std::function<void(const DataController&)> onChapterEndPage;
 
@@ -180,6 +182,7 @@ protected:
             << Scene();
         for (int screen = 0; screen < 12; ++screen) {
             driver.Step(3);
+            if (lookout) lookout();
             const std::string scene = Scene();
             if (scene == chapter) return true;
             if (scene == VOVER_Scene::Mission_Results) {

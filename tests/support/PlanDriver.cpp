@@ -148,6 +148,7 @@ bool PlanDriver::TabTo(std::string_view path) {
 }
 
 bool PlanDriver::Press(std::string_view path) {
+    if (lookout) lookout();
     bool pressed = false;
     switch (mode_) {
         case Mode::Clicks:
@@ -169,6 +170,7 @@ bool PlanDriver::Press(std::string_view path) {
 }
 
 bool PlanDriver::PressAt(engine::Vector2 point) {
+    if (lookout) lookout();
     if (mode_ == Mode::Taps)
         driver_.TapAt(point);
     else
@@ -178,6 +180,7 @@ bool PlanDriver::PressAt(engine::Vector2 point) {
 }
 
 bool PlanDriver::DragBetween(engine::Vector2 from, engine::Vector2 to) {
+    if (lookout) lookout();
     if (mode_ != Mode::Taps) {
         driver_.DragBetween(from, to, 6);
         driver_.Step(2);

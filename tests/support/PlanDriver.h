@@ -55,6 +55,9 @@ public:
     int Pick(int low, int high);
     bool Chance(int percent) { return Pick(1, 100) <= percent; }
 
+    // Looks at the screen before each press and drag, as the player sees it then.
+    std::function<void()> lookout;
+
 private:
     using MemberRef = std::shared_ptr<MemberData>;
 

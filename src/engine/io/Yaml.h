@@ -29,6 +29,11 @@ public:
     static IoResult Read(std::string_view text, T& value) {
         return YamlReader::Read(text, value);
     }
+    // The same for files another tool wrote: keys the record has no field for are skipped.
+    template <class T>
+    static IoResult ReadIgnoringUnknownKeys(std::string_view text, T& value) {
+        return YamlReader::Read(text, value, true);
+    }
 };
 
 }  // namespace engine

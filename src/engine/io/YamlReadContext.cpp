@@ -86,4 +86,18 @@ bool YamlReadContext::UnknownKey(std::string_view key) {
     return false;
 }
 
+bool YamlReadContext::SkipNode() {
+    using Type = YamlEvent::Type;
+    int depth = 0;
+    do {
+        const Type type = Event().type;
+        if (type == Type::MappingStart || type == Type::SequenceStart) ++depth;
+        if (type == Type::MappingEnd || type == Type::SequenceEnd) --depth;
+        if (type == Type::StreamEnd || type == Type::None)
+            return Fail("the file ends inside a value");
+        if (!Next()) return false;
+    } while (depth > 0);
+    return true;
+}
+
 }  // namespace engine

@@ -38,11 +38,15 @@ public:
     bool Fail(std::string_view what);
     bool WrongType(std::string_view expected);
     bool UnknownKey(std::string_view key);
+    // Steps over the node that starts at the current event, nested ones included.
+    bool SkipNode();
     const std::string& Error() const { return error_; }
 
     std::vector<std::string_view> keys;
     std::vector<Slot> slots;
     std::unordered_map<std::string, Anchored> anchors;
+    // Files written by other tools carry keys no field stands for; those reads skip them.
+    bool ignoreUnknownKeys = false;
 
 private:
     std::string KeyPath() const;

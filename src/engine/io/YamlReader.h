@@ -58,7 +58,11 @@ bool ReadRecord(YamlReadContext& c, T& record) {
                     break;
                 }
         }
-        if (found == end) return c.UnknownKey(key);
+        if (found == end) {
+            if (!c.ignoreUnknownKeys) return c.UnknownKey(key);
+            if (!c.Next() || !c.SkipNode()) return false;
+            continue;
+        }
         if (seen[found - base]) return c.Fail("duplicate key '" + std::string(key) + "'");
         seen[found - base] = true;
         hint = found + 1;
@@ -240,8 +244,9 @@ bool ReadValue(YamlReadContext& c, T& value) {
 class YamlReader {
 public:
     template <class T>
-    static IoResult Read(std::string_view text, T& value) {
+    static IoResult Read(std::string_view text, T& value, bool ignoreUnknownKeys = false) {
         YamlReadContext c(text);
+        c.ignoreUnknownKeys = ignoreUnknownKeys;
         if constexpr (std::is_copy_constructible_v<T>) {
             T fresh = value;
             if (!c.BeginDocument() || !yaml_detail::ReadValue<T>(c, fresh) || !c.EndDocument())

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "base/GameIO.h"
 #include "base/VOVER_Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
@@ -18,6 +20,7 @@
 #include "recruitment/PickMemberScreenController_New.h"
 #include "resolution/MissionController.h"
 #include "support/ChapterPlayFixture.h"
+#include "support/DrawnFrame.h"
 #include "ui/MenuWidgets.h"
 #include "ui/TutorialManager.h"
 
@@ -73,5 +76,51 @@ TEST_F(HirePlayTest, theCardScreenHiresAClickedCandidateWhoThenStandsInTheMember
     EXPECT_TRUE(newcomer->gameObject().ActiveInHierarchy());
     EXPECT_EQ(newcomer->memberNameText->GetText().find(chosen->fullName()), 0u);
 }
+
+// The hire screen over the chapter scene at each size a player's screen has, with the member
+// bar it shows beside it.
+class HireLayoutTest : public ChapterPlayFixture, public ::testing::WithParamInterface<LayoutSize> {
+protected:
+    void SetUp() override {
+        ChapterPlayFixture::SetUp();
+        engine::Screen::ReportSize(GetParam().width, GetParam().height);
+        run = &StartRun();
+        ASSERT_TRUE(EnterChapter());
+    }
+    void TearDown() override {
+        engine::Screen::Reset();
+        ChapterPlayFixture::TearDown();
+    }
+    static std::string Listed(const std::vector<std::string>& problems) {
+        std::string out;
+        for (const std::string& p : problems) out += "\n  " + p;
+        return out;
+    }
+
+    DataController* run = nullptr;
+};
+
+TEST_P(HireLayoutTest, theMemberBarLeavesTheCandidatesAndTheButtonsFree) {
+    run->memberCandidates.clear();
+    run->AddCandidate(3);
+    auto* results = engine::GameObject::Create("Results")->AddComponent<MissionController>();
+    engine::RectTransform* canvas =
+        MenuWidgets::Canvas("HireCanvas", 60, engine::SceneManager::GetActiveScene());
+    HireScreenBuilder::Build(canvas->gameObject(), results);
+    results->OpenHireScreen();
+    driver.AdvanceSeconds(1);
+    std::vector<std::string> covered = DrawnFrame::Capture().CoveredControls();
+    EXPECT_TRUE(covered.empty()) << "before a choice:" << Listed(covered);
+    ASSERT_TRUE(driver.Click("HireCanvas/HireScreen/Cards/Card1/Body"));
+    driver.AdvanceSeconds(1);
+    const DrawnFrame chosen = DrawnFrame::Capture();
+    covered = chosen.CoveredControls();
+    EXPECT_TRUE(covered.empty()) << "with a candidate chosen:" << Listed(covered);
+    const std::vector<std::string> cut = chosen.ClippedTexts(0);
+    EXPECT_TRUE(cut.empty()) << Listed(cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HireLayoutTest, ::testing::ValuesIn(kLayoutSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "CreationFixture.h"
 #include "KeyboardPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "members/PortraitContainer.h"
+#include "ui/TextMeshTyper.h"
 #include "ui/TutorialManager.h"
 #include "ui/UserInput.h"
 
@@ -300,6 +302,27 @@ TEST_F(CreationScreenTest,
     EXPECT_EQ(run.gameSystemData.groupName.rfind(chosen->lastName + "-", 0), 0u)
         << run.gameSystemData.groupName;
     EXPECT_EQ(Supporting(chosen->spouse.lock()), 1);
+}
+
+// The typer tells the end of the prologue to what follows it; once a story with nobody to hear
+// its end logged an error on every new game.
+TEST_F(CreationScreenTest, theProloguesTypedStoryEndsWithItsWayOnShownAndNoError) {
+    ChooseMode();
+    ASSERT_TRUE(PressPortrait());
+    ASSERT_TRUE(PressPortrait());
+    ASSERT_TRUE(driver.RunUntil(
+        [] { return engine::SceneManager::GetActiveScene().Name() == "PrologueScene"; }, 3000));
+    auto* prologue = engine::FindObjectOfType<PrologueSceneController>();
+    ASSERT_NE(prologue, nullptr);
+    ASSERT_TRUE(prologue->typer);
+    engine::LogCapture log;
+    prologue->typer->EndOfStory();
+    driver.Step();
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    engine::GameObject* next = driver.Find("Prologue/Continue");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -187,6 +187,44 @@ TEST_F(KeyboardWalkTest, tabWalksAnUnfoldedGroupDownToItsSixthSaveBelowTheViewAn
     EXPECT_EQ(DataController::instance->week, 1);
 }
 
+// The list keeps slots only for the groups in and next to its view, so Tab reaches the groups
+// beyond it only if the slots are handed on as the view follows the keys.
+TEST_F(KeyboardWalkTest, tabWalksTheLoadMenuDownThroughEveryGroupToTheLastAndReturnLoadsIt) {
+    SaveGroups(12);
+    const std::vector<SaveGameHeader> index = SaveGameSerialiser::instance->SaveGames();
+    ASSERT_EQ(index.size(), 12u);
+    ASSERT_TRUE(Use(Main("LoadSaveButton")));
+    ASSERT_TRUE(Until([] { return LoadMenuController::Instance.Get() != nullptr; }));
+    driver.Step(2);
+    auto selectedGroup = []() -> const SaveGameHeader* {
+        engine::EventSystem* events = engine::EventSystem::Current();
+        engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+        if (!selected || selected->Name() != "LoadButton") return nullptr;
+        SavegameSlot* slot = selected->GetComponentInParent<SavegameSlot>(true);
+        return slot ? slot->MyHeader() : nullptr;
+    };
+    std::vector<std::string> reached;
+    for (int tab = 0; tab < 12 * kMostTabs; ++tab) {
+        if (const SaveGameHeader* group = selectedGroup())
+            if (reached.empty() || reached.back() != group->GroupName)
+                reached.push_back(group->GroupName);
+        if (reached.size() == index.size()) break;
+        Key(KeyCode::Tab);
+    }
+    std::vector<std::string> listed;
+    for (const SaveGameHeader& group : index) listed.push_back(group.GroupName);
+    ASSERT_EQ(reached, listed) << "the groups in the list's order, each once";
+    DataController::instance->week = 99;
+    Key(KeyCode::Return);
+    ASSERT_TRUE(ConfirmWindow::IsVisible());
+    ASSERT_TRUE(Use(kYes));
+    ASSERT_TRUE(Until([&] {
+        return DataController::instance &&
+               DataController::instance->LastSaveGame() == index.back().saveGameName.front();
+    }));
+    EXPECT_EQ(DataController::instance->gameSystemData.groupName, "Gruppe 1");
+}
+
 TEST_F(KeyboardWalkTest, aSaveIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
     const std::string file = SaveRun("Weiße Tauben");
     auto fileThere = [&] {

@@ -1,8 +1,15 @@
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
 #include "MenuFixture.h"
 #include "OlderSaves.h"
+#include "base/VOVER_File.h"
 #include "base/VOVER_Scene.h"
 #include "base/actions/ActionObject.h"
 #include "engine/io/Files.h"
+#include "engine/io/Yaml.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -29,13 +36,39 @@ protected:
         return engine::Files::Exists(SaveGameSerialiser::SlotFolderPath(0) + name);
     }
     engine::Rect OnScreen(const std::string& path) const {
-        engine::Canvas::UpdateAll();
         auto* rect = driver.FindComponent<engine::RectTransform>(path);
         EXPECT_NE(rect, nullptr) << path;
-        if (!rect) return {};
-        const engine::Canvas* canvas = rect->GetComponentInParent<engine::Canvas>(true);
-        return engine::RectTransformUtility::ScreenRect(*rect,
+        return rect ? OnScreen(*rect) : engine::Rect{};
+    }
+    static engine::Rect OnScreen(const engine::RectTransform& rect) {
+        engine::Canvas::UpdateAll();
+        const engine::Canvas* canvas = rect.GetComponentInParent<engine::Canvas>(true);
+        return engine::RectTransformUtility::ScreenRect(rect,
                                                         canvas ? canvas->EventCamera() : nullptr);
+    }
+    // The open menu's top slots by the place in the list they show.
+    std::map<int, SavegameSlot*> Kept() {
+        std::map<int, SavegameSlot*> kept;
+        for (SavegameSlot* slot : Menu().gameObject().GetComponentsInChildren<SavegameSlot>(true))
+            if (!slot->isChild) kept[slot->indexInArray] = slot;
+        return kept;
+    }
+    std::string PathOf(const SavegameSlot& slot) const {
+        return std::string(kLoad) + slot.gameObject().Name();
+    }
+    // Turns the wheel down a notch at a time to the list's end, calling `look` before each.
+    void WheelDownThroughTheList(const std::function<void()>& look) {
+        driver.MoveMouse(View().center());
+        for (int turn = 0; turn < 120 && Menu().scroolRect->Value() > 0; ++turn) {
+            look();
+            driver.Scroll({0, -1});
+        }
+        look();
+    }
+    void Damage(const std::string& file) {
+        const std::string path = SaveGameSerialiser::SlotFolderPath(0) + file;
+        std::string text = *engine::Files::ReadText(path);
+        ASSERT_TRUE(engine::Files::WriteText(path, text.substr(0, text.size() / 3)));
     }
     engine::Rect View() const { return OnScreen("LoadingMenuCanvas/LoadingMenu/Card/Slots"); }
     bool Shows(const std::string& path) const {
@@ -384,31 +417,136 @@ TEST_F(LoadMenuTest, aGroupWhoseFilesAreAllDamagedStaysListedAsDamagedAndCanBeDe
     DataController::instance->gameSystemData.GameIdentifier += 1;
     const std::string bad = SaveRun("Beschädigte Gruppe");
     Restart();
-    const std::string path = SaveGameSerialiser::SlotFolderPath(0) + bad;
-    std::string text = *engine::Files::ReadText(path);
-    text = text.substr(0, text.size() / 3);
-    ASSERT_TRUE(engine::Files::WriteText(path, text));
+    Damage(bad);
     OpenLoadMenu();
-    ASSERT_FALSE(Slot(1)->IsEmpty());
-    EXPECT_FALSE(Slot(0)->IsDamaged());
-    EXPECT_EQ(Slot(0)->SlotFileName(), good);
-    EXPECT_TRUE(Slot(1)->IsDamaged());
-    EXPECT_EQ(Slot(1)->SlotFileName(), bad);
-    EXPECT_EQ(Label(std::string(kLoad) + "Slot1/Row/GroupName"), "Beschädigte Gruppe");
-    EXPECT_EQ(Label(std::string(kLoad) + "Slot1/Row/GameMode"),
+    // Found when its slot shows, the damaged group keeps its place, the newest, at the top.
+    ASSERT_FALSE(Slot(0)->IsEmpty());
+    EXPECT_FALSE(Slot(1)->IsDamaged());
+    EXPECT_EQ(Slot(1)->SlotFileName(), good);
+    EXPECT_TRUE(Slot(0)->IsDamaged());
+    EXPECT_EQ(Slot(0)->SlotFileName(), bad);
+    EXPECT_EQ(Label(std::string(kLoad) + "Slot0/Row/GroupName"), "Beschädigte Gruppe");
+    EXPECT_EQ(Label(std::string(kLoad) + "Slot0/Row/GameMode"),
               VexaLocalisation::TextOf(LocalisationVexa::SAVEGAME_DAMAGED));
 
-    EXPECT_FALSE(Slot(1)->loadButton->Interactable()) << "a damaged save offers no loading";
-    EXPECT_TRUE(Slot(0)->loadButton->Interactable());
-    Slot(1)->Button_LoadSaveGame();
+    EXPECT_FALSE(Slot(0)->loadButton->Interactable()) << "a damaged save offers no loading";
+    EXPECT_TRUE(Slot(1)->loadButton->Interactable());
+    Slot(0)->Button_LoadSaveGame();
     driver.Step(2);
     EXPECT_FALSE(ConfirmWindow::IsVisible());
-    ASSERT_TRUE(Click(std::string(kLoad) + "Slot1/Row/DeleteButton"));
+    ASSERT_TRUE(Click(std::string(kLoad) + "Slot0/Row/DeleteButton"));
     ASSERT_TRUE(Click(kYes));
     EXPECT_FALSE(FileThere(bad));
     EXPECT_TRUE(FileThere(good));
-    EXPECT_TRUE(Slot(1)->IsEmpty());
+    EXPECT_TRUE(Slot(0)->IsEmpty());
     EXPECT_TRUE(SaveGameSerialiser::instance->unusableSaves.empty());
+}
+
+TEST_F(LoadMenuTest, aFewSlotsShowTheGroupsTheWheelBringsIntoViewAndTheLastOneLoads) {
+    SaveGroups(14);
+    const std::vector<SaveGameHeader> index = SaveGameSerialiser::instance->SaveGames();
+    ASSERT_EQ(index.size(), 14u);
+    OpenLoadMenu();
+    EXPECT_LT(Menu().scroolRect->Size(), 0.35f) << "the bar stands for all fourteen groups";
+    std::set<int> shown;
+    WheelDownThroughTheList([&] {
+        const std::map<int, SavegameSlot*> kept = Kept();
+        EXPECT_LE(kept.size(), LoadMenuController::kKeptSlots);
+        for (const auto& [place, slot] : kept) {
+            const engine::Rect row = OnScreen(*slot->rectTransform), view = View();
+            if (row.yMax() < view.yMin() || row.yMin() > view.yMax()) continue;
+            ASSERT_GE(place, 0);
+            ASSERT_LT(place, 14);
+            shown.insert(place);
+            ASSERT_NE(slot->MyHeader(), nullptr) << place;
+            EXPECT_EQ(slot->MyHeader()->GroupName, index[static_cast<size_t>(place)].GroupName);
+            EXPECT_EQ(slot->SlotFileName(), index[static_cast<size_t>(place)].saveGameName.front());
+        }
+    });
+    EXPECT_EQ(shown.size(), 14u) << "every group came into view once the wheel went down";
+    SavegameSlot* last = Kept()[13];
+    ASSERT_NE(last, nullptr);
+    const std::string button = PathOf(*last) + "/Row/LoadButton";
+    ASSERT_TRUE(CentreShows(button));
+    ASSERT_TRUE(Click(button));
+    ASSERT_TRUE(Click(kYes));
+    ASSERT_TRUE(Loaded(index.back().saveGameName.front()));
+    EXPECT_EQ(DataController::instance->gameSystemData.groupName, "Gruppe 1");
+}
+
+TEST_F(LoadMenuTest, aDamagedSaveIsFoundWhenItsSlotComesIntoView) {
+    SaveGroups(12);
+    Restart();
+    const SaveGameHeader far = SaveGameSerialiser::instance->SaveGames()[10];
+    Damage(far.saveGameName.front());
+    OpenLoadMenu();
+    EXPECT_TRUE(SaveGameSerialiser::instance->unusableSaves.empty())
+        << "the group was read before its slot showed";
+    WheelDownThroughTheList([] {});
+    std::map<int, SavegameSlot*> kept = Kept();
+    ASSERT_NE(kept[10], nullptr);
+    ASSERT_NE(kept[11], nullptr);
+    EXPECT_TRUE(kept[10]->IsDamaged());
+    EXPECT_EQ(kept[10]->MyHeader()->GroupName, far.GroupName);
+    EXPECT_FALSE(kept[10]->loadButton->Interactable());
+    EXPECT_FALSE(kept[11]->IsDamaged());
+    ASSERT_EQ(SaveGameSerialiser::instance->unusableSaves.size(), 1u);
+    EXPECT_EQ(SaveGameSerialiser::instance->unusableSaves[0].GroupName, far.GroupName);
+    ASSERT_TRUE(Click(PathOf(*kept[10]) + "/Row/DeleteButton"));
+    ASSERT_TRUE(Click(kYes));
+    EXPECT_FALSE(FileThere(far.saveGameName.front()));
+    EXPECT_TRUE(SaveGameSerialiser::instance->unusableSaves.empty());
+}
+
+// The menu lists what the index holds; a save put in the folder by hand is only found by the
+// next start, which rebuilds an index that is missing or no longer matches the files.
+TEST_F(LoadMenuTest, anIndexMissingOrBehindTheFilesIsRebuiltAtTheNextStart) {
+    for (const bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "after a crash, without the index" : "with an index behind");
+        const std::string north = SaveRun("Gruppe Nord");
+        std::optional<SaveGame> copy = SaveGameSerialiser::PreLoad(north);
+        ASSERT_TRUE(copy);
+        copy->dataControllerSerialisation.gameSystemData.groupName = "Gruppe Süd";
+        copy->dataControllerSerialisation.gameSystemData.GameIdentifier += 1;
+        std::string text;
+        ASSERT_TRUE(engine::Yaml::Write(*copy, text));
+        const std::string south = "autosave_19330130_2512171700.yaml";
+        ASSERT_TRUE(SaveGameSerialiser::WriteStreamToFile(0, south, text));
+        OpenLoadMenu();
+        EXPECT_EQ(Slot(0)->SlotFileName(), north);
+        EXPECT_TRUE(Slot(1)->IsEmpty()) << "the folder was read on opening";
+        ASSERT_TRUE(Click("LoadingMenuCanvas/LoadingMenu/Card/CloseButton"));
+        driver.Step(3);
+
+        if (crashed) {
+            ASSERT_TRUE(engine::Files::Delete(VOVER_File::DIR_SaveGames() + "header.yaml"));
+        }
+        Restart(!crashed);
+        const std::optional<std::string> index =
+            engine::Files::ReadText(VOVER_File::DIR_SaveGames() + "header.yaml");
+        ASSERT_TRUE(index);
+        EXPECT_NE(index->find("Gruppe Süd"), std::string::npos) << "the rebuilt index is written";
+        OpenLoadMenu();
+        EXPECT_EQ(Slot(0)->SlotFileName(), north);
+        EXPECT_EQ(Slot(1)->SlotFileName(), south);
+        EXPECT_EQ(Slot(1)->MyHeader()->GroupName, "Gruppe Süd");
+        ASSERT_TRUE(Click("LoadingMenuCanvas/LoadingMenu/Card/CloseButton"));
+        driver.Step(3);
+        SaveGameSerialiser::DeleateAllSaves();
+        engine::Files::Delete(VOVER_File::DIR_SaveGames() + "header.yaml");
+        Restart();
+    }
+}
+
+TEST_F(LoadMenuTest, anIndexEntryNamingNoSaveIsLeftOut) {
+    const std::string file = SaveRun("Weiße Tauben");
+    SaveGameHeader nameless;
+    nameless.GroupName = "Ohne Namen";
+    auto& index = SaveGameSerialiser::instance->SaveGames();
+    index.insert(index.begin(), nameless);
+    OpenLoadMenu();
+    EXPECT_EQ(Slot(0)->SlotFileName(), file);
+    EXPECT_TRUE(Slot(1)->IsEmpty());
 }
 
 }  // namespace

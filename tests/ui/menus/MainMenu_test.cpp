@@ -6,6 +6,10 @@
 #include "MenuFixture.h"
 #include "engine/core/Application.h"
 #include "engine/io/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiDrawContext.h"
 #include "game/DataController.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
@@ -239,6 +243,32 @@ TEST_F(MainMenuTest, theBuildVersionStaysOutOfSightAfterALanguageChange) {
     Localisation::ChangeLanguage(Localisation::Language::French);
     driver.Step();
     EXPECT_FALSE(label->ActiveSelf());
+}
+
+// The pointer over a menu button, or the keys' selection on it, once changed its fill by four
+// grey levels in 255, which nobody sees.
+TEST_F(MainMenuTest, thePointerOverAButtonAndTheKeysSelectionLightItUpPlainly) {
+    const std::string path = std::string(kMain) + "BigButton";
+    auto* fill = driver.FindComponent<engine::Image>(path);
+    ASSERT_NE(fill, nullptr);
+    engine::DrawList list;
+    const engine::UiDrawContext context{list, nullptr, 1};
+    auto grey = [&] {
+        const engine::Color c = fill->DrawnColor(context);
+        return (std::min(c.r, 1.f) + std::min(c.g, 1.f) + std::min(c.b, 1.f)) / 3 * 255;
+    };
+    const float normal = grey();
+    const std::optional<engine::Vector2> centre = driver.ScreenPointOf(path);
+    ASSERT_TRUE(centre);
+    driver.MoveMouse(*centre);
+    driver.Step(2);
+    EXPECT_GE(grey() - normal, 40) << "under the pointer";
+    driver.MoveMouse({1, 1});
+    driver.Step(2);
+    EXPECT_NEAR(grey(), normal, 1) << "the pointer gone";
+    driver.FindComponent<engine::Button>(path)->Select();
+    driver.Step(2);
+    EXPECT_GE(grey() - normal, 40) << "selected by the keys";
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ protected:
         engine::SceneManager::LoadScene("Persistent");
         ASSERT_TRUE(OnMainMenu()) << "the game did not reach its main menu";
     }
-    void Restart() {
-        engine::Application::NotifyQuitting();
+    // Without `quit`, as after a crash: nothing the game does on quitting is done.
+    void Restart(bool quit = true) {
+        if (quit) engine::Application::NotifyQuitting();
         engine::World::Reset();
         engine::Application::ResetForTests();
         SaveGameSerialiser::loadingState = SaveGame::SavePoint::Done;
@@ -113,6 +114,14 @@ protected:
         EXPECT_TRUE(
             SaveGameSerialiser::instance->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
         return c.LastSaveGame();
+    }
+
+    // Groups "Gruppe 1" up to "Gruppe <count>", saved in turn: the index lists the last first.
+    void SaveGroups(int count) {
+        for (int i = 1; i <= count; ++i) {
+            DataController::instance->gameSystemData.GameIdentifier += 1;
+            SaveRun("Gruppe " + std::to_string(i));
+        }
     }
 
     engine::TemporaryPaths paths;

@@ -149,7 +149,7 @@ TEST_P(MenuScreenshotTest, theLegalPanel) {
     ASSERT_TRUE(VOVER_OptionsMenue::internalInstance->legalPanel->ActiveSelf());
     Shoot("legal");
     ExpectInsideAndClear("OptionsMenueCanvas/OptionsMenue/LegalPanel",
-                         {"Title", "Body", "BackButton"});
+                         {"Title", "Body", "BackButton", "LegalPageButton"});
     ExpectTextsFit("OptionsMenueCanvas/OptionsMenue/LegalPanel", [&] {
         ASSERT_TRUE(Click("OptionsMenueCanvas/OptionsMenue/LegalPanel/BackButton"));
         ReopenOptions();

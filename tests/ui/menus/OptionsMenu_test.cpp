@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -175,15 +177,36 @@ TEST_F(OptionsMenuTest, theLegalPanelFollowsTheLanguage) {
     EXPECT_EQ(Label(legal + "BackButton"), Localisation::ui().BaseText(LocalisationUI::Base::Back));
 }
 
-TEST_F(OptionsMenuTest, thePrivacyButtonOpensThePolicyAddressAndLeavesTheMenuAsItWas) {
+TEST_F(OptionsMenuTest, thePrivacyButtonOpensTheShippedPolicyAndLeavesTheMenuAsItWas) {
     OpenOptions();
     engine::headless::HeadlessPlatform& platform = driver.Platform();
     EXPECT_EQ(Label(std::string(kOptions) + "PrivacyButton"), "Privacy policy");
     ASSERT_TRUE(Click(std::string(kOptions) + "PrivacyButton"));
-    EXPECT_EQ(platform.OpenedUrls(),
-              std::vector<std::string>{std::string(VOVER_OptionsMenue::kPrivacyPolicyUrl)});
+    const std::string page = engine::Paths::StreamingAssetsPath() + "/Legal/privacy.html";
+    ASSERT_EQ(platform.OpenedUrls().size(), 1u);
+    EXPECT_TRUE(platform.OpenedUrls()[0].starts_with("file://"));
+    EXPECT_TRUE(platform.OpenedUrls()[0].ends_with("/StreamingAssets/Legal/privacy.html"))
+        << platform.OpenedUrls()[0];
+    EXPECT_TRUE(engine::Files::Exists(page)) << page;
     EXPECT_TRUE(VOVER_OptionsMenue::IsActive);
     EXPECT_TRUE(VOVER_OptionsMenue::internalInstance->optionsPanel->ActiveSelf());
+}
+
+TEST_F(OptionsMenuTest, theLegalPanelOpensTheShippedNoticeAsAPage) {
+    OpenOptions();
+    ASSERT_TRUE(Click(std::string(kOptions) + "LegalButton"));
+    const std::string legal = "OptionsMenueCanvas/OptionsMenue/LegalPanel/";
+    EXPECT_EQ(Label(legal + "LegalPageButton"),
+              VexaLocalisation::TextOf(LocalisationVexa::T_Legal_Notice));
+    EXPECT_EQ(Label(legal + "Body").find("@"), std::string::npos) << "no placeholder address";
+    ASSERT_TRUE(Click(legal + "LegalPageButton"));
+    const std::vector<std::string>& opened = driver.Platform().OpenedUrls();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].ends_with("/StreamingAssets/Legal/legal-notice.html")) << opened[0];
+    EXPECT_TRUE(
+        engine::Files::Exists(engine::Paths::StreamingAssetsPath() + "/Legal/legal-notice.html"));
+    EXPECT_TRUE(VOVER_OptionsMenue::internalInstance->legalPanel->ActiveSelf())
+        << "the panel stays open";
 }
 
 }  // namespace

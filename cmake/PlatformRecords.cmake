@@ -1,0 +1,46 @@
+# Writes the platform layer's build records into <out>: the project's short name, the data-pack
+# versions, where the platform library lies and the version-control record of this checkout.
+# Without git (a source archive) the record says so instead of failing the build. The checkout
+# asked is the source tree unless a second argument names another.
+set(GAME_PLATFORM_RECORDS_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/PlatformRecords.cpp.in")
+function(game_write_platform_records out)
+  set(checkout "${CMAKE_SOURCE_DIR}")
+  if(ARGC GREATER 1)
+    set(checkout "${ARGV1}")
+  endif()
+  set(GAME_SHORT_NAME "VoVeR")
+  set(GAME_MAIN_PACK_VERSION 557)
+  set(GAME_PATCH_PACK_VERSION -1)
+  set(GAME_VC_REVISION "0")
+  set(GAME_VC_NODE "unknown")
+  set(GAME_VC_BRANCH "unknown")
+  set(GAME_VC_DATE "unknown")
+  set(GAME_VC_USER "unknown")
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    macro(game_git var)
+      execute_process(COMMAND "${GIT_EXECUTABLE}" ${ARGN} WORKING_DIRECTORY "${checkout}"
+        OUTPUT_VARIABLE value RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      if(NOT failed AND NOT value STREQUAL "")
+        string(REGEX REPLACE "[\"\\\\]" "" value "${value}")
+        set(${var} "${value}")
+      endif()
+    endmacro()
+    game_git(GAME_VC_REVISION rev-list --count HEAD)
+    game_git(GAME_VC_NODE rev-parse --short=12 HEAD)
+    game_git(GAME_VC_BRANCH rev-parse --abbrev-ref HEAD)
+    game_git(GAME_VC_DATE log -1 --format=%cd --date=format:%a\ %b\ %d\ %H:%M:%S\ %Y\ %z)
+    game_git(GAME_VC_USER log -1 --format=%an)
+  endif()
+  set(GAME_VC_BUILD_USER "$ENV{USER}")
+  if(GAME_VC_BUILD_USER STREQUAL "")
+    set(GAME_VC_BUILD_USER "unknown")
+  endif()
+  configure_file("${GAME_PLATFORM_RECORDS_TEMPLATE}" "${out}" @ONLY)
+endfunction()
+
+# Run as a script (cmake -DCHECKOUT=<folder> -DOUT=<file> -P PlatformRecords.cmake), it writes
+# the records of that folder alone, as the tests do for a tree without git.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  game_write_platform_records("${OUT}" "${CHECKOUT}")
+endif()
