@@ -155,6 +155,9 @@ struct LostRun {
     ID second;
 };
 
+// Without it the test's name would carry the case's bytes, a pointer among them.
+void PrintTo(const LostRun& lost, std::ostream* out) { *out << lost.name; }
+
 class LostRunTest : public EpiloguePlayTest, public ::testing::WithParamInterface<LostRun> {};
 
 // A lost chapter 1 in Resistance mode: its last save goes, each member's story is told in
@@ -410,6 +413,8 @@ struct MemorialCase {
     ID shownText;
     const char* logged;
 };
+
+void PrintTo(const MemorialCase& c, std::ostream* out) { *out << c.name; }
 
 class MemorialTest : public EpiloguePlayTest, public ::testing::WithParamInterface<MemorialCase> {};
 
