@@ -184,11 +184,19 @@
     X(SAVEGAME_CONTINUE_UNUSABLE, 211)
 // clang-format on
 
+// The achievement list and the notice of one earned.
+// clang-format off
+#define LOCALISATION_VEXA_ACHIEVEMENTS(X) \
+    X(T_ACHIEVEMENTS, 212)                 \
+    X(T_ACHIEVEMENT_EARNED, 213)           \
+    X(T_ACHIEVEMENTS_BACK, 214)
+// clang-format on
+
 // clang-format off
 #define LOCALISATION_VEXA_VALUES(X)                                                                \
     LOCALISATION_VEXA_CLOUD(X)                                                                     \
     LOCALISATION_VEXA_ACTION_TYPES(X) LOCALISATION_VEXA_TUTORIALS(X) LOCALISATION_VEXA_APPENDED(X) \
-        LOCALISATION_VEXA_HEADERS(X) LOCALISATION_VEXA_SAVES(X)
+        LOCALISATION_VEXA_HEADERS(X) LOCALISATION_VEXA_SAVES(X) LOCALISATION_VEXA_ACHIEVEMENTS(X)
 // clang-format on
 
 ENGINE_ENUM(LocalisationVexa, int, LOCALISATION_VEXA_VALUES)

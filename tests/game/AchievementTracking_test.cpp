@@ -46,8 +46,8 @@ protected:
         RecordingPlatform::unlocked.clear();
     }
 
-    void Rows(std::vector<AchivementManager::Achievement> rows) {
-        AchivementManager::instance.Get()->achievements = std::move(rows);
+    void Rows(std::vector<AchievementData> rows) {
+        AchivementManager::instance.Get()->Achivements = std::move(rows);
     }
 
 public:
@@ -64,16 +64,15 @@ public:
 
 struct TrackingCase {
     const char* name;
-    std::vector<AchivementManager::Achievement> rows;
+    std::vector<AchievementData> rows;
     std::function<void(AchievementTrackingTest&)> play;
     std::vector<std::string> unlocked;
 };
 
 void PrintTo(const TrackingCase& c, std::ostream* os) { *os << c.name; }
 
-AchivementManager::Achievement Row(const char* type, int threshold, const char* key,
-                                   const char* platformKey) {
-    return {type, 0, threshold, key, platformKey, false};
+AchievementData Row(const char* type, int threshold, const char* key, const char* platformKey) {
+    return {0, threshold, key, AchivementManager::ParseUnlockType(type), platformKey};
 }
 
 class AchievementRuleTest : public AchievementTrackingTest,

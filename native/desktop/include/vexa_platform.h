@@ -50,6 +50,8 @@ VEXA_EXPORT void UserManager_requestAchievements(const char* userId);
 VEXA_EXPORT void UserManager_showAchievements(const char* userId);
 VEXA_EXPORT void UserManager_updateAchievement(const char* userId, const char* achievementId,
                                                uint32_t steps, uint32_t totalSteps);
+// Forgets an achievement's progress and unlock: for developers who want to earn it again.
+VEXA_EXPORT void UserManager_resetAchievement(const char* userId, const char* achievementId);
 
 VEXA_EXPORT void CloudSaveManager_init(int32_t receiver, uint32_t slotCount);
 VEXA_EXPORT void CloudSaveManager_getAccountStatus(void);
