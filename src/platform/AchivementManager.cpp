@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/RunState.h"
 #include "base/TableCells.h"
@@ -19,7 +20,6 @@ using UnlockType = AchivementManager::UnlockType;
 
 constexpr std::string_view kColumns[] = {"UnlockType", "ID", "Int-Value", "String-Value",
                                          "SteamID"};
-constexpr int kArrestsThatEarn = 5;
 constexpr int kSmallestGroupThatMisses = 8;
 
 // Unlocks every row with the condition key that `earned` accepts.
@@ -29,21 +29,19 @@ void UnlockWhere(std::string_view conditionKey, Earned earned) {
         if (earned(*row)) AchivementManager::UnlockAchivement(row->SteamID);
 }
 
+// The items whose gains the achievements count, with the condition key that counts each.
+constexpr std::pair<ItemData::ItemKey, std::string_view> kItemConditions[] = {
+    {ItemData::ItemKey::MONEY, "DonationsGained"},
+    {ItemData::ItemKey::SUPPORTER, "SupporterGained"},
+    {ItemData::ItemKey::PEOPLE_HIDDEN, "HideFromPersecution"},
+    {ItemData::ItemKey::PEOPLE_RESCUED, "SaveFromPersecution"},
+    {ItemData::ItemKey::PEOPLE_FREED, "FreeFromPrison"},
+};
+
 std::string_view ItemCondition(ItemData::ItemKey item) {
-    switch (item) {
-        case ItemData::ItemKey::MONEY:
-            return "DonationsGained";
-        case ItemData::ItemKey::SUPPORTER:
-            return "SupporterGained";
-        case ItemData::ItemKey::PEOPLE_HIDDEN:
-            return "HideFromPersecution";
-        case ItemData::ItemKey::PEOPLE_RESCUED:
-            return "SaveFromPersecution";
-        case ItemData::ItemKey::PEOPLE_FREED:
-            return "FreeFromPrison";
-        default:
-            return {};
-    }
+    for (const auto& [counted, key] : kItemConditions)
+        if (counted == item) return key;
+    return {};
 }
 
 std::string_view MissionCondition(keys::ActionKey mission) {
@@ -132,6 +130,12 @@ void AchivementManager::InitAchivements() {
     }
 }
 
+std::optional<ItemData::ItemKey> AchivementManager::ItemOfCondition(std::string_view stringValue) {
+    for (const auto& [item, key] : kItemConditions)
+        if (key == stringValue) return item;
+    return std::nullopt;
+}
+
 std::vector<const AchievementData*> AchivementManager::RowsOf(std::string_view stringValue) {
     std::vector<const AchievementData*> rows;
     AchivementManager* manager = instance.Get();
@@ -161,7 +165,7 @@ void AchivementManager::S_TrackSabotages(const std::map<keys::ActionType, int>& 
                                          UnlockType achievementUnlockType) {
     const int count = CountOf(fullfilled, keys::ActionType::ATTACK) +
                       CountOf(fullfilled, keys::ActionType::ATTACK_SPECTACULAR);
-    UnlockWhere("CommitSabotage", [&](const AchievementData& row) {
+    UnlockWhere(AchivementManager::kSabotage, [&](const AchievementData& row) {
         return row.AchievementUnlockType == achievementUnlockType && count >= row.IntValue;
     });
 }
@@ -175,7 +179,7 @@ void AchivementManager::S_TrackMissionProgress(keys::ActionKey mission, bool mis
 
 void AchivementManager::S_CheckArrestedState(int arestedCount) {
     if (arestedCount < kArrestsThatEarn) return;
-    UnlockWhere("PlayerArrested", [](const AchievementData&) { return true; });
+    UnlockWhere(AchivementManager::kPlayerArrested, [](const AchievementData&) { return true; });
 }
 
 void AchivementManager::S_CheckDataController(const RunState& run) {

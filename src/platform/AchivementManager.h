@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     static void ClearAllAchivements();
     // Anything but a member name or number reads as `Chapter`.
     static UnlockType ParseUnlockType(std::string_view unlockType);
+    static constexpr int kArrestsThatEarn = 5;
+    static constexpr std::string_view kSabotage = "CommitSabotage";
+    static constexpr std::string_view kPlayerArrested = "PlayerArrested";
+    // The item whose gains a condition key counts, if it counts one.
+    static std::optional<ItemData::ItemKey> ItemOfCondition(std::string_view stringValue);
     // The rows of that condition key or scene name, in table order; empty without a manager.
     static std::vector<const AchievementData*> RowsOf(std::string_view stringValue);
 
