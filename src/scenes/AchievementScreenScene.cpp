@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/MenuShellExtras.h"
+#include "ui/AchievementNotice.h"
 #include "ui/AchievementScreen.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
@@ -91,4 +92,21 @@ void AchievementScreenScene::Build(engine::Scene scene) {
         if (self) self->Button_Close();
     });
     holder->SetActive(true);
+}
+
+void AchievementScreenScene::BuildNotice(engine::Scene scene) {
+    if (AchievementNotice::instance) return;
+    engine::RectTransform* canvas = MenuWidgets::Canvas("AchievementNoticeCanvas", 70, scene);
+    engine::RectTransform* card =
+        MenuWidgets::Box("Card", canvas->gameObject(), {0.5f, 1}, {0, -80}, {720, 96});
+    MenuWidgets::Fill(card, {0.13f, 0.12f, 0.11f, 0.92f});
+    card->gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::Text* text = MenuWidgets::Label(
+        MenuWidgets::Box("Text", card->gameObject(), {0.5f, 0.5f}, {}, {680, 84})->gameObject(),
+        "Text", 28, ShellLook::kPaper);
+    text->SetRaycastTarget(false);
+    card->gameObject().SetActive(false);
+    auto* notice = canvas->gameObject().AddComponent<AchievementNotice>();
+    notice->card = engine::Ref<engine::GameObject>(&card->gameObject());
+    notice->text = engine::Ref<engine::Text>(text);
 }

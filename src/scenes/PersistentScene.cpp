@@ -26,6 +26,7 @@
 #include "resolution/MissionDisruptionData.h"
 #include "resolution/MissionResultCalculator.h"
 #include "save/SaveGameSerialiser.h"
+#include "scenes/AchievementScreenScene.h"
 #include "scenes/PersistentExtras.h"
 #include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
@@ -95,6 +96,7 @@ void PersistentScene::Build(engine::Scene scene) {
     }
     // After the language is loaded, so the dialog's buttons get their words.
     CreateInterfaceShell(scene);
+    AchievementScreenScene::BuildNotice(scene);
     TutorialScenes::CreateTutorials(scene);
 
     engine::GameObject* data = engine::GameObject::Create("DataController", scene);

@@ -1,7 +1,5 @@
 #include "ui/AchievementScreen.h"
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "members/ProgressTracker.h"
 #include "platform/AchivementManager.h"
 #include "platform/PlatformAchievements.h"
+#include "ui/AchievementNotice.h"
 #include "ui/QuitMenue.h"
 
 namespace {
@@ -47,16 +46,6 @@ protected:
         }
         return false;
     }
-    // The message log's lines in lower case: the log sets its own capitals.
-    std::string LogLines() const {
-        std::string lines;
-        if (engine::GameObject* log = driver.Find("GameMessageLogCanvas"))
-            for (engine::Text* text : log->GetComponentsInChildren<engine::Text>(true))
-                lines += text->GetText() + "\n";
-        std::transform(lines.begin(), lines.end(), lines.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return lines;
-    }
 };
 
 TEST_F(AchievementScreenTest, thePauseMenusButtonListsEveryAchievementWithItsProgress) {
@@ -72,10 +61,12 @@ TEST_F(AchievementScreenTest, thePauseMenusButtonListsEveryAchievementWithItsPro
                                               AchievementData::UnlockType::Game);
     AchivementManager::S_TrackMissionProgress(keys::ActionKey::SABOTAGE_EXHIBITION, true,
                                               AchievementData::UnlockType::Game);
-    const std::string told = LogLines();
-    const std::string notice = "achievement earned: where it hurts";
-    ASSERT_NE(told.find(notice), std::string::npos) << told;
-    EXPECT_EQ(told.find(notice, told.find(notice) + 1), std::string::npos) << told;
+    AchievementNotice* notice = AchievementNotice::instance.Get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(Label("AchievementNoticeCanvas/Card"), "Achievement earned: Where it hurts");
+    driver.AdvanceSeconds(AchievementNotice::kShownSeconds + 0.5);
+    EXPECT_FALSE(notice->IsShown());
 
     OpenFromPause();
     EXPECT_FALSE(QuitMenue::instance->IsVisible());
@@ -120,37 +111,49 @@ protected:
         platform->DrawFrame();
         EXPECT_TRUE(platform->SavePng("achievements_" + name + "_" + GetParam().name + ".png"));
     }
+    // No text needs more room than its box or reads smaller than 16 pixels.
+    void ExpectTextsFit(engine::GameObject& root, const std::string& name);
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
 };
 
 // Every language's words fit their boxes, on a desktop and upright on a phone; no text reads
 // smaller than the screens allow.
-TEST_P(AchievementScreenshotTest, theListInEveryLanguage) {
+TEST_P(AchievementScreenshotTest, theListAndTheNoticeInEveryLanguage) {
     OpenFromPause();
     Shoot("en");
     const ShownTexts shown;
+    AchievementNotice* notice = AchievementNotice::instance.Get();
+    ASSERT_NE(notice, nullptr);
     for (Language language : kEveryLanguage) {
         ASSERT_TRUE(SwitchLanguage(driver, language));
+        // The longest title of all.
+        notice->Show("VOVER_ACHIEVEMENT_37");
         driver.Step(2);
-        engine::GameObject* root = driver.Find("AchievementScreenCanvas");
-        ASSERT_NE(root, nullptr);
         const std::string name = engine::Enum<Language>::Name(language);
-        for (const std::string& problem : shown.Problems(*root, language))
-            ADD_FAILURE() << name << ": " << problem;
-        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false)) {
-            auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
-            if (!rect || text->GetText().empty()) continue;
-            EXPECT_LE(text->PreferredHeight(), rect->GetRect().height + 1)
-                << name << " " << text->gameObject().Parent()->Name() << ": \"" << text->GetText()
-                << "\"";
-            engine::Vector3 corners[4];
-            rect->GetWorldCorners(corners);
-            const float scale = (corners[2].y - corners[0].y) / rect->GetRect().height;
-            EXPECT_GE(text->FontSize() * scale, 16) << name << " " << text->GetText();
+        for (const char* canvas : {"AchievementScreenCanvas", "AchievementNoticeCanvas"}) {
+            engine::GameObject* root = driver.Find(canvas);
+            ASSERT_NE(root, nullptr);
+            for (const std::string& problem : shown.Problems(*root, language))
+                ADD_FAILURE() << name << ": " << problem;
+            ExpectTextsFit(*root, name);
         }
         if (language == Language::German || language == Language::Japanese) Shoot(name);
     }
     ASSERT_TRUE(SwitchLanguage(driver, Language::English));
+}
+
+void AchievementScreenshotTest::ExpectTextsFit(engine::GameObject& root, const std::string& name) {
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(false)) {
+        auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect || text->GetText().empty()) continue;
+        EXPECT_LE(text->PreferredHeight(), rect->GetRect().height + 1)
+            << name << " " << text->gameObject().Parent()->Name() << ": \"" << text->GetText()
+            << "\"";
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        const float scale = (corners[2].y - corners[0].y) / rect->GetRect().height;
+        EXPECT_GE(text->FontSize() * scale, 16) << name << " " << text->GetText();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AchievementScreenshotTest,
