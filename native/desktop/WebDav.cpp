@@ -139,6 +139,13 @@ WebDavReply RequestOnce(const WebDavServer& server, const std::string& method,
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, OnRead);
         curl_easy_setopt(curl, CURLOPT_READDATA, &transfer);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        // The speed check looks back over seconds of fast sending, so a server that takes a
+        // whole upload and then never answers would hold it far longer; an upload gets the
+        // time a slow line needs for its size, and the stall's time on top.
+        constexpr long kSlowLineBytesPerSecond = 16 * 1024;
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT,
+                         server.connectSeconds + server.stallSeconds +
+                             static_cast<long>(body.size()) / kSlowLineBytesPerSecond);
     } else if (!body.empty()) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));

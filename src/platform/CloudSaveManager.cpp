@@ -73,6 +73,10 @@ CloudSaveManager& CloudSaveManager::Instance() {
     return instance;
 }
 
+bool CloudSaveManager::UsesOwnServer() {
+    return NativeLibrary::Symbol("CloudSaveManager_setServer", false) != nullptr;
+}
+
 void CloudSaveManager::Init(int numSlots) {
     if (numSlots <= 0) {
         engine::Log::Error("Number of slots was " + std::to_string(numSlots) +

@@ -77,6 +77,9 @@ public:
     static constexpr const char* kPasswordFileKey = "Cloud_PasswordFile";
 
     static CloudSaveManager& Instance();
+    // The desktop's library keeps the slots on a server the player names rather than on an
+    // account of the platform's; without one there is simply no server set up.
+    static bool UsesOwnServer();
 
     engine::Event<Result> InitFinished;
     engine::Event<Result, AccountStatus> AccountStatusReceived;

@@ -15,9 +15,12 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVexa.h"
+#include "scenes/CloudSaveScreen.h"
 #include "scenes/MenuShellExtras.h"
 #include "ui/LoadMenuController.h"
 #include "ui/MenuWidgets.h"
+#include "ui/MobileCloudSaveManager.h"
 #include "ui/SavegameSlot.h"
 #include "ui/ShellLook.h"
 
@@ -212,5 +215,15 @@ void LoadingMenuScene::Build(engine::Scene scene) {
     close->onClick.AddListener([self] {
         if (self) self->Button_CloseMenu();
     });
+    engine::Button* cloud = MenuWidgets::TextButton(card->gameObject(), "CloudButton", {1, 1},
+                                                    {-150, -50}, {240, 64}, ShellLook::kMuted);
+    MenuWidgets::FirstText(&cloud->gameObject())->SetFontSize(24);
+    MenuWidgets::FirstText(&cloud->gameObject())
+        ->SetText(MobileCloudSaveManager::Text(LocalisationVexa::T_CLOUD_SAVE));
+    cloud->onClick.AddListener([self] {
+        if (self) self->Button_Cloud();
+    });
+    menu->cloudButton = engine::Ref<engine::GameObject>(&cloud->gameObject());
+    CloudSaveScreen::Build(card->gameObject());
     holder->SetActive(true);
 }

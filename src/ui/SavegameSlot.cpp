@@ -150,7 +150,8 @@ void SavegameSlot::MarkDamaged() {
         if (child) child->MarkDamaged();
 }
 
-void SavegameSlot::SetTexts(const std::string& fileName) {
+void SavegameSlot::DateTexts(const std::string& fileName, std::string& ingameDateText,
+                             std::string& fileCreationDateText) {
     std::string_view stem = fileName;
     if (stem.size() >= 5 && stem.substr(stem.size() - 5) == ".yaml") stem.remove_suffix(5);
     std::vector<std::string_view> parts = engine::TextTools::Split(stem, '_');
@@ -161,16 +162,20 @@ void SavegameSlot::SetTexts(const std::string& fileName) {
     }
     if (day && stamp) {
         const std::string s(parts[2]);
-        fileCreationDateText_ = "20" + s.substr(0, 2) + "-" + s.substr(2, 2) + "-" +
-                                s.substr(4, 2) + " " + s.substr(6, 2) + ":" + s.substr(8, 2);
+        fileCreationDateText = "20" + s.substr(0, 2) + "-" + s.substr(2, 2) + "-" + s.substr(4, 2) +
+                               " " + s.substr(6, 2) + ":" + s.substr(8, 2);
         const long long d = *day;
-        ingameDateText_ =
+        ingameDateText =
             Localisation::FormatDate(static_cast<int>(d % 100), static_cast<int>((d / 100) % 100),
                                      static_cast<int>(d / 10000));
     } else {
-        fileCreationDateText_ = fileName;
-        ingameDateText_.clear();
+        fileCreationDateText = fileName;
+        ingameDateText.clear();
     }
+}
+
+void SavegameSlot::SetTexts(const std::string& fileName) {
+    DateTexts(fileName, ingameDateText_, fileCreationDateText_);
     Show(fileCreationDate.Get(), fileCreationDateText_);
     Show(ingameDate.Get(), ingameDateText_);
 }
