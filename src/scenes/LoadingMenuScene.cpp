@@ -215,8 +215,9 @@ void LoadingMenuScene::Build(engine::Scene scene) {
     close->onClick.AddListener([self] {
         if (self) self->Button_CloseMenu();
     });
-    engine::Button* cloud = MenuWidgets::TextButton(card->gameObject(), "CloudButton", {1, 1},
-                                                    {-150, -50}, {240, 64}, ShellLook::kMuted);
+    // Beside the close button, where a phone held upright still shows it.
+    engine::Button* cloud = MenuWidgets::TextButton(card->gameObject(), "CloudButton", {0.5f, 0},
+                                                    {-330, 60}, {240, 80}, ShellLook::kMuted);
     MenuWidgets::FirstText(&cloud->gameObject())->SetFontSize(24);
     MenuWidgets::FirstText(&cloud->gameObject())
         ->SetText(MobileCloudSaveManager::Text(LocalisationVexa::T_CLOUD_SAVE));

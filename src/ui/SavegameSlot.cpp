@@ -32,20 +32,6 @@ std::optional<long long> WholeNumber(std::string_view text) {
     return value;
 }
 
-std::string ModeTitle(Mode mode) {
-    LocalisationTexts& texts = Localisation::texts();
-    switch (mode) {
-        case Mode::Resistance:
-            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Resistance_Title);
-        case Mode::History:
-            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_History_Title);
-        case Mode::Story:
-            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Story_Title);
-        default:
-            return {};
-    }
-}
-
 void Click() { SoundManager::Play(SoundManager::UI::MouseClick); }
 
 void Show(engine::Text* text, const std::string& value) {
@@ -376,4 +362,18 @@ void SavegameSlot::Attach_Confirm(ConfirmWindow::Type type) {
             break;
     }
     attached_type = type;
+}
+
+std::string SavegameSlot::ModeTitle(GameSystemData::GameMode mode) {
+    LocalisationTexts& texts = Localisation::texts();
+    switch (mode) {
+        case Mode::Resistance:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Resistance_Title);
+        case Mode::History:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_History_Title);
+        case Mode::Story:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Story_Title);
+        default:
+            return {};
+    }
 }

@@ -49,6 +49,8 @@ public:
     const std::string& IngameDateText() const { return ingameDateText_; }
     const std::string& FileCreationDateText() const { return fileCreationDateText_; }
 
+    // A game mode's title in the current language, as the slots show it.
+    static std::string ModeTitle(GameSystemData::GameMode mode);
     // The in-game date and the creation time a save's file name gives, as a slot shows them.
     static void DateTexts(const std::string& fileName, std::string& ingameDateText,
                           std::string& fileCreationDateText);

@@ -15,6 +15,7 @@
 #include "ui/MobileCloudSaveManager.h"
 #include "ui/MobileCloudSavegameContainer.h"
 #include "ui/MobileCloudScreenManager.h"
+#include "ui/SavegameSlot.h"
 
 namespace {
 
@@ -120,7 +121,10 @@ TEST_F(CloudSaveTest, fourGroupsGoUpAndComeBackByteForByteIntoAnEmptyProfile) {
     EXPECT_EQ(Row("LocalSlot0", "GroupName"), "");
     EXPECT_EQ(Row("CloudSlot0", "GroupName"), "Ende");
     EXPECT_EQ(Row("CloudSlot3", "GroupName"), "Gruppe 1");
-    EXPECT_EQ(Row("CloudSlot3", "GameMode"), "History");
+    // The metadata keeps the mode's name; the row says it in the player's words.
+    EXPECT_EQ(Row("CloudSlot3", "GameMode"),
+              SavegameSlot::ModeTitle(GameSystemData::GameMode::History));
+    EXPECT_NE(Row("CloudSlot3", "GameMode"), "");
     EXPECT_EQ(Row("CloudSlot3", "CreatedDate"), "2025-12-17 18:30");
     Transfer("DownloadButton");
     const std::map<std::string, std::string> after = SaveFiles();
