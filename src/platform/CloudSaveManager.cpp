@@ -7,6 +7,7 @@
 #include "engine/io/Gzip.h"
 #include "engine/io/PlayerPrefs.h"
 #include "platform/InteropUtil.h"
+#include "platform/NativeCalls.h"
 #include "platform/NativeLibrary.h"
 #include "platform/NativeMessageHandler.h"
 
@@ -15,21 +16,6 @@ namespace {
 
 using Result = CloudSaveManager::Result;
 using ResultCode = CloudSaveManager::ResultCode;
-
-template <class... Args>
-void RaiseIfHeard(engine::Event<Args...>& event, Args... args) {
-    if (event.HasSubscribers()) event.Raise(args...);
-}
-
-// Calls the entry point when the library has it; a missing one is "not supported", said by
-// the library loader, and the caller answers for it.
-template <class Fn, class... A>
-bool CallNative(const char* name, A... args) {
-    Fn* entry = NativeLibrary::Entry<Fn>(name);
-    if (!entry) return false;
-    entry(args...);
-    return true;
-}
 
 const Result kOwnFailure = Result::CreateManagedResult(ResultCode::UNKNOWN_ERROR);
 

@@ -361,13 +361,8 @@ TEST_F(CloudWebDavTest, theServersRefusalsAndSilenceMapOntoTheResultCodes) {
     };
     const Case* current = nullptr;
     cloudtest::FaultServer server([&](const std::string& method, const std::string&) {
-        cloudtest::FaultServer::Reply reply;
-        if (method == "PROPFIND")
-            reply.status = 207, reply.body = "<D:multistatus xmlns:D=\"DAV:\"/>";
-        else if (method == "HEAD")
-            reply.status = 404;
-        else if (method == "PUT")
-            reply.status = current->status, reply.stall = current->stall;
+        cloudtest::FaultServer::Reply reply = cloudtest::EmptyFolder(method);
+        if (method == "PUT") reply.status = current->status, reply.stall = current->stall;
         return reply;
     });
     Connect(server.Address());
@@ -387,13 +382,8 @@ TEST_F(CloudWebDavTest, theServersRefusalsAndSilenceMapOntoTheResultCodes) {
 
 TEST_F(CloudWebDavTest, anUploadCutHalfwayIsNeverMovedOverTheSlot) {
     cloudtest::FaultServer server([](const std::string& method, const std::string&) {
-        cloudtest::FaultServer::Reply reply;
-        if (method == "PROPFIND")
-            reply.status = 207, reply.body = "<D:multistatus xmlns:D=\"DAV:\"/>";
-        else if (method == "HEAD")
-            reply.status = 404;
-        else if (method == "PUT")
-            reply.cut = true;
+        cloudtest::FaultServer::Reply reply = cloudtest::EmptyFolder(method);
+        if (method == "PUT") reply.cut = true;
         return reply;
     });
     Connect(server.Address());
@@ -406,17 +396,12 @@ TEST_F(CloudWebDavTest, anUploadCutHalfwayIsNeverMovedOverTheSlot) {
 }
 
 TEST_F(CloudWebDavTest, redirectsAreFollowedOnlyOnTheSameServer) {
-    const auto listing = [] {
-        cloudtest::FaultServer::Reply reply;
-        reply.status = 207;
-        reply.body = "<D:multistatus xmlns:D=\"DAV:\"/>";
-        return reply;
-    };
-    cloudtest::FaultServer elsewhere(
-        [&](const std::string&, const std::string&) { return listing(); });
+    cloudtest::FaultServer elsewhere([](const std::string& method, const std::string&) {
+        return cloudtest::EmptyFolder(method);
+    });
     std::string target;
-    cloudtest::FaultServer server([&](const std::string&, const std::string& path) {
-        if (path != "/saves/") return listing();
+    cloudtest::FaultServer server([&](const std::string& method, const std::string& path) {
+        if (path != "/saves/") return cloudtest::EmptyFolder(method);
         cloudtest::FaultServer::Reply reply;
         reply.status = 307;
         reply.headers = {"Location: " + target};
@@ -437,16 +422,34 @@ TEST_F(CloudWebDavTest, redirectsAreFollowedOnlyOnTheSameServer) {
     EXPECT_TRUE(elsewhere.Seen().empty());
 }
 
+// The game never asks for no slots, but the library must not take such a start for a good one.
+TEST_F(CloudWebDavTest, theLibraryRefusesAStartWithNoSlots) {
+    cloudtest::RcloneWebDav server(Scratch(), "player", "pass");
+    Connect(server.Address());
+    using InitFn = void(std::int32_t, std::uint32_t);
+    InitFn* init = Vexa::NativeLibrary::Entry<InitFn>("CloudSaveManager_init");
+    ASSERT_NE(init, nullptr);
+    std::optional<CloudSaveManager::Result> answer;
+    const auto id = Cloud().InitFinished.Subscribe([&](CloudSaveManager::Result r) { answer = r; });
+    init(Cloud().ReceiverIdentifier(), 0);
+    for (int frame = 0; frame < 2000 && !answer; ++frame) {
+        driver.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Cloud().InitFinished.Unsubscribe(id);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->resultCode, Code::UNKNOWN_ERROR);
+    EXPECT_FALSE(Cloud().SlotExists(0));
+    EXPECT_FALSE(Cloud().SetSlotData(0, Noise(10, 1))) << "a slot beyond the count is taken";
+}
+
 TEST_F(CloudWebDavTest, aSlotTooLargeIsRefusedBothWays) {
     using SetFn = std::int32_t(std::uint32_t, std::uint32_t, const void*);
     SetFn* set = Vexa::NativeLibrary::Entry<SetFn>("CloudSaveManager_setSaveData");
     ASSERT_NE(set, nullptr);
     cloudtest::FaultServer server([](const std::string& method, const std::string&) {
-        cloudtest::FaultServer::Reply reply;
-        if (method == "PROPFIND")
-            reply.status = 207, reply.body = "<D:multistatus xmlns:D=\"DAV:\"/>";
-        else if (method == "GET")
-            reply.declaredLength = std::size_t{300} << 20;
+        cloudtest::FaultServer::Reply reply = cloudtest::EmptyFolder(method);
+        if (method == "GET") reply.declaredLength = std::size_t{300} << 20;
         return reply;
     });
     Connect(server.Address());

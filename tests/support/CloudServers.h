@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/headless/TestDriver.h"
+
 // Servers the cloud tests talk to on loopback: a real WebDAV server run by rclone, and a small
 // HTTP server of our own that answers what a real one cannot be made to (full disk, overload,
 // silence, a connection cut halfway).
@@ -189,5 +191,29 @@ private:
     std::mutex lock_;
     std::vector<std::string> seen_;
 };
+
+// Frames in real time until the condition holds: the platform library answers from its own
+// thread on the wall clock, which the headless frames do not wait for.
+inline bool WaitInRealTime(engine::headless::TestDriver& driver,
+                           const std::function<bool()>& done) {
+    for (int frame = 0; frame < 4000 && !done(); ++frame) {
+        driver.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    driver.Step(2);
+    return done();
+}
+
+// What an empty WebDAV folder answers: a listing of nothing, no such file, and yes to the rest.
+inline FaultServer::Reply EmptyFolder(const std::string& method) {
+    FaultServer::Reply reply;
+    if (method == "PROPFIND") {
+        reply.status = 207;
+        reply.body = "<D:multistatus xmlns:D=\"DAV:\"/>";
+    } else if (method == "HEAD") {
+        reply.status = 404;
+    }
+    return reply;
+}
 
 }  // namespace cloudtest

@@ -43,15 +43,7 @@ protected:
     static void UseServer(const std::string& address) {
         setenv("GAME_CLOUD_ADDRESS", address.c_str(), 1);
     }
-    // Frames in real time until the condition holds.
-    bool Wait(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 4000 && !done(); ++frame) {
-            driver.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        driver.Step(2);
-        return done();
-    }
+    bool Wait(const std::function<bool()>& done) { return cloudtest::WaitInRealTime(driver, done); }
     static MobileCloudScreenManager& Screen() { return *MobileCloudScreenManager::Instance.Get(); }
     void OpenCloud() {
         OpenLoadMenu();
@@ -190,13 +182,8 @@ TEST_F(CloudSaveTest, withoutAServerTheScreenSaysThatNoneIsSetUp) {
 TEST_F(CloudSaveTest, theServersRefusalShowsItsTextAndCodeAndNoSecondTransferStartsMeanwhile) {
     bool stall = true;
     cloudtest::FaultServer server([&](const std::string& method, const std::string&) {
-        cloudtest::FaultServer::Reply reply;
-        if (method == "PROPFIND")
-            reply.status = 207, reply.body = "<D:multistatus xmlns:D=\"DAV:\"/>";
-        else if (method == "HEAD")
-            reply.status = 404;
-        else if (method == "PUT")
-            reply.status = 507, reply.stall = stall;
+        cloudtest::FaultServer::Reply reply = cloudtest::EmptyFolder(method);
+        if (method == "PUT") reply.status = 507, reply.stall = stall;
         return reply;
     });
     UseServer(server.Address());
@@ -226,10 +213,7 @@ TEST_F(CloudSaveTest, theServersRefusalShowsItsTextAndCodeAndNoSecondTransferSta
 TEST_F(CloudSaveTest, answeringNoClosesTheScreenWithoutATransfer) {
     std::vector<std::string> seen;
     cloudtest::FaultServer server([&](const std::string& method, const std::string&) {
-        cloudtest::FaultServer::Reply reply;
-        if (method == "PROPFIND")
-            reply.status = 207, reply.body = "<D:multistatus xmlns:D=\"DAV:\"/>";
-        return reply;
+        return cloudtest::EmptyFolder(method);
     });
     UseServer(server.Address());
     SaveRun("Gruppe 1");

@@ -40,14 +40,7 @@ protected:
              {"GAME_CLOUD_USER", "GAME_CLOUD_PASSWORD_FILE", "GAME_CLOUD_ADDRESS"})
             unsetenv(name);
     }
-    bool Wait(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 4000 && !done(); ++frame) {
-            driver.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        driver.Step(2);
-        return done();
-    }
+    bool Wait(const std::function<bool()>& done) { return cloudtest::WaitInRealTime(driver, done); }
     static MobileCloudScreenManager& Screen() { return *MobileCloudScreenManager::Instance.Get(); }
     void Shoot(const std::string& screen) {
         driver.Step(2);
