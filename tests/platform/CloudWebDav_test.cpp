@@ -259,6 +259,23 @@ TEST_F(CloudWebDavTest, anAccountThatCannotBeUsedSaysWhy) {
         EXPECT_EQ(line.text.find("Linden-42-Blau"), std::string::npos) << line.text;
 }
 
+// The password goes only to a server whose certificate someone vouches for.
+TEST_F(CloudWebDavTest, anHttpsServerThatCannotBeVerifiedIsRefused) {
+    const char* source = std::getenv("GAME_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "run through ctest, which names the source folder";
+    const std::string fixtures = std::string(source) + "/tests/platform/fixtures/";
+    cloudtest::RcloneWebDav server(Scratch(), "player", "pass", fixtures + "selfsigned.crt",
+                                   fixtures + "selfsigned.key");
+    ASSERT_TRUE(server.Running());
+    UseServer(server.Address());
+    ASSERT_EQ(Init().resultCode, Code::SUCCESS);
+    const auto [result, status] = Account();
+    EXPECT_EQ(result.resultCode, Code::NETWORK_FAILURE);
+    EXPECT_EQ(result.NativeDomain, "curl");
+    EXPECT_EQ(result.NativeCode, 60) << "not refused for its certificate";
+    EXPECT_EQ(status, Status::COULD_NOT_DETERMINE);
+}
+
 TEST_F(CloudWebDavTest, aStoppedServerIsANetworkThatIsNotThere) {
     cloudtest::RcloneWebDav server(Scratch(), "player", "pass");
     Connect(server.Address());

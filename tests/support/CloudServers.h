@@ -61,8 +61,14 @@ inline std::string WritePasswordFile(const std::string& path, const std::string&
 
 class RcloneWebDav {
 public:
-    RcloneWebDav(std::string folder, std::string user, std::string password)
-        : folder_(std::move(folder)), user_(std::move(user)), password_(std::move(password)) {
+    // With a certificate and its key the server speaks https.
+    RcloneWebDav(std::string folder, std::string user, std::string password,
+                 std::string certificate = {}, std::string key = {})
+        : folder_(std::move(folder)),
+          user_(std::move(user)),
+          password_(std::move(password)),
+          certificate_(std::move(certificate)),
+          key_(std::move(key)) {
         std::filesystem::create_directories(folder_);
         Start();
     }
@@ -77,9 +83,17 @@ public:
             const int devnull = ::open("/dev/null", O_WRONLY);
             dup2(devnull, 1);
             dup2(devnull, 2);
-            execlp("rclone", "rclone", "serve", "webdav", folder_.c_str(), "--addr", addr.c_str(),
-                   "--user", user_.c_str(), "--pass", password_.c_str(), "--config", "/dev/null",
-                   "--etag-hash", "MD5", "--dir-cache-time", "0s", static_cast<char*>(nullptr));
+            std::vector<std::string> args = {
+                "rclone",      "serve", "webdav",           folder_,   "--addr",   addr,
+                "--user",      user_,   "--pass",           password_, "--config", "/dev/null",
+                "--etag-hash", "MD5",   "--dir-cache-time", "0s"};
+            if (!certificate_.empty()) {
+                args.insert(args.end(), {"--cert", certificate_, "--key", key_});
+            }
+            std::vector<char*> argv;
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execvp("rclone", argv.data());
             _exit(127);
         }
         for (int i = 0; i < 500 && !Accepts(port_); ++i)
@@ -92,11 +106,14 @@ public:
         pid_ = -1;
     }
     bool Running() const { return pid_ > 0 && Accepts(port_); }
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/saves/"; }
+    std::string Address() const {
+        return (certificate_.empty() ? "http://" : "https://") + std::string("127.0.0.1:") +
+               std::to_string(port_) + "/saves/";
+    }
     std::string SavesFolder() const { return folder_ + "/saves"; }
 
 private:
-    std::string folder_, user_, password_;
+    std::string folder_, user_, password_, certificate_, key_;
     int port_ = 0;
     pid_t pid_ = -1;
 };
