@@ -197,6 +197,15 @@ engine::Routine MobileCloudSaveManager::DownloadInternal(BlockInput blockInput) 
     }
     std::optional<MobileCloudSavegameContainer> container =
         *received ? GenerateCloudSavegame(**received) : std::nullopt;
+    // A slot uploaded from a device without saves would replace every save here by none.
+    if (container && !container->HoldsASave()) {
+        engine::Log::Warning(
+            "Save\tThe cloud slot holds no save; the saves on this device are "
+            "kept.\n");
+        transferRunning_ = false;
+        blockInput(false, false);
+        co_return;
+    }
     // Unreadable data or a damaged save refuses the whole download before any local file is
     // touched, and the player is told rather than left with a screen that did nothing.
     if (!container || !container->GenerateFiles()) {

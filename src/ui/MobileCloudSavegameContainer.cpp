@@ -17,6 +17,12 @@ std::string MobileCloudSavegameContainer::Serialize() {
     return engine::Yaml::ToText(*this);
 }
 
+bool MobileCloudSavegameContainer::HoldsASave() const {
+    return std::any_of(
+        cloudSavegames.begin(), cloudSavegames.end(),
+        [](const MobileCloudSavegame& record) { return record.MySaveGame.has_value(); });
+}
+
 std::optional<MobileCloudSavegameContainer> MobileCloudSavegameContainer::Read(
     std::string_view bytes) {
     MobileCloudSavegameContainer container;

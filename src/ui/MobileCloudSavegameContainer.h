@@ -20,6 +20,7 @@ public:
     }
 
     std::string Serialize();
+    bool HoldsASave() const;
     static std::optional<MobileCloudSavegameContainer> Read(std::string_view bytes);
     // Checks every save first; only when all are sound are they written into the current
     // profile, and only once all are written do the other local saves go. The index is then

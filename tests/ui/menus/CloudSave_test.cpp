@@ -164,6 +164,23 @@ TEST_F(CloudSaveTest, aDamagedSaveFromTheCloudIsRefusedAndEveryLocalSaveStays) {
     EXPECT_FALSE(Screen().IsOpen()) << "the error's answer closes the screen";
 }
 
+TEST_F(CloudSaveTest, aCloudSlotWithoutSavesNeverEmptiesThisDevice) {
+    cloudtest::RcloneWebDav server(paths.Root() + "/server", "player", "Wolke-7");
+    UseServer(server.Address());
+    // Another device with no saves at all uploaded its empty places.
+    OpenCloud();
+    Transfer("UploadButton");
+    ASSERT_TRUE(engine::Files::Exists(server.SavesFolder() + "/slot_0.vexa"));
+    ASSERT_TRUE(Click(std::string(kCard) + "CloseButton"));
+    SaveRun("Gruppe 1");
+    const std::map<std::string, std::string> before = SaveFiles();
+    ASSERT_EQ(before.size(), 1u);
+    OpenCloud();
+    Transfer("DownloadButton");
+    EXPECT_TRUE(SaveFiles() == before);
+    EXPECT_EQ(SaveGameSerialiser::instance->SaveGames().size(), 1u);
+}
+
 TEST_F(CloudSaveTest, withoutAServerTheScreenSaysThatNoneIsSetUp) {
     OpenLoadMenu();
     ASSERT_TRUE(Click(std::string(kCard) + "CloudButton"));
