@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -80,6 +81,8 @@ public:
         const std::string addr = "127.0.0.1:" + std::to_string(port_);
         pid_ = fork();
         if (pid_ == 0) {
+            // A test that crashes must not leave its server running.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             const int devnull = ::open("/dev/null", O_WRONLY);
             dup2(devnull, 1);
             dup2(devnull, 2);
