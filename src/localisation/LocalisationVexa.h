@@ -177,19 +177,21 @@
 
 // What the player is told about saves that could not be written or read.
 // clang-format off
-#define LOCALISATION_VEXA_SAVES(X) \
-    X(SAVEGAME_UNUSABLE, 208)       \
-    X(SAVEGAME_NOT_SAVED, 209)      \
-    X(SAVEGAME_DAMAGED, 210)        \
-    X(SAVEGAME_CONTINUE_UNUSABLE, 211)
+#define LOCALISATION_VEXA_SAVES(X)     \
+    X(SAVEGAME_UNUSABLE, 208)          \
+    X(SAVEGAME_NOT_SAVED, 209)         \
+    X(SAVEGAME_DAMAGED, 210)           \
+    X(SAVEGAME_CONTINUE_UNUSABLE, 211) \
+    X(CLOUD_NO_SERVER, 212)            \
+    X(CLOUD_SAVE_REFUSED, 213)
 // clang-format on
 
 // The achievement list and the notice of one earned.
 // clang-format off
 #define LOCALISATION_VEXA_ACHIEVEMENTS(X) \
-    X(T_ACHIEVEMENTS, 212)                 \
-    X(T_ACHIEVEMENT_EARNED, 213)           \
-    X(T_ACHIEVEMENTS_BACK, 214)
+    X(T_ACHIEVEMENTS, 214)                 \
+    X(T_ACHIEVEMENT_EARNED, 215)           \
+    X(T_ACHIEVEMENTS_BACK, 216)
 // clang-format on
 
 // clang-format off
