@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
+#include "engine/io/TextTools.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "hq/CM_SupporterBar.h"
+#include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
@@ -57,14 +59,19 @@ void CM_Objective::UpdateObjective() {
     DataController* run = DataController::instance.Get();
     const GameSystemData::Chapter chapter =
         run ? run->Chapter() : GameSystemData::Chapter::Chapter1;
-    goals[0] = "1. Chapter Goal: " + Localisation::texts().GetLoadingScreenText(chapter, 2);
+    LocalisationTexts& texts = Localisation::texts();
+    goals[0] =
+        engine::TextTools::ReplaceAll(texts.ShortUItext(VOVER::ShortUItext::Objective_ChapterGoal),
+                                      "{goal}", texts.GetLoadingScreenText(chapter, 2));
     UpdateText();
 }
 
 void CM_Objective::UpdateSupport(int) {
     DataController* run = DataController::instance.Get();
     const int next = run ? run->nextSupportMilestone : 0;
-    goals[1] = "2. Optional: Gain " + std::to_string(next) + " supporters to unlock new missions ";
+    goals[1] = LocaTable::SpokenSentence(engine::TextTools::ReplaceAll(
+        Localisation::texts().ShortUItext(VOVER::ShortUItext::Objective_Optional), "{amount}",
+        std::to_string(next)));
     UpdateText();
 }
 
