@@ -1,5 +1,6 @@
 #include "hq/CM_Objective.h"
 
+#include "base/GlobalEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/io/TextTools.h"
@@ -46,11 +47,17 @@ void CM_Objective::Connect(bool newState) {
         languageSubscription_ = LocalisationUI::UpdatedUILanguage.Subscribe([self] {
             if (CM_Objective* o = self.Get()) o->UpdateObjective();
         });
+        // The interface words change before the language's other texts are read; both lines
+        // come from those, so they are written again once all of them are in.
+        textsSubscription_ = GlobalEvent::Change_UpdateLanguage.Subscribe([self] {
+            if (CM_Objective* o = self.Get()) o->UpdateAll();
+        });
         supportSubscription_ = RunState::NewSupport.Subscribe(this, &CM_Objective::UpdateSupport);
     } else {
         LocalisationUI::UpdatedUILanguage.Unsubscribe(languageSubscription_);
+        GlobalEvent::Change_UpdateLanguage.Unsubscribe(textsSubscription_);
         RunState::NewSupport.Unsubscribe(supportSubscription_);
-        languageSubscription_ = supportSubscription_ = 0;
+        languageSubscription_ = textsSubscription_ = supportSubscription_ = 0;
     }
     connected = newState;
 }

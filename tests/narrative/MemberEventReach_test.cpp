@@ -244,8 +244,7 @@ protected:
     MemberEventController* events = nullptr;
 };
 
-class MemberEventReachTest : public ::testing::TestWithParam<ReachCase>,
-                             public CatalogueFixture {};
+class MemberEventReachTest : public ::testing::TestWithParam<ReachCase>, public CatalogueFixture {};
 
 TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) {
     auto chosen = Choose(GetParam().key, GetParam().stage);
