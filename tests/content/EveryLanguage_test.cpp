@@ -9,6 +9,7 @@
 
 #include "base/CSVHelper.h"
 #include "base/keys/Language.h"
+#include "localisation/LocalisationTexts.h"
 #include "support/ContentSource.h"
 
 namespace {
@@ -135,6 +136,25 @@ TEST_P(EveryLanguageTest, writesEveryEnglishRowInItsOwnWords) {
             EXPECT_LT(copies, texts) << own.string() << " repeats the English table word for word";
         }
     }
+}
+
+// The loading screen's word for chapter takes the chapter's number where its language puts it:
+// "Kapitel 3", but "第3章" in Japanese and Chinese.
+TEST_P(EveryLanguageTest, numbersEachChapterAsItsLanguageDoes) {
+    const CSVHelper table = Table(Counterpart("LoadingScreen_en.tsv", GetParam()));
+    const std::string column = engine::Enum<Language>::Name(GetParam());
+    int chapters = 0;
+    for (const CSVHelper::Line line : table) {
+        const std::string id(line["ID"]);
+        if (id != "0" && id != "1000" && id != "2000" && id != "3000") continue;
+        const int number = std::stoi(id) / 1000 + 1;
+        const std::string title =
+            LocalisationTexts::NumberedChapter(std::string(line[column]), number);
+        EXPECT_NE(title.find(std::to_string(number)), std::string::npos) << title;
+        EXPECT_EQ(title.find('{'), std::string::npos) << title;
+        ++chapters;
+    }
+    EXPECT_EQ(chapters, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryLanguageTest, ::testing::ValuesIn(kTranslations),

@@ -33,7 +33,9 @@ TEST_F(WeekFixture, ChapterGoalsCountWhatTheChapterAdded) {
     EXPECT_TRUE(QuestSystemManager::ChapterGoal());
 }
 
-TEST_F(WeekFixture, PreparingAChapterFreesTheInjuredAndTheJailedEndsPregnanciesAndForgetsArrestsOutsideHardMode) {
+TEST_F(
+    WeekFixture,
+    PreparingAChapterFreesTheInjuredAndTheJailedEndsPregnanciesAndForgetsArrestsOutsideHardMode) {
     controller->gameObject().AddComponent<ArrestController>();
     auto emil = controller->allMemberData[1];
     emil->status = MemberData::Status::injured;
