@@ -275,7 +275,9 @@ TEST_F(RealContentTest, GameTextsAreReadInTheChosenLanguage) {
     for (size_t i = 0; i < germanHints.size(); ++i) {
         EXPECT_FALSE(IsPlaceholder(germanHints[i])) << i;
         // The year is the same in every language; every other line is the language's own.
-        if (i != 1) EXPECT_NE(germanHints[i], englishHints[i]) << i;
+        if (i != 1) {
+            EXPECT_NE(germanHints[i], englishHints[i]) << i;
+        }
     }
     EXPECT_NE(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
     EXPECT_NE(vars.Item(ItemData::ItemKey::MONEY), englishItem);
