@@ -1,10 +1,13 @@
 #include "hq/CM_Objective.h"
 
+#include "base/GlobalEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
+#include "engine/io/TextTools.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "hq/CM_SupporterBar.h"
+#include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
@@ -44,11 +47,17 @@ void CM_Objective::Connect(bool newState) {
         languageSubscription_ = LocalisationUI::UpdatedUILanguage.Subscribe([self] {
             if (CM_Objective* o = self.Get()) o->UpdateObjective();
         });
+        // The interface words change before the language's other texts are read; both lines
+        // come from those, so they are written again once all of them are in.
+        textsSubscription_ = GlobalEvent::Change_UpdateLanguage.Subscribe([self] {
+            if (CM_Objective* o = self.Get()) o->UpdateAll();
+        });
         supportSubscription_ = RunState::NewSupport.Subscribe(this, &CM_Objective::UpdateSupport);
     } else {
         LocalisationUI::UpdatedUILanguage.Unsubscribe(languageSubscription_);
+        GlobalEvent::Change_UpdateLanguage.Unsubscribe(textsSubscription_);
         RunState::NewSupport.Unsubscribe(supportSubscription_);
-        languageSubscription_ = supportSubscription_ = 0;
+        languageSubscription_ = textsSubscription_ = supportSubscription_ = 0;
     }
     connected = newState;
 }
@@ -57,14 +66,19 @@ void CM_Objective::UpdateObjective() {
     DataController* run = DataController::instance.Get();
     const GameSystemData::Chapter chapter =
         run ? run->Chapter() : GameSystemData::Chapter::Chapter1;
-    goals[0] = "1. Chapter Goal: " + Localisation::texts().GetLoadingScreenText(chapter, 2);
+    LocalisationTexts& texts = Localisation::texts();
+    goals[0] =
+        engine::TextTools::ReplaceAll(texts.ShortUItext(VOVER::ShortUItext::Objective_ChapterGoal),
+                                      "{goal}", texts.GetLoadingScreenText(chapter, 2));
     UpdateText();
 }
 
 void CM_Objective::UpdateSupport(int) {
     DataController* run = DataController::instance.Get();
     const int next = run ? run->nextSupportMilestone : 0;
-    goals[1] = "2. Optional: Gain " + std::to_string(next) + " supporters to unlock new missions ";
+    goals[1] = LocaTable::SpokenSentence(engine::TextTools::ReplaceAll(
+        Localisation::texts().ShortUItext(VOVER::ShortUItext::Objective_Optional), "{amount}",
+        std::to_string(next)));
     UpdateText();
 }
 

@@ -37,5 +37,6 @@ protected:
 
 private:
     engine::SubscriptionId languageSubscription_ = 0;
+    engine::SubscriptionId textsSubscription_ = 0;
     engine::SubscriptionId supportSubscription_ = 0;
 };

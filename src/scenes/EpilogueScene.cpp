@@ -199,7 +199,7 @@ std::string ChapterTitle(GameSystemData::Chapter chapter) {
     const std::string word = Localisation::texts().GetLoadingScreenText(chapter, 0);
     const std::string title = Localisation::texts().GetLoadingScreenText(chapter, 1);
     if (word.empty() || word.front() == '(' || title.empty() || title.front() == '(') return {};
-    return word + " " + std::to_string(static_cast<int>(chapter) + 1) + " · " + title;
+    return LocalisationTexts::NumberedChapter(word, static_cast<int>(chapter) + 1) + " · " + title;
 }
 
 void BuildChapterEndPages(New_EpilogueController& controller, engine::GameObject& root,

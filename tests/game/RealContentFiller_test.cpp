@@ -83,7 +83,7 @@ const std::vector<DescriptiveTable>& Tables() {
         {"ShortText_{language}.tsv",
          {"English"},
          {"English"},
-         {"{amount}", "{district}", "{mission_name}"},
+         {"{amount}", "{district}", "{mission_name}", "{level}", "{goal}"},
          true},
         {"Statement/Statement_Ch1_{language}.tsv", {"English"}, {"English"}, {}},
         {"Story/FixedCharacters_{language}.tsv", {"English"}, {}, {}},

@@ -111,7 +111,11 @@ const std::vector<ReachCase>& Cases() {
              s.week = 6;
              s.Member("Emil")->politicalView = MemberData::PoliticalView::SocialDemocrat;
          }},
-        {Key::NIGHT_OUT_DANCING, [](Stage& s) { s.Member("Emil"); }},
+        {Key::NIGHT_OUT_DANCING,
+         [](Stage& s) {
+             s.week = 15;
+             s.Member("Emil");
+         }},
         {Key::JEW_DENIED_SERVICE,
          [](Stage& s) {
              s.week = 18;
@@ -146,7 +150,10 @@ const std::vector<ReachCase>& Cases() {
              s.Member("Emil")->memberEventOutcomeToken.push_back(Key::BANK_LOAN);
          }},
         {Key::RATIONING,
-         [](Stage& s) { Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female)); }},
+         [](Stage& s) {
+             s.week = 10;
+             Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female));
+         }},
         {Key::MEMBER_DRAFTED,
          [](Stage& s) {
              s.week = 4;
@@ -173,7 +180,7 @@ const std::vector<ReachCase>& Cases() {
         {Key::FEAR_TO_LOSE_CHILD,
          [](Stage& s) {
              s.week = 7;
-             s.Member("Anna", Gender::female)->pregnant = true;
+             Stage::Marry(s.Member("Anna", Gender::female), s.Person("Kurt", Gender::male));
          }},
         {Key::MEMBER_FOUND_COAL, [](Stage& s) { s.Member("Emil"); }},
         {Key::SMOKING_MONEY,
@@ -209,30 +216,38 @@ const std::vector<ReachCase>& Cases() {
     return cases;
 }
 
-class MemberEventReachTest : public ::testing::TestWithParam<ReachCase>, public NarrativeFixture {
+// The catalogues of all four chapters, and the one event asked about chosen from them for the
+// group a case puts in place.
+class CatalogueFixture : public NarrativeFixture {
 protected:
+    MemberEventController::MemberEvent Choose(Key key, const std::function<void(Stage&)>& place) {
+        Build();
+        LinkRealResources();
+        auto* parent = engine::GameObject::Create("Catalogues");
+        for (int chapter = 1; chapter <= 4; ++chapter)
+            MemberEventCatalogue::BuildChapter(chapter, *parent);
+        events = controller->gameObject().AddComponent<MemberEventController>();
+        controller->allMemberData.clear();
+        controller->removedMember.clear();
+        Stage stage(*controller, keep);
+        stage.Member("Paula", Gender::female)->isPlayerCharacter = true;
+        place(stage);
+        controller->week = stage.week;
+        controller->gameSystemData.morale = stage.morale;
+        for (const auto& [item, amount] : stage.owned)
+            EXPECT_EQ(RunState::GroupOwned(item), amount) << engine::Enum<Item>::Name(item);
+        events->potencialMemberEvents = {key};
+        return events->FindFittingEvent();
+    }
+
     std::vector<MemberRef> keep;
+    MemberEventController* events = nullptr;
 };
 
-TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) {
-    Build();
-    LinkRealResources();
-    auto* parent = engine::GameObject::Create("Catalogues");
-    for (int chapter = 1; chapter <= 4; ++chapter)
-        MemberEventCatalogue::BuildChapter(chapter, *parent);
-    auto* events = controller->gameObject().AddComponent<MemberEventController>();
-    controller->allMemberData.clear();
-    controller->removedMember.clear();
-    Stage stage(*controller, keep);
-    stage.Member("Paula", Gender::female)->isPlayerCharacter = true;
-    GetParam().stage(stage);
-    controller->week = stage.week;
-    controller->gameSystemData.morale = stage.morale;
-    for (const auto& [item, amount] : stage.owned)
-        ASSERT_EQ(RunState::GroupOwned(item), amount) << engine::Enum<Item>::Name(item);
-    events->potencialMemberEvents = {GetParam().key};
+class MemberEventReachTest : public ::testing::TestWithParam<ReachCase>, public CatalogueFixture {};
 
-    auto chosen = events->FindFittingEvent();
+TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) {
+    auto chosen = Choose(GetParam().key, GetParam().stage);
     EXPECT_EQ(chosen.identifier, GetParam().key) << events->resultPath;
     EXPECT_TRUE(chosen.inkJSONAsset);
     EXPECT_FALSE(chosen.members.empty());
@@ -240,6 +255,59 @@ TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) 
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MemberEventReachTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return engine::Enum<Key>::Name(info.param.key); });
+
+struct MissCase {
+    const char* name;
+    Key key;
+    std::function<void(Stage&)> stage;
+};
+
+void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name; }
+
+// Groups that meet an event's conditions in all but its time: the Games, the December cards,
+// or a pregnancy the member no longer has. Chosen then, the event would tell the wrong year.
+const std::vector<MissCase>& Misses() {
+    static const std::vector<MissCase> cases{
+        {"danceBeforeTheGames", Key::NIGHT_OUT_DANCING,
+         [](Stage& s) {
+             s.week = 12;
+             s.Member("Emil");
+         }},
+        {"danceAfterTheGames", Key::NIGHT_OUT_DANCING,
+         [](Stage& s) {
+             s.week = 18;
+             s.Member("Emil");
+         }},
+        {"decemberCardsInNovember", Key::RATIONING,
+         [](Stage& s) {
+             s.week = 7;
+             Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female));
+         }},
+        {"decemberCardsInFebruary", Key::RATIONING,
+         [](Stage& s) {
+             s.week = 18;
+             Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female));
+         }},
+        {"pregnantSince1933", Key::FEAR_TO_LOSE_CHILD,
+         [](Stage& s) {
+             s.week = 7;
+             auto anna = s.Member("Anna", Gender::female);
+             anna->pregnant = true;
+             Stage::Marry(anna, s.Person("Kurt", Gender::male));
+         }},
+    };
+    return cases;
+}
+
+class MemberEventMissTest : public ::testing::TestWithParam<MissCase>, public CatalogueFixture {};
+
+TEST_P(MemberEventMissTest, TheEventWaitsForItsOwnTime) {
+    EXPECT_NE(Choose(GetParam().key, GetParam().stage).identifier, GetParam().key)
+        << events->resultPath;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, MemberEventMissTest, ::testing::ValuesIn(Misses()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class MemberEventCatalogueCoverageTest : public ::testing::Test, public NarrativeFixture {};
 

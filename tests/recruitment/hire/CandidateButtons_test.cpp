@@ -18,6 +18,7 @@
 #include "recruitment/PickMemberScreenController.h"
 #include "recruitment/PotentialMemberButtonData.h"
 #include "resolution/MissionController.h"
+#include "support/RealShortTexts.h"
 
 namespace {
 
@@ -30,9 +31,13 @@ void PrintTo(const SpeechCase& c, std::ostream* os) {
     *os << c.conspiracy << "/" << c.empathy << "/" << c.propaganda;
 }
 
-class SkillSpeechTest : public ::testing::TestWithParam<SpeechCase> {};
+class SkillSpeechTest : public ::testing::TestWithParam<SpeechCase> {
+protected:
+    TestWorld world;
+};
 
 TEST_P(SkillSpeechTest, theCandidateSpeaksOneSentencePerSkillByItsRating) {
+    ASSERT_TRUE(UseRealShortTexts(world));
     const SpeechCase c = GetParam();
     auto person = HireTestWorld::Person("Speaker", 1, c.conspiracy, c.empathy, c.propaganda);
     EXPECT_EQ(PotentialMemberButtonData::GenerateSpeechAboutOwnSkills(*person), c.expected);
@@ -51,17 +56,43 @@ INSTANTIATE_TEST_SUITE_P(
                    "I am good at hiding and covering my tracks. Sometimes I get other people - "
                    "sometimes I don't. I am very good when it comes to propaganda. "},
         SpeechCase{5, 6, 4,
-                   "I am very good at hiding. No one will know I was there. I am a peoples person. "
+                   "I am very good at hiding. No one will know I was there. I am a people person. "
                    "Everybody likes me. Making up slogans, writing leaflets - all things I am good "
                    "at. "},
         SpeechCase{6, 1, 3,
                    "I am like a shadow. No one is finding my tracks. I don't get other people. Why "
-                   "aren't they all like me?. I can write a leaflet or come up with a slogan if I "
+                   "aren't they all like me? I can write a leaflet or come up with a slogan if I "
                    "have to. "}),
     [](const auto& info) {
         return "C" + std::to_string(info.param.conspiracy) + "E" +
                std::to_string(info.param.empathy) + "P" + std::to_string(info.param.propaganda);
     });
+
+// In Japanese and Chinese the sentences follow each other without a space, as those languages
+// write them; elsewhere a space parts them. Either way the candidate speaks the language chosen.
+TEST(SkillSpeechLanguages, theCandidateSpeaksThePlayersLanguageWithItsOwnSpacing) {
+    struct Case {
+        keys::Language language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {keys::Language::German,
+         "Im Verstecken und Spurenverwischen bin ich nicht besonders gut. Ich kann wirklich gut "
+         "mit Menschen. Propaganda ist mein Fach. "},
+        {keys::Language::Japanese,
+         "身を隠したり足跡を消したりするのは、あまり得意じゃない。人と接するのは本当に得意だ。"
+         "宣伝なら任せてほしい。"},
+        {keys::Language::SimplifiedChinese,
+         "我不太会隐蔽，也不太会掩盖行踪。我跟人打交道真的很在行。我是宣传的行家。"},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        ASSERT_TRUE(UseRealShortTexts(world, c.language));
+        auto person = HireTestWorld::Person("Speaker", 1, 2, 5, 7);
+        EXPECT_EQ(PotentialMemberButtonData::GenerateSpeechAboutOwnSkills(*person), c.expected)
+            << engine::Enum<keys::Language>::Name(c.language);
+    }
+}
 
 class CandidateButtonsTest : public ::testing::Test {
 protected:
