@@ -96,7 +96,7 @@ const std::vector<ReachCase>& Cases() {
          }},
         {Key::GOT_FIRED_BECAUSE_JEWISH,
          [](Stage& s) {
-             s.week = 5;
+             s.week = 13;
              s.Own(Item::MONEY, 5);
              s.Member("Ruth", Gender::female)->jewish = true;
          }},
@@ -111,7 +111,11 @@ const std::vector<ReachCase>& Cases() {
              s.week = 6;
              s.Member("Emil")->politicalView = MemberData::PoliticalView::SocialDemocrat;
          }},
-        {Key::NIGHT_OUT_DANCING, [](Stage& s) { s.Member("Emil"); }},
+        {Key::NIGHT_OUT_DANCING,
+         [](Stage& s) {
+             s.week = 15;
+             s.Member("Emil");
+         }},
         {Key::JEW_DENIED_SERVICE,
          [](Stage& s) {
              s.week = 18;
@@ -146,7 +150,10 @@ const std::vector<ReachCase>& Cases() {
              s.Member("Emil")->memberEventOutcomeToken.push_back(Key::BANK_LOAN);
          }},
         {Key::RATIONING,
-         [](Stage& s) { Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female)); }},
+         [](Stage& s) {
+             s.week = 10;
+             Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female));
+         }},
         {Key::MEMBER_DRAFTED,
          [](Stage& s) {
              s.week = 4;
@@ -173,7 +180,7 @@ const std::vector<ReachCase>& Cases() {
         {Key::FEAR_TO_LOSE_CHILD,
          [](Stage& s) {
              s.week = 7;
-             s.Member("Anna", Gender::female)->pregnant = true;
+             Stage::Marry(s.Member("Anna", Gender::female), s.Person("Kurt", Gender::male));
          }},
         {Key::MEMBER_FOUND_COAL, [](Stage& s) { s.Member("Emil"); }},
         {Key::SMOKING_MONEY,
