@@ -17,7 +17,7 @@ Las banderas olímpicas cuelgan de todas las ventanas de la Kurfürstendamm, y l
 —Por una noche —dice memberOnes_sur_name—, me gustaría olvidar que tenemos miedo.
 * [Ir, todos juntos]
     ~ outcome = 0
-    La pista está abarrotada de jóvenes con pantalones anchos y chaquetas prestadas. Nadie saluda a la manera del régimen. Durante dos horas, el grupo no hace otra cosa que bailar.
+    La pista está abarrotada de jóvenes con pantalones anchos y chaquetas prestadas. Nadie levanta el brazo. Durante dos horas, el grupo no hace otra cosa que bailar.
 * [Dejar que memberOnes_sur_name vaya y vigilar desde fuera]
     ~ outcome = 1
     memberOnes_sur_name sale a la una de la madrugada, con las mejillas encendidas y riendo, y por una vez el camino a casa se hace corto.

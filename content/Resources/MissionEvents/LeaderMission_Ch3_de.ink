@@ -50,7 +50,7 @@ Seit Oktober fahren die Züge vom Bahnhof Grunewald ab, und wer darin sitzt, kom
 
 Frau Lewin und ihre beiden Kinder haben gefälschte Papiere, nach denen sie die Familie eines Wehrmachtsoffiziers sind, die zu Verwandten an den Bodensee fährt. Die Papiere sind gut. Einen zweiten Blick überstehen sie nicht.
 
-memberOnes_full_name trägt die feldgraue Uniform eines Obergefreiten auf Urlaub und trägt ihren Koffer. {memberTwos_sur_name != "": memberTwos_sur_name sitzt zwei Abteile weiter, bereit, für Ablenkung zu sorgen, wenn es nötig wird.} Der Urlauberzug ist voller Soldaten, Rauch und müder Witze.
+memberOnes_full_name steckt in der feldgrauen Uniform eines Obergefreiten auf Urlaub und trägt ihren Koffer. {memberTwos_sur_name != "": memberTwos_sur_name sitzt zwei Abteile weiter, bereit, für Ablenkung zu sorgen, wenn es nötig wird.} Der Urlauberzug ist voller Soldaten, Rauch und müder Witze.
 
 Hinter Leipzig geht die Abteiltür auf. Feldjäger, Papierkontrolle.
 

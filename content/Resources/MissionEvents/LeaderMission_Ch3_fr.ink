@@ -50,7 +50,7 @@ Depuis octobre, les trains partent de la gare de Grunewald, et ceux qui y monten
 
 Mme Lewin et ses deux enfants ont de faux papiers selon lesquels ils sont la famille d’un officier de la Wehrmacht qui se rend chez des parents près du lac de Constance. Les papiers sont bons. Ils ne résisteront pas à un second regard.
 
-memberOnes_full_name porte l’uniforme gris d’un caporal en permission et porte leur valise. {memberTwos_sur_name != "": memberTwos_sur_name est {memberTwos_gender == "female": assise|assis} deux compartiments plus loin, prêt à faire diversion s’il le faut.} Le train de permissionnaires est plein de soldats, de fumée et de plaisanteries fatiguées.
+memberOnes_full_name porte l’uniforme gris d’un caporal en permission et se charge de leur valise. {memberTwos_sur_name != "": memberTwos_sur_name est {memberTwos_gender == "female": assise|assis} deux compartiments plus loin, prêt à faire diversion s’il le faut.} Le train de permissionnaires est plein de soldats, de fumée et de plaisanteries fatiguées.
 
 Après Leipzig, la porte du compartiment s’ouvre. La police militaire contrôle les papiers.
 
