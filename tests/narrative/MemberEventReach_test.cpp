@@ -96,7 +96,7 @@ const std::vector<ReachCase>& Cases() {
          }},
         {Key::GOT_FIRED_BECAUSE_JEWISH,
          [](Stage& s) {
-             s.week = 5;
+             s.week = 13;
              s.Own(Item::MONEY, 5);
              s.Member("Ruth", Gender::female)->jewish = true;
          }},
@@ -268,6 +268,13 @@ void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name; }
 // or a pregnancy the member no longer has. Chosen then, the event would tell the wrong year.
 const std::vector<MissCase>& Misses() {
     static const std::vector<MissCase> cases{
+        // The insurance funds dropped Jewish doctors on 22 April 1933, in week 12.
+        {"dismissalBeforeTheInsuranceBan", Key::GOT_FIRED_BECAUSE_JEWISH,
+         [](Stage& s) {
+             s.week = 12;
+             s.Own(Item::MONEY, 5);
+             s.Member("Ruth", Gender::female)->jewish = true;
+         }},
         {"danceBeforeTheGames", Key::NIGHT_OUT_DANCING,
          [](Stage& s) {
              s.week = 12;
