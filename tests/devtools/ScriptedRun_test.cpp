@@ -32,7 +32,7 @@ TEST_F(ScriptedRunTest, AScriptJumpsToTheThirdChaptersTenthWeekWhichThenPlays) {
     ASSERT_EQ(lines.size(), 6u);
     ASSERT_NE(ConsoleView::instance.Get(), nullptr);
     ConsoleScript& runner = ConsoleScript::Start(engine::SceneManager::GetActiveScene(),
-                                                ConsoleView::instance->console(), lines);
+                                                 ConsoleView::instance->console(), lines);
     ASSERT_TRUE(driver.RunUntil([&] { return runner.Finished(); }, 2000));
     ASSERT_TRUE(ReachScene("Game_Ch03", 600)) << Scene();
     DataController& run = *DataController::instance;
