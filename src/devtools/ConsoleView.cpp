@@ -14,7 +14,8 @@ namespace {
 
 // Above every screen and menu of the game: a developer must reach it wherever the game hangs.
 constexpr int kSortingOrder = 90;
-constexpr float kLineFontSize = 20;
+// Still 16 pixels on the smallest screens the game runs on.
+constexpr float kLineFontSize = 26;
 
 }  // namespace
 
@@ -47,6 +48,10 @@ void ConsoleView::Update() {
         return;
     }
     if (!Visible()) return;
+    if (refocus_) {
+        refocus_ = false;
+        if (engine::InputField* field = inputField.Get()) field->ActivateInputField();
+    }
     if (engine::Input::GetKeyDown(engine::KeyCode::UpArrow)) BrowseHistory(-1);
     if (engine::Input::GetKeyDown(engine::KeyCode::DownArrow)) BrowseHistory(1);
 }
@@ -69,10 +74,10 @@ void ConsoleView::runCommand() {
     console_->runCommandString(line);
     historyCursor_ = console_->commandHistory().size();
     // A command may have hidden or destroyed the console; only a live field is emptied.
-    if (engine::InputField* still = inputField.Get()) {
-        still->SetTextWithoutNotify("");
-        if (Visible()) still->ActivateInputField();
-    }
+    if (engine::InputField* still = inputField.Get()) still->SetTextWithoutNotify("");
+    // The field ends its edit once the line is handed over; the next frame takes it up again,
+    // so the developer can type on.
+    refocus_ = true;
 }
 
 void ConsoleView::toggleVisibility() { setVisibility(!Visible()); }
@@ -98,10 +103,18 @@ void ConsoleView::setVisibility(bool visible) {
 void ConsoleView::updateLogStr(const std::vector<std::string>* newLog) {
     engine::Text* text = logTextArea.Get();
     if (!text) return;
-    std::string joined;
-    if (newLog)
-        for (size_t i = 0; i < newLog->size(); ++i) joined += (i ? "\n" : "") + (*newLog)[i];
-    text->SetText(joined);
+    // The newest lines that fit the box; the older ones stay in the scroll-back and the log.
+    const std::vector<std::string> none;
+    const std::vector<std::string>& lines = newLog ? *newLog : none;
+    auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
+    // Before its first layout the box has no height yet; it is filled again on the next line.
+    if (rect && rect->GetRect().height <= 0) rect = nullptr;
+    for (size_t first = 0; first <= lines.size(); ++first) {
+        std::string joined;
+        for (size_t i = first; i < lines.size(); ++i) joined += (i > first ? "\n" : "") + lines[i];
+        text->SetText(joined);
+        if (!rect || text->PreferredHeight() <= rect->GetRect().height) return;
+    }
 }
 
 ConsoleView* ConsoleView::Ensure(engine::Scene scene) {
@@ -114,7 +127,7 @@ ConsoleView* ConsoleView::Ensure(engine::Scene scene) {
 
     // The upper part of any screen, whatever its shape, so the game stays visible below.
     engine::RectTransform* container = MenuWidgets::Stretched("Console", canvas->gameObject());
-    container->SetAnchors({0, 0.45f}, {1, 1});
+    container->SetAnchors({0, 0.25f}, {1, 1});
     MenuWidgets::Fill(container, {0.06f, 0.06f, 0.07f, 0.92f});
     engine::RectTransform* logBox =
         MenuWidgets::Stretched("Log", container->gameObject(), {16, 64}, {-16, -10});

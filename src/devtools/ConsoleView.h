@@ -55,4 +55,5 @@ private:
     engine::SubscriptionId logSub_ = 0, visibilitySub_ = 0;
     // Where the arrow keys stand in the history; its length means "below the newest".
     size_t historyCursor_ = 0;
+    bool refocus_ = false;
 };
