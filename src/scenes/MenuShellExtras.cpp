@@ -5,12 +5,18 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/ClockFace.h"
 #include "ui/IngameSettingsButton.h"
@@ -44,34 +50,93 @@ engine::Text* AddRow(engine::GameObject& parent, QuitMenue* menu, const char* na
     return label;
 }
 
-// Hidden developer tools beside the card: nothing in the game opens them.
+constexpr const char* kCheatButtonTemplate = "CheatSubMenueButton";
+// Still 16 pixels on the smallest screens the game runs on.
+constexpr float kDeveloperFontSize = 26;
+constexpr engine::Vector2 kDeveloperCell{290, 70};
+
+engine::GridLayoutGroup* DeveloperGrid(engine::GameObject& object) {
+    auto* grid = object.AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(kDeveloperCell);
+    grid->SetSpacing({10, 8});
+    grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    return grid;
+}
+
+engine::Text* DeveloperButton(engine::GameObject& parent, QuitMenue* menu, const char* name,
+                              const char* caption, Op op) {
+    engine::Text* label = AddRow(parent, menu, name, caption, op, 0);
+    label->SetFontSize(kDeveloperFontSize);
+    return label;
+}
+
+void RegisterCheatButtonTemplate() {
+    if (engine::HasTemplate(kCheatButtonTemplate)) return;
+    engine::RegisterTemplate(kCheatButtonTemplate, [](engine::GameObject& root) {
+        auto* rect = root.AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(kDeveloperCell);
+        MenuWidgets::Fill(rect, ShellLook::kMuted);
+        auto* button = root.AddComponent<engine::Button>();
+        MenuWidgets::Label(root, "Label", kDeveloperFontSize, ShellLook::kPaper);
+        engine::Ref<CheatSubMenueButton> self(root.AddComponent<CheatSubMenueButton>());
+        button->onClick.AddListener([self] {
+            if (self) self->ButtonClicked();
+        });
+    });
+}
+
+// The developer tools over the upper half of the screen and the cheat lists over the lower
+// half; only a run with the developer switch on shows the button that opens them.
 void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
-    engine::RectTransform* panel =
-        MenuWidgets::Box("DebugContainer", container, {0.5f, 0.5f}, {-600, 0}, {520, 700});
+    engine::RectTransform* panel = MenuWidgets::Stretched("DebugContainer", container);
+    panel->SetAnchors({0, 0.5f}, {1, 1});
     MenuWidgets::Fill(panel, ShellLook::kPaper);
+    engine::RectTransform* grid =
+        MenuWidgets::Stretched("Buttons", panel->gameObject(), {20, 10}, {-20, -10});
+    DeveloperGrid(grid->gameObject());
     struct Row {
         const char* name;
         const char* caption;
         Op op;
         Label label;
     };
-    // The option buttons get their operations with the rest of the developer tools; their
-    // labels already follow the settings.
+    // The captions are the developers' own English, as are the messages these buttons write.
     const Row rows[] = {
+        {"DebugEventMenueButton", "Event menu", &QuitMenue::DebugEventMenue, nullptr},
+        {"InstaStartButton", "Chapter 1", &QuitMenue::InstaStart, nullptr},
+        {"GoToChapter2Button", "Chapter 2", &QuitMenue::GoToChapter2, nullptr},
+        {"GoToChapter3Button", "Chapter 3", &QuitMenue::GoToChapter3, nullptr},
+        {"GoToChapter4Button", "Chapter 4", &QuitMenue::GoToChapter4, nullptr},
+        {"GotoPerksButton", "Perk screen", &QuitMenue::GotoPerks, nullptr},
+        {"ShowOutroButton", "Outro", &QuitMenue::ShowOutro, nullptr},
+        {"GotoDemoOutroButton", "Demo outro", &QuitMenue::GotoDemoOutro, nullptr},
+        {"EnterArrestButton", "Police visit", &QuitMenue::EnterArrest, nullptr},
+        {"AllInjuredButton", "Injure all", &QuitMenue::AllInjured, nullptr},
+        {"AlwaysDisruptButton", "Always disrupt", &QuitMenue::AlwaysDisrupt, nullptr},
+        {"CheatItemsButton", "Items", &QuitMenue::Cheat_Items, nullptr},
+        {"CheatPerksButton", "Perks", &QuitMenue::Cheat_Perks, nullptr},
+        {"CheatAchievementsButton", "Achievements", &QuitMenue::Cheat_Achivements, nullptr},
+        {"CheatEnergyButton", "Full energy", &QuitMenue::Cheat_Energy, nullptr},
+        {"CheatMoraleButton", "Morale +10", &QuitMenue::Cheat_Morale, nullptr},
+        {"CheatLowMoraleButton", "Morale -1000", &QuitMenue::Cheat_LowMorale, nullptr},
+        {"CheatOneHeatButton", "Heat +1", &QuitMenue::Cheat_OneHeat, nullptr},
+        {"CheatNoHeatButton", "No heat", &QuitMenue::Cheat_NoHeat, nullptr},
+        {"CheatShowExperienceButton", "Show XP", &QuitMenue::Cheat_ShowExperience, nullptr},
+        {"CheatExperienceButton", "XP +1000", &QuitMenue::Cheat_Experience, nullptr},
+        {"CheatSupporterButton", "Supporters +10", &QuitMenue::Cheat_Supporter, nullptr},
         {"CreateSaveButton", "Create save", &QuitMenue::Button_CreateSave, nullptr},
         {"DeleteSavesButton", "Delete all saves", &QuitMenue::DeleteSaveGames, nullptr},
         {"SkipSongButton", "Skip song", &QuitMenue::SkipSong, nullptr},
-        {"LanguageOption", "", nullptr, &QuitMenue::languageOption},
+        {"LanguageOption", "", &QuitMenue::SwapLanguage, &QuitMenue::languageOption},
         {"MusicOption", "", nullptr, &QuitMenue::musicButtonText},
-        {"TutorialOption", "", nullptr, &QuitMenue::tutorialButtonText},
-        {"AutoRestartOption", "", nullptr, &QuitMenue::autorestartButtonText},
-        {"SwastikaOption", "", nullptr, &QuitMenue::swastikaOptionText},
+        {"TutorialOption", "", &QuitMenue::ToggleTutorial, &QuitMenue::tutorialButtonText},
+        {"AutoRestartOption", "", &QuitMenue::ToggleAutoStart, &QuitMenue::autorestartButtonText},
+        {"SwastikaOption", "", &QuitMenue::ToggleSwastikas, &QuitMenue::swastikaOptionText},
     };
-    float y = 280;
     for (const Row& row : rows) {
-        engine::Text* label = AddRow(panel->gameObject(), menu, row.name, row.caption, row.op, y);
+        engine::Text* label =
+            DeveloperButton(grid->gameObject(), menu, row.name, row.caption, row.op);
         if (row.label) (menu->*row.label) = engine::Ref<engine::Text>(label);
-        y -= 80;
     }
     engine::GameObject& languages =
         MenuWidgets::Stretched("LanguageSubMenue", panel->gameObject())->gameObject();
@@ -80,11 +145,35 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
     menu->debugContainer = engine::Ref<engine::GameObject>(&panel->gameObject());
     panel->gameObject().SetActive(false);
 
-    engine::RectTransform* cheats =
-        MenuWidgets::Box("CheatSubMenue", container, {0.5f, 0.5f}, {600, 0}, {520, 700});
+    engine::RectTransform* cheats = MenuWidgets::Stretched("CheatSubMenue", container);
+    cheats->SetAnchors({0, 0}, {1, 0.5f});
     MenuWidgets::Fill(cheats, ShellLook::kPaper);
-    menu->cheatSubMenue =
-        engine::Ref<CheatSubMenue>(cheats->gameObject().AddComponent<CheatSubMenue>());
+    auto* cheatMenu = cheats->gameObject().AddComponent<CheatSubMenue>();
+    engine::Toggle* toggle =
+        MenuWidgets::CheckBox(cheats->gameObject(), "CheatToggle", {0, 1}, {50, -40});
+    MenuWidgets::FirstText(&toggle->gameObject())->SetText("Reach the goal (off: one short)");
+    MenuWidgets::FirstText(&toggle->gameObject())->SetFontSize(kDeveloperFontSize);
+    toggle->SetIsOnWithoutNotify(true);
+    cheatMenu->toggle = engine::Ref<engine::Toggle>(toggle);
+    engine::RectTransform* view =
+        MenuWidgets::Stretched("CheatView", cheats->gameObject(), {20, 10}, {-20, -80});
+    MenuWidgets::Fill(view, {0, 0, 0, 0});
+    view->gameObject().AddComponent<engine::RectMask2D>();
+    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetScrollSensitivity(3);
+    engine::RectTransform* list = MenuWidgets::Stretched("CheatButtons", view->gameObject());
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetSizeDelta({0, 0});
+    DeveloperGrid(list->gameObject());
+    list->gameObject().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(list);
+    RegisterCheatButtonTemplate();
+    engine::Instantiate(kCheatButtonTemplate, &list->gameObject())->SetName("CheatButton");
+    cheatMenu->buttonParent = engine::Ref<engine::GameObject>(&list->gameObject());
+    menu->cheatSubMenue = engine::Ref<CheatSubMenue>(cheatMenu);
     cheats->gameObject().SetActive(false);
 }
 
@@ -125,6 +214,15 @@ void BuildPauseMenu(engine::Scene scene) {
             engine::Ref<engine::Text>(MenuWidgets::FirstText(&button->gameObject()));
         y -= 100;
     }
+    // The way into the developer tools, below the card; hidden unless the switch is on.
+    engine::Button* developer = MenuWidgets::TextButton(container, "DeveloperButton", {0.5f, 0.5f},
+                                                        {0, -420}, {440, 70}, ShellLook::kAccent);
+    MenuWidgets::FirstText(&developer->gameObject())->SetText("Developer");
+    developer->onClick.AddListener([self] {
+        if (self) self->ShowDebug();
+    });
+    developer->gameObject().SetActive(false);
+    menu->developerButton = engine::Ref<engine::GameObject>(&developer->gameObject());
     BuildDeveloperPanels(menu, container);
     menu->clock = &ClockFace::Build(container, {0.5f, 0.5f}, {0, 430}, 130)->gameObject();
     menu->menueContainer = engine::Ref<engine::GameObject>(&container);

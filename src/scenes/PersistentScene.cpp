@@ -31,7 +31,9 @@
 #include "scenes/PersistentTuning.h"
 #include "scenes/ScreenAdaptation.h"
 #include "scenes/TutorialScenes.h"
+#include "ui/CheatSubMenue.h"
 #include "ui/GameRestarter.h"
+#include "ui/QuitMenue.h"
 
 namespace {
 
@@ -123,4 +125,12 @@ void PersistentScene::Build(engine::Scene scene) {
     // Only a demo build keeps the restarter; in any other it removes itself as it starts.
     engine::GameObject::Create("GameRestarter", scene)->AddComponent<GameRestarter>();
     ConsoleView::Ensure(scene);
+    // The developer panel lives below the run; these reach up to it.
+    QuitMenue::applySetsAndStartChapter = [](GameSystemData::Chapter chapter) {
+        if (auto* sets = engine::FindObjectOfType<ChapterStartSets>(true))
+            sets->ApplySetsAndStartChapter(chapter);
+    };
+    CheatSubMenue::newWeekPreparation = [] {
+        if (DataController* run = DataController::instance.Get()) run->NewWeekPreparation();
+    };
 }
