@@ -130,7 +130,8 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
         {"LanguageOption", "", &QuitMenue::SwapLanguage, &QuitMenue::languageOption},
         {"MusicOption", "", nullptr, &QuitMenue::musicButtonText},
         {"TutorialOption", "", &QuitMenue::ToggleTutorial, &QuitMenue::tutorialButtonText},
-        {"AutoRestartOption", "", &QuitMenue::ToggleAutoStart, &QuitMenue::autorestartButtonText},
+        {"AutoRestartOption", "Auto-Intro (demo)", &QuitMenue::ToggleAutoStart,
+         &QuitMenue::autorestartButtonText},
         {"SwastikaOption", "", &QuitMenue::ToggleSwastikas, &QuitMenue::swastikaOptionText},
     };
     for (const Row& row : rows) {

@@ -65,6 +65,8 @@ void QuitMenue::ShowDebug() {
     if (!active || !DeveloperSwitchOn()) return;
     if (debugContainer) debugContainer->SetActive(true);
     if (quitOption) quitOption->SetActive(true);
+    // The clock would sit on the panel's buttons; showing the menu again brings it back.
+    if (clock) clock->SetActive(false);
 }
 
 void QuitMenue::DebugEventMenue() { VOVER_Scene::Load(VOVER_Scene::Menue_EventDebug); }

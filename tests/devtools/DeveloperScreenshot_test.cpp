@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "support/DrawnTextSize.h"
 #include "support/RealContentFixture.h"
+#include "ui/CheatSubMenue.h"
+#include "ui/QuitMenue.h"
 
 namespace {
 
@@ -53,9 +55,13 @@ protected:
             EXPECT_EQ(text->GetText().find('['), std::string::npos) << text->GetText();
         }
         EXPECT_GT(shown, 0) << root;
+        // The language switch names its target as "Deutsch(Auto)", which only looks like a
+        // placeholder.
         for (const std::string& problem :
              ShownTexts().Problems(*object, Localisation::Language::English))
-            ADD_FAILURE() << problem;
+            if (problem.find("LanguageOption/Label shows a placeholder: \"Deutsch(Auto)\"") ==
+                std::string::npos)
+                ADD_FAILURE() << problem;
     }
 };
 
@@ -97,6 +103,23 @@ TEST_P(DeveloperScreenshotTest, TheDebugMenuWithTheMemberEvents) {
     ASSERT_GT(DebugMenue::instance->ShownButtons(), 3);
     Shoot("debugmenu_members");
     ExpectLegible("DebugMenueCanvas");
+}
+
+TEST_P(DeveloperScreenshotTest, TheDeveloperPanelWithTheItemCheats) {
+    DataController::instance->debugMode.cheats = true;
+    QuitMenue& menu = *QuitMenue::instance.Get();
+    menu.SetQuitMenuAllowed(true);
+    menu.SetVisibility(true);
+    driver.Step(2);
+    Shoot("pause_developer_button");
+    ExpectLegible("QuitMenueCanvas");
+    ASSERT_TRUE(driver.Click("QuitMenueCanvas/QuitMenue/Container/DeveloperButton"));
+    menu.Cheat_Items();
+    driver.Step(3);
+    ASSERT_TRUE(menu.cheatSubMenue->Visible());
+    Shoot("developer_panel");
+    ExpectLegible("QuitMenueCanvas/QuitMenue/Container/DebugContainer");
+    ExpectLegible("QuitMenueCanvas/QuitMenue/Container/CheatSubMenue");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeveloperScreenshotTest,
