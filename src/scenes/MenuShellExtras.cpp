@@ -17,6 +17,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "localisation/LocaTable.h"
+#include "localisation/Localisation.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/ClockFace.h"
 #include "ui/IngameSettingsButton.h"
@@ -63,9 +65,20 @@ engine::GridLayoutGroup* DeveloperGrid(engine::GameObject& object) {
     return grid;
 }
 
+// The developer tools' captions: English only, as they are for developers alone.
+CSVHelper DeveloperTexts() {
+    return LocaTable::Read("DeveloperTools_{language}.tsv", Localisation::Language::English);
+}
+
+std::string Caption(const CSVHelper& table, std::string_view id) {
+    for (const CSVHelper::Line line : table)
+        if (line["ID"] == id) return std::string(line["English"]);
+    return "(" + std::string(id) + ")";
+}
+
 engine::Text* DeveloperButton(engine::GameObject& parent, QuitMenue* menu, const char* name,
-                              const char* caption, Op op) {
-    engine::Text* label = AddRow(parent, menu, name, caption, op, 0);
+                              const std::string& caption, Op op) {
+    engine::Text* label = AddRow(parent, menu, name, caption.c_str(), op, 0);
     label->SetFontSize(kDeveloperFontSize);
     return label;
 }
@@ -96,47 +109,49 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
     DeveloperGrid(grid->gameObject());
     struct Row {
         const char* name;
-        const char* caption;
+        // Whether the table names it; the option labels follow the settings instead.
+        bool captioned;
         Op op;
         Label label;
     };
     // The captions are the developers' own English, as are the messages these buttons write.
+    const CSVHelper table = DeveloperTexts();
     const Row rows[] = {
-        {"DebugEventMenueButton", "Event menu", &QuitMenue::DebugEventMenue, nullptr},
-        {"InstaStartButton", "Chapter 1", &QuitMenue::InstaStart, nullptr},
-        {"GoToChapter2Button", "Chapter 2", &QuitMenue::GoToChapter2, nullptr},
-        {"GoToChapter3Button", "Chapter 3", &QuitMenue::GoToChapter3, nullptr},
-        {"GoToChapter4Button", "Chapter 4", &QuitMenue::GoToChapter4, nullptr},
-        {"GotoPerksButton", "Perk screen", &QuitMenue::GotoPerks, nullptr},
-        {"ShowOutroButton", "Outro", &QuitMenue::ShowOutro, nullptr},
-        {"GotoDemoOutroButton", "Demo outro", &QuitMenue::GotoDemoOutro, nullptr},
-        {"EnterArrestButton", "Police visit", &QuitMenue::EnterArrest, nullptr},
-        {"AllInjuredButton", "Injure all", &QuitMenue::AllInjured, nullptr},
-        {"AlwaysDisruptButton", "Always disrupt", &QuitMenue::AlwaysDisrupt, nullptr},
-        {"CheatItemsButton", "Items", &QuitMenue::Cheat_Items, nullptr},
-        {"CheatPerksButton", "Perks", &QuitMenue::Cheat_Perks, nullptr},
-        {"CheatAchievementsButton", "Achievements", &QuitMenue::Cheat_Achivements, nullptr},
-        {"CheatEnergyButton", "Full energy", &QuitMenue::Cheat_Energy, nullptr},
-        {"CheatMoraleButton", "Morale +10", &QuitMenue::Cheat_Morale, nullptr},
-        {"CheatLowMoraleButton", "Morale -1000", &QuitMenue::Cheat_LowMorale, nullptr},
-        {"CheatOneHeatButton", "Heat +1", &QuitMenue::Cheat_OneHeat, nullptr},
-        {"CheatNoHeatButton", "No heat", &QuitMenue::Cheat_NoHeat, nullptr},
-        {"CheatShowExperienceButton", "Show XP", &QuitMenue::Cheat_ShowExperience, nullptr},
-        {"CheatExperienceButton", "XP +1000", &QuitMenue::Cheat_Experience, nullptr},
-        {"CheatSupporterButton", "Supporters +10", &QuitMenue::Cheat_Supporter, nullptr},
-        {"CreateSaveButton", "Create save", &QuitMenue::Button_CreateSave, nullptr},
-        {"DeleteSavesButton", "Delete all saves", &QuitMenue::DeleteSaveGames, nullptr},
-        {"SkipSongButton", "Skip song", &QuitMenue::SkipSong, nullptr},
-        {"LanguageOption", "", &QuitMenue::SwapLanguage, &QuitMenue::languageOption},
-        {"MusicOption", "", nullptr, &QuitMenue::musicButtonText},
-        {"TutorialOption", "", &QuitMenue::ToggleTutorial, &QuitMenue::tutorialButtonText},
-        {"AutoRestartOption", "Auto-Intro (demo)", &QuitMenue::ToggleAutoStart,
-         &QuitMenue::autorestartButtonText},
-        {"SwastikaOption", "", &QuitMenue::ToggleSwastikas, &QuitMenue::swastikaOptionText},
+        {"DebugEventMenueButton", true, &QuitMenue::DebugEventMenue, nullptr},
+        {"InstaStartButton", true, &QuitMenue::InstaStart, nullptr},
+        {"GoToChapter2Button", true, &QuitMenue::GoToChapter2, nullptr},
+        {"GoToChapter3Button", true, &QuitMenue::GoToChapter3, nullptr},
+        {"GoToChapter4Button", true, &QuitMenue::GoToChapter4, nullptr},
+        {"GotoPerksButton", true, &QuitMenue::GotoPerks, nullptr},
+        {"ShowOutroButton", true, &QuitMenue::ShowOutro, nullptr},
+        {"GotoDemoOutroButton", true, &QuitMenue::GotoDemoOutro, nullptr},
+        {"EnterArrestButton", true, &QuitMenue::EnterArrest, nullptr},
+        {"AllInjuredButton", true, &QuitMenue::AllInjured, nullptr},
+        {"AlwaysDisruptButton", true, &QuitMenue::AlwaysDisrupt, nullptr},
+        {"CheatItemsButton", true, &QuitMenue::Cheat_Items, nullptr},
+        {"CheatPerksButton", true, &QuitMenue::Cheat_Perks, nullptr},
+        {"CheatAchievementsButton", true, &QuitMenue::Cheat_Achivements, nullptr},
+        {"CheatEnergyButton", true, &QuitMenue::Cheat_Energy, nullptr},
+        {"CheatMoraleButton", true, &QuitMenue::Cheat_Morale, nullptr},
+        {"CheatLowMoraleButton", true, &QuitMenue::Cheat_LowMorale, nullptr},
+        {"CheatOneHeatButton", true, &QuitMenue::Cheat_OneHeat, nullptr},
+        {"CheatNoHeatButton", true, &QuitMenue::Cheat_NoHeat, nullptr},
+        {"CheatShowExperienceButton", true, &QuitMenue::Cheat_ShowExperience, nullptr},
+        {"CheatExperienceButton", true, &QuitMenue::Cheat_Experience, nullptr},
+        {"CheatSupporterButton", true, &QuitMenue::Cheat_Supporter, nullptr},
+        {"CreateSaveButton", true, &QuitMenue::Button_CreateSave, nullptr},
+        {"DeleteSavesButton", true, &QuitMenue::DeleteSaveGames, nullptr},
+        {"SkipSongButton", true, &QuitMenue::SkipSong, nullptr},
+        {"LanguageOption", false, &QuitMenue::SwapLanguage, &QuitMenue::languageOption},
+        {"MusicOption", false, nullptr, &QuitMenue::musicButtonText},
+        {"TutorialOption", false, &QuitMenue::ToggleTutorial, &QuitMenue::tutorialButtonText},
+        {"AutoRestartOption", true, &QuitMenue::ToggleAutoStart, &QuitMenue::autorestartButtonText},
+        {"SwastikaOption", false, &QuitMenue::ToggleSwastikas, &QuitMenue::swastikaOptionText},
     };
     for (const Row& row : rows) {
         engine::Text* label =
-            DeveloperButton(grid->gameObject(), menu, row.name, row.caption, row.op);
+            DeveloperButton(grid->gameObject(), menu, row.name,
+                            row.captioned ? Caption(table, row.name) : std::string(), row.op);
         if (row.label) (menu->*row.label) = engine::Ref<engine::Text>(label);
     }
     engine::GameObject& languages =
@@ -152,7 +167,7 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
     auto* cheatMenu = cheats->gameObject().AddComponent<CheatSubMenue>();
     engine::Toggle* toggle =
         MenuWidgets::CheckBox(cheats->gameObject(), "CheatToggle", {0, 1}, {50, -40});
-    MenuWidgets::FirstText(&toggle->gameObject())->SetText("Reach the goal (off: one short)");
+    MenuWidgets::FirstText(&toggle->gameObject())->SetText(Caption(table, "CheatToggle"));
     MenuWidgets::FirstText(&toggle->gameObject())->SetFontSize(kDeveloperFontSize);
     toggle->SetIsOnWithoutNotify(true);
     cheatMenu->toggle = engine::Ref<engine::Toggle>(toggle);
@@ -218,7 +233,8 @@ void BuildPauseMenu(engine::Scene scene) {
     // The way into the developer tools, below the card; hidden unless the switch is on.
     engine::Button* developer = MenuWidgets::TextButton(container, "DeveloperButton", {0.5f, 0.5f},
                                                         {0, -420}, {440, 70}, ShellLook::kAccent);
-    MenuWidgets::FirstText(&developer->gameObject())->SetText("Developer");
+    MenuWidgets::FirstText(&developer->gameObject())
+        ->SetText(Caption(DeveloperTexts(), "DeveloperButton"));
     developer->onClick.AddListener([self] {
         if (self) self->ShowDebug();
     });
