@@ -9,6 +9,8 @@
 #include "devtools/ConsoleView.h"
 #include "devtools/DebugMenue.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Paths.h"
+#include "engine/io/TemporaryPaths.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "support/DrawnTextSize.h"
@@ -26,9 +28,12 @@ class DeveloperScreenshotTest : public RealContentFixture,
                                 public ::testing::WithParamInterface<ScreenSize> {
 protected:
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
+    engine::TemporaryPaths paths;
 
     void SetUp() override {
         RealContentFixture::SetUp();
+        // Its settings and save index stay out of every other run's way.
+        engine::Paths::SetOverrides(paths.Root() + "/persistent", engine::Paths::DataPath());
         platform = OffscreenPlatform(GetParam().width, GetParam().height);
         ASSERT_TRUE(platform);
         ASSERT_TRUE(StartPersistent());
@@ -36,6 +41,11 @@ protected:
             [] { return engine::SceneManager::GetSceneByName(VOVER_Scene::Menu_Start).IsLoaded(); },
             300));
         driver.Step(3);
+    }
+
+    void TearDown() override {
+        RealContentFixture::TearDown();
+        GameIO::DeleteAll();
     }
 
     void Shoot(const std::string& screen) {
