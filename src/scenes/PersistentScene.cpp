@@ -4,6 +4,7 @@
 #include "citymap/DistrictController.h"
 #include "citymap/VOVER_Color.h"
 #include "contentmanagement/AssetBundleManager.h"
+#include "devtools/ConsoleView.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FontRegistry.h"
 #include "game/AssetBundleManager.h"
@@ -33,6 +34,9 @@
 #include "scenes/PersistentTuning.h"
 #include "scenes/ScreenAdaptation.h"
 #include "scenes/TutorialScenes.h"
+#include "ui/CheatSubMenue.h"
+#include "ui/GameRestarter.h"
+#include "ui/QuitMenue.h"
 
 namespace {
 
@@ -128,4 +132,15 @@ void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject::Create("StartKessarGame", scene)->AddComponent<StartKessarGame>();
     // After the controller, so the index is read for the profile the controller names.
     engine::GameObject::Create("SaveGameSerialiser", scene)->AddComponent<SaveGameSerialiser>();
+    // Only a demo build keeps the restarter; in any other it removes itself as it starts.
+    engine::GameObject::Create("GameRestarter", scene)->AddComponent<GameRestarter>();
+    ConsoleView::Ensure(scene);
+    // The developer panel lives below the run; these reach up to it.
+    QuitMenue::applySetsAndStartChapter = [](GameSystemData::Chapter chapter) {
+        if (auto* sets = engine::FindObjectOfType<ChapterStartSets>(true))
+            sets->ApplySetsAndStartChapter(chapter);
+    };
+    CheatSubMenue::newWeekPreparation = [] {
+        if (DataController* run = DataController::instance.Get()) run->NewWeekPreparation();
+    };
 }

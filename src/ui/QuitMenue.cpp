@@ -181,6 +181,7 @@ void QuitMenue::SetVisible(bool show) {
     if (darkeningPanel) darkeningPanel->SetActive(show);
     if (debugContainer) debugContainer->SetActive(false);
     if (CheatSubMenue* cheats = cheatSubMenue.Get()) cheats->Show(false);
+    if (developerButton) developerButton->SetActive(show && DeveloperSwitchOn());
     // Showing would also point the controller's canvas at the main camera and tell the city
     // map that a menu covers it; the controller has no canvas and the city map no such flag.
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/GameSystemData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -73,10 +74,46 @@ public:
     void QuitGame_ConfirmAnswer(bool quitGame);
     void RestartGame();
 
+    // The button that opens the developer panel; shown only while the run's developer switch
+    // (`debugMode.cheats`) is on.
+    engine::Ref<engine::GameObject> developerButton;
+    // Starts a chapter from its start sets; the run, which lives above the menu, fills it in.
+    static inline std::function<void(GameSystemData::Chapter)> applySetsAndStartChapter;
+    static bool DeveloperSwitchOn();
+
     // Developer buttons (QuitMenueDeveloper.cpp).
+    void ShowDebug();
+    void DebugEventMenue();
+    void InstaStart();
+    void GoToChapter2();
+    void GoToChapter3();
+    void GoToChapter4();
+    void GotoDemoOutro();
+    void GotoSandbox();
+    void GotoPerks();
+    void ShowOutro();
+    void EnterArrest();
+    void AllInjured();
+    void AlwaysDisrupt();
     void Button_CreateSave();
     void DeleteSaveGames();
+    void ToggleTutorial();
+    void ToggleAutoStart();
+    void ToggleSwastikas();
+    void Change_Language();
+    void SwapLanguage();
     void SkipSong();
+    void Cheat_Items();
+    void Cheat_Perks();
+    void Cheat_Achivements();
+    void Cheat_Energy();
+    void Cheat_Morale();
+    void Cheat_LowMorale();
+    void Cheat_OneHeat();
+    void Cheat_NoHeat();
+    void Cheat_ShowExperience();
+    void Cheat_Experience();
+    void Cheat_Supporter();
     void UpdateButtonOptionTexts();
 
 protected:
