@@ -140,6 +140,8 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
         {"CheatShowExperienceButton", true, &QuitMenue::Cheat_ShowExperience, nullptr},
         {"CheatExperienceButton", true, &QuitMenue::Cheat_Experience, nullptr},
         {"CheatSupporterButton", true, &QuitMenue::Cheat_Supporter, nullptr},
+        {"UnlockAllAchievementsButton", true, &QuitMenue::UnlockAllAchievements, nullptr},
+        {"LockAllAchievementsButton", true, &QuitMenue::LockAllAchievements, nullptr},
         {"CreateSaveButton", true, &QuitMenue::Button_CreateSave, nullptr},
         {"DeleteSavesButton", true, &QuitMenue::DeleteSaveGames, nullptr},
         {"SkipSongButton", true, &QuitMenue::SkipSong, nullptr},

@@ -42,7 +42,7 @@ void CheatSubMenue::GenerateButtons(Type menueType) {
     currentType = menueType;
     int count = 0;
     const std::vector<AchievementData>* achievements =
-        AchivementManager::instance ? &AchivementManager::instance->achievements : nullptr;
+        AchivementManager::instance ? &AchivementManager::instance->Achivements : nullptr;
     switch (menueType) {
         case Type::Item:
             if (!itemsRead_) {
@@ -147,7 +147,7 @@ void CheatSubMenue::AddAchivement(const AchievementData& data) {
         engine::Toggle* shown = cheatToggle.Get();
         return shown && shown->IsOn() ? 0 : 1;
     };
-    const std::string& kind = data.stringValue;
+    const std::string& kind = data.StringValue;
     const ItemData::ItemKey tracked =
         kind == "SupporterGained"       ? ItemData::ItemKey::SUPPORTER
         : kind == "DonationsGained"     ? ItemData::ItemKey::MONEY
@@ -156,16 +156,16 @@ void CheatSubMenue::AddAchivement(const AchievementData& data) {
         : kind == "FreeFromPrison"      ? ItemData::ItemKey::PEOPLE_FREED
                                         : ItemData::ItemKey::NONE;
     if (tracked != ItemData::ItemKey::NONE) {
-        ProgressTracker::Track(tracked, data.intValue - shortBy());
+        ProgressTracker::Track(tracked, data.IntValue - shortBy());
     } else if (kind == "PlayerArrested") {
-        for (int calls = 0; calls < data.intValue - shortBy(); ++calls)
+        for (int calls = 0; calls < data.IntValue - shortBy(); ++calls)
             ProgressTracker::Track_PlayerArrest();
     } else if (kind == "CommitSabotage") {
         ProgressTracker* tracker = ProgressTracker::instance.Get();
         if (!tracker) return;
         for (ProgressTracker::ProgressData* record :
              {&tracker->playthroughProgress, &tracker->overallProgress, &tracker->chapterProgress})
-            record->actionTypesFullfilled[keys::ActionType::ATTACK] += data.intValue;
+            record->actionTypesFullfilled[keys::ActionType::ATTACK] += data.IntValue;
         AchivementManager::S_TrackSabotages(tracker->playthroughProgress.actionTypesFullfilled,
                                             Scope::Game);
         AchivementManager::S_TrackSabotages(tracker->overallProgress.actionTypesFullfilled,
@@ -204,7 +204,7 @@ void CheatSubMenueButton::Set(keys::PerkKey key) {
 void CheatSubMenueButton::Set(const CheatSubMenue::AchievementData& record) {
     currentType = CheatSubMenue::Type::Achievement;
     data = record;
-    const AchivementTexts* texts = Localisation::texts().GetAchivementTextData(record.id);
+    const AchivementTexts* texts = Localisation::texts().GetAchivementTextData(record.AchievementID);
     Label(texts ? texts->Title : std::string());
 }
 

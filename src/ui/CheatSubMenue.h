@@ -24,7 +24,7 @@ class CheatSubMenueButton;
 class CheatSubMenue : public engine::Behaviour {
 public:
     ENGINE_NESTED_ENUM(Type, int, CHEAT_SUB_MENUE_TYPE_VALUES)
-    using AchievementData = AchivementManager::Achievement;
+    using AchievementData = ::AchievementData;
 
     Type currentType = Type::Item;
     std::vector<engine::Ref<CheatSubMenueButton>> eventButtons;

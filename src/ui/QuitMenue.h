@@ -114,6 +114,8 @@ public:
     void Cheat_ShowExperience();
     void Cheat_Experience();
     void Cheat_Supporter();
+    void UnlockAllAchievements();
+    void LockAllAchievements();
     void UpdateButtonOptionTexts();
 
 protected:

@@ -10,6 +10,7 @@
 #include "interface/SwastikaToggle.h"
 #include "localisation/Localisation.h"
 #include "members/LevelCheck.h"
+#include "platform/AchivementManager.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/GameMessageLog.h"
@@ -214,6 +215,10 @@ void QuitMenue::Cheat_Supporter() {
                                 RunState::supporterChangeReason::NONE);
     CityMapController::Update_ActionMarker();
 }
+
+void QuitMenue::UnlockAllAchievements() { AchivementManager::UnlockAllAchivements(); }
+
+void QuitMenue::LockAllAchievements() { AchivementManager::ClearAllAchivements(); }
 
 void QuitMenue::Button_CreateSave() {
     SaveGameSerialiser* serialiser = SaveGameSerialiser::instance.Get();

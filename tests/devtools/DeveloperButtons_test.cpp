@@ -10,6 +10,9 @@
 #include "localisation/Localisation.h"
 #include "members/LevelCheck.h"
 #include "members/ProgressTracker.h"
+#include "platform/AchivementManager.h"
+#include "platform/PlatformAchievements.h"
+#include "platform/UserManager.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/GameMessageLog.h"
 #include "ui/LogMessage.h"
@@ -124,8 +127,8 @@ TEST_F(DeveloperButtonsTest, AnAchievementIsDrivenToItsThresholdOrOneShort) {
     int arrests = 0;
     ProgressTracker::ArrestedStateTracked.Subscribe([&arrests](int) { ++arrests; });
     CheatSubMenue::AchievementData arrested;
-    arrested.stringValue = "PlayerArrested";
-    arrested.intValue = 3;
+    arrested.StringValue = "PlayerArrested";
+    arrested.IntValue = 3;
     Cheats().GenerateButtons(Type::Achievement);
     ASSERT_NE(CheatSubMenue::cheatToggle.Get(), nullptr);
     CheatSubMenue::cheatToggle->SetIsOn(true);
@@ -140,8 +143,8 @@ TEST_F(DeveloperButtonsTest, AnAchievementIsDrivenToItsThresholdOrOneShort) {
     EXPECT_FALSE(Cheats().toggle->gameObject().ActiveSelf());
 
     CheatSubMenue::AchievementData sabotage;
-    sabotage.stringValue = "CommitSabotage";
-    sabotage.intValue = 4;
+    sabotage.StringValue = "CommitSabotage";
+    sabotage.IntValue = 4;
     CheatSubMenue::AddAchivement(sabotage);
     EXPECT_EQ(ProgressTracker::instance->playthroughProgress.actionTypesFullfilled.at(
                   keys::ActionType::ATTACK),
@@ -151,7 +154,7 @@ TEST_F(DeveloperButtonsTest, AnAchievementIsDrivenToItsThresholdOrOneShort) {
 TEST_F(DeveloperButtonsTest, FinishingTheSmallSevenJumpsToTheLastChaptersEnd) {
     StartGroup(4);
     CheatSubMenue::AchievementData finish;
-    finish.stringValue = "FinishSmallSeven";
+    finish.StringValue = "FinishSmallSeven";
     CheatSubMenue::AddAchivement(finish);
     DataController& run = Run();
     EXPECT_EQ(run.Chapter(), GameSystemData::Chapter::Chapter4);
@@ -199,6 +202,28 @@ TEST_F(DeveloperButtonsTest, TheValueButtonsChangeEveryMember) {
     EXPECT_TRUE(Said(std::string("All Disrupted: ") + (disrupted ? "False" : "True")));
     Menu().ToggleAutoStart();
     EXPECT_TRUE(Said("No Demo, no Auto-Restart."));
+}
+
+TEST_F(DeveloperButtonsTest, EveryAchievementIsUnlockedAndLockedAgainOnThePlatform) {
+    StartGroup(4);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(AchivementManager::instance);
+    ASSERT_TRUE(driver.RunUntil([] { return PlatformAchievements::Listed(); }, 120));
+    // The rows the platform knows an id for; the others never reach it.
+    std::vector<std::string> known;
+    for (const AchievementData& row : AchivementManager::instance->Achivements)
+        if (Vexa::UserManager::Instance().Configured(row.SteamID)) known.push_back(row.SteamID);
+    ASSERT_GT(known.size(), 40u);
+    auto unlocked = [&known] {
+        return std::count_if(known.begin(), known.end(), &PlatformAchievements::IsUnlocked);
+    };
+    ASSERT_EQ(unlocked(), 0);
+    Menu().UnlockAllAchievements();
+    driver.Step(2);
+    EXPECT_EQ(unlocked(), static_cast<std::ptrdiff_t>(known.size()));
+    Menu().LockAllAchievements();
+    driver.Step(2);
+    EXPECT_EQ(unlocked(), 0);
 }
 
 TEST_F(DeveloperButtonsTest, TheLanguageLabelNamesTheOtherLanguage) {
