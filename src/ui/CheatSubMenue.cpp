@@ -204,7 +204,8 @@ void CheatSubMenueButton::Set(keys::PerkKey key) {
 void CheatSubMenueButton::Set(const CheatSubMenue::AchievementData& record) {
     currentType = CheatSubMenue::Type::Achievement;
     data = record;
-    const AchivementTexts* texts = Localisation::texts().GetAchivementTextData(record.AchievementID);
+    const AchivementTexts* texts =
+        Localisation::texts().GetAchivementTextData(record.AchievementID);
     Label(texts ? texts->Title : std::string());
 }
 
