@@ -37,6 +37,7 @@ public:
     static std::string StrategyName(Strategy strategy);
     std::uint32_t Seed() const { return seed_; }
     Mode InputMode() const { return mode_; }
+    Strategy PlayerStrategy() const { return strategy_; }
     const std::vector<std::string>& Notes() const { return notes_; }
     // The notes from a given one on, a line each.
     std::string NotesSince(std::size_t first) const;
