@@ -47,9 +47,11 @@ protected:
         ASSERT_FALSE(HasFailure());
         ASSERT_LT(weeks, kMostWeeks) << "the chapter never ended";
         // The last chapter is won by living to its final historic scene, which leads to the
-        // outro, or past its final week when that scene was missed.
+        // outro, or past its final week when that scene was missed. A chapter lost early keeps
+        // the flag of the chapter won before it: its ending tells.
         won = (chapter == Chapter::Chapter4 && Scene() == VOVER_Scene::Video_Outro) ||
-              (Scene() == VOVER_Scene::Epilogue && run.chapterWon);
+              (Scene() == VOVER_Scene::Epilogue && run.chapterWon &&
+               run.ending == keys::Ending::Continue);
         const RunState::MemberRef player = run.Player();
         std::cout << "BALANCE " << PlanDriver::StrategyName(plan.PlayerStrategy()) << " " << mode
                   << " " << engine::Enum<Chapter>::Name(chapter) << " seed " << seed << " "

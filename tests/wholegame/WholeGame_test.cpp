@@ -176,8 +176,10 @@ TEST_P(WholeGame, aNewGamePlaysThroughAllFourChaptersTheOutroAndTheGroupsEpilogu
         }
         if (chapter == Chapter::Chapter4) break;
         ASSERT_EQ(Scene(), VOVER_Scene::Epilogue) << name << " ended at " << Scene();
-        if (!Run()->chapterWon) {
-            EXPECT_NE(Run()->ending, keys::Ending::Continue) << name << " was lost";
+        // A chapter lost before its end keeps the flag of the chapter won before it.
+        if (Run()->ending == keys::Ending::Continue) {
+            EXPECT_TRUE(Run()->chapterWon) << name << " goes on, but was lost";
+        } else {
             ASSERT_NE(GetParam(), kSeedThatWins)
                 << name << " was lost: " << engine::Enum<keys::Ending>::Name(Run()->ending) << "\n"
                 << plan.NotesSince(0);
