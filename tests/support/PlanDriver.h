@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -98,3 +99,8 @@ private:
     // The week the notes are written in, read at each week's start.
     int week_ = 0;
 };
+
+// A test parameterised by the player prints it by name, not by its bytes.
+inline void PrintTo(PlanDriver::Strategy strategy, std::ostream* os) {
+    *os << PlanDriver::StrategyName(strategy);
+}
