@@ -31,11 +31,12 @@ protected:
         // A won chapter's page prepares the next chapter: the run's figures are read as it
         // opens.
         struct Figures {
-            int week, supporters, morale, heat;
+            int week, supporters, morale, heat, arrests;
         };
         auto figures = [](const DataController& of) {
+            const RunState::MemberRef player = of.Player();
             return Figures{of.week, of.gameSystemData.Supporter(), of.gameSystemData.morale,
-                           of.groupHeat};
+                           of.groupHeat, player ? player->timesCharacterGotArrested : 0};
         };
         std::optional<Figures> atTheEnd;
         onChapterEndPage = [&](const DataController& of) { atTheEnd = figures(of); };
@@ -52,14 +53,13 @@ protected:
         won = (chapter == Chapter::Chapter4 && Scene() == VOVER_Scene::Video_Outro) ||
               (Scene() == VOVER_Scene::Epilogue && run.chapterWon &&
                run.ending == keys::Ending::Continue);
-        const RunState::MemberRef player = run.Player();
         std::cout << "BALANCE " << PlanDriver::StrategyName(plan.PlayerStrategy()) << " " << mode
                   << " " << engine::Enum<Chapter>::Name(chapter) << " seed " << seed << " "
                   << (won ? "won" : "lost") << " week " << end.week << " ending "
                   << engine::Enum<keys::Ending>::Name(run.ending) << " supporters "
                   << startSupporters << ">" << end.supporters << " morale " << end.morale
-                  << " heat " << end.heat << " arrests "
-                  << (player ? player->timesCharacterGotArrested : 0) << " at " << Scene() << "\n";
+                  << " heat " << end.heat << " arrests " << end.arrests << " at " << Scene()
+                  << "\n";
         // A run's steps on demand, to read how the player played it.
         if (std::getenv("PLAY_NOTES")) std::cout << plan.NotesSince(0);
     }
