@@ -11,6 +11,7 @@
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "memberpanel/CM_MemberDisplayController.h"
+#include "ui/GameMessageLog.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void CM_NewsPaper::OnEnable() {
     if (Localisation::CurrentLanguage() != usedLanguage)
         UpdateLanguage(Localisation::CurrentLanguage());
     CM_MemberDisplayController::Show(false);
+    // The log's lines would lie over the lead story; they wait until the paper is put away.
+    GameMessageLog::Show(false);
     if (DataController* run = DataController::instance.Get()) {
         const std::string today = run->GetCurrentDate();
         for (const engine::Ref<engine::Text>* field : {&date, &date2, &date3})
@@ -46,6 +49,7 @@ void CM_NewsPaper::OnEnable() {
 }
 
 void CM_NewsPaper::OnDisable() {
+    GameMessageLog::Show(true);
     GlobalEvent::Change_NewLanguage_specified.Unsubscribe(languageSubscription_);
     languageSubscription_ = 0;
 }

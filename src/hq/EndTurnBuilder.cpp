@@ -14,6 +14,7 @@
 #include "hq/CM_EndTurn.h"
 #include "hq/RemainingTimeDisplay.h"
 #include "hq/TurnLayout.h"
+#include "interface/TooltipKeepClear.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -48,6 +49,8 @@ CM_Calendar* BuildCalendar(engine::RectTransform& mapInterface) {
     TurnLayout::Picture(*rect, "CityMap/Calendar", ShellLook::kPaper)->SetRaycastTarget(true);
     auto* button = root.AddComponent<engine::Button>();
 
+    // A card beside the pointer never hides the button that ends the planning.
+    root.AddComponent<TooltipKeepClear>();
     auto* calendar = root.AddComponent<CM_Calendar>();
     calendar->month =
         engine::Ref<engine::Text>(Band(root, "Month", 0.72f, 0.87f, 28, ShellLook::kPaper));

@@ -11,6 +11,7 @@
 #include "hq/CM_MoraleBar.h"
 #include "hq/CM_SupporterBar.h"
 #include "hq/TurnLayout.h"
+#include "interface/TooltipKeepClear.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 
@@ -103,6 +104,9 @@ Built Build(engine::RectTransform& mapInterface, UI_CityMap& registry) {
     engine::Text* arrow = MenuWidgets::Label(goal->gameObject(), "Arrow", 24, ShellLook::kPaper);
     Place(*arrow, {0.02f, 0}, {0.32f, 1});
     arrow->SetText("→");
+    // Cards beside the pointer leave the run's figures in sight.
+    for (engine::GameObject* figure : {morale.root, support.root, &goal->gameObject()})
+        figure->AddComponent<TooltipKeepClear>();
     auto* supporterBar = support.root->AddComponent<CM_SupporterBar>();
     supporterBar->supporterBar = engine::Ref<engine::Image>(support.bar);
     supporterBar->supporterValue = engine::Ref<engine::Text>(support.number);

@@ -293,6 +293,33 @@ std::vector<std::string> DrawnFrame::ClippedTexts(float minPixels) const {
     return problems;
 }
 
+std::vector<std::string> DrawnFrame::CoveredTexts() const {
+    std::vector<std::string> problems;
+    const std::size_t inPlay = FirstInPlay();
+    for (const engine::Text* text : texts_) {
+        const engine::GameObject& object = text->gameObject();
+        for (std::size_t i = inPlay; i < pieces_.size(); ++i) {
+            const Piece& p = pieces_[i];
+            if (!p.glyph || p.owner != &object) continue;
+            const Vector2 centre = p.box.center();
+            if (!p.clip.Contains(centre)) continue;
+            std::size_t over = pieces_.size();
+            for (std::size_t j = i + 1; j < pieces_.size() && over == pieces_.size(); ++j) {
+                const Piece& q = pieces_[j];
+                if (q.opaque && !Within(q.owner, object) && q.box.Contains(centre) &&
+                    q.clip.Contains(centre))
+                    over = j;
+            }
+            if (over == pieces_.size()) continue;
+            const engine::GameObject* owner = pieces_[over].owner;
+            problems.push_back(PathOf(object) + " \"" + text->GetText() + "\" lies under " +
+                               (owner ? PathOf(*owner) : std::string("a world piece")));
+            break;
+        }
+    }
+    return problems;
+}
+
 std::string DrawnFrame::SeenText(const engine::GameObject& owner) const {
     std::u32string seen;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
