@@ -123,4 +123,14 @@ void CM_NewsPaper::UpdateTexts() {
         SetShown(headline, true);
         SetShown(text, true);
     }
+    const bool columnsEmpty = news.size() == 3 && newsPool.size() <= 1;
+    if (columnsEmpty) {
+        SetActive(news[1].image, false);
+        SetActive(news[2].image, false);
+    }
+    SetActive(bothColumnsPicture, columnsEmpty);
+    SetActive(columnRule, !columnsEmpty);
+    const std::string caption = Localisation::ui().HQText(LocalisationUI::HQ::NewsPictureCaption);
+    for (const engine::Ref<engine::Text>& field : pictureCaptions)
+        if (engine::Text* t = field.Get()) t->SetText(caption);
 }
