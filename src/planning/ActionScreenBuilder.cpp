@@ -212,12 +212,15 @@ engine::GameObject& Card(engine::RectTransform& canvas, CM_RecreationalScreen& s
                      ->gameObject()
                      .AddComponent<engine::Image>();
     icon->SetColor(ShellLook::kInk);
+    icon->SetPreserveAspect(true);
     screen.m_ActionTitle = engine::Ref<engine::Text>(title);
     screen.m_typeIcon = engine::Ref<engine::Image>(icon);
-    screen.m_background =
-        engine::Ref<engine::Image>(Area(card, "Location", {0.03f, 0.56f}, {0.42f, 0.87f})
-                                       ->gameObject()
-                                       .AddComponent<engine::Image>());
+    // The place is drawn at its own shape, however the card's width falls on the screen.
+    auto* location = Area(card, "Location", {0.03f, 0.56f}, {0.42f, 0.87f})
+                         ->gameObject()
+                         .AddComponent<engine::Image>();
+    location->SetPreserveAspect(true);
+    screen.m_background = engine::Ref<engine::Image>(location);
     screen.m_ActionDescription =
         engine::Ref<engine::Text>(TextIn(card, "Description", {0.45f, 0.68f}, {0.97f, 0.87f},
                                          ShellLook::kLineFontSize, engine::TextAnchor::UpperLeft));

@@ -69,6 +69,8 @@ engine::GameObject* Build(engine::RectTransform& cellRect,
                                           : Rect("Icon", widgetRect->gameObject(), {0.5f, 1},
                                                  {0.5f, 1}, {-32, -72}, {32, -8});
     widget->itemIcon = Fill(*icon, {1, 1, 1, 1});
+    // A compact slot is wider than tall on a phone; the item keeps its own shape in it.
+    widget->itemIcon->SetPreserveAspect(true);
     icon->gameObject().AddComponent<DragAndDropItem>()->type = DragAndDropItem::Type::Item;
     icon->gameObject().SetActive(false);
     engine::RectTransform* name =

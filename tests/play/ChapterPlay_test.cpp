@@ -187,7 +187,7 @@ protected:
 
 TEST_P(ScreenLayoutTest, theFirstWeeksScreensLeaveTheirControlsFreeTheirTextsWholeAndTheHudTrue) {
     PlanDriver plan(driver, 11, Mode::Clicks);
-    Findings covered, clipped, hidden, hud;
+    Findings covered, clipped, hidden, distorted, hud;
     auto look = [&] {
         // As a player sees a screen: once its panels have slid into place.
         driver.AdvanceSeconds(0.6);
@@ -197,6 +197,7 @@ TEST_P(ScreenLayoutTest, theFirstWeeksScreensLeaveTheirControlsFreeTheirTextsWho
         Picture(step);
         for (const std::string& p : frame.CoveredControls()) covered.Add(p, where);
         for (const std::string& p : frame.ClippedTexts(0)) clipped.Add(p, where);
+        for (const std::string& p : frame.DistortedPictures()) distorted.Add(p, where);
         for (const std::string& p : frame.CoveredTexts())
             if (!Expected(p)) hidden.Add(p, where);
         if (const DataController* run = DataController::instance.Get()) {
@@ -218,6 +219,7 @@ TEST_P(ScreenLayoutTest, theFirstWeeksScreensLeaveTheirControlsFreeTheirTextsWho
     EXPECT_TRUE(covered.seen.empty()) << "controls under another layer:" << covered;
     EXPECT_TRUE(clipped.seen.empty()) << "texts cut:" << clipped;
     EXPECT_TRUE(hidden.seen.empty()) << "texts under another layer:" << hidden;
+    EXPECT_TRUE(distorted.seen.empty()) << "pictures out of shape:" << distorted;
     EXPECT_TRUE(hud.seen.empty()) << "the HUD misreads the run:" << hud;
     if (HasFailure()) std::cerr << "The run's steps:\n" << plan.NotesSince(0);
 }

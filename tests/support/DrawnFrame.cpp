@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -77,6 +78,11 @@ void Take(const engine::DrawList& list, const engine::GameObject* owner, Rect cl
             alpha = std::min(alpha, d.color.a);
         }
         p.box = {x0, y0, x1 - x0, y1 - y0};
+        if (c.picture) {
+            const Vector2 native = c.picture->NativeSize();
+            if (native.x > 0 && native.y > 0 && c.axisAligned)
+                p.pictureAspect = native.x / native.y;
+        }
         // A picture is seldom ink to its edges (a round portrait, an icon): only its middle
         // counts as covering.
         if (c.picture)
@@ -316,6 +322,19 @@ std::vector<std::string> DrawnFrame::CoveredTexts() const {
                                (owner ? PathOf(*owner) : std::string("a world piece")));
             break;
         }
+    }
+    return problems;
+}
+
+std::vector<std::string> DrawnFrame::DistortedPictures() const {
+    std::vector<std::string> problems;
+    for (std::size_t i = FirstInPlay(); i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
+        if (p.pictureAspect <= 0 || p.box.height <= 0 || !p.owner) continue;
+        const float drawn = p.box.width / p.box.height;
+        if (std::abs(drawn / p.pictureAspect - 1) <= 0.1f) continue;
+        problems.push_back(PathOf(*p.owner) + " drawn at " + std::to_string(drawn) +
+                           " for a picture of " + std::to_string(p.pictureAspect));
     }
     return problems;
 }
