@@ -15,6 +15,7 @@
 #include "hq/RemainingTimeDisplay.h"
 #include "hq/TurnLayout.h"
 #include "interface/TooltipKeepClear.h"
+#include "interface/miniTooltip.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -74,7 +75,12 @@ CM_Calendar* BuildCalendar(engine::RectTransform& mapInterface) {
             ? engine::Vector2{-24 - (kCalendarSize.x + 16) * scale, 24}
             : engine::Vector2{kCalendarTopRight.x, kCalendarTopRight.y - kCalendarSize.y - 12});
     left->transform().SetLocalScale({scale, scale, 1});
-    TurnLayout::Picture(*left, "CityMap/WeeksLeft", ShellLook::kPaper);
+    // The pointer on the ring says what it counts, as every figure of the map does.
+    engine::Image* ring = TurnLayout::Picture(*left, "CityMap/WeeksLeft", ShellLook::kPaper);
+    ring->SetRaycastTarget(true);
+    auto* help = left->gameObject().AddComponent<miniTooltip>();
+    help->type = Tooltip::TooltipType::Unsorted;
+    help->matchingKeyID = static_cast<int>(Tooltip::Unsorted::WeeksLeft);
     engine::Text* count = Band(left->gameObject(), "Count", 0.08f, 0.62f, 44, ShellLook::kInk);
     count->SetFontStyle(engine::GlyphStyle::Bold);
     count->gameObject().AddComponent<RemainingTimeDisplay>();

@@ -12,6 +12,7 @@
 #include "hq/CM_SupporterBar.h"
 #include "hq/TurnLayout.h"
 #include "interface/TooltipKeepClear.h"
+#include "interface/miniTooltip.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 
@@ -98,7 +99,11 @@ Built Build(engine::RectTransform& mapInterface, UI_CityMap& registry) {
     support.icon->SetColor(ShellLook::kInk);
     // The next milestone sits at the bar's right end, where the bar is heading.
     engine::RectTransform* goal = Area(*support.root, "Goal", {0.70f, -0.34f}, {0.98f, 0.02f});
-    MenuWidgets::Fill(goal, ShellLook::kInk)->SetRaycastTarget(false);
+    // The chip names what its number is when the pointer rests on it.
+    MenuWidgets::Fill(goal, ShellLook::kInk);
+    auto* help = goal->gameObject().AddComponent<miniTooltip>();
+    help->type = Tooltip::TooltipType::Unsorted;
+    help->matchingKeyID = static_cast<int>(Tooltip::Unsorted::NextMilestone);
     engine::Text* goalText = MenuWidgets::Label(goal->gameObject(), "Value", 24, ShellLook::kPaper);
     Place(*goalText, {0.30f, 0}, {0.96f, 1});
     engine::Text* arrow = MenuWidgets::Label(goal->gameObject(), "Arrow", 24, ShellLook::kPaper);

@@ -34,7 +34,7 @@
     X(Moralebar, 0)                                                                        \
     X(Supporters, 1) X(InventoryHQTitle, 2) X(InventoryHQSort, 3) X(InventoryHQTrash, 4)   \
         X(InventoryExcessPush, 5) X(InventoryExcessTitle, 6) X(InventoryExcessTrashAll, 7) \
-            X(EndPlanning, 8) X(SAmember, 9) X(WeeksLeft, 10) X(NextMilestone, 11)
+            X(EndPlanning, 8) X(SAmember, 9)
 // clang-format on
 // clang-format off
 #define LOCA_UI_START_VALUES(X)                                                                 \
