@@ -67,7 +67,7 @@
                                                                             X(LogMessageChangeIdentity,    \
                                                                               74)                          \
                                                                                 X(Confirm_LoadingSaveGame, \
-                                                                                  75)
+                                                                                  75) X(MissionResult_SupportNoneYet, 76)
 // clang-format on
 
 namespace VOVER {
