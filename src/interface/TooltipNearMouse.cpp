@@ -73,7 +73,11 @@ void TooltipNearMouse::SetToMousePosition(engine::Canvas& usedCanvas,
     const engine::Vector2 viewport = MouseViewport();
     engine::Vector3 position{viewport.x * canvasSize.x, viewport.y * canvasSize.y,
                              usedCanvas.PlaneDistance()};
-    const engine::Rect card = placedObject.GetRect();
+    // A card grown for an upright phone takes its grown room.
+    engine::Rect card = placedObject.GetRect();
+    const engine::Vector3 scale = placedObject.LocalScale();
+    card.width *= scale.x;
+    card.height *= scale.y;
     const float border = kBorderShare * canvasSize.y;
     engine::Vector2 pivot =
         BorderFlip(position, {card.width, card.height}, canvasSize, border, defaultPivot);

@@ -344,6 +344,12 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
                         if (screen && item) screen->TakeFromSlot(screen->SlotOf(item->GetCell()));
                     });
                 }
+                // Shrunk into the slot the copy's skills would be too small to read; the same
+                // member's card in the bar beside shows them at their size.
+                for (const char* skill :
+                     {"conspiracy", "empathy", "propaganda", "strength", "literacy"})
+                    if (engine::Transform* row = copy->transform().Find(skill))
+                        row->gameObject().SetActive(false);
                 auto* fit = copy->gameObject().AddComponent<FitInParent>();
                 fit->pinToTop = true;
                 fit->heightShare = 1 - kSlotTextShare;

@@ -18,6 +18,8 @@ namespace ItemSlotBuilder {
 namespace {
 
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.71f, 1};
+// Legible at the window's two thirds of the full size.
+constexpr float kNameSize = 18;
 
 engine::Text* Label(engine::RectTransform& rect, float size, engine::Color colour) {
     auto* text = rect.gameObject().AddComponent<engine::Text>();
@@ -76,7 +78,7 @@ engine::GameObject* Build(engine::RectTransform& cellRect,
     engine::RectTransform* name =
         compact ? Rect("Name", widgetRect->gameObject(), {0, 0}, {1, kNameShare}, {4, 2}, {-4, 0})
                 : Rect("Name", widgetRect->gameObject(), {0, 0}, {1, 0}, {4, 4}, {-4, 88});
-    widget->itemText = Label(*name, 14, ShellLook::kInk);
+    widget->itemText = Label(*name, kNameSize, ShellLook::kInk);
     name->gameObject().SetActive(false);
     engine::RectTransform* badge =
         Rect("Amount", widgetRect->gameObject(), {1, 1}, {1, 1}, {-60, -34}, {-4, -4});

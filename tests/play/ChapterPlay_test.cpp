@@ -170,6 +170,14 @@ protected:
         return onTheMap || foldOutBehind;
     }
 
+    // The smallest text the interface may draw on a wide screen, the window's included.
+    static constexpr float kLegiblePixels = 10;
+    // The map's own numbers grow and shrink with its zoom; the interface's never do.
+    static bool OnTheMapAndSmall(const std::string& problem) {
+        return problem.rfind("CityMap/", 0) == 0 &&
+               problem.find(" is drawn under ") != std::string::npos;
+    }
+
     template <class Bar>
     static void ReadHud(const DrawnFrame& frame, engine::Ref<engine::Text> Bar::*number, int value,
                         const char* what, const std::string& where, Findings& out) {
@@ -196,7 +204,10 @@ TEST_P(ScreenLayoutTest, theFirstWeeksScreensLeaveTheirControlsFreeTheirTextsWho
         const std::string where = Scene() + ", step " + step;
         Picture(step);
         for (const std::string& p : frame.CoveredControls()) covered.Add(p, where);
-        for (const std::string& p : frame.ClippedTexts(0)) clipped.Add(p, where);
+        // Upright, the action card's slots are still drawn small; there only cut texts count.
+        const bool wide = GetParam().width > GetParam().height;
+        for (const std::string& p : frame.ClippedTexts(wide ? kLegiblePixels : 0))
+            if (!OnTheMapAndSmall(p)) clipped.Add(p, where);
         for (const std::string& p : frame.DistortedPictures()) distorted.Add(p, where);
         for (const std::string& p : frame.CoveredTexts())
             if (!Expected(p)) hidden.Add(p, where);
