@@ -25,6 +25,8 @@ constexpr float kColumnHeadlineSize = 40;
 constexpr float kLeadTextSize = 32;
 constexpr float kColumnTextSize = 28;
 constexpr float kCaptionSize = 24;
+// Three lines of the longer languages fit the card beside the continue button.
+constexpr float kGoalsSize = 20;
 
 engine::Text* TextIn(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
                      engine::Vector2 max, float size, engine::TextAnchor alignment) {
@@ -72,8 +74,8 @@ CM_Objective* Objective(engine::GameObject& view, CityMapController* controller)
     bar->SetPivot({0, 0.5f});
     bar->SetSizeDelta({8, 0});
     MenuWidgets::Fill(bar, ShellLook::kAccent)->SetRaycastTarget(false);
-    engine::Text* goals = TextIn(card->gameObject(), "Goals", {0.04f, 0.06f}, {0.97f, 0.94f}, 22,
-                                 engine::TextAnchor::MiddleLeft);
+    engine::Text* goals = TextIn(card->gameObject(), "Goals", {0.04f, 0.06f}, {0.97f, 0.94f},
+                                 kGoalsSize, engine::TextAnchor::MiddleLeft);
     auto* objective = card->gameObject().AddComponent<CM_Objective>();
     objective->goalText = engine::Ref<engine::Text>(goals);
     if (controller) controller->Objective = engine::Ref<engine::GameObject>(&card->gameObject());

@@ -19,7 +19,7 @@ namespace {
 
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.71f, 1};
 // Legible at the window's two thirds of the full size.
-constexpr float kNameSize = 18;
+constexpr float kNameSize = 14;
 
 engine::Text* Label(engine::RectTransform& rect, float size, engine::Color colour) {
     auto* text = rect.gameObject().AddComponent<engine::Text>();

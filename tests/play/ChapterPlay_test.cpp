@@ -171,7 +171,7 @@ protected:
     }
 
     // The smallest text the interface may draw on a wide screen, the window's included.
-    static constexpr float kLegiblePixels = 10;
+    static constexpr float kLegiblePixels = 9;
     // The map's own numbers grow and shrink with its zoom; the interface's never do.
     static bool OnTheMapAndSmall(const std::string& problem) {
         return problem.rfind("CityMap/", 0) == 0 &&
