@@ -250,12 +250,7 @@ protected:
             << plan.NotesSince(0);
         ASSERT_TRUE(ReachScene(VOVER_Scene::Menu_Start, 600)) << Scene();
         driver.Step(3);
-        // With a saved run the big button continues it; a new game has a button of its own.
-        engine::GameObject* own = driver.Find("MenuScreenCanvas/Buttons/NewGameButton");
-        const char* start = own && own->ActiveInHierarchy()
-                                ? "MenuScreenCanvas/Buttons/NewGameButton"
-                                : "MenuScreenCanvas/BigButton";
-        ASSERT_TRUE(plan.Press(start)) << plan.NotesSince(0);
+        ASSERT_TRUE(plan.Press("MenuScreenCanvas/BigButton")) << plan.NotesSince(0);
         ASSERT_TRUE(
             driver.RunUntil([] { return CityMapController::instance.Get() != nullptr; }, 600))
             << "the continued run reached " << Scene();
