@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/MobileAchievementSystemUiOpener.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/ClockFace.h"
 #include "ui/IngameSettingsButton.h"
@@ -88,6 +89,11 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
     cheats->gameObject().SetActive(false);
 }
 
+engine::GameObject* FindChild(engine::GameObject& parent, std::string_view name) {
+    engine::Transform* found = parent.transform().Find(name);
+    return found ? &found->gameObject() : nullptr;
+}
+
 void BuildPauseMenu(engine::Scene scene) {
     engine::RectTransform* canvas = MenuWidgets::Canvas("QuitMenueCanvas", 60, scene);
     engine::DontDestroyOnLoad(&canvas->gameObject());
@@ -110,21 +116,25 @@ void BuildPauseMenu(engine::Scene scene) {
         {"OptionsButton", &QuitMenue::Screen_Options, &QuitMenue::options},
         {"TutorialButton", &QuitMenue::Screen_Tutorial, &QuitMenue::tutorial},
         {"LoadButton", &QuitMenue::OpenLoadMenu, &QuitMenue::loadSaveGame},
+        {"AchievementsButton", &QuitMenue::Screen_Achievements, &QuitMenue::achievements},
         {"MainMenuButton", &QuitMenue::ReturnToMainMenu, &QuitMenue::restart},
         {"QuitButton", &QuitMenue::QuitGame, &QuitMenue::quit},
     };
-    float y = 250;
+    float y = 270;
     for (const Row& row : rows) {
         engine::Button* button = MenuWidgets::TextButton(card->gameObject(), row.name, {0.5f, 0.5f},
-                                                         {0, y}, {440, 80}, ShellLook::kMuted);
+                                                         {0, y}, {440, 76}, ShellLook::kMuted);
         auto op = row.op;
         button->onClick.AddListener([self, op] {
             if (self) ((*self).*op)();
         });
         (menu->*row.label) =
             engine::Ref<engine::Text>(MenuWidgets::FirstText(&button->gameObject()));
-        y -= 100;
+        y -= 90;
     }
+    if (engine::GameObject* achievements = FindChild(card->gameObject(), "AchievementsButton"))
+        menu->achievementOpener = engine::Ref<MobileAchievementSystemUiOpener>(
+            achievements->AddComponent<MobileAchievementSystemUiOpener>());
     BuildDeveloperPanels(menu, container);
     menu->clock = &ClockFace::Build(container, {0.5f, 0.5f}, {0, 430}, 130)->gameObject();
     menu->menueContainer = engine::Ref<engine::GameObject>(&container);

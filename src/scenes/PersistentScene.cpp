@@ -19,11 +19,14 @@
 #include "narrative/PlayerEventManager.h"
 #include "platform/AchivementManager.h"
 #include "platform/PlatformManagerBase.h"
+#include "platform/PlatformManagerStandalone.h"
+#include "platform/RuntimeSettings.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
 #include "resolution/MissionResultCalculator.h"
 #include "save/SaveGameSerialiser.h"
+#include "scenes/AchievementScreenScene.h"
 #include "scenes/PersistentExtras.h"
 #include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
@@ -74,7 +77,13 @@ void PersistentScene::Build(engine::Scene scene) {
     SceneTuning::Read("Persistent", tuning);
     AddMissionResultCalculator(scene, tuning);
     engine::GameObject::Create("AchivementManager", scene)->AddComponent<AchivementManager>();
-    engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
+    // The phone reaches its platform through the glue its start made; the desktop through its
+    // platform manager.
+    engine::GameObject* platform = engine::GameObject::Create("PlatformManager", scene);
+    if (Vexa::ContentManagement::Runtime::RuntimeSettings::IsPhoneProfile())
+        platform->AddComponent<PlatformManagerBase>();
+    else
+        platform->AddComponent<PlatformManagerStandalone>();
 
     // The localisation outlives the scene; a return to the main menu keeps the one it has.
     if (!Localisation::instance.Get() || !VexaLocalisation::instance.Get()) {
@@ -91,6 +100,7 @@ void PersistentScene::Build(engine::Scene scene) {
     }
     // After the language is loaded, so the dialog's buttons get their words.
     CreateInterfaceShell(scene);
+    AchievementScreenScene::BuildNotice(scene);
     TutorialScenes::CreateTutorials(scene);
 
     engine::GameObject* data = engine::GameObject::Create("DataController", scene);

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/VexaLocalisation.h"
+#include "platform/MobileAchievementSystemUiOpener.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/GameRestarter.h"
@@ -191,6 +193,8 @@ void QuitMenue::UpdateLanguage() {
     if (resume) resume->SetText(ui.StartText(Start::Resume));
     if (restart) restart->SetText(ui.StartText(Start::ReturnToMainMenu));
     if (quit) quit->SetText(ui.StartText(Start::Quit));
+    if (achievements)
+        achievements->SetText(VexaLocalisation::TextOf(LocalisationVexa::T_ACHIEVEMENTS));
 }
 
 void QuitMenue::ResumeGame() { SetVisibility(false); }
@@ -200,6 +204,10 @@ void QuitMenue::Screen_Options() { VOVER_Scene::Load_Additional("OptionsMenue");
 void QuitMenue::Screen_Tutorial() { VOVER_Scene::Load_Additional("TutorialMenue"); }
 
 void QuitMenue::OpenLoadMenu() { VOVER_Scene::Load_Additional("LoadingMenu"); }
+
+void QuitMenue::Screen_Achievements() {
+    if (achievementOpener) achievementOpener->Button_OpenAchievementSystemUI();
+}
 
 void QuitMenue::ReturnToMainMenu() {
     if (!ConfirmWindow::Instantiate(ConfirmWindow::Type::ReturnToMain,

@@ -12,6 +12,7 @@
 #include "ui/MenueBase_VOVER.h"
 
 class CheatSubMenue;
+class MobileAchievementSystemUiOpener;
 
 // The in-game pause menu. It may open only while the loaded scenes allow it; every scene load
 // closes it, and the screens opened from it open it again when they close.
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> clock;
     engine::Ref<engine::GameObject> darkeningPanel;
     engine::Ref<engine::Text> tutorial, options, loadSaveGame, resume, restart, quit;
+    engine::Ref<engine::Text> achievements;
+    engine::Ref<MobileAchievementSystemUiOpener> achievementOpener;
     bool active = false;
 
     // The developer panel; nothing in the shipped game opens it.
@@ -63,6 +66,7 @@ public:
     void Screen_Options();
     void Screen_Tutorial();
     void OpenLoadMenu();
+    void Screen_Achievements();
     void ReturnToMainMenu();
     void ReturnToMainMenu_Confirm(bool quitForMain);
     void QuitGame();

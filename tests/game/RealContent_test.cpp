@@ -65,8 +65,8 @@ TEST_F(RealContentTest, PersistentReadsEveryTableWithoutAWarning) {
 
     AchivementManager* achievements = AchivementManager::instance.Get();
     ASSERT_NE(achievements, nullptr);
-    ASSERT_EQ(achievements->achievements.size(), 56u);
-    for (int i = 0; i < 56; ++i) EXPECT_EQ(achievements->achievements[i].id, i);
+    ASSERT_EQ(achievements->Achivements.size(), 56u);
+    for (int i = 0; i < 56; ++i) EXPECT_EQ(achievements->Achivements[i].AchievementID, i);
 
     ProgressTracker* tracker = ProgressTracker::instance.Get();
     ASSERT_NE(tracker, nullptr);
