@@ -138,11 +138,21 @@ protected:
         // A later boot (the way back to the main menu) must not write into this finished call.
         DataController::LoadFinished.Unsubscribe(id);
         ASSERT_TRUE(booted);
+        ASSERT_NO_FATAL_FAILURE(NewGameFromTheMenu(plan, modeCard));
+    }
+
+    // The same from the main menu already shown, as after the way back from a run.
+    void NewGameFromTheMenu(PlanDriver& plan, const char* modeCard = nullptr) {
         ASSERT_TRUE(ReachScene("MenuScreen"));
         TutorialManager::SetTutorialsOn(false);
         DataController::instance->debugMode.disableMemberEvents = false;
         driver.Step(3);
-        ASSERT_TRUE(plan.Press("MenuScreenCanvas/BigButton")) << plan.NotesSince(0);
+        // With a saved run the big button continues it; a new game has a button of its own.
+        engine::GameObject* own = driver.Find("MenuScreenCanvas/Buttons/NewGameButton");
+        const char* start = own && own->ActiveInHierarchy()
+                                ? "MenuScreenCanvas/Buttons/NewGameButton"
+                                : "MenuScreenCanvas/BigButton";
+        ASSERT_TRUE(plan.Press(start)) << plan.NotesSince(0);
         ASSERT_TRUE(driver.RunUntil([] { return GameModeMenu::IsActive; }, 300));
         driver.Step(2);
         const char* card = modeCard          ? modeCard
