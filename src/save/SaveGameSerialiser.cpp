@@ -45,6 +45,10 @@ void SaveGameSerialiser::Awake() {
         WaitForPendingWrites();
         GameIO::Save();
     });
+    // Whatever comes after a scene goes (the menu's Continue, the load menu, the next chapter)
+    // reads the saves as the player made them, the newest one included.
+    leavingScene_ = engine::SceneManager::sceneUnloaded.Subscribe(
+        this, [this](engine::Scene) { WaitForPendingWrites(); });
     ReadHeaderFile();
 }
 
@@ -61,11 +65,14 @@ void SaveGameSerialiser::OnDestroy() {
     // A save handed to the writer is never dropped half way, whatever ends the program.
     WaitForPendingWrites();
     engine::Application::quitting.Unsubscribe(quitting_);
+    engine::SceneManager::sceneUnloaded.Unsubscribe(leavingScene_);
     engine::ReleaseSingleton(instance, this);
 }
 
 bool SaveGameSerialiser::WaitForPendingWrites() {
-    if (writer_) writer_->Wait();
+    // From inside what follows a save, waiting would run the next save's part before this
+    // one's end; the saves after it are finished by whoever waits next.
+    if (writer_ && finishing_ == 0) writer_->Wait();
     const bool allWritten = !writeFailed_;
     writeFailed_ = false;
     return allWritten;
@@ -107,6 +114,12 @@ bool SaveGameSerialiser::Save(SavePoint savepoint) {
 }
 
 void SaveGameSerialiser::SaveWritten(WrittenSave& save) {
+    ++finishing_;
+    FinishSave(save);
+    --finishing_;
+}
+
+void SaveGameSerialiser::FinishSave(WrittenSave& save) {
     const std::string& name = save.name;
     if (!save.written) {
         engine::Log::Error("Save\t" + name + " could not be written; the older saves are kept.\n");
@@ -165,7 +178,11 @@ void SaveGameSerialiser::Prune(const std::string& newName) {
     for (const std::string& name : marked) DeleteSaveGameWithHeaderEntry(name, game.groupName);
 }
 
-void SaveGameSerialiser::DeleteLastSaveIfResistanceMode() { DeleteLastSave({}); }
+void SaveGameSerialiser::DeleteLastSaveIfResistanceMode() {
+    // The run's newest save may still be on its way; it is the one to go.
+    if (SaveGameSerialiser* serialiser = instance.Get()) serialiser->WaitForPendingWrites();
+    DeleteLastSave({});
+}
 
 void SaveGameSerialiser::DeleteLastSave(std::string_view justWritten) {
     loadingState = SavePoint::Done;

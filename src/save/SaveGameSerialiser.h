@@ -138,6 +138,7 @@ private:
     void LoadFailed(std::string_view fileName, std::string_view error);
     struct WrittenSave;
     void SaveWritten(WrittenSave& save);
+    void FinishSave(WrittenSave& save);
     // The save folder's part of WriteStreamToFile, safe on the writer thread.
     static engine::IoResult WriteSaveFile(int profileID, std::string_view fileName,
                                           std::string_view bytes, const FileWriter& write);
@@ -145,6 +146,9 @@ private:
     void Resume();
 
     engine::SubscriptionId quitting_ = 0;
+    engine::SubscriptionId leavingScene_ = 0;
+    // Above zero while what follows a written save runs.
+    int finishing_ = 0;
     // False until the index was read or rebuilt once (there is none before a save folder).
     bool hasIndex_ = false;
     bool rebuilding_ = false;

@@ -184,4 +184,23 @@ TEST(SaveInFlight, aWriteThatFailsOnTheWriterReachesThePlayerInALaterFrame) {
     EXPECT_TRUE(game.serialiser->WaitForPendingWrites());
 }
 
+TEST(SaveInFlight, continuingRightAfterASaveTakesTheSaveJustMade) {
+    SaveFixture game;
+    game.Run("Gruppe A", Mode::History, 2);
+    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(game.serialiser->WaitForPendingWrites());
+    game.Run("Gruppe A", Mode::History, 3);
+    game.SetClock(2025, 12, 17, 19, 0);
+    const std::string next = SaveGameSerialiser::NewSaveFileName();
+    WriteGate gate;
+    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        gate.Open();
+    });
+    const std::string continued = game.serialiser->ContinueFileName();
+    later.join();
+    EXPECT_EQ(continued, next);
+}
+
 }  // namespace

@@ -8,3 +8,9 @@ inline bool SaveDurably(SaveGame::SavePoint point) {
     SaveGameSerialiser* serialiser = SaveGameSerialiser::instance.Get();
     return serialiser && serialiser->Save(point) && serialiser->WaitForPendingWrites();
 }
+
+// Lets every save already handed to the writer thread reach the disk and be reported.
+inline void WaitForSaveWrites() {
+    if (SaveGameSerialiser* serialiser = SaveGameSerialiser::instance.Get())
+        serialiser->WaitForPendingWrites();
+}
