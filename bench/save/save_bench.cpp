@@ -11,7 +11,8 @@
 namespace {
 
 // A late-chapter run: a full group, candidates, 30 planned and finished actions and all five
-// persecuted lists filled (SaveFixture::FillLateChapterRun).
+// persecuted lists filled (SaveFixture::FillLateChapterRun). The whole save, durable and
+// followed through, whichever thread does each part.
 void BM_SaveLateChapterRun(benchmark::State& state) {
     SaveFixture game;
     game.FillLateChapterRun(30);
@@ -19,7 +20,8 @@ void BM_SaveLateChapterRun(benchmark::State& state) {
     for (auto _ : state) {
         game.SetClock(2025, 12, 17, 18, minute++ % 60);
         benchmark::DoNotOptimize(
-            game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+            game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents) &&
+            game.serialiser->WaitForPendingWrites());
     }
 }
 BENCHMARK(BM_SaveLateChapterRun)->Unit(benchmark::kMillisecond);

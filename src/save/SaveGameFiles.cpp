@@ -179,8 +179,6 @@ std::optional<SaveGame> SaveGameSerialiser::PreLoad(std::string_view fileName) {
 }
 
 std::string SaveGameSerialiser::ContinueFileName() {
-    // A save still being written is the one to continue from once it is on disk.
-    WaitForPendingWrites();
     RunState* controller = RunState::Current();
     const std::string last = controller ? controller->LastSaveGame() : std::string();
     if (SaveExists(CurrentProfile(), last)) return last;

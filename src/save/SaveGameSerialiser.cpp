@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Yaml.h"
 #include "platform/PlatformManagerBase.h"
 #include "save/SaveFileCheck.h"
@@ -69,13 +70,26 @@ void SaveGameSerialiser::OnDestroy() {
     engine::ReleaseSingleton(instance, this);
 }
 
+void SaveGameSerialiser::StoreSettings() {
+    // Behind the save's own file on the writer, so the name is stored only once it is durable.
+    std::optional<engine::PlayerPrefs::Snapshot> settings = engine::PlayerPrefs::TakeSnapshot();
+    if (!settings) return;
+    if (!writer_) {
+        engine::PlayerPrefs::WriteSnapshot(*settings);
+        return;
+    }
+    writer_->Post([settings = std::move(*settings)] {
+        engine::PlayerPrefs::WriteSnapshot(settings);
+        return Vexa::BackgroundWorker::MainThreadPart();
+    });
+}
+
 bool SaveGameSerialiser::WaitForPendingWrites() {
     // From inside what follows a save, waiting would run the next save's part before this
     // one's end; the saves after it are finished by whoever waits next.
+    const int failedBefore = failedWrites_;
     if (writer_ && finishing_ == 0) writer_->Wait();
-    const bool allWritten = !writeFailed_;
-    writeFailed_ = false;
-    return allWritten;
+    return failedWrites_ == failedBefore;
 }
 
 bool SaveGameSerialiser::Save(SavePoint savepoint) {
@@ -123,7 +137,7 @@ void SaveGameSerialiser::FinishSave(WrittenSave& save) {
     const std::string& name = save.name;
     if (!save.written) {
         engine::Log::Error("Save\t" + name + " could not be written; the older saves are kept.\n");
-        writeFailed_ = true;
+        ++failedWrites_;
         SaveFailed.Raise();
         return;
     }
@@ -139,7 +153,7 @@ void SaveGameSerialiser::FinishSave(WrittenSave& save) {
         controller->SetLastSaveGame(name);
     else
         GameIO::SetString("LastSaveGame", name);
-    GameIO::Save();
+    StoreSettings();
     engine::Log::Info("Save\tGame saved as " + name + "\n");
     Prune(name);
     AddSaveGameToList(&gameSave, name, true);

@@ -74,7 +74,7 @@ public:
     // later frame. Saves made while one is being written are written after it, in order.
     bool Save(SavePoint savepoint);
     // Blocks until every save and index handed to the writer is on disk and what follows each
-    // has run; false when a save could not be written since the last wait.
+    // has run; false when one of the saves it saw to their end could not be written.
     bool WaitForPendingWrites();
     bool HasPendingWrites() const { return writer_ && writer_->Pending() > 0; }
     // The headquarters' save after the week's opening events: right after a load the week's
@@ -139,6 +139,8 @@ private:
     struct WrittenSave;
     void SaveWritten(WrittenSave& save);
     void FinishSave(WrittenSave& save);
+    // The stored settings, "LastSaveGame" among them, written after what the writer holds.
+    void StoreSettings();
     // The save folder's part of WriteStreamToFile, safe on the writer thread.
     static engine::IoResult WriteSaveFile(int profileID, std::string_view fileName,
                                           std::string_view bytes, const FileWriter& write);
@@ -152,7 +154,7 @@ private:
     // False until the index was read or rebuilt once (there is none before a save folder).
     bool hasIndex_ = false;
     bool rebuilding_ = false;
-    // Set by a save whose file could not be written, read and cleared by WaitForPendingWrites.
-    bool writeFailed_ = false;
+    // Saves whose file could not be written, so far.
+    int failedWrites_ = 0;
     std::unique_ptr<Vexa::BackgroundWorker> writer_;
 };

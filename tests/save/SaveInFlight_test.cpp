@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "SaveFixture.h"
+#include "base/VOVER_Scene.h"
 
 namespace {
 
@@ -56,8 +57,17 @@ private:
     const std::thread::id main_ = std::this_thread::get_id();
 };
 
+// Up to the main menu: leaving a scene waits for the writes, so a write held while the start
+// goes on to the menu would hold the test itself.
+void OnTheMenu(SaveFixture& game) {
+    ASSERT_TRUE(game.driver.RunUntil(
+        [] { return engine::SceneManager::GetSceneByName(VOVER_Scene::Menu_Start).IsLoaded(); },
+        300));
+}
+
 TEST(SaveInFlight, returnsBeforeTheWriteAndEverythingThatNeedsTheFileComesAfterIt) {
     SaveFixture game;
+    ASSERT_NO_FATAL_FAILURE(OnTheMenu(game));
     game.Run("Gruppe A", Mode::History, 2);
     ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
     ASSERT_TRUE(game.serialiser->WaitForPendingWrites());
@@ -98,6 +108,7 @@ TEST(SaveInFlight, returnsBeforeTheWriteAndEverythingThatNeedsTheFileComesAfterI
 
 TEST(SaveInFlight, aSecondSaveWaitsForTheFirstAndBothAreFollowedInOrder) {
     SaveFixture game;
+    ASSERT_NO_FATAL_FAILURE(OnTheMenu(game));
     WriteGate gate;
     std::vector<std::string> told;
     SaveGameSerialiser::Saved.Subscribe([&] { told.push_back(game.controller->LastSaveGame()); });
@@ -123,6 +134,7 @@ TEST(SaveInFlight, aSecondSaveWaitsForTheFirstAndBothAreFollowedInOrder) {
 
 TEST(SaveInFlight, quittingWaitsForTheWriteAndTheIndexAndSettingsNameIt) {
     SaveFixture game;
+    ASSERT_NO_FATAL_FAILURE(OnTheMenu(game));
     game.Run("Gruppe A", Mode::History, 4);
     const std::string name = SaveGameSerialiser::NewSaveFileName();
     {
@@ -147,6 +159,7 @@ TEST(SaveInFlight, quittingWaitsForTheWriteAndTheIndexAndSettingsNameIt) {
 
 TEST(SaveInFlight, loadingTheSaveStillBeingWrittenWaitsForIt) {
     SaveFixture game;
+    ASSERT_NO_FATAL_FAILURE(OnTheMenu(game));
     game.Run("Gruppe A", Mode::History, 5);
     const std::string name = SaveGameSerialiser::NewSaveFileName();
     WriteGate gate;
@@ -164,6 +177,7 @@ TEST(SaveInFlight, loadingTheSaveStillBeingWrittenWaitsForIt) {
 
 TEST(SaveInFlight, aWriteThatFailsOnTheWriterReachesThePlayerInALaterFrame) {
     SaveFixture game;
+    ASSERT_NO_FATAL_FAILURE(OnTheMenu(game));
     SaveGameSerialiser::writeFile = [](const std::string&, std::string_view) {
         return engine::IoResult::Failure("No space left on device");
     };
@@ -179,13 +193,12 @@ TEST(SaveInFlight, aWriteThatFailsOnTheWriterReachesThePlayerInALaterFrame) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be written"));
     EXPECT_TRUE(game.Files().empty());
     EXPECT_EQ(GameIO::GetString("LastSaveGame"), "");
-    // The failure is also what a wait reports, once.
-    EXPECT_FALSE(game.serialiser->WaitForPendingWrites());
-    EXPECT_TRUE(game.serialiser->WaitForPendingWrites());
+    EXPECT_FALSE(game.serialiser->HasPendingWrites());
 }
 
-TEST(SaveInFlight, continuingRightAfterASaveTakesTheSaveJustMade) {
+TEST(SaveInFlight, leavingTheSceneRightAfterASaveLeavesItToContinueFrom) {
     SaveFixture game;
+    ASSERT_NO_FATAL_FAILURE(OnTheMenu(game));
     game.Run("Gruppe A", Mode::History, 2);
     ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
     ASSERT_TRUE(game.serialiser->WaitForPendingWrites());
@@ -198,9 +211,28 @@ TEST(SaveInFlight, continuingRightAfterASaveTakesTheSaveJustMade) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         gate.Open();
     });
+    // Back to the menu, as a player who quits the week at once.
+    engine::SceneManager::LoadScene("Persistent");
+    game.driver.Step();
     const std::string continued = game.serialiser->ContinueFileName();
+    const std::string stored = GameIO::GetString("LastSaveGame");
     later.join();
     EXPECT_EQ(continued, next);
+    EXPECT_EQ(stored, next);
+}
+
+TEST(SaveInFlight, storedSettingsWrittenLateNeverTakeBackALaterChange) {
+    SaveFixture game;
+    GameIO::SetString("Option_Language", "Deutsch");
+    std::optional<engine::PlayerPrefs::Snapshot> older = engine::PlayerPrefs::TakeSnapshot();
+    ASSERT_TRUE(older);
+    GameIO::SetString("Option_Language", "Français");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    // The older one comes from the writer thread after the newer one was written.
+    std::thread late([&] { EXPECT_TRUE(engine::PlayerPrefs::WriteSnapshot(*older)); });
+    late.join();
+    engine::PlayerPrefs::ResetForTests();
+    EXPECT_EQ(GameIO::GetString("Option_Language"), "Français");
 }
 
 }  // namespace
