@@ -7,9 +7,11 @@
 std::shared_ptr<engine::TextAsset> LocalisedScript::Find(
     std::string_view scriptPath, const std::shared_ptr<engine::TextAsset>& defaultScript,
     const std::optional<std::string>& abbreviation) {
-    if (!abbreviation) return defaultScript;
+    // The default script is the English one.
+    if (!abbreviation || *abbreviation == "en") return defaultScript;
     const std::string localised = std::string(scriptPath) + "_" + *abbreviation;
-    if (auto found = engine::Resources::Load<engine::TextAsset>(localised)) return found;
+    if (engine::Resources::Exists<engine::TextAsset>(localised))
+        if (auto found = engine::Resources::Load<engine::TextAsset>(localised)) return found;
     engine::Log::Info("LOCA: Couldn't find " + localised + ", using " + std::string(scriptPath) +
                       " instead.");
     return defaultScript;

@@ -223,6 +223,8 @@ struct TextCase {
     bool warned;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class PerkTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(PerkTextTest, TitlesComeFromTheirColumnsOrStayUnset) {

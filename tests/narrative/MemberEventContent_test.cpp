@@ -222,15 +222,18 @@ TEST_P(LocalisedScriptTest, TheLanguagesVariantOrTheDefaultWithALogLine) {
     auto script = LocalisedScript::Find(path, fallback, GetParam().abbreviation);
     ASSERT_TRUE(script);
     EXPECT_EQ(script->Name(), GetParam().expectedAsset);
-    EXPECT_EQ(log.Contains("LOCA: Couldn't find MemberEvents/ch1_get_married_fr, using "
+    EXPECT_EQ(log.Contains("LOCA: Couldn't find MemberEvents/ch1_get_married_xx, using "
                            "MemberEvents/ch1_get_married instead."),
               GetParam().logsFallback);
+    // A missing variant is the fallback's information, not a missing asset.
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "nothing found"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, LocalisedScriptTest,
     ::testing::Values(LookupCase{"German", "de", "ch1_get_married_de", false},
-                      LookupCase{"FrenchFallsBack", "fr", "ch1_get_married", true},
+                      LookupCase{"EnglishIsTheDefault", "en", "ch1_get_married", false},
+                      LookupCase{"UntranslatedFallsBack", "xx", "ch1_get_married", true},
                       LookupCase{"NoLocalisation", std::nullopt, "ch1_get_married", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -26,6 +26,10 @@ struct SpeechCase {
     const char* expected;
 };
 
+void PrintTo(const SpeechCase& c, std::ostream* os) {
+    *os << c.conspiracy << "/" << c.empathy << "/" << c.propaganda;
+}
+
 class SkillSpeechTest : public ::testing::TestWithParam<SpeechCase> {};
 
 TEST_P(SkillSpeechTest, theCandidateSpeaksOneSentencePerSkillByItsRating) {

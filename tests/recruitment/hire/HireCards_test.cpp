@@ -56,6 +56,8 @@ struct RevealCase {
     int shownAtOpen, shownAfterOnePause, shownAfterTwoPauses;
 };
 
+void PrintTo(const RevealCase& c, std::ostream* os) { *os << c.candidates << " candidates"; }
+
 class HireCardsRevealTest : public HireCardsTest,
                             public ::testing::WithParamInterface<RevealCase> {};
 
@@ -177,6 +179,8 @@ struct HandBackCase {
     bool choose;
     int groupAfter;
 };
+
+void PrintTo(const HandBackCase& c, std::ostream* os) { *os << c.name; }
 
 class HireCardsHandBackTest : public HireCardsTest,
                               public ::testing::WithParamInterface<HandBackCase> {};

@@ -72,10 +72,10 @@ TEST_P(MissionEventSceneTest, theMissionsSceneIsPlayedOverTheResultsAndItsVerdic
         log.Contains(engine::LogLevel::Info,
                      engine::Enum<keys::ActionKey>::Name(c.mission) + " hands back a success"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "no results flow takes it up"));
-    // English has no script of its own: the scene's default script plays.
+    // The scene's default script is the English one: no English variant is looked for.
     const std::string script = "MissionEvents/" + std::string(c.script);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LOCA: Couldn't find " + script +
-                                                         "_en, using " + script + " instead."));
+    EXPECT_FALSE(log.Contains("LOCA: Couldn't find " + script));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "nothing found at \"" + script));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -175,6 +175,8 @@ struct ItemTickCase {
     float tick;
 };
 
+void PrintTo(const ItemTickCase& c, std::ostream* os) { *os << c.items << " items"; }
+
 class ItemCountTest : public ::testing::TestWithParam<ItemTickCase>, public FlowFixture {};
 
 TEST_P(ItemCountTest, countsTheGainedItemsInTicksThatFitTwoSeconds) {
