@@ -103,7 +103,13 @@ TEST(SaveInFlight, returnsBeforeTheWriteAndEverythingThatNeedsTheFileComesAfterI
     // Week 2 is neither the first week nor kept: the new save replaced it.
     EXPECT_EQ(game.Files(), std::vector<std::string>{next});
     EXPECT_EQ(game.serialiser->SaveGames().front().saveGameName, std::vector<std::string>{next});
+    // The stored settings follow on the writer, behind the save's own file.
+    EXPECT_TRUE(game.serialiser->WaitForPendingWrites());
     EXPECT_FALSE(game.serialiser->HasPendingWrites());
+    const std::optional<std::string> stored =
+        engine::Files::ReadText(engine::PlayerPrefs::FilePath());
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->find(next), std::string::npos);
 }
 
 TEST(SaveInFlight, aSecondSaveWaitsForTheFirstAndBothAreFollowedInOrder) {
