@@ -16,6 +16,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "support/ChapterPlayRun.h"
+#include "support/SaveDurably.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ protected:
         DataController& run = *Run();
         if (StandIn()) {
             run.PrepareNextChapter();
-            ASSERT_TRUE(SaveGameSerialiser::instance->Save(SavePoint::EndOfChapter));
+            ASSERT_TRUE(SaveDurably(SavePoint::EndOfChapter));
             if (!continueFromTheSave) {
                 RunState::StartNextChapter();
                 return;

@@ -83,7 +83,7 @@ TEST_F(HeadquarterInputTest, aTapOnAFigureShowsItsNameAndATapOnTheNewsOpensThem)
     ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
     driver.Step(2);
     EXPECT_TRUE(Active(driver.Find("ChapterCanvas/Headquarter")));
-    EXPECT_EQ(saves, 1) << "coming back from the news is a later visit";
+    EXPECT_EQ(SavesWritten(), 1) << "coming back from the news is a later visit";
 }
 
 TEST_F(HeadquarterInputTest, tabWalksTheRoomsObjectsAndReturnOpensTheMap) {
