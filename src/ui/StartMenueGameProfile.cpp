@@ -19,8 +19,9 @@ constexpr int kStartDay = 1, kStartMonth = 2, kStartYear = 1933;
 std::string StartMenueGameProfile::LatestSave(int profileID) {
     SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
     if (saves && profileID == SaveGameSerialiser::CurrentProfile())
-        return saves->ContinueFileName();
-    // Another profile's index is not read; its file names carry their creation stamps.
+        if (std::string name = saves->ContinueFileName(); !name.empty()) return name;
+    // The index read at start knows only the groups of the profile then in play; any other
+    // profile's files carry their creation stamps in their names.
     std::string newest, newestKey;
     const std::string folder = SaveGameSerialiser::SlotFolderPath(profileID);
     for (const std::string& path : engine::Files::ListFiles(folder, ".yaml")) {

@@ -24,7 +24,7 @@ public:
     std::function<void(bool)> confirm;
 
     // The save the profile continues: for the profile in play the one the main menu's Continue
-    // picks; for another the newest save file in its folder. Empty when it has none.
+    // picks, else the newest save file in the profile's folder. Empty when it has none.
     static std::string LatestSave(int profileID);
 
     void Initialise(int profileID);

@@ -186,4 +186,23 @@ TEST_F(ProfileCardTest, anotherProfileCountsTheNewestSaveInItsOwnFolder) {
     EXPECT_TRUE(Build(3).hasSaveGame);
 }
 
+TEST_F(ProfileCardTest, continuingAnotherProfileLoadsTheNewestSaveOfItsFolder) {
+    const std::string file = SaveRun("Rote Kapelle Nord");
+    const std::string other = SaveGameSerialiser::SlotFolderPath(3);
+    ASSERT_TRUE(engine::Files::CreateDirectory(other));
+    // Under a name of its own, so neither the stored last save nor the index leads to it.
+    ASSERT_TRUE(engine::Files::WriteText(
+        other + "autosave_19330308_2512171845.yaml",
+        *engine::Files::ReadText(SaveGameSerialiser::SlotFolderPath(0) + file)));
+    ASSERT_TRUE(engine::Files::Delete(SaveGameSerialiser::SlotFolderPath(0) + file));
+    Restart();
+    StartMenueGameProfile& card = Build(3);
+    ASSERT_TRUE(card.hasSaveGame);
+    DataController::instance->gameSystemData.groupName = "not loaded yet";
+    ASSERT_TRUE(Click(std::string(kCard) + "LoadOrStart"));
+    EXPECT_EQ(DataController::instance->ProfileID(), 3);
+    ASSERT_TRUE(Until(
+        [] { return DataController::instance->gameSystemData.groupName == "Rote Kapelle Nord"; }));
+}
+
 }  // namespace
