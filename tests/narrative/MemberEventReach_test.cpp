@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -96,7 +97,7 @@ const std::vector<ReachCase>& Cases() {
          }},
         {Key::GOT_FIRED_BECAUSE_JEWISH,
          [](Stage& s) {
-             s.week = 5;
+             s.week = 13;
              s.Own(Item::MONEY, 5);
              s.Member("Ruth", Gender::female)->jewish = true;
          }},
@@ -111,7 +112,11 @@ const std::vector<ReachCase>& Cases() {
              s.week = 6;
              s.Member("Emil")->politicalView = MemberData::PoliticalView::SocialDemocrat;
          }},
-        {Key::NIGHT_OUT_DANCING, [](Stage& s) { s.Member("Emil"); }},
+        {Key::NIGHT_OUT_DANCING,
+         [](Stage& s) {
+             s.week = 15;
+             s.Member("Emil");
+         }},
         {Key::JEW_DENIED_SERVICE,
          [](Stage& s) {
              s.week = 18;
@@ -146,7 +151,10 @@ const std::vector<ReachCase>& Cases() {
              s.Member("Emil")->memberEventOutcomeToken.push_back(Key::BANK_LOAN);
          }},
         {Key::RATIONING,
-         [](Stage& s) { Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female)); }},
+         [](Stage& s) {
+             s.week = 10;
+             Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female));
+         }},
         {Key::MEMBER_DRAFTED,
          [](Stage& s) {
              s.week = 4;
@@ -173,7 +181,7 @@ const std::vector<ReachCase>& Cases() {
         {Key::FEAR_TO_LOSE_CHILD,
          [](Stage& s) {
              s.week = 7;
-             s.Member("Anna", Gender::female)->pregnant = true;
+             Stage::Marry(s.Member("Anna", Gender::female), s.Person("Kurt", Gender::male));
          }},
         {Key::MEMBER_FOUND_COAL, [](Stage& s) { s.Member("Emil"); }},
         {Key::SMOKING_MONEY,
@@ -209,29 +217,38 @@ const std::vector<ReachCase>& Cases() {
     return cases;
 }
 
-class MemberEventReachTest : public ::testing::TestWithParam<ReachCase>, public NarrativeFixture {
+// The real catalogues of all chapters, with a staged group in place and one event asked for;
+// `week`, when given, stands in for the staged week.
+class ReachFixture : public NarrativeFixture {
 protected:
+    MemberEventController* Arrange(const std::function<void(Stage&)>& arrange, Key key,
+                                   std::optional<int> week = {}) {
+        Build();
+        LinkRealResources();
+        auto* parent = engine::GameObject::Create("Catalogues");
+        for (int chapter = 1; chapter <= 4; ++chapter)
+            MemberEventCatalogue::BuildChapter(chapter, *parent);
+        auto* events = controller->gameObject().AddComponent<MemberEventController>();
+        controller->allMemberData.clear();
+        controller->removedMember.clear();
+        Stage stage(*controller, keep);
+        stage.Member("Paula", Gender::female)->isPlayerCharacter = true;
+        arrange(stage);
+        controller->week = week.value_or(stage.week);
+        controller->gameSystemData.morale = stage.morale;
+        for (const auto& [item, amount] : stage.owned)
+            EXPECT_EQ(RunState::GroupOwned(item), amount) << engine::Enum<Item>::Name(item);
+        events->potencialMemberEvents = {key};
+        return events;
+    }
+
     std::vector<MemberRef> keep;
 };
 
-TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) {
-    Build();
-    LinkRealResources();
-    auto* parent = engine::GameObject::Create("Catalogues");
-    for (int chapter = 1; chapter <= 4; ++chapter)
-        MemberEventCatalogue::BuildChapter(chapter, *parent);
-    auto* events = controller->gameObject().AddComponent<MemberEventController>();
-    controller->allMemberData.clear();
-    controller->removedMember.clear();
-    Stage stage(*controller, keep);
-    stage.Member("Paula", Gender::female)->isPlayerCharacter = true;
-    GetParam().stage(stage);
-    controller->week = stage.week;
-    controller->gameSystemData.morale = stage.morale;
-    for (const auto& [item, amount] : stage.owned)
-        ASSERT_EQ(RunState::GroupOwned(item), amount) << engine::Enum<Item>::Name(item);
-    events->potencialMemberEvents = {GetParam().key};
+class MemberEventReachTest : public ::testing::TestWithParam<ReachCase>, public ReachFixture {};
 
+TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) {
+    auto* events = Arrange(GetParam().stage, GetParam().key);
     auto chosen = events->FindFittingEvent();
     EXPECT_EQ(chosen.identifier, GetParam().key) << events->resultPath;
     EXPECT_TRUE(chosen.inkJSONAsset);
@@ -240,6 +257,47 @@ TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) 
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MemberEventReachTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return engine::Enum<Key>::Name(info.param.key); });
+
+// Events that tell of a dated moment, or of a state the group must be in now, are not chosen
+// outside it, though everything else they ask for is in place.
+struct OutOfTimeCase {
+    const char* name;
+    Key key;
+    int week;
+    std::function<void(Stage&)> stage;  // empty: the group that reaches the event
+};
+
+void PrintTo(const OutOfTimeCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<OutOfTimeCase>& OutOfTime() {
+    static const std::vector<OutOfTimeCase> cases{
+        // The insurance funds dropped Jewish doctors on 22 April 1933, in week 12.
+        {"DismissalBeforeTheWeekOfTheInsuranceBan", Key::GOT_FIRED_BECAUSE_JEWISH, 12, {}},
+        {"DancingBeforeTheVisitorsFillTheCity", Key::NIGHT_OUT_DANCING, 14, {}},
+        {"DancingAfterTheGamesHaveClosed", Key::NIGHT_OUT_DANCING, 16, {}},
+        {"DecemberRationCardsInNovember", Key::RATIONING, 9, {}},
+        {"DecemberRationCardsWeeksLater", Key::RATIONING, 11, {}},
+        {"PregnancyFlagLeftFrom1933", Key::FEAR_TO_LOSE_CHILD, 7,
+         [](Stage& s) { s.Member("Anna", Gender::female)->pregnant = true; }},
+    };
+    return cases;
+}
+
+class MemberEventOutOfTimeTest : public ::testing::TestWithParam<OutOfTimeCase>,
+                                 public ReachFixture {};
+
+TEST_P(MemberEventOutOfTimeTest, TheEventIsNotChosen) {
+    const OutOfTimeCase& c = GetParam();
+    std::function<void(Stage&)> stage = c.stage;
+    for (const ReachCase& reach : Cases())
+        if (!stage && reach.key == c.key) stage = reach.stage;
+    ASSERT_TRUE(stage);
+    auto* events = Arrange(stage, c.key, c.week);
+    EXPECT_NE(events->FindFittingEvent().identifier, c.key) << events->resultPath;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, MemberEventOutOfTimeTest, ::testing::ValuesIn(OutOfTime()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class MemberEventCatalogueCoverageTest : public ::testing::Test, public NarrativeFixture {};
 

@@ -1,4 +1,5 @@
-// After the boycott of Jewish shops and the law on the civil service, a Jewish member loses his or her post.
+// After the boycott of Jewish shops, the law on the civil service and the insurance funds' ban on
+// Jewish doctors in April 1933, a Jewish member loses his or her post.
 VAR member_event = ""
 VAR date = ""
 VAR memberOnes_sur_name = ""
@@ -14,7 +15,7 @@ VAR outcome = -1
 VAR narrativeOutcome = ""
 
 memberOnes_full_name arrives early and sits in the dark without switching on the lamp. The letter is short: as of the end of the month {memberOnes_gender == "female": her|his} services are no longer required. The reason is not written down. It does not need to be.
-"Doctor Blum from the practice on Schloßstraße lost his licence the same week," memberOnes_sur_name says. "He asked me whether we know anyone. He has patients who cannot go anywhere else."
+"The health insurance funds struck Doctor Blum from the practice on Schloßstraße off their list the same week," memberOnes_sur_name says. "He may still practise, but only for those who can pay him out of their own pockets. He asked me whether we know anyone. He has patients who cannot go anywhere else."
 * [Share the group's money with memberOnes_sur_name]
     ~ outcome = 0
     The others put what they can into an envelope. memberOnes_sur_name takes it without looking at anyone.

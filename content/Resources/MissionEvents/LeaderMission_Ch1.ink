@@ -65,7 +65,7 @@ Halfway up the stairs a torch flickers. The night watchman is making his round e
 * [Step out and say you are with the choir, looking for a lost scarf ({CONVINCE_CHANCE1} %)]
     {
     - CONVINCE_SUCCESS1:
-        The watchman grumbles about young people who forget their things, and he even holds the torch while memberOnes_sur_name pretends to search. Then he goes down to the door and leaves the gallery to the two of them.
+        The watchman grumbles about young people who forget their things, and he even holds the torch while memberOnes_sur_name pretends to search. Then he goes down to the door and leaves the gallery to {memberTwos_sur_name != "": the two of them|memberOnes_sur_name}.
         -> gallery
     - else:
         The watchman knows every singer of the choir by name. He takes the case from the step and sends memberOnes_sur_name out into the night. By morning the police will have the leaflets.

@@ -65,7 +65,7 @@ Auf halber Höhe der Treppe flackert eine Taschenlampe. Der Nachtwächter macht 
 * [Hervortreten und sagen, man gehöre zum Chor und suche einen verlorenen Schal ({CONVINCE_CHANCE1} %)]
     {
     - CONVINCE_SUCCESS1:
-        Der Wächter schimpft über junge Leute, die ihre Sachen liegen lassen, und hält sogar die Lampe, während memberOnes_sur_name zum Schein sucht. Dann geht er hinunter zur Tür und überlässt den beiden die Empore.
+        Der Wächter schimpft über junge Leute, die ihre Sachen liegen lassen, und hält sogar die Lampe, während memberOnes_sur_name zum Schein sucht. Dann geht er hinunter zur Tür und überlässt {memberTwos_sur_name != "": den beiden|memberOnes_sur_name} die Empore.
         -> gallery
     - else:
         Der Wächter kennt jeden Sänger des Chors beim Namen. Er nimmt den Koffer von der Stufe und schickt memberOnes_sur_name hinaus in die Nacht. Am Morgen wird die Polizei die Flugblätter haben.

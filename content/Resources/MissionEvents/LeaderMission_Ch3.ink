@@ -48,7 +48,7 @@ VAR narrativeOutcome = ""
 
 Since October the trains leave from Grunewald station, and the people on them do not come back. Jews are no longer allowed to leave the country at all.
 
-Frau Kessler and her two children have forged papers that say they are the family of a Wehrmacht officer going south to relatives near Lake Constance. The papers are good. They will not survive a second look.
+Frau Lewin and her two children have forged papers that say they are the family of a Wehrmacht officer going south to relatives near Lake Constance. The papers are good. They will not survive a second look.
 
 memberOnes_full_name wears the grey uniform of a corporal on leave and carries their suitcase. {memberTwos_sur_name != "": memberTwos_sur_name sits two compartments further on, ready to cause a distraction if it is needed.} The leave train is full of soldiers, smoke and tired jokes.
 
@@ -70,8 +70,8 @@ Behind Leipzig the door of the compartment opens. Military police, checking pape
         The banknote disappears, the stamp comes down, and the sergeant wishes the lady a pleasant holiday.
         -> south
     - else:
-        The sergeant pushes the money back. "You are lucky I am in a good mood, corporal." He keeps the travel orders, and at the next station the family gets off with memberOnes_sur_name, shaking.
-        ~ mission_event_1 = "ARRESTED_1"
+        The sergeant pushes the money back. "You are lucky I am in a good mood, corporal." He keeps the travel orders, and at the next station the family gets off with memberOnes_sur_name, shaking. The name on those orders is now in a military policeman's pocket.
+        ~ mission_event_1 = "SEEN_1"
         -> finish("FAIL", "ch3_passage_turned_back;")
     }
 * [Signal for the distraction and take the family to the dining car ({HIDE_CHANCE1} %)]

@@ -155,7 +155,7 @@ Near midnight a group of storm troopers comes in and stands by the bar, watching
     }
 
 === swing_club ===
-Friday night in the big café on Friedrichstrasse. The foreign visitors of the Games have brought the swing back, and for a few weeks the band plays it openly. memberOnes_full_name dances as if there were no rules at all.
+Friday night in the big café on Friedrichstraße. The foreign visitors of the Games have brought the swing back, and for a few weeks the band plays it openly. memberOnes_full_name dances as if there were no rules at all.
 
 At a table by the wall a man in a grey suit has been watching the dancers all evening and making notes.
 

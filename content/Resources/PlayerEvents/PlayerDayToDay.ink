@@ -169,10 +169,10 @@ After the evening service the circle from the parish stays behind in the vestry 
 - -> END
 
 === antisemitic_boss ===
-Director Kessler calls memberOnes_sur_name into his office and closes the padded door. He has always been correct, even friendly. Now he looks at his blotter.
+Director Lemke calls memberOnes_sur_name into his office and closes the padded door. He has always been correct, even friendly. Now he looks at his blotter.
 "Some of our customers have been asking questions," he says. "And the new man from the party's works cell has drawn up a list. It would be better for the firm if you worked in the back office from Monday. Away from the counter. For the time being."
 * [Ask him to say plainly what he means]
-    Kessler takes off his glasses and rubs his eyes. "I mean that I cannot protect you," he says, "and that I am ashamed of it." It is more than most would say. It changes nothing.
+    Lemke takes off his glasses and rubs his eyes. "I mean that I cannot protect you," he says, "and that I am ashamed of it." It is more than most would say. It changes nothing.
     ~ outcome = "ANTISEMITIC_BOSS_ASKED"
 * [Take the back office without a word]
     memberOnes_sur_name carries a lamp and a drawer of files into the room behind the stores. In the corridor the colleagues are friendly, and careful. From the back office nobody sees who comes and goes, and one day that may be of use.

@@ -168,10 +168,10 @@ Nach der Abendandacht bleibt der Kreis aus der Gemeinde bei dünnem Kaffee in de
 - -> END
 
 === antisemitic_boss ===
-Direktor Kessler bittet memberOnes_sur_name in sein Büro und schließt die gepolsterte Tür. Er war immer korrekt, sogar freundlich. Jetzt sieht er auf seine Schreibunterlage.
+Direktor Lemke bittet memberOnes_sur_name in sein Büro und schließt die gepolsterte Tür. Er war immer korrekt, sogar freundlich. Jetzt sieht er auf seine Schreibunterlage.
 „Einige unserer Kunden haben Fragen gestellt“, sagt er. „Und der neue Mann von der Betriebszelle hat eine Liste angelegt. Es wäre besser für die Firma, wenn Sie ab Montag im hinteren Büro arbeiten. Weg vom Schalter. Vorläufig.“
 * [Ihn bitten, offen zu sagen, was er meint]
-    Kessler nimmt die Brille ab und reibt sich die Augen. „Ich meine, dass ich Sie nicht schützen kann“, sagt er, „und dass ich mich dafür schäme.“ Das ist mehr, als die meisten sagen würden. Es ändert nichts.
+    Lemke nimmt die Brille ab und reibt sich die Augen. „Ich meine, dass ich Sie nicht schützen kann“, sagt er, „und dass ich mich dafür schäme.“ Das ist mehr, als die meisten sagen würden. Es ändert nichts.
     ~ outcome = "ANTISEMITIC_BOSS_ASKED"
 * [Das hintere Büro wortlos annehmen]
     memberOnes_sur_name trägt eine Lampe und eine Schublade voller Akten in den Raum hinter dem Lager. Auf dem Flur sind die Kollegen freundlich, und vorsichtig. Vom hinteren Büro aus sieht niemand, wer kommt und geht, und eines Tages kann das nützlich sein.

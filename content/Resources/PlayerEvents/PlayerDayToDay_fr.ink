@@ -168,10 +168,10 @@ Après l'office du soir, le petit cercle de la paroisse s'attarde à la sacristi
 - -> END
 
 === antisemitic_boss ===
-Le directeur Kessler fait entrer memberOnes_sur_name dans son bureau et referme la porte capitonnée. Il a toujours été correct, aimable même. À présent, il fixe son sous-main.
+Le directeur Lemke fait entrer memberOnes_sur_name dans son bureau et referme la porte capitonnée. Il a toujours été correct, aimable même. À présent, il fixe son sous-main.
 « Certains de nos clients ont posé des questions, dit-il. Et le nouveau, celui de la cellule d'entreprise du parti, a dressé une liste. Il vaudrait mieux pour la maison que vous travailliez au bureau du fond à partir de lundi. Loin du guichet. Pour le moment. »
 * [Lui demander de dire clairement ce qu'il veut dire]
-    Kessler ôte ses lunettes et se frotte les yeux. « Je veux dire que je ne peux pas vous protéger, dit-il, et que j'en ai honte. » C'est plus que la plupart n'en diraient. Cela ne change rien.
+    Lemke ôte ses lunettes et se frotte les yeux. « Je veux dire que je ne peux pas vous protéger, dit-il, et que j'en ai honte. » C'est plus que la plupart n'en diraient. Cela ne change rien.
     ~ outcome = "ANTISEMITIC_BOSS_ASKED"
 * [Accepter le bureau du fond sans un mot]
     memberOnes_sur_name emporte une lampe et un tiroir de dossiers dans la pièce derrière la réserve. Dans le couloir, les collègues sont aimables, et prudents. Du bureau du fond, personne ne voit qui entre et qui sort, et un jour cela pourra servir.

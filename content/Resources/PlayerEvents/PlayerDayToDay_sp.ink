@@ -168,10 +168,10 @@ Después del oficio de la tarde, el pequeño círculo de la parroquia se queda e
 - -> END
 
 === antisemitic_boss ===
-El director Kessler llama a memberOnes_sur_name a su despacho y cierra la puerta acolchada. Siempre ha sido correcto, incluso amable. Ahora mira el vade de su escritorio.
+El director Lemke llama a memberOnes_sur_name a su despacho y cierra la puerta acolchada. Siempre ha sido correcto, incluso amable. Ahora mira el vade de su escritorio.
 «Algunos clientes han hecho preguntas», dice. «Y el nuevo, el de la célula del partido en la empresa, ha hecho una lista. Sería mejor para la casa que a partir del lunes trabajara usted en la oficina del fondo. Lejos del mostrador. De momento».
 * [Pedirle que diga claramente lo que quiere decir]
-    Kessler se quita las gafas y se frota los ojos. «Quiero decir que no puedo protegerle», dice, «y que me avergüenzo de ello». Es más de lo que diría la mayoría. No cambia nada.
+    Lemke se quita las gafas y se frota los ojos. «Quiero decir que no puedo protegerle», dice, «y que me avergüenzo de ello». Es más de lo que diría la mayoría. No cambia nada.
     ~ outcome = "ANTISEMITIC_BOSS_ASKED"
 * [Aceptar la oficina del fondo sin decir palabra]
     memberOnes_sur_name se lleva una lámpara y un cajón de expedientes al cuarto que hay detrás del almacén. En el pasillo los compañeros son amables, y prudentes. Desde la oficina del fondo nadie ve quién entra y quién sale, y algún día eso puede servir.
