@@ -33,7 +33,6 @@ constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "
 // leaves this table when its three files land; the check fails while a listed script already
 // has them, so the table can only shrink until it is empty.
 const std::set<std::string> kAwaitingRuJaSch{
-    "MemberEvents/ch1_collect_donations",
     "MemberEvents/ch1_fired_because_jewish",
     "MemberEvents/ch1_get_married",
     "MemberEvents/ch1_is_pregnant",
