@@ -34,11 +34,6 @@ constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "
 // has them, so the table can only shrink until it is empty.
 const std::set<std::string> kAwaitingRuJaSch{
     "MemberEvents/ch1_fired_because_jewish",
-    "MemberEvents/ch1_get_married",
-    "MemberEvents/ch1_is_pregnant",
-    "MemberEvents/ch1_public_protest",
-    "MemberEvents/ch1_spouse_joins",
-    "MemberEvents/ch1_suddenly_leaves",
     "MemberEvents/ch2_bank_loan",
     "MemberEvents/ch2_bank_loan_payback",
     "MemberEvents/ch2_denied_service",
