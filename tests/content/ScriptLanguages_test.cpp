@@ -34,13 +34,6 @@ constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "
 // has them, so the table can only shrink until it is empty.
 const std::set<std::string> kAwaitingRuJaSch{
     "MemberEvents/ch1_fired_because_jewish",
-    "MemberEvents/ch2_bank_loan",
-    "MemberEvents/ch2_bank_loan_payback",
-    "MemberEvents/ch2_denied_service",
-    "MemberEvents/ch2_divorce",
-    "MemberEvents/ch2_empty_showcases",
-    "MemberEvents/ch2_night_out_dancing",
-    "MemberEvents/ch2_tourist_question",
     "MemberEvents/ch3_doctor_note",
     "MemberEvents/ch3_fear_to_lose_child",
     "MemberEvents/ch3_jewish_couple",
