@@ -34,13 +34,6 @@ constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "
 // has them, so the table can only shrink until it is empty.
 const std::set<std::string> kAwaitingRuJaSch{
     "MemberEvents/ch1_fired_because_jewish",
-    "MemberEvents/ch3_doctor_note",
-    "MemberEvents/ch3_fear_to_lose_child",
-    "MemberEvents/ch3_jewish_couple",
-    "MemberEvents/ch3_member_drafted",
-    "MemberEvents/ch3_munitions_job",
-    "MemberEvents/ch3_rationing",
-    "MemberEvents/ch3_seen_at_police",
     "MemberEvents/ch4_after_the_war",
     "MemberEvents/ch4_bbc_broadcast",
     "MemberEvents/ch4_found_coal",
