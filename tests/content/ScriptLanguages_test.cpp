@@ -34,13 +34,6 @@ constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "
 // has them, so the table can only shrink until it is empty.
 const std::set<std::string> kAwaitingRuJaSch{
     "MemberEvents/ch1_fired_because_jewish",
-    "MemberEvents/ch4_after_the_war",
-    "MemberEvents/ch4_bbc_broadcast",
-    "MemberEvents/ch4_found_coal",
-    "MemberEvents/ch4_smoking_money",
-    "MemberEvents/ch4_steal_medicine",
-    "MemberEvents/ch4_taking_in_homeless",
-    "MemberEvents/ch4_volkssturm",
     "MissionEvents/LeaderMission_Ch1",
     "MissionEvents/LeaderMission_Ch2",
     "MissionEvents/LeaderMission_Ch3",
