@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Internal.h"
+#include "WebDav.h"
 
 namespace vexa_desktop {
 namespace {
@@ -126,10 +127,14 @@ extern "C" void Platform_shutdownFramework(void) {
         thread = std::move(w.thread);
         w.wake.notify_all();
     }
+    // A request in flight gives up rather than hold the join for its whole timeout.
+    StopRequests(true);
     // Joined outside the lock: the task in hand may still be sending, and Send takes it.
     if (thread.joinable()) thread.join();
+    StopRequests(false);
     ResetUser();
     ResetExpansion();
+    ResetCloud();
 }
 
 extern "C" void Platform_setFolders(const char* persistentPath, const char* dataPath) {

@@ -33,5 +33,6 @@ bool ReadWhole(const std::string& path, std::string& out);
 // Drops the module's state when the framework stops.
 void ResetUser();
 void ResetExpansion();
+void ResetCloud();
 
 }  // namespace vexa_desktop

@@ -1,11 +1,24 @@
 #include "base/Settings.h"
 
+#include <cmath>
+#include <string>
+
 #include "base/GameIO.h"
 #include "base/VOVER_Option_Const.h"
+#include "engine/core/Log.h"
 
 namespace {
 
 constexpr int kFullVolume = 100;
+
+void SetVolume(std::string_view key, int volume) {
+    if (volume < 0 || volume > kFullVolume) {
+        engine::Log::Warning("Data\tThe settings handed back give " + std::string(key) + " as " +
+                             std::to_string(volume) + "; the stored volume is kept.\n");
+        return;
+    }
+    GameIO::SetInt(key, volume);
+}
 
 }  // namespace
 
@@ -27,4 +40,26 @@ Settings Settings::GetLocalSettings() {
     settings.Volume_UI_User = GameIO::GetInt("Volume_UI_Code", kFullVolume);
     settings.Volume_Ambient_User = GameIO::GetInt("Volume_Ambient_Code", kFullVolume);
     return settings;
+}
+
+void Settings::SetSettings(const Settings& settings) {
+    using Key = VOVER_Option_Const;
+    GameIO::SetString(Key::Language, settings.language);
+    GameIO::SetString(Key::VO_Language, settings.VO_language);
+    GameIO::SetInt(Key::ShowSwastikas, 0);
+    GameIO::SetInt(Key::Show_Subtitles, settings.Show_Subtitles ? 1 : 0);
+    GameIO::SetInt(Key::Tutorial, settings.Show_Tutorials ? 1 : 0);
+    if (std::isfinite(settings.Tooltip_Delay) && settings.Tooltip_Delay >= 0)
+        GameIO::SetFloat(Key::Tooltip_Delay, settings.Tooltip_Delay);
+    else
+        engine::Log::Warning(
+            "Data\tThe settings handed back give no usable tooltip delay; the "
+            "stored one is kept.\n");
+    GameIO::SetString(Key::Last_SaveGame, settings.lastSaveGameName);
+    SetVolume("Volume_Ambient_Code", settings.Volume_Ambient_User);
+    SetVolume("Volume_Master_User", settings.Volume_Master_User);
+    SetVolume("Volume_Music_Code", settings.Volume_Music_Code);
+    SetVolume("Volume_Music_User", settings.Volume_Music_User);
+    SetVolume("Volume_SFX_Code", settings.Volume_SFX_User);
+    SetVolume("Volume_UI_Code", settings.Volume_UI_User);
 }

@@ -26,6 +26,27 @@ struct Settings {
     std::int32_t Volume_UI_User = 100;
 
     static Settings GetLocalSettings();
+    // The counterpart for settings a platform hands back: every member under its key, the
+    // symbol always off. Volumes outside 0 to 100 and a delay that is no time are not kept;
+    // each is said in a line and the stored value stays.
+    static void SetSettings(const Settings& settings);
+
+    template <class V>
+    void Fields(V& v) {
+        v("language", language);
+        v("VO_language", VO_language);
+        v("Show_Swastikas", Show_Swastikas);
+        v("Show_Subtitles", Show_Subtitles);
+        v("Show_Tutorials", Show_Tutorials);
+        v("Tooltip_Delay", Tooltip_Delay);
+        v("lastSaveGameName", lastSaveGameName);
+        v("Volume_Master_User", Volume_Master_User);
+        v("Volume_Music_User", Volume_Music_User);
+        v("Volume_Ambient_User", Volume_Ambient_User);
+        v("Volume_Music_Code", Volume_Music_Code);
+        v("Volume_SFX_User", Volume_SFX_User);
+        v("Volume_UI_User", Volume_UI_User);
+    }
 
     bool operator==(const Settings&) const = default;
 };

@@ -177,11 +177,13 @@
 
 // What the player is told about saves that could not be written or read.
 // clang-format off
-#define LOCALISATION_VEXA_SAVES(X) \
-    X(SAVEGAME_UNUSABLE, 208)       \
-    X(SAVEGAME_NOT_SAVED, 209)      \
-    X(SAVEGAME_DAMAGED, 210)        \
-    X(SAVEGAME_CONTINUE_UNUSABLE, 211)
+#define LOCALISATION_VEXA_SAVES(X)     \
+    X(SAVEGAME_UNUSABLE, 208)          \
+    X(SAVEGAME_NOT_SAVED, 209)         \
+    X(SAVEGAME_DAMAGED, 210)           \
+    X(SAVEGAME_CONTINUE_UNUSABLE, 211) \
+    X(CLOUD_NO_SERVER, 212)            \
+    X(CLOUD_SAVE_REFUSED, 213)
 // clang-format on
 
 // clang-format off

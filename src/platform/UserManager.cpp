@@ -4,24 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "platform/InteropUtil.h"
+#include "platform/NativeCalls.h"
 #include "platform/NativeLibrary.h"
 #include "platform/NativeMessageHandler.h"
 
 namespace Vexa {
 namespace {
-
-template <class... Args>
-void RaiseIfHeard(engine::Event<Args...>& event, Args... args) {
-    if (event.HasSubscribers()) event.Raise(args...);
-}
-
-template <class Fn, class... A>
-bool CallNative(const char* name, A... args) {
-    Fn* entry = NativeLibrary::Entry<Fn>(name);
-    if (!entry) return false;
-    entry(args...);
-    return true;
-}
 
 using UserFn = void(const char*);
 

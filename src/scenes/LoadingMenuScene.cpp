@@ -15,9 +15,12 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/LocalisationVexa.h"
+#include "scenes/CloudSaveScreen.h"
 #include "scenes/MenuShellExtras.h"
 #include "ui/LoadMenuController.h"
 #include "ui/MenuWidgets.h"
+#include "ui/MobileCloudSaveManager.h"
 #include "ui/SavegameSlot.h"
 #include "ui/ShellLook.h"
 
@@ -212,5 +215,16 @@ void LoadingMenuScene::Build(engine::Scene scene) {
     close->onClick.AddListener([self] {
         if (self) self->Button_CloseMenu();
     });
+    // Beside the close button, where a phone held upright still shows it.
+    engine::Button* cloud = MenuWidgets::TextButton(card->gameObject(), "CloudButton", {0.5f, 0},
+                                                    {-330, 60}, {240, 80}, ShellLook::kMuted);
+    MenuWidgets::FirstText(&cloud->gameObject())->SetFontSize(24);
+    MenuWidgets::FirstText(&cloud->gameObject())
+        ->SetText(MobileCloudSaveManager::Text(LocalisationVexa::T_CLOUD_SAVE));
+    cloud->onClick.AddListener([self] {
+        if (self) self->Button_Cloud();
+    });
+    menu->cloudButton = engine::Ref<engine::GameObject>(&cloud->gameObject());
+    CloudSaveScreen::Build(card->gameObject());
     holder->SetActive(true);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/MenuScreenController.h"
+#include "ui/MobileCloudScreenManager.h"
 #include "ui/QuitMenue.h"
 #include "ui/UI_Management.h"
 
@@ -105,6 +106,18 @@ void LoadMenuController::SetVisible(bool show) {
         }
     }
     gameObject().SetActive(show);
+}
+
+const SaveGameHeader* LoadMenuController::PlaceHeader(size_t place) const {
+    if (place >= places_.size()) return nullptr;
+    const Place& p = places_[place];
+    return p.gone || p.damaged ? nullptr : &p.header;
+}
+
+void LoadMenuController::Button_Cloud() {
+    SoundManager::Play(SoundManager::UI::MouseClick);
+    if (MobileCloudScreenManager* cloud = MobileCloudScreenManager::Instance.Get())
+        if (!cloud->IsOpen()) cloud->ShowScreen(this);
 }
 
 size_t LoadMenuController::Places() const {
@@ -271,6 +284,10 @@ void LoadMenuController::ShowUnfolded(const SavegameSlot& slot, bool unfolded) {
 
 void LoadMenuController::Button_CloseMenu() {
     SoundManager::Play(SoundManager::UI::MouseClick);
+    if (MobileCloudScreenManager* cloud = MobileCloudScreenManager::Instance.Get()) {
+        if (cloud->BlockInput()) return;
+        if (cloud->IsOpen()) cloud->HideScreen();
+    }
     UI_Management::Close(this);
     if (QuitMenue::instance && QuitMenue::instance->GetQuitMenuAllowed() &&
         QuitMenue::SettingsButtonVisible())

@@ -51,6 +51,10 @@ public:
     void ShowUnfolded(const SavegameSlot& slot, bool unfolded);
     // The places of the list: the groups and the empty places up to the fourth.
     size_t Places() const;
+    // The index entry a place shows; none for an empty place, a deleted group or a damaged one.
+    const SaveGameHeader* PlaceHeader(size_t place) const;
+    // The cloud button: the cloud screen opens over the menu.
+    void Button_Cloud();
 
     const engine::MethodTable* GetMethods() const override;
 

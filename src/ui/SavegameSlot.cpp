@@ -32,20 +32,6 @@ std::optional<long long> WholeNumber(std::string_view text) {
     return value;
 }
 
-std::string ModeTitle(Mode mode) {
-    LocalisationTexts& texts = Localisation::texts();
-    switch (mode) {
-        case Mode::Resistance:
-            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Resistance_Title);
-        case Mode::History:
-            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_History_Title);
-        case Mode::Story:
-            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Story_Title);
-        default:
-            return {};
-    }
-}
-
 void Click() { SoundManager::Play(SoundManager::UI::MouseClick); }
 
 void Show(engine::Text* text, const std::string& value) {
@@ -150,7 +136,8 @@ void SavegameSlot::MarkDamaged() {
         if (child) child->MarkDamaged();
 }
 
-void SavegameSlot::SetTexts(const std::string& fileName) {
+void SavegameSlot::DateTexts(const std::string& fileName, std::string& ingameDateText,
+                             std::string& fileCreationDateText) {
     std::string_view stem = fileName;
     if (stem.size() >= 5 && stem.substr(stem.size() - 5) == ".yaml") stem.remove_suffix(5);
     std::vector<std::string_view> parts = engine::TextTools::Split(stem, '_');
@@ -161,16 +148,20 @@ void SavegameSlot::SetTexts(const std::string& fileName) {
     }
     if (day && stamp) {
         const std::string s(parts[2]);
-        fileCreationDateText_ = "20" + s.substr(0, 2) + "-" + s.substr(2, 2) + "-" +
-                                s.substr(4, 2) + " " + s.substr(6, 2) + ":" + s.substr(8, 2);
+        fileCreationDateText = "20" + s.substr(0, 2) + "-" + s.substr(2, 2) + "-" + s.substr(4, 2) +
+                               " " + s.substr(6, 2) + ":" + s.substr(8, 2);
         const long long d = *day;
-        ingameDateText_ =
+        ingameDateText =
             Localisation::FormatDate(static_cast<int>(d % 100), static_cast<int>((d / 100) % 100),
                                      static_cast<int>(d / 10000));
     } else {
-        fileCreationDateText_ = fileName;
-        ingameDateText_.clear();
+        fileCreationDateText = fileName;
+        ingameDateText.clear();
     }
+}
+
+void SavegameSlot::SetTexts(const std::string& fileName) {
+    DateTexts(fileName, ingameDateText_, fileCreationDateText_);
     Show(fileCreationDate.Get(), fileCreationDateText_);
     Show(ingameDate.Get(), ingameDateText_);
 }
@@ -371,4 +362,18 @@ void SavegameSlot::Attach_Confirm(ConfirmWindow::Type type) {
             break;
     }
     attached_type = type;
+}
+
+std::string SavegameSlot::ModeTitle(GameSystemData::GameMode mode) {
+    LocalisationTexts& texts = Localisation::texts();
+    switch (mode) {
+        case Mode::Resistance:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Resistance_Title);
+        case Mode::History:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_History_Title);
+        case Mode::Story:
+            return texts.ShortUItext(VOVER::ShortUItext::Gamemode_Story_Title);
+        default:
+            return {};
+    }
 }

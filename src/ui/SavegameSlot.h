@@ -49,6 +49,12 @@ public:
     const std::string& IngameDateText() const { return ingameDateText_; }
     const std::string& FileCreationDateText() const { return fileCreationDateText_; }
 
+    // A game mode's title in the current language, as the slots show it.
+    static std::string ModeTitle(GameSystemData::GameMode mode);
+    // The in-game date and the creation time a save's file name gives, as a slot shows them.
+    static void DateTexts(const std::string& fileName, std::string& ingameDateText,
+                          std::string& fileCreationDateText);
+
     void InitializeEmpty(int slotIdx);
     void Initialise(const SaveGameHeader* savegame, const std::string& fileName, int slotIdx);
     // The slot shows files that cannot be read: it says so, offers deleting and loads nothing.

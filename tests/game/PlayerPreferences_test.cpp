@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,50 @@ TEST_F(PlayerPreferencesTest, EveryMemberComesFromItsOwnKey) {
     EXPECT_EQ(settings.Volume_Ambient_User, 14);
     EXPECT_EQ(settings.Volume_SFX_User, 15);
     EXPECT_EQ(settings.Volume_UI_User, 16);
+}
+
+// What a platform hands back is written under the keys the record reads, so it reads back the
+// same; the symbol stays off whatever the record says.
+TEST_F(PlayerPreferencesTest, SettingsWrittenBackReadBackTheSame) {
+    Settings given;
+    given.language = "Japanese";
+    given.VO_language = "German";
+    given.Show_Swastikas = true;
+    given.Show_Subtitles = false;
+    given.Show_Tutorials = false;
+    given.Tooltip_Delay = 1.25f;
+    given.lastSaveGameName = "autosave_19330227_2512171830.yaml";
+    given.Volume_Master_User = 21;
+    given.Volume_Music_User = 22;
+    given.Volume_Ambient_User = 23;
+    given.Volume_Music_Code = 24;
+    given.Volume_SFX_User = 25;
+    given.Volume_UI_User = 26;
+    Settings::SetSettings(given);
+    EXPECT_EQ(GameIO::GetInt("Option_Swastikas", -1), 0);
+    EXPECT_EQ(GameIO::GetInt("Volume_Ambient_Code"), 23);
+    EXPECT_EQ(GameIO::GetInt("Volume_SFX_Code"), 25);
+    EXPECT_EQ(GameIO::GetInt("Volume_UI_Code"), 26);
+    EXPECT_FALSE(GameIO::HasKey("Volume_SFX_User"));
+    Settings expected = given;
+    expected.Show_Swastikas = false;
+    EXPECT_EQ(Settings::GetLocalSettings(), expected);
+}
+
+TEST_F(PlayerPreferencesTest, SettingsHandedBackOutOfRangeLeaveTheStoredValues) {
+    GameIO::SetInt("Volume_Master_User", 40);
+    GameIO::SetFloat("Option_TooltipDelay", 0.75f);
+    Settings given;
+    given.Volume_Master_User = 250;
+    given.Volume_UI_User = -3;
+    given.Tooltip_Delay = std::nanf("");
+    Settings::SetSettings(given);
+    const Settings read = Settings::GetLocalSettings();
+    EXPECT_EQ(read.Volume_Master_User, 40);
+    EXPECT_EQ(read.Volume_UI_User, 100);
+    EXPECT_FLOAT_EQ(read.Tooltip_Delay, 0.75f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Volume_Master_User as 250"));
 }
 
 TEST_F(PlayerPreferencesTest, FlagThresholds) {

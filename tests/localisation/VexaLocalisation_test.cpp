@@ -46,8 +46,8 @@ protected:
 
 TEST_F(VexaLocalisationTest, KeysKeepTheirFixedValuesWithoutGaps) {
     const std::vector<Vexa> values = engine::Enum<Vexa>::Values();
-    ASSERT_EQ(values.size(), 212u);
-    for (int i = 0; i < 212; ++i)
+    ASSERT_EQ(values.size(), 214u);
+    for (int i = 0; i < 214; ++i)
         EXPECT_EQ(static_cast<int>(values[i]), i) << "gap or double before " << i;
     const std::pair<const char*, int> named[] = {{"T_CLOUD_NotAuthenticated", 0},
                                                  {"T_CLOUD_NoAccountAndroid", 17},
@@ -64,7 +64,9 @@ TEST_F(VexaLocalisationTest, KeysKeepTheirFixedValuesWithoutGaps) {
                                                  {"T_CLOUD_SAVE", 199},
                                                  {"TUTORIAL_25_DESCR", 201},
                                                  {"T_HEADER_ATTRIBUTES", 202},
-                                                 {"T_HEADER_INFO", 207}};
+                                                 {"T_HEADER_INFO", 207},
+                                                 {"CLOUD_NO_SERVER", 212},
+                                                 {"CLOUD_SAVE_REFUSED", 213}};
     for (const auto& [name, value] : named) {
         auto parsed = engine::Enum<Vexa>::Parse(name);
         ASSERT_TRUE(parsed) << name;

@@ -232,6 +232,7 @@ TEST_P(LocalisedScriptTest, TheLanguagesVariantOrTheDefaultWithALogLine) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, LocalisedScriptTest,
     ::testing::Values(LookupCase{"German", "de", "ch1_get_married_de", false},
+                      LookupCase{"French", "fr", "ch1_get_married_fr", false},
                       LookupCase{"EnglishIsTheDefault", "en", "ch1_get_married", false},
                       LookupCase{"UntranslatedFallsBack", "xx", "ch1_get_married", true},
                       LookupCase{"NoLocalisation", std::nullopt, "ch1_get_married", false}),

@@ -100,7 +100,7 @@ const PlayCase kCases[] = {
     {"Chapter1Taps", 29, Mode::Taps, Chapter::Chapter1, 0},
     // Taps on cards' buttons over markers: they once opened the marker beneath as well.
     {"Chapter1TapsOverCards", 102, Mode::Taps, Chapter::Chapter1, 9},
-    {"Chapter3Clicks", 43, Mode::Clicks, Chapter::Chapter3, 3},
+    {"Chapter3Clicks", 44, Mode::Clicks, Chapter::Chapter3, 3},
     {"Chapter4Clicks", 53, Mode::Clicks, Chapter::Chapter4, 2},
 };
 

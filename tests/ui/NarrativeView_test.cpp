@@ -128,9 +128,10 @@ TEST_P(NarrativeViewTest, AMemberEventIsPlayedByThePlayerAndItsOutcomeApplied) {
     runner->inkJSONAsset = meeting->event.inkJSONAsset;
     engine::LogCapture log;
     meeting->story = LocalisedScript::BuildStory(
-        meeting->event.correspondingMemberEventObject->scriptName, runner->inkJSONAsset, "fr");
+        meeting->event.correspondingMemberEventObject->scriptName, runner->inkJSONAsset, "xx");
+    // A language the game does not ship: the English script is played and the fallback logged.
     EXPECT_TRUE(
-        log.Contains("LOCA: Couldn't find MemberEvents/ch1_collect_donations_fr, using "
+        log.Contains("LOCA: Couldn't find MemberEvents/ch1_collect_donations_xx, using "
                      "MemberEvents/ch1_collect_donations instead."));
     MemberEventStory::SetVariables(*meeting->story, meeting->event, *controller);
     runner->story = meeting->story;

@@ -51,6 +51,11 @@ VEXA_EXPORT void UserManager_showAchievements(const char* userId);
 VEXA_EXPORT void UserManager_updateAchievement(const char* userId, const char* achievementId,
                                                uint32_t steps, uint32_t totalSteps);
 
+/* The WebDAV server of the cloud slots: its folder's address, the user, and the file that holds
+ * the password (readable by its owner alone). NULL or empty keeps the environment's
+ * GAME_CLOUD_ADDRESS, GAME_CLOUD_USER and GAME_CLOUD_PASSWORD_FILE. No address: no account. */
+VEXA_EXPORT void CloudSaveManager_setServer(const char* address, const char* user,
+                                            const char* passwordFile);
 VEXA_EXPORT void CloudSaveManager_init(int32_t receiver, uint32_t slotCount);
 VEXA_EXPORT void CloudSaveManager_getAccountStatus(void);
 VEXA_EXPORT void CloudSaveManager_refresh(void);
