@@ -34,9 +34,7 @@ constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "
 // has them, so the table can only shrink until it is empty.
 const std::set<std::string> kAwaitingRuJaSch{
     "MemberEvents/ch1_fired_because_jewish",
-    "MissionEvents/LeaderMission_Ch2",
     "MissionEvents/LeaderMission_Ch3",
-    "MissionEvents/LeaderMission_Ch4",
     "MissionEvents/RecreationalMissions",
 };
 
