@@ -35,7 +35,6 @@ constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "
 const std::set<std::string> kAwaitingRuJaSch{
     "MemberEvents/ch1_fired_because_jewish",
     "MissionEvents/LeaderMission_Ch3",
-    "MissionEvents/RecreationalMissions",
 };
 
 bool Awaited(const std::string& script, const std::string& language) {
