@@ -29,19 +29,6 @@ constexpr const char* kLanguages[] = {"de", "fr", "sp", "ru", "ja", "sch"};
 constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "Historic",
                                     "PlayerEvents"};
 
-// Scripts whose Russian, Japanese and Chinese tellings are still being written. A script
-// leaves this table when its three files land; the check fails while a listed script already
-// has them, so the table can only shrink until it is empty.
-const std::set<std::string> kAwaitingRuJaSch{
-    "MemberEvents/ch1_fired_because_jewish",
-    "MissionEvents/LeaderMission_Ch3",
-};
-
-bool Awaited(const std::string& script, const std::string& language) {
-    return kAwaitingRuJaSch.count(script) &&
-           (language == "ru" || language == "ja" || language == "sch");
-}
-
 // The offence an arrest is booked for is written in the script's own language.
 const std::set<std::string> kWrittenInTheLanguage{"reason_for_arrest"};
 
@@ -220,12 +207,7 @@ TEST_P(ScriptLanguagesTest, everyScriptIsToldInEveryLanguage) {
             const std::string base = Resources() + "/" + script + "_" + language;
             const bool there = fs::exists(base + ".ink");
             EXPECT_EQ(there, fs::exists(base + ".json")) << script << " " << language;
-            if (Awaited(script, language)) {
-                EXPECT_FALSE(there)
-                    << script << " " << language << " has landed: take it off the awaited table";
-            } else {
-                EXPECT_TRUE(there) << script << " has no " << language;
-            }
+            EXPECT_TRUE(there) << script << " has no " << language;
         }
     }
 }
@@ -274,11 +256,6 @@ TEST(ScriptLanguages, everyFolderOfScriptsIsChecked) {
         if (entry.path().extension() != ".ink") continue;
         EXPECT_TRUE(checked.count(entry.path().parent_path().filename().string())) << entry.path();
     }
-}
-
-TEST(ScriptLanguages, theAwaitedTableNamesOnlyScriptsThatExist) {
-    for (const std::string& script : kAwaitingRuJaSch)
-        EXPECT_TRUE(fs::exists(Resources() + "/" + script + ".ink")) << script;
 }
 
 }  // namespace
