@@ -8,6 +8,9 @@
 #include <string_view>
 #include <thread>
 
+#include "base/DebugMode.h"
+#include "devtools/ConsoleScript.h"
+#include "devtools/ConsoleView.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/audio/SdlMixerBackend.h"
@@ -29,11 +32,15 @@ constexpr double kHeadlessStep = 1.0 / 30.0;
 // main menu and for its first layout.
 constexpr int kScreenshotFrames = 90;
 constexpr const char* kUsage =
-    "usage: game [--headless] [--frames N] [--screenshot FILE] [--verbose] [--help]\n"
+    "usage: game [--headless] [--frames N] [--screenshot FILE] [--console-script FILE]\n"
+    "            [--developer] [--verbose] [--help]\n"
     "  (none)             the game in a window\n"
     "  --headless         no window and no sound, frames paced to real time\n"
     "  --frames N         stop after N frames; headless, they run as fast as they can\n"
     "  --screenshot FILE  draw offscreen, save the screen after the start (or N frames) as PNG\n"
+    "  --console-script FILE  type the file's lines into the developer console, one at a time\n"
+    "                     as the scenes settle (- reads standard input)\n"
+    "  --developer        the pause menu offers the developer tools and cheats\n"
     "  --verbose          every log line on the terminal, not only warnings and errors\n"
     "  --help             print this and exit\n"
     "Every log line is also written to game.log in the folder of the settings and saves.\n";
@@ -43,6 +50,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     bool verbose = false;
+    std::string consoleScript;
 };
 
 constexpr const char* kLogFileName = "game.log";
@@ -172,8 +180,12 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--headless") == 0) {
             options.headless = true;
+        } else if (std::strcmp(argv[i], "--developer") == 0) {
+            LaunchDebugMode().cheats = true;
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
+        } else if (std::strcmp(argv[i], "--console-script") == 0 && i + 1 < argc) {
+            options.consoleScript = argv[++i];
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             options.screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc &&
@@ -190,6 +202,12 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, AskToStop);
     }
     StartLog(options.verbose);
+    if (!options.consoleScript.empty() &&
+        !ConsoleScript::ReadLines(options.consoleScript, ConsoleView::startupScript)) {
+        std::fprintf(stderr, "game: the console script \"%s\" cannot be read\n",
+                     options.consoleScript.c_str());
+        return 2;
+    }
     // Videos decode the same way in every mode, so the video flow runs headless too.
     engine::sdl::FfmpegVideoCodec::InstallDefault();
     RegisterGameScenes();

@@ -253,3 +253,12 @@ extern "C" void UserManager_updateAchievement(const char*, const char* achieveme
     if (progress.steps >= totalSteps) progress.unlocked = true;
     SaveLocked(user);
 }
+
+extern "C" void UserManager_resetAchievement(const char*, const char* achievementId) {
+    if (!achievementId || !*achievementId) return;
+    UserState& user = User();
+    std::lock_guard guard(user.lock);
+    LoadLocked(user);
+    if (user.achievements.erase(achievementId) == 0) return;
+    SaveLocked(user);
+}

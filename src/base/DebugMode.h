@@ -22,3 +22,10 @@ struct DebugMode {
     bool killArrested = false;
     bool useScrollTextInInk = false;
 };
+
+// The switches each new run starts with: all off, unless the game was started for developers
+// (--developer turns on `cheats`, which shows the pause menu's developer tools).
+inline DebugMode& LaunchDebugMode() {
+    static DebugMode mode;
+    return mode;
+}

@@ -10,7 +10,7 @@
 #include "base/VOVER_Scene.h"
 #include "engine/core/Log.h"
 
-RunState::RunState() { groupInventory.overflow = &excessInventory; }
+RunState::RunState() : debugMode(LaunchDebugMode()) { groupInventory.overflow = &excessInventory; }
 
 RunState::~RunState() { Withdraw(); }
 

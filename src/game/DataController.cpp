@@ -23,6 +23,7 @@
 #include "members/CharacterGeneratorSVG.h"
 #include "narrative/HistoricEventController.h"
 #include "narrative/InkController.h"
+#include "platform/AchivementManager.h"
 #include "resolution/MissionDisruptionData.h"
 #include "save/SaveGameSerialiser.h"
 #include "ui/VOVER_OptionsMenue.h"
@@ -92,6 +93,7 @@ void DataController::AfterHistoricScene() {
     if (Chapter() == GameSystemData::Chapter::Chapter4 && week >= finalTurn) {
         // The run is over; a resistance run leaves no save to go back to.
         SaveGameSerialiser::DeleteLastSaveIfResistanceMode();
+        AchivementManager::S_CheckDataController(*this);
         VOVER_Scene::Load(VOVER_Scene::Video_Outro);
         return;
     }

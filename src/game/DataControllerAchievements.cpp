@@ -22,9 +22,7 @@ void DataController::SubscribeAchievementHooks() {
         this, [](int arrested) { AchivementManager::S_CheckArrestedState(arrested); });
     // A historic scene played to its end unlocks the achievements named after it.
     HistoricEventController::HistoricSceneCompleted.Subscribe(this, [](const std::string& scene) {
-        AchivementManager* manager = AchivementManager::instance.Get();
-        if (!manager) return;
-        for (const AchivementManager::Achievement& row : manager->achievements)
-            if (row.stringValue == scene) AchivementManager::UnlockAchivement(row.steamId);
+        if (AchivementManager* manager = AchivementManager::instance.Get())
+            manager->HECompletedCallback(scene);
     });
 }

@@ -86,6 +86,9 @@ void DataController::PrepareChapter(GameSystemData::Chapter newChapter) {
             }
         }
         member->SetIndividualHeat(0);
+        // Years lie between two chapters: a child expected in one was born long before the
+        // next, so no later event may take the member for pregnant still.
+        member->pregnant = false;
     }
 
     ActionData::ResetAll();

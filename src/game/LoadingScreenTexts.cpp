@@ -10,6 +10,7 @@
 #include "game/ChapterOpening.h"
 #include "game/ChapterTexts.h"
 #include "game/DataController.h"
+#include "localisation/LocalisationTexts.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ std::string LoadingScreenTexts::Text(int index) const {
 
 void LoadingScreenTexts::SetTitleAndGoal() {
     Show(titleDisplay,
-         Text(0) + " " + std::to_string(static_cast<int>(currentChapter) + 1) + ": " + Text(1));
+         LocalisationTexts::NumberedChapter(Text(0), static_cast<int>(currentChapter) + 1) + ": " +
+             Text(1));
     Show(goalDisplay, Text(2));
 }
 

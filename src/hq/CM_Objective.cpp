@@ -1,10 +1,13 @@
 #include "hq/CM_Objective.h"
 
+#include "base/GlobalEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
+#include "engine/io/TextTools.h"
 #include "engine/ui/Text.h"
 #include "game/DataController.h"
 #include "hq/CM_SupporterBar.h"
+#include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
@@ -41,12 +44,13 @@ void CM_Objective::Connect(bool newState) {
     if (newState == connected) return;
     if (newState) {
         engine::Ref<CM_Objective> self(this);
-        languageSubscription_ = LocalisationUI::UpdatedUILanguage.Subscribe([self] {
-            if (CM_Objective* o = self.Get()) o->UpdateObjective();
+        // Told once every text of the new language is in, the chapter's goal among them.
+        languageSubscription_ = GlobalEvent::Change_UpdateLanguage.Subscribe([self] {
+            if (CM_Objective* o = self.Get()) o->UpdateAll();
         });
         supportSubscription_ = RunState::NewSupport.Subscribe(this, &CM_Objective::UpdateSupport);
     } else {
-        LocalisationUI::UpdatedUILanguage.Unsubscribe(languageSubscription_);
+        GlobalEvent::Change_UpdateLanguage.Unsubscribe(languageSubscription_);
         RunState::NewSupport.Unsubscribe(supportSubscription_);
         languageSubscription_ = supportSubscription_ = 0;
     }
@@ -57,14 +61,19 @@ void CM_Objective::UpdateObjective() {
     DataController* run = DataController::instance.Get();
     const GameSystemData::Chapter chapter =
         run ? run->Chapter() : GameSystemData::Chapter::Chapter1;
-    goals[0] = "1. Chapter Goal: " + Localisation::texts().GetLoadingScreenText(chapter, 2);
+    LocalisationTexts& texts = Localisation::texts();
+    goals[0] =
+        engine::TextTools::ReplaceAll(texts.ShortUItext(VOVER::ShortUItext::Objective_ChapterGoal),
+                                      "{goal}", texts.GetLoadingScreenText(chapter, 2));
     UpdateText();
 }
 
 void CM_Objective::UpdateSupport(int) {
     DataController* run = DataController::instance.Get();
     const int next = run ? run->nextSupportMilestone : 0;
-    goals[1] = "2. Optional: Gain " + std::to_string(next) + " supporters to unlock new missions ";
+    goals[1] = LocaTable::SpokenSentence(engine::TextTools::ReplaceAll(
+        Localisation::texts().ShortUItext(VOVER::ShortUItext::Objective_Optional), "{amount}",
+        std::to_string(next)));
     UpdateText();
 }
 

@@ -74,6 +74,14 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string SpokenSentence(std::string text) {
+    for (std::string_view mark : {"\u3002", "\uFF1F", "\uFF01"})
+        if (text.size() >= mark.size() &&
+            text.compare(text.size() - mark.size(), mark.size(), mark) == 0)
+            return text;
+    return text + " ";
+}
+
 std::string LineBreaks(std::string_view text) {
     return engine::TextTools::ReplaceAll(std::string(text), "\\n", "\n");
 }

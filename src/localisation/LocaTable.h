@@ -31,4 +31,8 @@ std::string Trim(std::string_view text);
 // The two characters backslash and n become a line break.
 std::string LineBreaks(std::string_view text);
 
+// A sentence as spoken in a row of others: followed by a space, unless it ends on a full-width
+// stop, question or exclamation mark, after which Japanese and Chinese leave none.
+std::string SpokenSentence(std::string text);
+
 }  // namespace LocaTable

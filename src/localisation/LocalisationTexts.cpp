@@ -222,6 +222,13 @@ std::string LocalisationTexts::GetLoadingScreenText(GameSystemData::Chapter chap
     return it->second;
 }
 
+std::string LocalisationTexts::NumberedChapter(const std::string& word, int number) {
+    constexpr std::string_view kNumber = "{number}";
+    const std::string digits = std::to_string(number);
+    if (word.find(kNumber) == std::string::npos) return word + " " + digits;
+    return engine::TextTools::ReplaceAll(word, std::string(kNumber), digits);
+}
+
 const AchivementTexts* LocalisationTexts::GetAchivementTextData(int key) const {
     auto it = locaAchievementTexts.find(key);
     return it == locaAchievementTexts.end() ? nullptr : &it->second;

@@ -66,6 +66,10 @@ public:
     std::string GetGroupStory(keys::StoryID story) const;
     std::vector<std::string> GetLoadingScreenText(GameSystemData::Chapter chapter) const;
     std::string GetLoadingScreenText(GameSystemData::Chapter chapter, int id) const;
+    // The loading screen's word for chapter with the chapter's number: where the word marks
+    // the number's place with "{number}" (Japanese and Chinese put it inside), it goes there,
+    // otherwise after the word.
+    static std::string NumberedChapter(const std::string& word, int number);
     const AchivementTexts* GetAchivementTextData(int key) const;
     // A text id not held gets a record of placeholders, remembered for the id.
     ActionTextData& GetActionText(ActionTextID id) override;

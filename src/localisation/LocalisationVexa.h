@@ -186,11 +186,19 @@
     X(CLOUD_SAVE_REFUSED, 213)
 // clang-format on
 
+// The achievement list and the notice of one earned.
+// clang-format off
+#define LOCALISATION_VEXA_ACHIEVEMENTS(X) \
+    X(T_ACHIEVEMENTS, 214)                 \
+    X(T_ACHIEVEMENT_EARNED, 215)           \
+    X(T_ACHIEVEMENTS_BACK, 216)
+// clang-format on
+
 // clang-format off
 #define LOCALISATION_VEXA_VALUES(X)                                                                \
     LOCALISATION_VEXA_CLOUD(X)                                                                     \
     LOCALISATION_VEXA_ACTION_TYPES(X) LOCALISATION_VEXA_TUTORIALS(X) LOCALISATION_VEXA_APPENDED(X) \
-        LOCALISATION_VEXA_HEADERS(X) LOCALISATION_VEXA_SAVES(X)
+        LOCALISATION_VEXA_HEADERS(X) LOCALISATION_VEXA_SAVES(X) LOCALISATION_VEXA_ACHIEVEMENTS(X)
 // clang-format on
 
 ENGINE_ENUM(LocalisationVexa, int, LOCALISATION_VEXA_VALUES)

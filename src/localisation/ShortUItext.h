@@ -66,8 +66,34 @@
                                                                                 73)                        \
                                                                             X(LogMessageChangeIdentity,    \
                                                                               74)                          \
-                                                                                X(Confirm_LoadingSaveGame, \
-                                                                                  75)
+                                                                                X(Confirm_LoadingSaveGame, 75)        \
+                                                                                X(Member_BadFeeling, 76)              \
+                                                                                X(Hiring_NobodyNeeded, 77)            \
+                                                                                X(Hiring_NeedConspiracyMuch, 78)      \
+                                                                                X(Hiring_NeedConspiracy, 79)          \
+                                                                                X(Hiring_NeedEmpathyMuch, 80)         \
+                                                                                X(Hiring_NeedEmpathy, 81)             \
+                                                                                X(Hiring_NeedPropagandaMuch, 82)      \
+                                                                                X(Hiring_NeedPropaganda, 83)          \
+                                                                                X(Candidate_Conspiracy_poor, 84)      \
+                                                                                X(Candidate_Conspiracy_okay, 85)      \
+                                                                                X(Candidate_Conspiracy_good, 86)      \
+                                                                                X(Candidate_Conspiracy_very_good, 87) \
+                                                                                X(Candidate_Conspiracy_excellent, 88) \
+                                                                                X(Candidate_Empathy_poor, 89)         \
+                                                                                X(Candidate_Empathy_okay, 90)         \
+                                                                                X(Candidate_Empathy_good, 91)         \
+                                                                                X(Candidate_Empathy_very_good, 92)    \
+                                                                                X(Candidate_Empathy_excellent, 93)    \
+                                                                                X(Candidate_Propaganda_poor, 94)      \
+                                                                                X(Candidate_Propaganda_okay, 95)      \
+                                                                                X(Candidate_Propaganda_good, 96)      \
+                                                                                X(Candidate_Propaganda_very_good, 97) \
+                                                                                X(Candidate_Propaganda_excellent, 98) \
+                                                                                X(MissionStats_Level, 99)             \
+                                                                                X(Objective_ChapterGoal, 100)         \
+                                                                                X(Objective_Optional, 101)         \
+                                                                                X(MissionResult_SupportNoneYet, 102)
 // clang-format on
 
 namespace VOVER {

@@ -16,6 +16,7 @@
 #include "interface/IconManager.h"
 #include "interface/miniTooltip.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
 #include "memberpanel/CM_MemberDisplayController.h"
 #include "memberpanel/CharacterStatsDisplay.h"
 #include "memberpanel/MemberPanelServices.h"
@@ -298,7 +299,7 @@ std::string CM_MemberButtonData::GenerateSpeechBubbleText() {
         ActionObject* current = run->currentActionObject.Get();
         ActionData::Ref action = current ? run->FindActionData(current->actionKey) : nullptr;
         if (!action || action->required_skill_1 == Ability::none)
-            return "I have a bad feeling about this.";
+            return Localisation::texts().ShortUItext(VOVER::ShortUItext::Member_BadFeeling);
         return MemberSpeech::ActionView(rows, memberData->GetAbilityToDoAction(*action)) +
                MemberSpeech::HeatView(rows, heat);
     }

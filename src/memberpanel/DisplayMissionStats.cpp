@@ -10,6 +10,7 @@
 #include "citymap/VOVER_Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/TextTools.h"
 #include "engine/io/VectorImage.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "interface/Tooltip.h"
 #include "interface/miniTooltip.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "resolution/MissionResultCalculator.h"
@@ -105,7 +107,9 @@ void DisplayMissionStats::UpdateMissionStats(ActionObject& actionObject) {
     const ActionData& data = *dataRef;
     engine::Log::Info("************UPDATE MISSION STATS " +
                       engine::Enum<keys::ActionKey>::Name(data.actionKey));
-    SetText(lvlValue, "Level " + MissionStatsFormat::Decimal(data.difficulty));
+    SetText(lvlValue, engine::TextTools::ReplaceAll(
+                          Localisation::texts().ShortUItext(VOVER::ShortUItext::MissionStats_Level),
+                          "{level}", MissionStatsFormat::Decimal(data.difficulty)));
     currentActionObject = &actionObject;
     SetText(memberNumber, std::to_string(data.minMember));
 

@@ -5,6 +5,9 @@
 #include <iterator>
 
 #include "engine/core/Enum.h"
+#include "localisation/LocaTable.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
 
 namespace MemberSpeech {
 
@@ -81,19 +84,18 @@ std::string NextInRotation(const std::vector<std::string>& views, int& quoteInde
 }
 
 std::string CandidateComment(const std::vector<std::string>& neededSkills) {
-    if (neededSkills.empty()) return "Do we really need someone?";
+    using Key = VOVER::ShortUItext;
+    LocalisationTexts& texts = Localisation::texts();
+    if (neededSkills.empty()) return texts.ShortUItext(Key::Hiring_NobodyNeeded);
     struct Sentence {
         Ability skill;
-        const char* much;
-        const char* alone;
+        Key much;
+        Key alone;
     };
     static constexpr std::array<Sentence, 3> sentences{
-        Sentence{Ability::conspiracy, "We desperately need someone who is better at hiding. ",
-                 "Someone good at hiding could be useful. "},
-        Sentence{Ability::empathy, "We desperately need a peoples person. ",
-                 "Someone who is good with people could help. "},
-        Sentence{Ability::propaganda, "We really need someone good with propaganda. ",
-                 "Someone good with propaganda would be helpful. "}};
+        Sentence{Ability::conspiracy, Key::Hiring_NeedConspiracyMuch, Key::Hiring_NeedConspiracy},
+        Sentence{Ability::empathy, Key::Hiring_NeedEmpathyMuch, Key::Hiring_NeedEmpathy},
+        Sentence{Ability::propaganda, Key::Hiring_NeedPropagandaMuch, Key::Hiring_NeedPropaganda}};
     auto listed = [&neededSkills](const std::string& entry) {
         return std::find(neededSkills.begin(), neededSkills.end(), entry) != neededSkills.end();
     };
@@ -101,9 +103,9 @@ std::string CandidateComment(const std::vector<std::string>& neededSkills) {
     for (const Sentence& sentence : sentences) {
         const std::string name = engine::Enum<Ability>::Name(sentence.skill);
         if (listed(name + "much"))
-            comment += sentence.much;
+            comment += LocaTable::SpokenSentence(texts.ShortUItext(sentence.much));
         else if (listed(name))
-            comment += sentence.alone;
+            comment += LocaTable::SpokenSentence(texts.ShortUItext(sentence.alone));
     }
     return comment;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,30 +12,22 @@
 #include "base/keys/AchievementUnlockType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "platform/AchievementData.h"
 
-// The stand-in of the platform's achievement keeper: it reads the achievement table once the
-// data bundle is there. Unlocking and reporting come with the platform layer.
+class RunState;
+
+// Reads the achievement table and decides, from what the rest of the game reports, when an
+// achievement is earned; the platform's service remembers it, so every rule may fire again.
 class AchivementManager : public engine::Behaviour {
 public:
-    struct Achievement {
-        std::string unlockType;
-        int id = 0;
-        int intValue = 0;
-        std::string stringValue;
-        std::string steamId;
-        bool unlocked = false;
-    };
-
     using UnlockType = keys::EAchievementUnlockType;
 
     static inline engine::Ref<AchivementManager> instance;
-    std::vector<Achievement> achievements;
+    std::vector<AchievementData> Achivements;
 
-    // Appends one record per row; the list is not cleared first.
     void InitAchivements();
 
-    // The counting rules; each does nothing without a manager. A scope is compared with the
-    // row's UnlockType, where anything but a member name or number reads as `Chapter`.
+    // The counting rules; each does nothing without a manager.
     static void S_TrackItemProgress(ItemData::ItemKey gainedItem, int totalAmount,
                                     UnlockType achievementUnlockType);
     static void S_TrackSabotages(const std::map<keys::ActionType, int>& actionTypesFullfilled,
@@ -42,8 +35,22 @@ public:
     static void S_TrackMissionProgress(keys::ActionKey mission, bool missionSuccessful,
                                        UnlockType achievementUnlockType);
     static void S_CheckArrestedState(int arestedCount);
-    static void UnlockAchivement(std::string_view achivementID);
+    // The run that has just played the last week of the last chapter.
+    static void S_CheckDataController(const RunState& run);
+    void HECompletedCallback(std::string_view InHESceneName);
+
+    static void UnlockAchivement(std::string_view AchivementID);
+    static void UnlockAllAchivements();
+    static void ClearAllAchivements();
+    // Anything but a member name or number reads as `Chapter`.
     static UnlockType ParseUnlockType(std::string_view unlockType);
+    static constexpr int kArrestsThatEarn = 5;
+    static constexpr std::string_view kSabotage = "CommitSabotage";
+    static constexpr std::string_view kPlayerArrested = "PlayerArrested";
+    // The item whose gains a condition key counts, if it counts one.
+    static std::optional<ItemData::ItemKey> ItemOfCondition(std::string_view stringValue);
+    // The rows of that condition key or scene name, in table order; empty without a manager.
+    static std::vector<const AchievementData*> RowsOf(std::string_view stringValue);
 
 protected:
     void Awake() override;

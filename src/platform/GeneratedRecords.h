@@ -47,6 +47,8 @@ public:
     virtual IPlatform* Platform() = 0;
     // Where this build's platform library lies, for the loader to open by name.
     virtual std::string NativeLibrary() const = 0;
+    // The start the build makes: "desktop" or "phone".
+    virtual std::string Profile() const = 0;
 };
 
 class IRuntimeSettingsAndroid : public GeneratedRecord {

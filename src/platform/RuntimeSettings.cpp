@@ -1,5 +1,6 @@
 #include "platform/RuntimeSettings.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/RuntimeUtil.h"
@@ -23,6 +24,12 @@ IPlatform* RuntimeSettings::Platform() {
 std::string RuntimeSettings::NativeLibraryPath() {
     IRuntimeSettings* current = settings();
     return current ? current->NativeLibrary() : std::string();
+}
+
+std::string RuntimeSettings::Profile() {
+    if (const char* chosen = std::getenv("GAME_PROFILE"); chosen && *chosen) return chosen;
+    IRuntimeSettings* current = settings();
+    return current ? current->Profile() : std::string("desktop");
 }
 
 IDLCStoreMapping* DLCStoreMapping::mapping() {

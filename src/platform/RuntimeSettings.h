@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/GeneratedRecords.h"
 
@@ -14,6 +15,10 @@ public:
     static IRuntimeSettings* settings();
     static IPlatform* Platform();
     static std::string NativeLibraryPath();
+    static constexpr std::string_view kPhoneProfile = "phone";
+    // The build's start, unless GAME_PROFILE names another for this run.
+    static std::string Profile();
+    static bool IsPhoneProfile() { return Profile() == kPhoneProfile; }
 };
 
 class DLCStoreMapping {

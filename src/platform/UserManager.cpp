@@ -76,6 +76,23 @@ void UserManager::Profile::UpdateAchievement(const std::string& gameIdentifier,
                    config->RemoteIdentifier.c_str(), steps, config->TotalSteps);
 }
 
+void UserManager::Profile::ResetAchievement(const std::string& gameIdentifier) {
+    const AchievementConfiguration* config = UserManager::Instance().Configured(gameIdentifier);
+    if (!config) return;
+    if (Achievements) {
+        for (const std::string& sibling :
+             UserManager::Instance().GameIdsOf(config->RemoteIdentifier)) {
+            auto found = Achievements->find(sibling);
+            if (found == Achievements->end()) continue;
+            found->second.Progress = 0;
+            found->second.IsUnlocked = false;
+        }
+    }
+    using Fn = void(const char*, const char*);
+    CallNative<Fn>("UserManager_resetAchievement", Identifier.c_str(),
+                   config->RemoteIdentifier.c_str());
+}
+
 void UserManager::Profile::ShowAchievementUI() const {
     CallNative<UserFn>("UserManager_showAchievements", Identifier.c_str());
 }
@@ -128,6 +145,13 @@ const AchievementConfiguration* UserManager::Configured(const std::string& gameI
     for (const auto& [gameId, config] : mConfiguration)
         if (gameId == gameIdentifier) return &config;
     return nullptr;
+}
+
+std::vector<std::string> UserManager::GameIdsOf(const std::string& remoteIdentifier) const {
+    std::vector<std::string> ids;
+    for (const auto& [gameId, config] : mConfiguration)
+        if (config.RemoteIdentifier == remoteIdentifier) ids.push_back(gameId);
+    return ids;
 }
 
 UserManager::ProfilePtr UserManager::UpdateProfile(const std::string& id, const std::string& name,

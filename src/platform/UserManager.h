@@ -44,6 +44,8 @@ public:
         void RequestAchievements();
         const Achievement* GetAchievement(const std::string& gameIdentifier) const;
         void UpdateAchievement(const std::string& gameIdentifier, std::uint32_t steps);
+        // Back to no progress, on the platform too: a developer's way to earn it again.
+        void ResetAchievement(const std::string& gameIdentifier);
         void ShowAchievementUI() const;
         void AddController(std::uint64_t id);
         void RemoveController(std::uint64_t id);
@@ -88,6 +90,8 @@ public:
                              std::uint64_t controller);
     ProfilePtr Known(const std::string& id) const;
     const AchievementConfiguration* Configured(const std::string& gameIdentifier) const;
+    // Every game id configured with that platform id, in configuration order.
+    std::vector<std::string> GameIdsOf(const std::string& remoteIdentifier) const;
 
 private:
     MessageOutcome ReceiveAchievements(const NativeArguments& arguments);

@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "interface/IconManager.h"
 #include "interface/miniTooltip.h"
+#include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "localisation/LocalisationVariables.h"
 #include "members/PortraitContainer.h"
@@ -26,20 +28,19 @@ constexpr engine::Color kSpeaking{0.93f, 0.55f, 0.49f, 1};
 constexpr std::array<std::string_view, 5> kRatings = {"poor", "okay", "good", "very_good",
                                                       "excellent"};
 
-// Rows by rating, as the candidate speaks them whatever the language.
-constexpr std::array<std::array<std::string_view, 3>, 5> kSkillSentences = {{
-    {"I am not very good at hiding or covering my tracks. ",
-     "I don't get other people. Why aren't they all like me?. ", "Propaganda is not my thing. "},
-    {"I am okay at hiding and covering my tracks. ",
-     "Sometimes I get other people - sometimes I don't. ",
-     "I can write a leaflet or come up with a slogan if I have to. "},
-    {"I am good at hiding and covering my tracks. ",
-     "I am pretty good at reading and talking to people. ",
-     "Making up slogans, writing leaflets - all things I am good at. "},
-    {"I am very good at hiding. No one will know I was there. ", "I am really good with people. ",
-     "I am very good when it comes to propaganda. "},
-    {"I am like a shadow. No one is finding my tracks. ",
-     "I am a peoples person. Everybody likes me. ", "I am a propaganda expert. "},
+// Rows by rating, columns by the skills spoken of: conspiracy, empathy, propaganda.
+using SpeechKey = VOVER::ShortUItext;
+constexpr std::array<std::array<SpeechKey, 3>, 5> kSkillSentences = {{
+    {SpeechKey::Candidate_Conspiracy_poor, SpeechKey::Candidate_Empathy_poor,
+     SpeechKey::Candidate_Propaganda_poor},
+    {SpeechKey::Candidate_Conspiracy_okay, SpeechKey::Candidate_Empathy_okay,
+     SpeechKey::Candidate_Propaganda_okay},
+    {SpeechKey::Candidate_Conspiracy_good, SpeechKey::Candidate_Empathy_good,
+     SpeechKey::Candidate_Propaganda_good},
+    {SpeechKey::Candidate_Conspiracy_very_good, SpeechKey::Candidate_Empathy_very_good,
+     SpeechKey::Candidate_Propaganda_very_good},
+    {SpeechKey::Candidate_Conspiracy_excellent, SpeechKey::Candidate_Empathy_excellent,
+     SpeechKey::Candidate_Propaganda_excellent},
 }};
 
 std::size_t RatingRow(const std::string& word) {
@@ -75,8 +76,8 @@ std::string PotentialMemberButtonData::GenerateSpeechAboutOwnSkills(const Member
                                                MemberData::Ability::empathy,
                                                MemberData::Ability::propaganda};
     for (std::size_t column = 0; column < 3; ++column)
-        speech +=
-            kSkillSentences[RatingRow(member.GetAbilityInSpecificSkill(kSpoken[column]))][column];
+        speech += LocaTable::SpokenSentence(Localisation::texts().ShortUItext(
+            kSkillSentences[RatingRow(member.GetAbilityInSpecificSkill(kSpoken[column]))][column]));
     return speech;
 }
 

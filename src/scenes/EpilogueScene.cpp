@@ -119,7 +119,10 @@ public:
     }
     bool SaveAtChapterEnd() override {
         SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
-        return saves && saves->Save(SaveGameSerialiser::SavePoint::EndOfChapter);
+        // Waited for: the page says at once when the chapter's end could not be saved, and
+        // the player reads it for longer than the write takes.
+        return saves && saves->Save(SaveGameSerialiser::SavePoint::EndOfChapter) &&
+               saves->WaitForPendingWrites();
     }
     void DeleteLastSaveIfResistanceMode() override {
         SaveGameSerialiser::DeleteLastSaveIfResistanceMode();
@@ -199,7 +202,7 @@ std::string ChapterTitle(GameSystemData::Chapter chapter) {
     const std::string word = Localisation::texts().GetLoadingScreenText(chapter, 0);
     const std::string title = Localisation::texts().GetLoadingScreenText(chapter, 1);
     if (word.empty() || word.front() == '(' || title.empty() || title.front() == '(') return {};
-    return word + " " + std::to_string(static_cast<int>(chapter) + 1) + " · " + title;
+    return LocalisationTexts::NumberedChapter(word, static_cast<int>(chapter) + 1) + " · " + title;
 }
 
 void BuildChapterEndPages(New_EpilogueController& controller, engine::GameObject& root,

@@ -12,6 +12,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/ChapterScene.h"
 #include "scenes/ChapterScreenScene.h"
+#include "scenes/DebugMenueScene.h"
 #include "scenes/EpilogueScene.h"
 #include "scenes/HeatEventScreen.h"
 #include "scenes/HistoricEventScene.h"
@@ -90,6 +91,8 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(std::string(VOVER_Scene::Week_End_Results),
                                    WeekEndResults::Build);
     engine::SceneManager::Register(std::string(VOVER_Scene::Epilogue), EpilogueScene::Build);
+    engine::SceneManager::Register(std::string(VOVER_Scene::Menue_EventDebug),
+                                   DebugMenueScene::Build);
     MissionEventScenes::Register();
     RegisterMenuScenes();
     VideoScenes::Register();

@@ -1,6 +1,10 @@
 #include "scenes/MenuScenes.h"
 
+#include <string>
+
 #include "engine/core/SceneManager.h"
+#include "platform/PlatformAchievements.h"
+#include "scenes/AchievementScreenScene.h"
 #include "scenes/CharacterCreationMenuScene.h"
 #include "scenes/CreditsScene.h"
 #include "scenes/GameModeMenuScene.h"
@@ -17,4 +21,6 @@ void RegisterMenuScenes() {
     engine::SceneManager::Register("LoadingMenu", LoadingMenuScene::Build);
     engine::SceneManager::Register("CreditsScene", CreditsScene::Build);
     engine::SceneManager::Register("TutorialMenue", TutorialScenes::BuildMenu);
+    engine::SceneManager::Register(std::string(PlatformAchievements::kScreenScene),
+                                   AchievementScreenScene::Build);
 }

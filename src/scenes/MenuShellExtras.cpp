@@ -5,12 +5,21 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "localisation/LocaTable.h"
+#include "localisation/Localisation.h"
+#include "platform/MobileAchievementSystemUiOpener.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/ClockFace.h"
 #include "ui/IngameSettingsButton.h"
@@ -44,34 +53,109 @@ engine::Text* AddRow(engine::GameObject& parent, QuitMenue* menu, const char* na
     return label;
 }
 
-// Hidden developer tools beside the card: nothing in the game opens them.
+constexpr const char* kCheatButtonTemplate = "CheatSubMenueButton";
+// Still 16 pixels on the smallest screens the game runs on.
+constexpr float kDeveloperFontSize = 26;
+constexpr engine::Vector2 kDeveloperCell{290, 70};
+
+engine::GridLayoutGroup* DeveloperGrid(engine::GameObject& object) {
+    auto* grid = object.AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(kDeveloperCell);
+    grid->SetSpacing({10, 8});
+    grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    return grid;
+}
+
+// The developer tools' captions: English only, as they are for developers alone.
+CSVHelper DeveloperTexts() {
+    return LocaTable::Read("DeveloperTools_{language}.tsv", Localisation::Language::English);
+}
+
+std::string Caption(const CSVHelper& table, std::string_view id) {
+    for (const CSVHelper::Line line : table)
+        if (line["ID"] == id) return std::string(line["English"]);
+    return "(" + std::string(id) + ")";
+}
+
+engine::Text* DeveloperButton(engine::GameObject& parent, QuitMenue* menu, const char* name,
+                              const std::string& caption, Op op) {
+    engine::Text* label = AddRow(parent, menu, name, caption.c_str(), op, 0);
+    label->SetFontSize(kDeveloperFontSize);
+    return label;
+}
+
+void RegisterCheatButtonTemplate() {
+    if (engine::HasTemplate(kCheatButtonTemplate)) return;
+    engine::RegisterTemplate(kCheatButtonTemplate, [](engine::GameObject& root) {
+        auto* rect = root.AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(kDeveloperCell);
+        MenuWidgets::Fill(rect, ShellLook::kMuted);
+        auto* button = root.AddComponent<engine::Button>();
+        MenuWidgets::Label(root, "Label", kDeveloperFontSize, ShellLook::kPaper);
+        engine::Ref<CheatSubMenueButton> self(root.AddComponent<CheatSubMenueButton>());
+        button->onClick.AddListener([self] {
+            if (self) self->ButtonClicked();
+        });
+    });
+}
+
+// The developer tools over the upper half of the screen and the cheat lists over the lower
+// half; only a run with the developer switch on shows the button that opens them.
 void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
-    engine::RectTransform* panel =
-        MenuWidgets::Box("DebugContainer", container, {0.5f, 0.5f}, {-600, 0}, {520, 700});
+    engine::RectTransform* panel = MenuWidgets::Stretched("DebugContainer", container);
+    panel->SetAnchors({0, 0.5f}, {1, 1});
     MenuWidgets::Fill(panel, ShellLook::kPaper);
+    engine::RectTransform* grid =
+        MenuWidgets::Stretched("Buttons", panel->gameObject(), {20, 10}, {-20, -10});
+    DeveloperGrid(grid->gameObject());
     struct Row {
         const char* name;
-        const char* caption;
+        // Whether the table names it; the option labels follow the settings instead.
+        bool captioned;
         Op op;
         Label label;
     };
-    // The option buttons get their operations with the rest of the developer tools; their
-    // labels already follow the settings.
+    // The captions are the developers' own English, as are the messages these buttons write.
+    const CSVHelper table = DeveloperTexts();
     const Row rows[] = {
-        {"CreateSaveButton", "Create save", &QuitMenue::Button_CreateSave, nullptr},
-        {"DeleteSavesButton", "Delete all saves", &QuitMenue::DeleteSaveGames, nullptr},
-        {"SkipSongButton", "Skip song", &QuitMenue::SkipSong, nullptr},
-        {"LanguageOption", "", nullptr, &QuitMenue::languageOption},
-        {"MusicOption", "", nullptr, &QuitMenue::musicButtonText},
-        {"TutorialOption", "", nullptr, &QuitMenue::tutorialButtonText},
-        {"AutoRestartOption", "", nullptr, &QuitMenue::autorestartButtonText},
-        {"SwastikaOption", "", nullptr, &QuitMenue::swastikaOptionText},
+        {"DebugEventMenueButton", true, &QuitMenue::DebugEventMenue, nullptr},
+        {"InstaStartButton", true, &QuitMenue::InstaStart, nullptr},
+        {"GoToChapter2Button", true, &QuitMenue::GoToChapter2, nullptr},
+        {"GoToChapter3Button", true, &QuitMenue::GoToChapter3, nullptr},
+        {"GoToChapter4Button", true, &QuitMenue::GoToChapter4, nullptr},
+        {"GotoPerksButton", true, &QuitMenue::GotoPerks, nullptr},
+        {"ShowOutroButton", true, &QuitMenue::ShowOutro, nullptr},
+        {"GotoDemoOutroButton", true, &QuitMenue::GotoDemoOutro, nullptr},
+        {"EnterArrestButton", true, &QuitMenue::EnterArrest, nullptr},
+        {"AllInjuredButton", true, &QuitMenue::AllInjured, nullptr},
+        {"AlwaysDisruptButton", true, &QuitMenue::AlwaysDisrupt, nullptr},
+        {"CheatItemsButton", true, &QuitMenue::Cheat_Items, nullptr},
+        {"CheatPerksButton", true, &QuitMenue::Cheat_Perks, nullptr},
+        {"CheatAchievementsButton", true, &QuitMenue::Cheat_Achivements, nullptr},
+        {"CheatEnergyButton", true, &QuitMenue::Cheat_Energy, nullptr},
+        {"CheatMoraleButton", true, &QuitMenue::Cheat_Morale, nullptr},
+        {"CheatLowMoraleButton", true, &QuitMenue::Cheat_LowMorale, nullptr},
+        {"CheatOneHeatButton", true, &QuitMenue::Cheat_OneHeat, nullptr},
+        {"CheatNoHeatButton", true, &QuitMenue::Cheat_NoHeat, nullptr},
+        {"CheatShowExperienceButton", true, &QuitMenue::Cheat_ShowExperience, nullptr},
+        {"CheatExperienceButton", true, &QuitMenue::Cheat_Experience, nullptr},
+        {"CheatSupporterButton", true, &QuitMenue::Cheat_Supporter, nullptr},
+        {"UnlockAllAchievementsButton", true, &QuitMenue::UnlockAllAchievements, nullptr},
+        {"LockAllAchievementsButton", true, &QuitMenue::LockAllAchievements, nullptr},
+        {"CreateSaveButton", true, &QuitMenue::Button_CreateSave, nullptr},
+        {"DeleteSavesButton", true, &QuitMenue::DeleteSaveGames, nullptr},
+        {"SkipSongButton", true, &QuitMenue::SkipSong, nullptr},
+        {"LanguageOption", false, &QuitMenue::SwapLanguage, &QuitMenue::languageOption},
+        {"MusicOption", false, nullptr, &QuitMenue::musicButtonText},
+        {"TutorialOption", false, &QuitMenue::ToggleTutorial, &QuitMenue::tutorialButtonText},
+        {"AutoRestartOption", true, &QuitMenue::ToggleAutoStart, &QuitMenue::autorestartButtonText},
+        {"SwastikaOption", false, &QuitMenue::ToggleSwastikas, &QuitMenue::swastikaOptionText},
     };
-    float y = 280;
     for (const Row& row : rows) {
-        engine::Text* label = AddRow(panel->gameObject(), menu, row.name, row.caption, row.op, y);
+        engine::Text* label =
+            DeveloperButton(grid->gameObject(), menu, row.name,
+                            row.captioned ? Caption(table, row.name) : std::string(), row.op);
         if (row.label) (menu->*row.label) = engine::Ref<engine::Text>(label);
-        y -= 80;
     }
     engine::GameObject& languages =
         MenuWidgets::Stretched("LanguageSubMenue", panel->gameObject())->gameObject();
@@ -80,12 +164,41 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
     menu->debugContainer = engine::Ref<engine::GameObject>(&panel->gameObject());
     panel->gameObject().SetActive(false);
 
-    engine::RectTransform* cheats =
-        MenuWidgets::Box("CheatSubMenue", container, {0.5f, 0.5f}, {600, 0}, {520, 700});
+    engine::RectTransform* cheats = MenuWidgets::Stretched("CheatSubMenue", container);
+    cheats->SetAnchors({0, 0}, {1, 0.5f});
     MenuWidgets::Fill(cheats, ShellLook::kPaper);
-    menu->cheatSubMenue =
-        engine::Ref<CheatSubMenue>(cheats->gameObject().AddComponent<CheatSubMenue>());
+    auto* cheatMenu = cheats->gameObject().AddComponent<CheatSubMenue>();
+    engine::Toggle* toggle =
+        MenuWidgets::CheckBox(cheats->gameObject(), "CheatToggle", {0, 1}, {50, -40});
+    MenuWidgets::FirstText(&toggle->gameObject())->SetText(Caption(table, "CheatToggle"));
+    MenuWidgets::FirstText(&toggle->gameObject())->SetFontSize(kDeveloperFontSize);
+    toggle->SetIsOnWithoutNotify(true);
+    cheatMenu->toggle = engine::Ref<engine::Toggle>(toggle);
+    engine::RectTransform* view =
+        MenuWidgets::Stretched("CheatView", cheats->gameObject(), {20, 10}, {-20, -80});
+    MenuWidgets::Fill(view, {0, 0, 0, 0});
+    view->gameObject().AddComponent<engine::RectMask2D>();
+    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetScrollSensitivity(3);
+    engine::RectTransform* list = MenuWidgets::Stretched("CheatButtons", view->gameObject());
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetSizeDelta({0, 0});
+    DeveloperGrid(list->gameObject());
+    list->gameObject().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(list);
+    RegisterCheatButtonTemplate();
+    engine::Instantiate(kCheatButtonTemplate, &list->gameObject())->SetName("CheatButton");
+    cheatMenu->buttonParent = engine::Ref<engine::GameObject>(&list->gameObject());
+    menu->cheatSubMenue = engine::Ref<CheatSubMenue>(cheatMenu);
     cheats->gameObject().SetActive(false);
+}
+
+engine::GameObject* FindChild(engine::GameObject& parent, std::string_view name) {
+    engine::Transform* found = parent.transform().Find(name);
+    return found ? &found->gameObject() : nullptr;
 }
 
 void BuildPauseMenu(engine::Scene scene) {
@@ -110,21 +223,35 @@ void BuildPauseMenu(engine::Scene scene) {
         {"OptionsButton", &QuitMenue::Screen_Options, &QuitMenue::options},
         {"TutorialButton", &QuitMenue::Screen_Tutorial, &QuitMenue::tutorial},
         {"LoadButton", &QuitMenue::OpenLoadMenu, &QuitMenue::loadSaveGame},
+        {"AchievementsButton", &QuitMenue::Screen_Achievements, &QuitMenue::achievements},
         {"MainMenuButton", &QuitMenue::ReturnToMainMenu, &QuitMenue::restart},
         {"QuitButton", &QuitMenue::QuitGame, &QuitMenue::quit},
     };
-    float y = 250;
+    float y = 270;
     for (const Row& row : rows) {
         engine::Button* button = MenuWidgets::TextButton(card->gameObject(), row.name, {0.5f, 0.5f},
-                                                         {0, y}, {440, 80}, ShellLook::kMuted);
+                                                         {0, y}, {440, 76}, ShellLook::kMuted);
         auto op = row.op;
         button->onClick.AddListener([self, op] {
             if (self) ((*self).*op)();
         });
         (menu->*row.label) =
             engine::Ref<engine::Text>(MenuWidgets::FirstText(&button->gameObject()));
-        y -= 100;
+        y -= 90;
     }
+    if (engine::GameObject* achievements = FindChild(card->gameObject(), "AchievementsButton"))
+        menu->achievementOpener = engine::Ref<MobileAchievementSystemUiOpener>(
+            achievements->AddComponent<MobileAchievementSystemUiOpener>());
+    // The way into the developer tools, below the card; hidden unless the switch is on.
+    engine::Button* developer = MenuWidgets::TextButton(container, "DeveloperButton", {0.5f, 0.5f},
+                                                        {0, -420}, {440, 70}, ShellLook::kAccent);
+    MenuWidgets::FirstText(&developer->gameObject())
+        ->SetText(Caption(DeveloperTexts(), "DeveloperButton"));
+    developer->onClick.AddListener([self] {
+        if (self) self->ShowDebug();
+    });
+    developer->gameObject().SetActive(false);
+    menu->developerButton = engine::Ref<engine::GameObject>(&developer->gameObject());
     BuildDeveloperPanels(menu, container);
     menu->clock = &ClockFace::Build(container, {0.5f, 0.5f}, {0, 430}, 130)->gameObject();
     menu->menueContainer = engine::Ref<engine::GameObject>(&container);

@@ -4,6 +4,7 @@
 #include "citymap/DistrictController.h"
 #include "citymap/VOVER_Color.h"
 #include "contentmanagement/AssetBundleManager.h"
+#include "devtools/ConsoleView.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FontRegistry.h"
 #include "game/AssetBundleManager.h"
@@ -19,17 +20,23 @@
 #include "narrative/PlayerEventManager.h"
 #include "platform/AchivementManager.h"
 #include "platform/PlatformManagerBase.h"
+#include "platform/PlatformManagerStandalone.h"
+#include "platform/RuntimeSettings.h"
 #include "resolution/ArrestController.h"
 #include "resolution/HideoutController.h"
 #include "resolution/MissionDisruptionData.h"
 #include "resolution/MissionResultCalculator.h"
 #include "save/SaveGameSerialiser.h"
+#include "scenes/AchievementScreenScene.h"
 #include "scenes/PersistentExtras.h"
 #include "scenes/PersistentInterface.h"
 #include "scenes/PersistentPeople.h"
 #include "scenes/PersistentTuning.h"
 #include "scenes/ScreenAdaptation.h"
 #include "scenes/TutorialScenes.h"
+#include "ui/CheatSubMenue.h"
+#include "ui/GameRestarter.h"
+#include "ui/QuitMenue.h"
 
 namespace {
 
@@ -50,8 +57,12 @@ void Tune(DataController& controller) {
 }
 
 void AddMissionResultCalculator(engine::Scene scene, PersistentTuning& tuning) {
-    auto* calculator = engine::GameObject::Create("MissionResultCalculator", scene)
-                           ->AddComponent<MissionResultCalculator>();
+    // The calculator outlives the scene; a second boot gives the one it has the scene's values
+    // instead of leaving it behind as an empty object.
+    MissionResultCalculator* calculator = MissionResultCalculator::instance.Get();
+    if (!calculator)
+        calculator = engine::GameObject::Create("MissionResultCalculator", scene)
+                         ->AddComponent<MissionResultCalculator>();
     calculator->ApplySettings(std::move(tuning.MissionResultCalculator));
 }
 
@@ -70,7 +81,13 @@ void PersistentScene::Build(engine::Scene scene) {
     SceneTuning::Read("Persistent", tuning);
     AddMissionResultCalculator(scene, tuning);
     engine::GameObject::Create("AchivementManager", scene)->AddComponent<AchivementManager>();
-    engine::GameObject::Create("PlatformManager", scene)->AddComponent<PlatformManagerBase>();
+    // The phone reaches its platform through the glue its start made; the desktop through its
+    // platform manager.
+    engine::GameObject* platform = engine::GameObject::Create("PlatformManager", scene);
+    if (Vexa::ContentManagement::Runtime::RuntimeSettings::IsPhoneProfile())
+        platform->AddComponent<PlatformManagerBase>();
+    else
+        platform->AddComponent<PlatformManagerStandalone>();
 
     // The localisation outlives the scene; a return to the main menu keeps the one it has.
     if (!Localisation::instance.Get() || !VexaLocalisation::instance.Get()) {
@@ -87,6 +104,7 @@ void PersistentScene::Build(engine::Scene scene) {
     }
     // After the language is loaded, so the dialog's buttons get their words.
     CreateInterfaceShell(scene);
+    AchievementScreenScene::BuildNotice(scene);
     TutorialScenes::CreateTutorials(scene);
 
     engine::GameObject* data = engine::GameObject::Create("DataController", scene);
@@ -118,4 +136,15 @@ void PersistentScene::Build(engine::Scene scene) {
     engine::GameObject::Create("StartKessarGame", scene)->AddComponent<StartKessarGame>();
     // After the controller, so the index is read for the profile the controller names.
     engine::GameObject::Create("SaveGameSerialiser", scene)->AddComponent<SaveGameSerialiser>();
+    // Only a demo build keeps the restarter; in any other it removes itself as it starts.
+    engine::GameObject::Create("GameRestarter", scene)->AddComponent<GameRestarter>();
+    ConsoleView::Ensure(scene);
+    // The developer panel lives below the run; these reach up to it.
+    QuitMenue::applySetsAndStartChapter = [](GameSystemData::Chapter chapter) {
+        if (auto* sets = engine::FindObjectOfType<ChapterStartSets>(true))
+            sets->ApplySetsAndStartChapter(chapter);
+    };
+    CheatSubMenue::newWeekPreparation = [] {
+        if (DataController* run = DataController::instance.Get()) run->NewWeekPreparation();
+    };
 }

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
+#include "localisation/VexaLocalisation.h"
+#include "platform/MobileAchievementSystemUiOpener.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/GameRestarter.h"
@@ -179,6 +181,7 @@ void QuitMenue::SetVisible(bool show) {
     if (darkeningPanel) darkeningPanel->SetActive(show);
     if (debugContainer) debugContainer->SetActive(false);
     if (CheatSubMenue* cheats = cheatSubMenue.Get()) cheats->Show(false);
+    if (developerButton) developerButton->SetActive(show && DeveloperSwitchOn());
     // Showing would also point the controller's canvas at the main camera and tell the city
     // map that a menu covers it; the controller has no canvas and the city map no such flag.
 }
@@ -191,6 +194,8 @@ void QuitMenue::UpdateLanguage() {
     if (resume) resume->SetText(ui.StartText(Start::Resume));
     if (restart) restart->SetText(ui.StartText(Start::ReturnToMainMenu));
     if (quit) quit->SetText(ui.StartText(Start::Quit));
+    if (achievements)
+        achievements->SetText(VexaLocalisation::TextOf(LocalisationVexa::T_ACHIEVEMENTS));
 }
 
 void QuitMenue::ResumeGame() { SetVisibility(false); }
@@ -200,6 +205,10 @@ void QuitMenue::Screen_Options() { VOVER_Scene::Load_Additional("OptionsMenue");
 void QuitMenue::Screen_Tutorial() { VOVER_Scene::Load_Additional("TutorialMenue"); }
 
 void QuitMenue::OpenLoadMenu() { VOVER_Scene::Load_Additional("LoadingMenu"); }
+
+void QuitMenue::Screen_Achievements() {
+    if (achievementOpener) achievementOpener->Button_OpenAchievementSystemUI();
+}
 
 void QuitMenue::ReturnToMainMenu() {
     if (!ConfirmWindow::Instantiate(ConfirmWindow::Type::ReturnToMain,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/GameSystemData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "ui/MenueBase_VOVER.h"
 
 class CheatSubMenue;
+class MobileAchievementSystemUiOpener;
 
 // The in-game pause menu. It may open only while the loaded scenes allow it; every scene load
 // closes it, and the screens opened from it open it again when they close.
@@ -27,6 +29,8 @@ public:
     engine::Ref<engine::GameObject> clock;
     engine::Ref<engine::GameObject> darkeningPanel;
     engine::Ref<engine::Text> tutorial, options, loadSaveGame, resume, restart, quit;
+    engine::Ref<engine::Text> achievements;
+    engine::Ref<MobileAchievementSystemUiOpener> achievementOpener;
     bool active = false;
 
     // The developer panel; nothing in the shipped game opens it.
@@ -63,16 +67,55 @@ public:
     void Screen_Options();
     void Screen_Tutorial();
     void OpenLoadMenu();
+    void Screen_Achievements();
     void ReturnToMainMenu();
     void ReturnToMainMenu_Confirm(bool quitForMain);
     void QuitGame();
     void QuitGame_ConfirmAnswer(bool quitGame);
     void RestartGame();
 
+    // The button that opens the developer panel; shown only while the run's developer switch
+    // (`debugMode.cheats`) is on.
+    engine::Ref<engine::GameObject> developerButton;
+    // Starts a chapter from its start sets; the run, which lives above the menu, fills it in.
+    static inline std::function<void(GameSystemData::Chapter)> applySetsAndStartChapter;
+    static bool DeveloperSwitchOn();
+
     // Developer buttons (QuitMenueDeveloper.cpp).
+    void ShowDebug();
+    void DebugEventMenue();
+    void InstaStart();
+    void GoToChapter2();
+    void GoToChapter3();
+    void GoToChapter4();
+    void GotoDemoOutro();
+    void GotoSandbox();
+    void GotoPerks();
+    void ShowOutro();
+    void EnterArrest();
+    void AllInjured();
+    void AlwaysDisrupt();
     void Button_CreateSave();
     void DeleteSaveGames();
+    void ToggleTutorial();
+    void ToggleAutoStart();
+    void ToggleSwastikas();
+    void Change_Language();
+    void SwapLanguage();
     void SkipSong();
+    void Cheat_Items();
+    void Cheat_Perks();
+    void Cheat_Achivements();
+    void Cheat_Energy();
+    void Cheat_Morale();
+    void Cheat_LowMorale();
+    void Cheat_OneHeat();
+    void Cheat_NoHeat();
+    void Cheat_ShowExperience();
+    void Cheat_Experience();
+    void Cheat_Supporter();
+    void UnlockAllAchievements();
+    void LockAllAchievements();
     void UpdateButtonOptionTexts();
 
 protected:

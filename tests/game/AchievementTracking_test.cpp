@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -46,8 +47,8 @@ protected:
         RecordingPlatform::unlocked.clear();
     }
 
-    void Rows(std::vector<AchivementManager::Achievement> rows) {
-        AchivementManager::instance.Get()->achievements = std::move(rows);
+    void Rows(std::vector<AchievementData> rows) {
+        AchivementManager::instance.Get()->Achivements = std::move(rows);
     }
 
 public:
@@ -64,16 +65,15 @@ public:
 
 struct TrackingCase {
     const char* name;
-    std::vector<AchivementManager::Achievement> rows;
+    std::vector<AchievementData> rows;
     std::function<void(AchievementTrackingTest&)> play;
     std::vector<std::string> unlocked;
 };
 
 void PrintTo(const TrackingCase& c, std::ostream* os) { *os << c.name; }
 
-AchivementManager::Achievement Row(const char* type, int threshold, const char* key,
-                                   const char* platformKey) {
-    return {type, 0, threshold, key, platformKey, false};
+AchievementData Row(const char* type, int threshold, const char* key, const char* platformKey) {
+    return {0, threshold, key, AchivementManager::ParseUnlockType(type), platformKey};
 }
 
 class AchievementRuleTest : public AchievementTrackingTest,
@@ -147,5 +147,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, AchievementRuleTest, ::testing::ValuesIn(kCases)
                          [](const ::testing::TestParamInfo<TrackingCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+struct EndCase {
+    const char* name;
+    int active;
+    int arrested;
+    int removed;
+    bool memberDied;
+    std::vector<std::string> unlocked;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class AchievementEndTest : public AchievementTrackingTest,
+                           public ::testing::WithParamInterface<EndCase> {};
+
+// The group as it stands after the last week of the last chapter: those still active and those
+// who ever left count; the arrested, still in the group, do not.
+TEST_P(AchievementEndTest, theFinishedRunEarnsTheSmallGroupAndTheNoDeathRows) {
+    const EndCase& c = GetParam();
+    Rows({Row("Game", 0, "FinishSmallSeven", "SMALL"),
+          Row("Overall", 99, "Chapter4WithoutDying", "ALIVE")});
+    DataController* run = DataController::instance.Get();
+    ASSERT_NE(run, nullptr);
+    run->allMemberData.clear();
+    run->removedMember.clear();
+    for (int i = 0; i < c.active + c.arrested; ++i) {
+        auto member = std::make_shared<MemberData>();
+        member->status = i < c.active ? MemberData::Status::active : MemberData::Status::arrested;
+        run->allMemberData.push_back(member);
+    }
+    for (int i = 0; i < c.removed; ++i)
+        run->removedMember.push_back(std::make_shared<MemberData>());
+    run->MemberDied = c.memberDied;
+    AchivementManager::S_CheckDataController(*run);
+    EXPECT_EQ(RecordingPlatform::unlocked, c.unlocked);
+}
+
+const EndCase kEnds[] = {
+    {"FiveAndTwoRemovedIsSmall", 5, 0, 2, true, {"SMALL"}},
+    {"FiveAndThreeRemovedIsNot", 5, 0, 3, true, {}},
+    {"TheArrestedDoNotCount", 5, 3, 2, true, {"SMALL"}},
+    {"NoDeathEarnsItsRowAlone", 6, 0, 2, false, {"ALIVE"}},
+    {"BothTogether", 3, 0, 0, false, {"SMALL", "ALIVE"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AchievementEndTest, ::testing::ValuesIn(kEnds),
+                         [](const ::testing::TestParamInfo<EndCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The historic scene's rows are found by the scene's name and marked as earned.
+TEST_F(AchievementTrackingTest, aCompletedHistoricSceneEarnsTheRowsNamedAfterIt) {
+    Rows({Row("Game", 0, "HE_Boycott", "BOYCOTT"), Row("Game", 0, "HE_BookBurning", "BOOKS"),
+          Row("Chapter", 0, "HE_Boycott", "BOYCOTT_AGAIN")});
+    AchivementManager::instance.Get()->HECompletedCallback("HE_Boycott");
+    EXPECT_EQ(RecordingPlatform::unlocked, (std::vector<std::string>{"BOYCOTT", "BOYCOTT_AGAIN"}));
+    const auto& rows = AchivementManager::instance.Get()->Achivements;
+    EXPECT_TRUE(rows[0].IsUnlocked);
+    EXPECT_FALSE(rows[1].IsUnlocked);
+    EXPECT_TRUE(rows[2].IsUnlocked);
+}
+
+TEST_F(AchievementTrackingTest, withoutAnyManagerTheRulesAndTheLockAreSilent) {
+    Rows({Row("Game", 0, "PlayerArrested", "JAIL")});
+    engine::DestroyImmediate(&AchivementManager::instance.Get()->gameObject());
+    AchivementManager::S_CheckArrestedState(9);
+    AchivementManager::UnlockAllAchivements();
+    EXPECT_TRUE(RecordingPlatform::unlocked.empty());
+    engine::DestroyImmediate(&PlatformManagerBase::Instance.Get()->gameObject());
+    log.Clear();
+    PlatformManagerBase::S_LockAchievements("JAIL");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Locking JAIL through no platform manager"));
+}
 
 }  // namespace

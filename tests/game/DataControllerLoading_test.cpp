@@ -191,14 +191,14 @@ TEST_F(DataControllerLoadingTest, AchievementsAreReadWhenTheBundleArrivesAndRead
         engine::GameObject::Create("Achievements")->AddComponent<AchivementManager>();
     world.AddLoader();
     world.driver.Step(3);
-    ASSERT_EQ(achievements->achievements.size(), 1u);
-    EXPECT_EQ(achievements->achievements[0].id, 7);
-    EXPECT_EQ(achievements->achievements[0].intValue, 50);
-    EXPECT_FALSE(achievements->achievements[0].unlocked);
-    achievements->achievements[0].unlocked = true;
+    ASSERT_EQ(achievements->Achivements.size(), 1u);
+    EXPECT_EQ(achievements->Achivements[0].AchievementID, 7);
+    EXPECT_EQ(achievements->Achivements[0].IntValue, 50);
+    EXPECT_FALSE(achievements->Achivements[0].IsUnlocked);
+    achievements->Achivements[0].IsUnlocked = true;
     achievements->InitAchivements();
-    ASSERT_EQ(achievements->achievements.size(), 1u);
-    EXPECT_TRUE(achievements->achievements[0].unlocked);
+    ASSERT_EQ(achievements->Achivements.size(), 1u);
+    EXPECT_TRUE(achievements->Achivements[0].IsUnlocked);
 }
 
 TEST_F(DataControllerLoadingTest, BundleTextsByAssetNameAndNothingForMissingOnes) {

@@ -83,7 +83,7 @@ const std::vector<DescriptiveTable>& Tables() {
         {"ShortText_{language}.tsv",
          {"English"},
          {"English"},
-         {"{amount}", "{district}", "{mission_name}"},
+         {"{amount}", "{district}", "{mission_name}", "{level}", "{goal}"},
          true},
         {"Statement/Statement_Ch1_{language}.tsv", {"English"}, {"English"}, {}},
         {"Story/FixedCharacters_{language}.tsv", {"English"}, {}, {}},
@@ -278,16 +278,16 @@ TEST_F(RealContentFillerTest, EveryAchievementWaitsForSomethingTheGameCanDo) {
 
     AchivementManager* achievements = AchivementManager::instance.Get();
     ASSERT_NE(achievements, nullptr);
-    ASSERT_FALSE(achievements->achievements.empty());
+    ASSERT_FALSE(achievements->Achivements.empty());
     std::set<std::string> awaitedScenes;
-    for (const AchivementManager::Achievement& row : achievements->achievements) {
-        const std::string& condition = row.stringValue;
-        const std::string what = std::to_string(row.id) + " " + condition;
+    for (const AchievementData& row : achievements->Achivements) {
+        const std::string& condition = row.StringValue;
+        const std::string what = std::to_string(row.AchievementID) + " " + condition;
         if (auto gain = gains.find(condition); gain != gains.end()) {
-            EXPECT_GT(row.intValue, 0) << what;
+            EXPECT_GT(row.IntValue, 0) << what;
             EXPECT_TRUE(gained.count(gain->second)) << what;
         } else if (condition == "CommitSabotage") {
-            EXPECT_GT(row.intValue, 0) << what;
+            EXPECT_GT(row.IntValue, 0) << what;
             EXPECT_TRUE(repeatableSabotage) << what;
         } else if (auto mission = missions.find(condition); mission != missions.end()) {
             auto action = actions.find(mission->second);

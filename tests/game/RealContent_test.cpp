@@ -65,8 +65,8 @@ TEST_F(RealContentTest, PersistentReadsEveryTableWithoutAWarning) {
 
     AchivementManager* achievements = AchivementManager::instance.Get();
     ASSERT_NE(achievements, nullptr);
-    ASSERT_EQ(achievements->achievements.size(), 56u);
-    for (int i = 0; i < 56; ++i) EXPECT_EQ(achievements->achievements[i].id, i);
+    ASSERT_EQ(achievements->Achivements.size(), 56u);
+    for (int i = 0; i < 56; ++i) EXPECT_EQ(achievements->Achivements[i].AchievementID, i);
 
     ProgressTracker* tracker = ProgressTracker::instance.Get();
     ASSERT_NE(tracker, nullptr);
@@ -252,16 +252,16 @@ TEST_F(RealContentTest, EveryLanguageCarriesTheWholeInterface) {
 
 }  // namespace
 
-// A language without its own translation of a game-text table reads the English one, packed
-// into its bundle under its own name, instead of showing placeholders; a table it has is its own.
-TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
+// A language reads its own game-text tables from its bundle: the loading screen's hints, the
+// group's chronicle and the item names all have German rows, none a placeholder, none the
+// English one. (A table a language lacks is read in English; the localisation tests hold that.)
+TEST_F(RealContentTest, GameTextsAreReadInTheChosenLanguage) {
     ASSERT_TRUE(StartPersistent());
     LocalisationTexts& texts = Localisation::texts();
     LocalisationVariables& vars = Localisation::vars();
     const std::string englishStory =
         texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front());
     const std::string englishItem = vars.Item(ItemData::ItemKey::MONEY);
-    // The loading screen's hints are written in English only so far.
     constexpr auto kChapter = GameSystemData::Chapter::Chapter1;
     texts.UpdateLoadingScreenText(Localisation::Language::English);
     const std::vector<std::string> englishHints = texts.GetLoadingScreenText(kChapter);
@@ -270,10 +270,15 @@ TEST_F(RealContentTest, UntranslatedGameTextsFallBackToEnglish) {
     Localisation::ChangeLanguage(Localisation::Language::German);
     driver.Step(5);
     ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
-    EXPECT_EQ(texts.GetLoadingScreenText(kChapter), englishHints);
-    EXPECT_FALSE(IsPlaceholder(englishHints.front()));
-    // The group's chronicle and the item names have their own German rows, so they are not
-    // taken from English.
+    const std::vector<std::string> germanHints = texts.GetLoadingScreenText(kChapter);
+    ASSERT_EQ(germanHints.size(), englishHints.size());
+    for (size_t i = 0; i < germanHints.size(); ++i) {
+        EXPECT_FALSE(IsPlaceholder(germanHints[i])) << i;
+        // The year is the same in every language; every other line is the language's own.
+        if (i != 1) {
+            EXPECT_NE(germanHints[i], englishHints[i]) << i;
+        }
+    }
     EXPECT_NE(texts.GetGroupStory(AllBut({GroupStory::StoryID::NONE}).front()), englishStory);
     EXPECT_NE(vars.Item(ItemData::ItemKey::MONEY), englishItem);
     EXPECT_FALSE(IsPlaceholder(vars.Item(ItemData::ItemKey::MONEY)));

@@ -46,8 +46,8 @@ protected:
 
 TEST_F(VexaLocalisationTest, KeysKeepTheirFixedValuesWithoutGaps) {
     const std::vector<Vexa> values = engine::Enum<Vexa>::Values();
-    ASSERT_EQ(values.size(), 214u);
-    for (int i = 0; i < 214; ++i)
+    ASSERT_EQ(values.size(), 217u);
+    for (int i = 0; i < 217; ++i)
         EXPECT_EQ(static_cast<int>(values[i]), i) << "gap or double before " << i;
     const std::pair<const char*, int> named[] = {{"T_CLOUD_NotAuthenticated", 0},
                                                  {"T_CLOUD_NoAccountAndroid", 17},
@@ -66,7 +66,9 @@ TEST_F(VexaLocalisationTest, KeysKeepTheirFixedValuesWithoutGaps) {
                                                  {"T_HEADER_ATTRIBUTES", 202},
                                                  {"T_HEADER_INFO", 207},
                                                  {"CLOUD_NO_SERVER", 212},
-                                                 {"CLOUD_SAVE_REFUSED", 213}};
+                                                 {"CLOUD_SAVE_REFUSED", 213},
+                                                 {"T_ACHIEVEMENTS", 214},
+                                                 {"T_ACHIEVEMENTS_BACK", 216}};
     for (const auto& [name, value] : named) {
         auto parsed = engine::Enum<Vexa>::Parse(name);
         ASSERT_TRUE(parsed) << name;

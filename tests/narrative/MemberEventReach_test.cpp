@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -217,39 +216,38 @@ const std::vector<ReachCase>& Cases() {
     return cases;
 }
 
-// The real catalogues of all chapters, with a staged group in place and one event asked for;
-// `week`, when given, stands in for the staged week.
-class ReachFixture : public NarrativeFixture {
+// The catalogues of all four chapters, and the one event asked about chosen from them for the
+// group a case puts in place.
+class CatalogueFixture : public NarrativeFixture {
 protected:
-    MemberEventController* Arrange(const std::function<void(Stage&)>& arrange, Key key,
-                                   std::optional<int> week = {}) {
+    MemberEventController::MemberEvent Choose(Key key, const std::function<void(Stage&)>& place) {
         Build();
         LinkRealResources();
         auto* parent = engine::GameObject::Create("Catalogues");
         for (int chapter = 1; chapter <= 4; ++chapter)
             MemberEventCatalogue::BuildChapter(chapter, *parent);
-        auto* events = controller->gameObject().AddComponent<MemberEventController>();
+        events = controller->gameObject().AddComponent<MemberEventController>();
         controller->allMemberData.clear();
         controller->removedMember.clear();
         Stage stage(*controller, keep);
         stage.Member("Paula", Gender::female)->isPlayerCharacter = true;
-        arrange(stage);
-        controller->week = week.value_or(stage.week);
+        place(stage);
+        controller->week = stage.week;
         controller->gameSystemData.morale = stage.morale;
         for (const auto& [item, amount] : stage.owned)
             EXPECT_EQ(RunState::GroupOwned(item), amount) << engine::Enum<Item>::Name(item);
         events->potencialMemberEvents = {key};
-        return events;
+        return events->FindFittingEvent();
     }
 
     std::vector<MemberRef> keep;
+    MemberEventController* events = nullptr;
 };
 
-class MemberEventReachTest : public ::testing::TestWithParam<ReachCase>, public ReachFixture {};
+class MemberEventReachTest : public ::testing::TestWithParam<ReachCase>, public CatalogueFixture {};
 
 TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) {
-    auto* events = Arrange(GetParam().stage, GetParam().key);
-    auto chosen = events->FindFittingEvent();
+    auto chosen = Choose(GetParam().key, GetParam().stage);
     EXPECT_EQ(chosen.identifier, GetParam().key) << events->resultPath;
     EXPECT_TRUE(chosen.inkJSONAsset);
     EXPECT_FALSE(chosen.members.empty());
@@ -258,45 +256,64 @@ TEST_P(MemberEventReachTest, TheCataloguedEventIsChosenWhenItsConditionsAreMet) 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MemberEventReachTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return engine::Enum<Key>::Name(info.param.key); });
 
-// Events that tell of a dated moment, or of a state the group must be in now, are not chosen
-// outside it, though everything else they ask for is in place.
-struct OutOfTimeCase {
+struct MissCase {
     const char* name;
     Key key;
-    int week;
-    std::function<void(Stage&)> stage;  // empty: the group that reaches the event
+    std::function<void(Stage&)> stage;
 };
 
-void PrintTo(const OutOfTimeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name; }
 
-const std::vector<OutOfTimeCase>& OutOfTime() {
-    static const std::vector<OutOfTimeCase> cases{
+// Groups that meet an event's conditions in all but its time: the Games, the December cards,
+// or a pregnancy the member no longer has. Chosen then, the event would tell the wrong year.
+const std::vector<MissCase>& Misses() {
+    static const std::vector<MissCase> cases{
         // The insurance funds dropped Jewish doctors on 22 April 1933, in week 12.
-        {"DismissalBeforeTheWeekOfTheInsuranceBan", Key::GOT_FIRED_BECAUSE_JEWISH, 12, {}},
-        {"DancingBeforeTheVisitorsFillTheCity", Key::NIGHT_OUT_DANCING, 14, {}},
-        {"DancingAfterTheGamesHaveClosed", Key::NIGHT_OUT_DANCING, 16, {}},
-        {"DecemberRationCardsInNovember", Key::RATIONING, 9, {}},
-        {"DecemberRationCardsWeeksLater", Key::RATIONING, 11, {}},
-        {"PregnancyFlagLeftFrom1933", Key::FEAR_TO_LOSE_CHILD, 7,
-         [](Stage& s) { s.Member("Anna", Gender::female)->pregnant = true; }},
+        {"dismissalBeforeTheInsuranceBan", Key::GOT_FIRED_BECAUSE_JEWISH,
+         [](Stage& s) {
+             s.week = 12;
+             s.Own(Item::MONEY, 5);
+             s.Member("Ruth", Gender::female)->jewish = true;
+         }},
+        {"danceBeforeTheGames", Key::NIGHT_OUT_DANCING,
+         [](Stage& s) {
+             s.week = 12;
+             s.Member("Emil");
+         }},
+        {"danceAfterTheGames", Key::NIGHT_OUT_DANCING,
+         [](Stage& s) {
+             s.week = 18;
+             s.Member("Emil");
+         }},
+        {"decemberCardsInNovember", Key::RATIONING,
+         [](Stage& s) {
+             s.week = 7;
+             Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female));
+         }},
+        {"decemberCardsInFebruary", Key::RATIONING,
+         [](Stage& s) {
+             s.week = 18;
+             Stage::Marry(s.Member("Emil"), s.Person("Grete", Gender::female));
+         }},
+        {"pregnantSince1933", Key::FEAR_TO_LOSE_CHILD,
+         [](Stage& s) {
+             s.week = 7;
+             auto anna = s.Member("Anna", Gender::female);
+             anna->pregnant = true;
+             Stage::Marry(anna, s.Person("Kurt", Gender::male));
+         }},
     };
     return cases;
 }
 
-class MemberEventOutOfTimeTest : public ::testing::TestWithParam<OutOfTimeCase>,
-                                 public ReachFixture {};
+class MemberEventMissTest : public ::testing::TestWithParam<MissCase>, public CatalogueFixture {};
 
-TEST_P(MemberEventOutOfTimeTest, TheEventIsNotChosen) {
-    const OutOfTimeCase& c = GetParam();
-    std::function<void(Stage&)> stage = c.stage;
-    for (const ReachCase& reach : Cases())
-        if (!stage && reach.key == c.key) stage = reach.stage;
-    ASSERT_TRUE(stage);
-    auto* events = Arrange(stage, c.key, c.week);
-    EXPECT_NE(events->FindFittingEvent().identifier, c.key) << events->resultPath;
+TEST_P(MemberEventMissTest, TheEventWaitsForItsOwnTime) {
+    EXPECT_NE(Choose(GetParam().key, GetParam().stage).identifier, GetParam().key)
+        << events->resultPath;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, MemberEventOutOfTimeTest, ::testing::ValuesIn(OutOfTime()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, MemberEventMissTest, ::testing::ValuesIn(Misses()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class MemberEventCatalogueCoverageTest : public ::testing::Test, public NarrativeFixture {};

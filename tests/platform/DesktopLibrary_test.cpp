@@ -67,6 +67,7 @@ TEST_F(DesktopLibraryTest, everyEntryPointTheGameCallsIsFound) {
                              "UserManager_showAchievements",
                              "UserManager_isSignedIn",
                              "UserManager_updateAchievement",
+                             "UserManager_resetAchievement",
                              "CloudSaveManager_init",
                              "CloudSaveManager_getAccountStatus",
                              "CloudSaveManager_refresh",
@@ -113,6 +114,18 @@ TEST_F(DesktopLibraryTest, achievementProgressSurvivesAndNeverGoesBack) {
     Update("ACH_B", 2, 2);
     EXPECT_EQ(Read(Achievements()),
               "# achievement\tsteps\ttotal\tunlocked\nACH_A\t3\t5\t0\nACH_B\t2\t2\t1\n");
+}
+
+// A developer's reset is the one way back: the achievement is forgotten and earned afresh.
+TEST_F(DesktopLibraryTest, aResetAchievementIsForgottenAndCountsAgainFromNothing) {
+    Update("ACH_A", 2, 2);
+    Update("ACH_B", 1, 3);
+    Entry<void(const char*, const char*)>("UserManager_resetAchievement")("me", "ACH_A");
+    Entry<void(const char*, const char*)>("UserManager_resetAchievement")("me", "ACH_UNKNOWN");
+    EXPECT_EQ(Read(Achievements()), "# achievement\tsteps\ttotal\tunlocked\nACH_B\t1\t3\t0\n");
+    Update("ACH_A", 1, 2);
+    EXPECT_EQ(Read(Achievements()),
+              "# achievement\tsteps\ttotal\tunlocked\nACH_A\t1\t2\t0\nACH_B\t1\t3\t0\n");
 }
 
 // A damaged or cut file keeps what it could read, is kept aside as it was, and the game goes on.

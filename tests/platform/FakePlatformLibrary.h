@@ -22,10 +22,13 @@ struct FakePlatformLibrary {
     static inline int freed = 0;
     static inline std::int32_t installState = 2;
     static inline std::string dataPath;
+    // Whom the library counts as signed in; asking is not written down.
+    static inline std::string signedIn;
 
     static void Install() {
         calls.clear();
         freed = 0;
+        signedIn.clear();
         Vexa::NativeLibrary::UseResolver([](std::string_view name) { return Find(name); });
     }
 
@@ -67,6 +70,13 @@ private:
             });
         if (name == "UserManager_signIn")
             return Fn(+[](Text id) { Record("UserManager_signIn", id); });
+        if (name == "UserManager_isSignedIn")
+            return Fn(+[](Text id) -> std::int32_t { return !signedIn.empty() && signedIn == id; });
+        if (name == "UserManager_resetAchievement")
+            return Fn(+[](Text id, Text remote) {
+                calls.push_back("UserManager_resetAchievement(" + std::string(id) + "," + remote +
+                                ")");
+            });
         if (name == "UserManager_requestAchievements")
             return Fn(+[](Text id) { Record("UserManager_requestAchievements", id); });
         if (name == "UserManager_showAchievements")

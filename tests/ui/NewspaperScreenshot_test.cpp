@@ -112,7 +112,7 @@ TEST_P(NewspaperScreenshotTest, theChapterBannerNamesTheGoalInEveryLanguage) {
     ASSERT_NE(run, nullptr);
     run->gameSystemData.supportGoal = 300;
     const std::string english = AnimatesChapterBannerText::GoalText(Language::English, 300);
-    EXPECT_EQ(english, "Have at least 300 supporters in July 1933.");
+    EXPECT_EQ(english, "Have at least 300 supporters in June 1933.");
     for (Language language : kEveryLanguage) {
         ASSERT_TRUE(SwitchTo(language)) << engine::Enum<Language>::Name(language);
         engine::RectTransform* canvas =

@@ -50,6 +50,8 @@ VEXA_EXPORT void UserManager_requestAchievements(const char* userId);
 VEXA_EXPORT void UserManager_showAchievements(const char* userId);
 VEXA_EXPORT void UserManager_updateAchievement(const char* userId, const char* achievementId,
                                                uint32_t steps, uint32_t totalSteps);
+// Forgets an achievement's progress and unlock: for developers who want to earn it again.
+VEXA_EXPORT void UserManager_resetAchievement(const char* userId, const char* achievementId);
 
 /* The WebDAV server of the cloud slots: its folder's address, the user, and the file that holds
  * the password (readable by its owner alone). NULL or empty keeps the environment's

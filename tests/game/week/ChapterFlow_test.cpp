@@ -33,7 +33,9 @@ TEST_F(WeekFixture, ChapterGoalsCountWhatTheChapterAdded) {
     EXPECT_TRUE(QuestSystemManager::ChapterGoal());
 }
 
-TEST_F(WeekFixture, PreparingAChapterFreesTheInjuredAndTheJailedAndForgetsArrestsOutsideHardMode) {
+TEST_F(
+    WeekFixture,
+    PreparingAChapterFreesTheInjuredAndTheJailedEndsPregnanciesAndForgetsArrestsOutsideHardMode) {
     controller->gameObject().AddComponent<ArrestController>();
     auto emil = controller->allMemberData[1];
     emil->status = MemberData::Status::injured;
@@ -50,6 +52,7 @@ TEST_F(WeekFixture, PreparingAChapterFreesTheInjuredAndTheJailedAndForgetsArrest
     controller->allMemberData.push_back(karl);
     player->timesCharacterGotArrested = 2;
     player->individualHeat = 40;
+    greta->pregnant = true;
     controller->gameSystemData.SetSupporter(77);
     controller->actionTokens.push_back(keys::ActionKey::NONE);
     controller->PrepareChapter(Chapter::Chapter2);
@@ -64,6 +67,7 @@ TEST_F(WeekFixture, PreparingAChapterFreesTheInjuredAndTheJailedAndForgetsArrest
     }
     EXPECT_EQ(player->timesCharacterGotArrested, 0);
     EXPECT_EQ(player->individualHeat, 0);
+    EXPECT_FALSE(greta->pregnant);
     EXPECT_EQ(controller->gameSystemData.supportAfterChapter[0], 77);
     EXPECT_TRUE(controller->actionTokens.empty());
     EXPECT_EQ(controller->Chapter(), Chapter::Chapter2);

@@ -72,6 +72,15 @@ TEST_P(TurnScreenshotTest, thePaperTheBarsTheCalendarAndTheQuestionFitInEveryLan
         ASSERT_TRUE(SwitchTo(language)) << engine::Enum<Language>::Name(language);
         Shoot("newspaper", language);
         ExpectTextsFit("ChapterCanvas/NewsPaper", language);
+        // Both lines of the objective follow the language as soon as it has changed.
+        const std::string objective = TextAt("ChapterCanvas/NewsPaper/Objective/Goals");
+        const std::string goal = Localisation::texts().GetLoadingScreenText(run.Chapter(), 2);
+        EXPECT_NE(objective.find(goal), std::string::npos)
+            << engine::Enum<Language>::Name(language) << ": " << objective;
+        if (language != Language::English) {
+            EXPECT_EQ(objective.find("Optional: Gain"), std::string::npos)
+                << engine::Enum<Language>::Name(language) << ": " << objective;
+        }
     }
     ASSERT_TRUE(SwitchTo(Language::English));
     ASSERT_TRUE(ToMap());

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "interface/IconManager.h"
 #include "members/PortraitContainer.h"
+#include "support/RealShortTexts.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ protected:
         member = AddMember("Ida");
         AddMember("Paul");
         BuildBar();
+        ASSERT_TRUE(UseRealShortTexts(world));
     }
     std::string Shown() {
         Button(0).thisSpeechBubbleActive = false;
@@ -182,7 +184,7 @@ TEST_F(SpeechBubbleTest, theCandidateFlagTakesPrecedenceOverTheActionScreen) {
     // Both members have the lowest skills, so the group lacks all three commented skills.
     EXPECT_EQ(Shown(),
               "We desperately need someone who is better at hiding. We desperately need a "
-              "peoples person. We really need someone good with propaganda. ");
+              "people person. We really need someone good with propaganda. ");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "OUTDATED\tCalled old function."));
 }
 

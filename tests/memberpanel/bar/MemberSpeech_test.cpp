@@ -9,6 +9,7 @@
 
 #include "Statements.h"
 #include "engine/core/Log.h"
+#include "support/RealShortTexts.h"
 
 namespace {
 
@@ -130,9 +131,13 @@ struct CommentCase {
 
 void PrintTo(const CommentCase& c, std::ostream* os) { *os << c.name; }
 
-class CandidateCommentTest : public ::testing::TestWithParam<CommentCase> {};
+class CandidateCommentTest : public ::testing::TestWithParam<CommentCase> {
+protected:
+    TestWorld world;
+};
 
 TEST_P(CandidateCommentTest, theCommentNamesWhatTheGroupLacksInTheFixedOrder) {
+    ASSERT_TRUE(UseRealShortTexts(world));
     EXPECT_EQ(MemberSpeech::CandidateComment(GetParam().needed), GetParam().comment);
 }
 
@@ -143,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{"allThreeBadly",
                     {"propagandamuch", "conspiracymuch", "empathymuch"},
                     "We desperately need someone who is better at hiding. We desperately need a "
-                    "peoples person. We really need someone good with propaganda. "},
+                    "people person. We really need someone good with propaganda. "},
         CommentCase{"allThreeMildly",
                     {"empathy", "propaganda", "conspiracy"},
                     "Someone good at hiding could be useful. Someone who is good with people "

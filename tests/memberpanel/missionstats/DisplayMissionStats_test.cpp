@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "interface/miniTooltip.h"
+#include "support/RealShortTexts.h"
 
 namespace {
 
@@ -247,6 +248,7 @@ TEST_F(DisplayMissionStatsTest, LitBoniFollowTheActionsMatchedEntries) {
 }
 
 TEST_F(DisplayMissionStatsTest, LevelMembersAndSkillNameFillTheirLines) {
+    ASSERT_TRUE(UseRealShortTexts(world));
     row->difficulty = 2.5f;
     Refresh();
     EXPECT_EQ(Shown(panel->lvlValue), "Level 2.5");
@@ -258,6 +260,9 @@ TEST_F(DisplayMissionStatsTest, LevelMembersAndSkillNameFillTheirLines) {
     EXPECT_EQ(Shown(panel->lvlValue), "Level 3");
     EXPECT_FALSE(panel->singleSkillText->Enabled());
     EXPECT_TRUE(On(panel->skill_2_Icon));
+    ASSERT_TRUE(UseRealShortTexts(world, keys::Language::German));
+    Refresh();
+    EXPECT_EQ(Shown(panel->lvlValue), "Stufe 3") << "the level is named in the player's language";
 }
 
 TEST_F(DisplayMissionStatsTest, DisablingForgetsTheActionAndEnablingWhitensTheSlots) {

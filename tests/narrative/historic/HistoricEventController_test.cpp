@@ -215,8 +215,9 @@ TEST_F(HistoricEventControllerTest, anArrestAndAWoundTogetherAreBothApplied) {
 TEST_F(HistoricEventControllerTest, aCompletedSceneIsReportedOnceHoweverOftenItsEndIsCalled) {
     auto* achievements =
         engine::GameObject::Create("Achievements")->AddComponent<AchivementManager>();
-    achievements->achievements = {{"Playthrough", 1, 0, "HE_ReichstagFire", "ACH_FIRE", false},
-                                  {"Playthrough", 2, 0, "HE_Boycott", "ACH_BOYCOTT", false}};
+    achievements->Achivements = {
+        {1, 0, "HE_ReichstagFire", AchievementData::UnlockType::Game, "ACH_FIRE"},
+        {2, 0, "HE_Boycott", AchievementData::UnlockType::Game, "ACH_BOYCOTT"}};
     engine::GameObject::Create("Platform")->AddComponent<RecordingPlatform>();
     RecordingPlatform::unlocked.clear();
     ASSERT_TRUE(OpenScene());

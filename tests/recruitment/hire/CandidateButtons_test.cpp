@@ -18,6 +18,7 @@
 #include "recruitment/PickMemberScreenController.h"
 #include "recruitment/PotentialMemberButtonData.h"
 #include "resolution/MissionController.h"
+#include "support/RealShortTexts.h"
 
 namespace {
 
@@ -30,9 +31,13 @@ void PrintTo(const SpeechCase& c, std::ostream* os) {
     *os << c.conspiracy << "/" << c.empathy << "/" << c.propaganda;
 }
 
-class SkillSpeechTest : public ::testing::TestWithParam<SpeechCase> {};
+class SkillSpeechTest : public ::testing::TestWithParam<SpeechCase> {
+protected:
+    TestWorld world;
+};
 
 TEST_P(SkillSpeechTest, theCandidateSpeaksOneSentencePerSkillByItsRating) {
+    ASSERT_TRUE(UseRealShortTexts(world));
     const SpeechCase c = GetParam();
     auto person = HireTestWorld::Person("Speaker", 1, c.conspiracy, c.empathy, c.propaganda);
     EXPECT_EQ(PotentialMemberButtonData::GenerateSpeechAboutOwnSkills(*person), c.expected);
@@ -51,17 +56,43 @@ INSTANTIATE_TEST_SUITE_P(
                    "I am good at hiding and covering my tracks. Sometimes I get other people - "
                    "sometimes I don't. I am very good when it comes to propaganda. "},
         SpeechCase{5, 6, 4,
-                   "I am very good at hiding. No one will know I was there. I am a peoples person. "
+                   "I am very good at hiding. No one will know I was there. I am a people person. "
                    "Everybody likes me. Making up slogans, writing leaflets - all things I am good "
                    "at. "},
         SpeechCase{6, 1, 3,
                    "I am like a shadow. No one is finding my tracks. I don't get other people. Why "
-                   "aren't they all like me?. I can write a leaflet or come up with a slogan if I "
+                   "aren't they all like me? I can write a leaflet or come up with a slogan if I "
                    "have to. "}),
     [](const auto& info) {
         return "C" + std::to_string(info.param.conspiracy) + "E" +
                std::to_string(info.param.empathy) + "P" + std::to_string(info.param.propaganda);
     });
+
+// In Japanese and Chinese the sentences follow each other without a space, as those languages
+// write them; elsewhere a space parts them. Either way the candidate speaks the language chosen.
+TEST(SkillSpeechLanguages, theCandidateSpeaksThePlayersLanguageWithItsOwnSpacing) {
+    struct Case {
+        keys::Language language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {keys::Language::German,
+         "Im Verstecken und Spurenverwischen bin ich nicht besonders gut. Ich kann wirklich gut "
+         "mit Menschen. Propaganda ist mein Fach. "},
+        {keys::Language::Japanese,
+         "身を隠したり足跡を消したりするのは、あまり得意じゃない。人と接するのは本当に得意だ。"
+         "宣伝なら任せてほしい。"},
+        {keys::Language::SimplifiedChinese,
+         "我不太会隐蔽，也不太会掩盖行踪。我跟人打交道真的很在行。我是宣传的行家。"},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        ASSERT_TRUE(UseRealShortTexts(world, c.language));
+        auto person = HireTestWorld::Person("Speaker", 1, 2, 5, 7);
+        EXPECT_EQ(PotentialMemberButtonData::GenerateSpeechAboutOwnSkills(*person), c.expected)
+            << engine::Enum<keys::Language>::Name(c.language);
+    }
+}
 
 class CandidateButtonsTest : public ::testing::Test {
 protected:
@@ -79,6 +110,10 @@ protected:
         ASSERT_TRUE(run.world.driver.Click("HireCanvas/CandidateScreen/Card/Candidates/Candidate" +
                                            std::to_string(i)));
     }
+    void ClickHire() {
+        ASSERT_TRUE(run.world.driver.Click("HireCanvas/CandidateScreen/Card/Hire"));
+    }
+    bool HireOffered() const { return screen->hireButton->gameObject().ActiveInHierarchy(); }
     std::string Description() const { return screen->description->GetText(); }
     static std::string Short(VOVER::ShortUItext key) {
         return Localisation::texts().ShortUItext(key);
@@ -110,7 +145,7 @@ TEST_F(CandidateButtonsTest, placesWithoutACandidateShowTheSilhouetteAndCannotBe
               Localisation::ui().HQText(LocalisationUI::HQ::HireMemberNoCandidate));
 }
 
-TEST_F(CandidateButtonsTest, theFirstClickSpeaksAndTheSecondOnTheSameCandidateHires) {
+TEST_F(CandidateButtonsTest, theFirstClickSpeaksAndOffersTheHireWhichOnlyTheHireButtonCarriesOut) {
     run.Candidates(3);
     run.controller->memberCandidates[1]->conspiracy = 2;
     Open();
@@ -131,14 +166,26 @@ TEST_F(CandidateButtonsTest, theFirstClickSpeaksAndTheSecondOnTheSameCandidateHi
     // Shown again, the screen starts silent: the first click speaks again instead of hushing.
     screen->gameObject().SetActive(false);
     Open();
+    EXPECT_FALSE(HireOffered()) << "nobody is chosen yet";
     Click(1);
     EXPECT_TRUE(DataAt(1)->speechBubble->ActiveSelf());
+    EXPECT_TRUE(HireOffered());
+    EXPECT_EQ(screen->hireButton->GetComponentInChildren<engine::Text>()->GetText(),
+              Localisation::ui().HQText(LocalisationUI::HQ::HireMemberConfirm));
+    // A second click on the same person, as a hasty double click gives, withdraws the offer.
     Click(1);
+    EXPECT_EQ(run.controller->GroupSize(), 3);
+    EXPECT_FALSE(DataAt(1)->speechBubble->ActiveSelf());
+    EXPECT_FALSE(HireOffered());
+    Click(1);
+    ASSERT_TRUE(HireOffered());
+    ClickHire();
     EXPECT_EQ(run.controller->GroupSize(), 4);
     EXPECT_EQ(run.controller->allMemberData.back(), b);
     EXPECT_EQ(run.controller->memberCandidates.size(), 2u);
     EXPECT_TRUE(screen->gameObject().ActiveSelf()) << "without vanishing the screen stays";
     EXPECT_NE(DataAt(1)->memberData, b) << "the buttons are drawn anew";
+    EXPECT_FALSE(HireOffered()) << "the drawn buttons start unchosen";
 }
 
 TEST_F(CandidateButtonsTest, aFullGroupSaysSoAndNoButtonCanBePressed) {
@@ -148,7 +195,8 @@ TEST_F(CandidateButtonsTest, aFullGroupSaysSoAndNoButtonCanBePressed) {
     EXPECT_EQ(Description(), Short(VOVER::ShortUItext::Hiring_GroupFull));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(ButtonAt(i)->Interactable());
     screen->OnMemberClick(ButtonAt(0));
-    screen->OnMemberClick(ButtonAt(0));
+    EXPECT_FALSE(HireOffered());
+    screen->HireChosen();
     EXPECT_EQ(run.controller->memberCandidates.size(), 2u);
 }
 
@@ -157,7 +205,7 @@ TEST_F(CandidateButtonsTest, aButtonWhoseCandidateIsGoneStandsEmptyAndHiresNobod
     Open();
     Click(1);
     run.controller->memberCandidates.pop_back();
-    screen->OnMemberClick(ButtonAt(1));
+    screen->HireChosen();
     EXPECT_EQ(run.controller->GroupSize(), 3);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no longer waiting"));
     screen->UpdateMemberButtons();
@@ -204,7 +252,7 @@ TEST_F(CandidateButtonsTest, theHireThatFillsTheGroupEndsFindMemberActionsAndThe
     }
     Open();
     Click(0);
-    Click(0);
+    ClickHire();
     EXPECT_EQ(run.controller->GroupSize(), run.controller->maxMember);
     EXPECT_FALSE(finding) << "the find-member action is over";
     EXPECT_TRUE(printing);
@@ -222,6 +270,8 @@ TEST_F(CandidateButtonsTest, theKeysReachTheCandidatesAndEscapeLeavesWithoutHiri
     run.world.driver.PressKey(engine::KeyCode::Return);
     run.world.driver.Step(2);
     EXPECT_TRUE(DataAt(0)->firstSelected);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), &screen->hireButton->gameObject())
+        << "the keys go on to the offer";
     run.world.driver.PressKey(engine::KeyCode::Escape);
     run.world.driver.Step(2);
     EXPECT_FALSE(screen->gameObject().ActiveSelf());
@@ -237,7 +287,7 @@ TEST_F(CandidateButtonsTest, vanishingAfterOneHireClosesAndHandsBackToTheResults
     run.Candidates(1);
     Open();
     Click(0);
-    Click(0);
+    ClickHire();
     EXPECT_EQ(run.controller->GroupSize(), 4);
     EXPECT_FALSE(screen->gameObject().ActiveSelf());
     EXPECT_EQ(continued, 1);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/Localisation.h"
+#include "scenes/StandInScene.h"
 #include "ui/GameModeMenu.h"
 #include "ui/QuitMenue.h"
 
@@ -197,9 +198,10 @@ TEST_P(MenuScreenshotTest, thePauseMenu) {
 }
 
 TEST_P(MenuScreenshotTest, theStandInOfAnUnbuiltScreen) {
-    // The developers' event menu is not built yet: it stands for any screen still missing.
+    // A name whose screen is not built: it stands for any screen still missing.
+    engine::SceneManager::Register("UnbuiltScreen", StandInScene::Build);
     auto enter = [&] {
-        ASSERT_TRUE(VOVER_Scene::Load(VOVER_Scene::Menue_EventDebug));
+        ASSERT_TRUE(VOVER_Scene::Load("UnbuiltScreen"));
         ASSERT_TRUE(Until([&] {
             return driver.Find(engine::SceneManager::GetActiveScene().Name() + "/Card/BackButton");
         }));
