@@ -1,22 +1,16 @@
 #include "narrative/InkSceneController.h"
 
-#include <functional>
-#include <utility>
-
 #include "audio/SoundManager.h"
 #include "base/RunState.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Transform.h"
 #include "engine/ink/Story.h"
 #include "engine/io/Resources.h"
 #include "engine/io/VectorImage.h"
 #include "engine/render/Picture.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "narrative/HistoricEventController.h"
+#include "narrative/PlainStoryParts.h"
 #include "narrative/StoryText.h"
 
 namespace {
@@ -66,48 +60,25 @@ void InkSceneController::StartStory() {
 }
 
 void InkSceneController::Refresh() {
-    if (engine::GameObject* parent = canvas.Get())
-        for (const auto& child : parent->Children()) {
-            // Hidden now, as removal waits for the frame's end and the new lines come at once.
-            child->SetActive(false);
-            engine::Destroy(child.get());
-        }
+    PlainStoryParts::RemoveChildren(canvas.Get());
     if (story) {
-        while (story->CanContinue()) AddLine(Trimmed(story->Continue()));
+        while (story->CanContinue())
+            PlainStoryParts::AddLine(textTemplate, canvas.Get(), Trimmed(story->Continue()));
     }
     if (!story || story->CurrentChoices().empty()) {
-        AddButton("End of Scene", [this] { LeaveStory(); });
+        PlainStoryParts::AddButton(buttonTemplate, canvas.Get(), "End of Scene",
+                                   [this] { LeaveStory(); });
         return;
     }
     const auto choices = story->CurrentChoices();
     for (const auto& choice : choices) {
         const int index = choice.index;
-        AddButton(Trimmed(choice.text), [this, index] {
-            if (story) story->ChooseChoiceIndex(index);
-            Refresh();
-        });
+        PlainStoryParts::AddButton(buttonTemplate, canvas.Get(), Trimmed(choice.text),
+                                   [this, index] {
+                                       if (story) story->ChooseChoiceIndex(index);
+                                       Refresh();
+                                   });
     }
-}
-
-void InkSceneController::AddLine(const std::string& line) {
-    engine::GameObject* object = engine::Instantiate(textTemplate, canvas.Get());
-    if (!object) {
-        engine::Log::Error("Text template " + textTemplate + " is missing");
-        return;
-    }
-    if (auto* field = object->GetComponentInChildren<engine::Text>(true)) field->SetText(line);
-}
-
-void InkSceneController::AddButton(const std::string& label, std::function<void()> onClick) {
-    engine::GameObject* object = engine::Instantiate(buttonTemplate, canvas.Get());
-    if (!object) {
-        engine::Log::Error("Button template " + buttonTemplate + " is missing");
-        return;
-    }
-    object->SetName("Choice[" + label + "]");
-    if (auto* text = object->GetComponentInChildren<engine::Text>(true)) text->SetText(label);
-    if (auto* button = object->GetComponentInChildren<engine::Button>(true))
-        button->onClick.AddListener(std::move(onClick));
 }
 
 void InkSceneController::AddEventOutcomeAsDelinquency(const std::string& reasonForArrest,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,8 +45,6 @@ protected:
 
 private:
     void Refresh();
-    void AddLine(const std::string& line);
-    void AddButton(const std::string& label, std::function<void()> onClick);
 
     bool ended_ = false;
 };

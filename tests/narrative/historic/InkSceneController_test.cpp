@@ -5,54 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "PlainStoryFixture.h"
 #include "WeekFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/ink/Story.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "narrative/NarrativeVariables.h"
 
 namespace {
 
-constexpr const char* kLine = "OlderRunnerLine";
-constexpr const char* kButton = "OlderRunnerButton";
-
-void RegisterOlderTemplates() {
-    engine::RegisterTemplate(kLine, [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
-        root.AddComponent<engine::Text>();
-    });
-    engine::RegisterTemplate(kButton, [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
-        root.AddComponent<engine::Button>();
-        auto* label = engine::RectTransform::CreateObject("Label", &root);
-        label->gameObject().AddComponent<engine::Text>();
-    });
-}
-
-// The lines and buttons the runner shows now, leaving out those it has hidden for removal.
-struct Shown {
-    std::vector<std::string> lines;
-    std::vector<engine::Button*> buttons;
-    std::vector<std::string> labels;
-};
-
-Shown Read(engine::GameObject& canvas) {
-    Shown shown;
-    for (const auto& child : canvas.Children()) {
-        if (!child->ActiveSelf()) continue;
-        auto* text = child->GetComponentInChildren<engine::Text>(true);
-        if (auto* button = child->GetComponent<engine::Button>()) {
-            shown.buttons.push_back(button);
-            shown.labels.push_back(text ? text->GetText() : "");
-        } else if (text) {
-            shown.lines.push_back(text->GetText());
-        }
-    }
-    return shown;
-}
+using PlainStoryFixture::Read;
+using PlainStoryFixture::Shown;
+constexpr const char* kLine = PlainStoryFixture::kLine;
+constexpr const char* kButton = PlainStoryFixture::kButton;
 
 // The week whose coming scene is the Reichstag fire, played on the older runner.
 class InkSceneControllerTest : public WeekFixture {
@@ -64,7 +29,7 @@ protected:
         WeekFixture::SetUp();
         controller->week = 2;
         controller->historicalEventHappening = true;
-        RegisterOlderTemplates();
+        PlainStoryFixture::RegisterTemplates();
         canvas = &engine::RectTransform::CreateObject("Lines", nullptr)->gameObject();
         auto* object = engine::GameObject::Create("OlderHistoric");
         runner = object->AddComponent<InkSceneController>();
@@ -131,7 +96,7 @@ TEST_F(InkSceneControllerTest, anArrestInTheStoryHeatsThePlayerAndRecordsTheOffe
 TEST(InkSceneControllerWithoutRun, staysQuietAndEndsWithoutTouchingAnything) {
     TestWorld world;
     engine::LogCapture log;
-    RegisterOlderTemplates();
+    PlainStoryFixture::RegisterTemplates();
     auto* canvas = &engine::RectTransform::CreateObject("Lines", nullptr)->gameObject();
     auto* runner = engine::GameObject::Create("OlderHistoric")->AddComponent<InkSceneController>();
     runner->canvas = canvas;
