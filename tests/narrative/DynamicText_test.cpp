@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "NarrativeFixture.h"
-#include "PlainStoryFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -15,6 +14,7 @@
 #include "narrative/NarrativeVariables.h"
 #include "narrative/StoryContainer.h"
 #include "narrative/TypeWriterEffect.h"
+#include "support/PlainStoryFixture.h"
 #include "support/TestWorld.h"
 
 namespace {

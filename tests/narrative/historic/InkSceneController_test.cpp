@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "PlainStoryFixture.h"
 #include "WeekFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ink/Story.h"
 #include "engine/ui/RectTransform.h"
 #include "narrative/NarrativeVariables.h"
+#include "support/PlainStoryFixture.h"
 
 namespace {
 
