@@ -27,12 +27,12 @@ constexpr int kSortingOrder = 40;
 constexpr const char* kLine = "TestStoryViewLine";
 constexpr const char* kButton = "TestStoryViewButton";
 constexpr const char* kStory = "Tests/TestEpilogueStory";
-constexpr float kFontSize = 22;
+constexpr float kFontSize = 26;
 
 void RegisterTemplates() {
     engine::RegisterTemplate(kLine, [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta({1100, 120});
+        rect->SetSizeDelta({1100, 220});
         auto* text = root.AddComponent<engine::Text>();
         text->SetFontSize(kFontSize);
         text->SetColor(ShellLook::kPaper);
@@ -57,7 +57,13 @@ void BuildEpilogueLoop(engine::Scene scene) {
     engine::Text* keyText =
         MenuWidgets::Label(keys->gameObject(), "Text", kFontSize, ShellLook::kPaper);
     engine::RectTransform* column = MenuWidgets::Stretched("Story", root, {90, 40}, {-90, -140});
-    column->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    auto* layout = column->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    // Each step's text and buttons keep their own height, one below the other from the top.
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildControlWidth(true);
+    layout->SetChildForceExpandWidth(true);
+    layout->SetSpacing(12);
 
     auto* view = root.AddComponent<TESTInkSceneController>();
     view->inkJSONAsset = engine::Resources::Load<engine::TextAsset>(kStory);
