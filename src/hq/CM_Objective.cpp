@@ -71,9 +71,9 @@ void CM_Objective::UpdateObjective() {
 void CM_Objective::UpdateSupport(int) {
     DataController* run = DataController::instance.Get();
     const int next = run ? run->nextSupportMilestone : 0;
-    goals[1] = LocaTable::SpokenSentence(engine::TextTools::ReplaceAll(
+    goals[1] = engine::TextTools::ReplaceAll(
         Localisation::texts().ShortUItext(VOVER::ShortUItext::Objective_Optional), "{amount}",
-        std::to_string(next)));
+        std::to_string(next));
     UpdateText();
 }
 

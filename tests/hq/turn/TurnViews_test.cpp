@@ -251,7 +251,7 @@ TEST_F(NewspaperTest, theObjectiveNamesTheChapterGoalAndTheNextMilestone) {
     const std::string goal = Localisation::texts().GetLoadingScreenText(run->Chapter(), 2);
     EXPECT_EQ(
         built.objective->goalText->GetText(),
-        "1. Chapter Goal: " + goal + "\n2. Optional: Gain 40 supporters to unlock new actions\n");
+        "1. Chapter Goal: " + goal + "\n2. Optional: Gain 40 supporters to unlock new missions\n");
     built.objective->gameObject().SetActive(false);
     EXPECT_FALSE(built.objective->connected);
     run->nextSupportMilestone = 90;
