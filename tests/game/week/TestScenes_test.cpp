@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "WeekFixture.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "members/CharacterGeneratorSVG.h"
 #include "narrative/EpilogueGenerator.h"
 #include "narrative/TESTInkSceneController.h"
+#include "support/PlainStoryFixture.h"
 
 namespace {
 
@@ -73,7 +75,19 @@ TEST(TestScenesWithoutRun, theEpilogueLoopSaysSoAndPlaysTheStoryWithItsOwnValues
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The test loop opened without a run"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "the text: Life story of Hanna Roth"));
     auto* view = engine::FindObjectOfType<TESTInkSceneController>();
-    ASSERT_TRUE(view && view->story);
+    ASSERT_TRUE(view && view->story && view->canvas);
+
+    // Straight to the ending: one "End" button, and the first step's text is still there.
+    auto shown = PlainStoryFixture::Read(*view->canvas);
+    ASSERT_EQ(shown.labels.size(), 2u);
+    EXPECT_EQ(shown.labels[1], "Skip to the ending");
+    shown.buttons[1]->onClick.Invoke();
+    shown = PlainStoryFixture::Read(*view->canvas);
+    ASSERT_EQ(shown.labels, std::vector<std::string>{"End"});
+    ASSERT_EQ(shown.lines.size(), 2u);
+    EXPECT_EQ(shown.lines[1], "It ends with NONE. ");
+    shown.buttons[0]->onClick.Invoke();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "after scene"));
 }
 
 }  // namespace
