@@ -84,6 +84,8 @@ protected:
 
 TEST_F(EpilogueSceneControllerTest, showsEveryMemberInTurnThenTheGroupStoryThenLeaves) {
     Open();
+    auto* next = engine::GameObject::Create("Next")->AddComponent<FollowUpEpilogue>();
+    next->epilogueController = scene;
     ASSERT_TRUE(scene->intermediateChapter1GroupJSON && scene->endingChapter1GroupJSON);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Chapter LOST!"));
     EXPECT_EQ(scene->inkGroupJSONAsset, scene->endingChapter1GroupJSON);
@@ -97,7 +99,8 @@ TEST_F(EpilogueSceneControllerTest, showsEveryMemberInTurnThenTheGroupStoryThenL
         EXPECT_EQ(text.find('{'), std::string::npos) << text;
         EXPECT_EQ(scene->textObjects[static_cast<size_t>(page)]->GetText(), text);
         EXPECT_FALSE(scene->groupStoryStarted);
-        scene->LeaveStory();
+        // The page's control moves on by name, as the scene calls it.
+        next->gameObject().BroadcastMessage("EndOfEpilogue");
     }
     EXPECT_TRUE(scene->groupStoryStarted);
     EXPECT_FALSE(scene->personalEpilogues);
