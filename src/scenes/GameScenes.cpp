@@ -24,6 +24,7 @@
 #include "scenes/PlayerInPrisonScene.h"
 #include "scenes/PrologueScene.h"
 #include "scenes/StandInScene.h"
+#include "scenes/TestScenes.h"
 #include "scenes/VideoScenes.h"
 #include "scenes/WeekEndResults.h"
 
@@ -96,4 +97,5 @@ void RegisterGameScenes() {
     MissionEventScenes::Register();
     RegisterMenuScenes();
     VideoScenes::Register();
+    TestScenes::Register();
 }
