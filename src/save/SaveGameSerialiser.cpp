@@ -59,10 +59,7 @@ void SaveGameSerialiser::Start() {
 }
 
 void SaveGameSerialiser::Update() {
-    // A save's follow-up always comes one frame after the save, its write done during the rest of
-    // that frame: what the follow-up sets off (the log's note and its sound among them) then
-    // happens on the same frame however long the disk took, and a seeded game plays alike.
-    if (writer_) writer_->Wait();
+    if (writer_) writer_->RunFinished();
 }
 
 void SaveGameSerialiser::OnDestroy() {

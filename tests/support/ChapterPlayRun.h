@@ -27,6 +27,7 @@
 #include "support/RealContentFixture.h"
 #include "support/ResultsPlayer.h"
 #include "support/RunInvariants.h"
+#include "support/SaveDurably.h"
 #include "support/WeekEndScreensPlayer.h"
 #include "ui/GameModeMenu.h"
 #include "ui/QuitMenue.h"
@@ -100,7 +101,13 @@ protected:
         engine::Paths::SetOverrides(paths.Root() + "/persistent", contentData);
         SaveGameSerialiser::loadingState = SaveGameSerialiser::SavePoint::Done;
         VexaButton::lastClickTime = 0;
-        driver.Platform().SetInputHook([this] { ++frames; });
+        // Each save's follow-up lands at the start of the frame after it, however loaded the
+        // machine: what it sets off (the log's note draws its sound's pitch from the game's
+        // random stream) then comes at the same point of a seeded run every time.
+        driver.Platform().SetInputHook([this] {
+            ++frames;
+            WaitForSaveWrites();
+        });
     }
     void TearDown() override {
         driver.Platform().SetInputHook({});
