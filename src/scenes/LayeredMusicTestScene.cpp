@@ -34,6 +34,11 @@ engine::Button* PanelButton(engine::GameObject& parent, const std::string& name,
     return button;
 }
 
+// Two columns, so that the panel also fits a phone held upright.
+engine::Vector2 Cell(int index) {
+    return {index % 2 == 0 ? -160.0f : 160.0f, -70.0f - 90.0f * static_cast<float>(index / 2)};
+}
+
 }  // namespace
 
 void Build(engine::Scene scene) {
@@ -52,30 +57,32 @@ void Build(engine::Scene scene) {
     auto* panel = root.AddComponent<TESTSoundplayground>();
     panel->layeredMusicplayer = music;
 
-    engine::RectTransform* card = MenuWidgets::Box("Card", root, {0.5f, 0.5f}, {0, 0}, {1100, 640});
+    engine::RectTransform* card = MenuWidgets::Box("Card", root, {0.5f, 0.5f}, {0, 0}, {680, 780});
     MenuWidgets::Fill(card, ShellLook::kPaper);
     engine::GameObject& controls = card->gameObject();
     engine::Button* first = nullptr;
     for (int layer = 1; layer <= static_cast<int>(std::size(kStems)); ++layer) {
-        engine::Button* button =
-            PanelButton(controls, "Layer" + std::to_string(layer),
-                        "Layer " + std::to_string(layer) + ": " + kLayerNames[layer - 1],
-                        {-380.0f + 380.0f * static_cast<float>(layer - 1), -70});
+        engine::Button* button = PanelButton(
+            controls, "Layer" + std::to_string(layer),
+            "Layer " + std::to_string(layer) + ": " + kLayerNames[layer - 1], Cell(layer - 1));
         button->onClick.AddListener([panel, layer] { panel->ChangeState_Layer(layer); });
         if (!first) first = button;
     }
-    PanelButton(controls, "Start", "Start", {-380, -160})->onClick.AddListener([panel] {
+    PanelButton(controls, "Start", "Start", Cell(3))->onClick.AddListener([panel] {
         panel->StartPlaying();
     });
-    PanelButton(controls, "Stop", "Stop", {0, -160})->onClick.AddListener([panel] {
+    PanelButton(controls, "Stop", "Stop", Cell(4))->onClick.AddListener([panel] {
         panel->StopPlaying();
     });
-    PanelButton(controls, "MuteAll", "Mute all", {380, -160})->onClick.AddListener([panel] {
+    PanelButton(controls, "MuteAll", "Mute all", Cell(5))->onClick.AddListener([panel] {
         panel->MuteAll();
     });
     engine::RectTransform* status =
-        MenuWidgets::Box("Status", controls, {0.5f, 0}, {0, 200}, {1020, 360});
-    panel->statusText = MenuWidgets::Label(status->gameObject(), "Text", 22, ShellLook::kInk);
+        MenuWidgets::Box("Status", controls, {0.5f, 0}, {0, 200}, {620, 360});
+    panel->statusText = MenuWidgets::Label(status->gameObject(), "Text", 28, ShellLook::kInk);
+    panel->statusText->SetAlignment(engine::TextAnchor::UpperLeft);
+    // As many lines as the box shows at this size.
+    panel->logLength = 9;
     if (engine::EventSystem* events = engine::EventSystem::Current())
         events->SetSelectedGameObject(&first->gameObject());
 }
