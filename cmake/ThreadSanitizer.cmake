@@ -1,5 +1,5 @@
-# The "tsan" preset: only the platform bridge's thread tests, with the few engine libraries and
-# platform sources they need, under ThreadSanitizer. The whole game under it would take far
+# The "tsan" preset: only the thread tests of the platform bridge and of the save writer, with
+# the few engine libraries and platform sources they need, under ThreadSanitizer. The whole game under it would take far
 # longer to build than these tests take to run.
 add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -g1)
 add_link_options(-fsanitize=thread)
@@ -20,7 +20,8 @@ game_write_platform_records("${CMAKE_BINARY_DIR}/generated/PlatformRecords.cpp")
 set(platform "${CMAKE_SOURCE_DIR}/src/platform")
 add_executable(platform_threads_test
   "${CMAKE_SOURCE_DIR}/tests/platform/BridgeThreads_test.cpp"
-  "${platform}/NativeMessageHandler.cpp" "${platform}/NativeLibrary.cpp"
+  "${CMAKE_SOURCE_DIR}/tests/platform/BackgroundWorker_test.cpp"
+  "${platform}/BackgroundWorker.cpp" "${platform}/NativeMessageHandler.cpp" "${platform}/NativeLibrary.cpp"
   "${platform}/RuntimeSettings.cpp" "${platform}/RuntimeUtil.cpp"
   "${platform}/AndroidPlatform.cpp" "${CMAKE_BINARY_DIR}/generated/PlatformRecords.cpp")
 target_include_directories(platform_threads_test PRIVATE

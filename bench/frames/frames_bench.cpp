@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "../save/AutosaveHold.h"
 #include "GameOnScreen.h"
 #include "base/actions/ActionObject.h"
 #include "citymap/MapCameraController.h"
@@ -42,6 +43,22 @@ void BM_HeadquartersFrame(benchmark::State& state) {
     StillScreen(state, [](GameOnScreen& g) { return g.Headquarters(); });
 }
 BENCHMARK(BM_HeadquartersFrame)->Unit(benchmark::kMillisecond);
+
+// The week's autosave made in the headquarters, each frame around it drawn and presented: the
+// longest wall time the player waits for one frame because of the save.
+void BM_HeadquartersAutosave(benchmark::State& state) {
+    GameOnScreen game;
+    game.drawEveryFrame = true;
+    if (!game.Headquarters()) {
+        state.SkipWithError("the screen was not reached");
+        return;
+    }
+    game.driver.Step(2);
+    AutosaveHold hold;
+    for (auto _ : state) hold.Measure(state, [&] { game.driver.Step(); });
+    hold.Report(state);
+}
+BENCHMARK(BM_HeadquartersAutosave)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CityMapIdleFrame(benchmark::State& state) {
     StillScreen(state, [](GameOnScreen& g) { return g.CityMap(); });

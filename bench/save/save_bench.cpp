@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "AutosaveHold.h"
 #include "SaveFixture.h"
 #include "base/VOVER_Scene.h"
 #include "save/SaveFileCheck.h"
@@ -10,7 +11,8 @@
 namespace {
 
 // A late-chapter run: a full group, candidates, 30 planned and finished actions and all five
-// persecuted lists filled (SaveFixture::FillLateChapterRun).
+// persecuted lists filled (SaveFixture::FillLateChapterRun). The whole save, durable and
+// followed through, whichever thread does each part.
 void BM_SaveLateChapterRun(benchmark::State& state) {
     SaveFixture game;
     game.FillLateChapterRun(30);
@@ -18,10 +20,26 @@ void BM_SaveLateChapterRun(benchmark::State& state) {
     for (auto _ : state) {
         game.SetClock(2025, 12, 17, 18, minute++ % 60);
         benchmark::DoNotOptimize(
-            game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+            game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents) &&
+            game.serialiser->WaitForPendingWrites());
     }
 }
 BENCHMARK(BM_SaveLateChapterRun)->Unit(benchmark::kMillisecond);
+
+// The same save as the week's autosave makes it, timed as the main thread feels it: the call,
+// then the frames (headless, next to nothing else in them) until the save is reported.
+void BM_AutosaveHoldsTheMainThread(benchmark::State& state) {
+    SaveFixture game;
+    game.FillLateChapterRun(30);
+    AutosaveHold hold;
+    int minute = 0;
+    for (auto _ : state) {
+        game.SetClock(2025, 12, 17, 18, minute++ % 60);
+        hold.Measure(state, [&] { game.driver.Step(); });
+    }
+    hold.Report(state);
+}
+BENCHMARK(BM_AutosaveHoldsTheMainThread)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LoadLateChapterRun(benchmark::State& state) {
     SaveFixture game;

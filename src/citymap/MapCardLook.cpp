@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,10 @@ engine::RectTransform& Root(engine::GameObject& canvas, const std::string& name,
     root->SetAnchors({0, 0}, {0, 0});
     root->SetPivot({0, 1});
     root->SetSizeDelta(size);
+    // An upright phone fits the canvas's width to a third of a desktop's; the card grows so its
+    // words stay legible there.
+    if (engine::Screen::Height() > engine::Screen::Width())
+        root->SetLocalScale({kUprightScale, kUprightScale, 1});
     return *root;
 }
 

@@ -22,6 +22,7 @@ inline constexpr engine::Color kMuted{0.36f, 0.34f, 0.31f, 1};
 inline constexpr float kPadding = 20;
 inline constexpr float kTitleFontSize = 28;
 inline constexpr float kTextFontSize = 23;
+inline constexpr float kUprightScale = 1.3f;
 
 // A hidden card below `canvas`: the root to place, with a paper face and an accent edge.
 engine::RectTransform& Root(engine::GameObject& canvas, const std::string& name,

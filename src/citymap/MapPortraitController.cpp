@@ -178,9 +178,9 @@ void MapPortraitController::RefreshAllMembers() {
 engine::GameObject* MapPortraitController::GetActionFrame(Key action) {
     if (auto stored = actionmarkerFrames.find(action); stored != actionmarkerFrames.end())
         if (engine::GameObject* frame = stored->second.Get()) return frame;
-    engine::Transform* parent = transform().Parent();
-    engine::GameObject* frame =
-        engine::Instantiate(frameTemplate, parent ? &parent->gameObject() : &gameObject());
+    // Inside the portraits' own layer, which lies below the map's buttons: a frame beside the
+    // map's interface would be drawn over it and take the press meant for the week's end.
+    engine::GameObject* frame = engine::Instantiate(frameTemplate, &gameObject());
     if (!frame) {
         engine::Log::Error("Map\tNo portrait frame template '" + frameTemplate + "'");
         return nullptr;

@@ -14,9 +14,6 @@ namespace Vexa::ContentManagement::AssetBundles {
 
 namespace {
 
-constexpr const char* kTemplateExtension = ".template";
-constexpr const char* kAssetExtension = ".asset";
-
 // Package names are ASCII; bundle files are named in lower case.
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -357,41 +354,6 @@ void AssetBundleManager::UnloadAssetBundleInternal(const std::string& name, bool
     if (bundle) bundle->Unload(destroyObjects);
 }
 
-std::shared_ptr<engine::TextAsset> AssetBundleManager::TryLoadFromAssetCache(
-    std::string_view /*bundleName*/, std::string_view /*assetPath*/) const {
-    return nullptr;
-}
-
-void AssetBundleManager::WriteToAssetCache(std::string_view /*bundleName*/,
-                                           std::string_view /*assetPath*/,
-                                           const std::shared_ptr<engine::TextAsset>& /*asset*/) {}
-
-std::shared_ptr<engine::TextAsset> AssetBundleManager::LoadAsset(const std::string& bundleName,
-                                                                 std::string_view assetPath) {
-    if (!LoadAssetBundle(bundleName, Mode::REFERENCE_COUNTED, false)) return nullptr;
-    if (!IsLoaded(bundleName)) return nullptr;
-    AddReference(bundleName);
-    std::shared_ptr<engine::TextAsset> asset = TryLoadFromAssetCache(bundleName, assetPath);
-    if (!asset) {
-        if (engine::AssetBundle* bundle = BundleOf(bundleName))
-            asset = bundle->LoadTextAsset(engine::AssetBundle::AssetNameOf(assetPath));
-        if (asset) WriteToAssetCache(bundleName, assetPath, asset);
-    }
-    ReleaseReference(bundleName);
-    return asset;
-}
-
-std::vector<std::shared_ptr<engine::TextAsset>> AssetBundleManager::LoadAllAssets(
-    const std::string& bundleName) {
-    std::vector<std::shared_ptr<engine::TextAsset>> assets;
-    if (!LoadAssetBundle(bundleName, Mode::REFERENCE_COUNTED, false) || !IsLoaded(bundleName))
-        return assets;
-    AddReference(bundleName);
-    if (engine::AssetBundle* bundle = BundleOf(bundleName)) assets = bundle->LoadAllTextAssets();
-    ReleaseReference(bundleName);
-    return assets;
-}
-
 std::string AssetBundleManager::ResourceBundleName(int package) {
     return Lower(ContentPackages::Name(package)) + "_assets_resources";
 }
@@ -402,41 +364,6 @@ void AssetBundleManager::LoadResourceBundles() {
         const std::string name = ResourceBundleName(package);
         if (LoadAssetBundle(name, Mode::MANUAL, false)) resourceBundles[package] = name;
     }
-}
-
-std::shared_ptr<engine::TextAsset> AssetBundleManager::LoadResource(
-    std::string_view resourcePath, std::optional<std::string_view> extension,
-    std::optional<int> package) {
-    if (!extension) {
-        for (const char* tried : {kTemplateExtension, kAssetExtension})
-            if (auto asset = LoadResource(resourcePath, std::string_view(tried), package))
-                return asset;
-        return nullptr;
-    }
-    std::vector<int> packages;
-    if (package) {
-        const std::vector<int> installed = ContentPackages::Installed();
-        if (std::find(installed.begin(), installed.end(), *package) == installed.end())
-            return nullptr;
-        packages.push_back(*package);
-    } else {
-        for (const auto& [number, name] : resourceBundles) packages.push_back(number);
-    }
-    for (int number : packages) {
-        auto named = resourceBundles.find(number);
-        const std::string bundle =
-            named != resourceBundles.end() ? named->second : ResourceBundleName(number);
-        const std::string path = ContentPackages::ResourcePath(number) + "/" +
-                                 std::string(resourcePath) + std::string(*extension);
-        // Asked for by the manifest first, so trying the endings in turn logs no misses.
-        if (!LoadAssetBundle(bundle, Mode::REFERENCE_COUNTED, false)) continue;
-        const BundleManifest* manifest = ManifestOf(bundle);
-        if (!manifest || std::find(manifest->Assets.begin(), manifest->Assets.end(), path) ==
-                             manifest->Assets.end())
-            continue;
-        if (auto asset = LoadAsset(bundle, path)) return asset;
-    }
-    return nullptr;
 }
 
 }  // namespace Vexa::ContentManagement::AssetBundles

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/core/Routine.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/TextAsset.h"
+#include "platform/AsyncOp.h"
 
 namespace Vexa::ContentManagement::AssetBundles {
 
@@ -63,17 +65,31 @@ public:
     std::shared_ptr<engine::TextAsset> LoadAsset(const std::string& bundleName,
                                                  std::string_view assetPath);
     std::vector<std::shared_ptr<engine::TextAsset>> LoadAllAssets(const std::string& bundleName);
+    // The same over frames, run by the caller (co_await op.Run() or StartCoroutine): done at
+    // the earliest in the frame after the call, with no asset (an empty list) when the bundle
+    // or the asset cannot be loaded.
+    AsyncOp<std::shared_ptr<engine::TextAsset>> LoadAssetAsync(std::string bundleName,
+                                                               std::string assetPath);
+    AsyncOp<std::vector<std::shared_ptr<engine::TextAsset>>> LoadAllAssetsAsync(
+        std::string bundleName);
     // A resource by its path below a package's resource folder; without an extension the
     // template and asset endings are tried; without a package, every installed one in turn.
     std::shared_ptr<engine::TextAsset> LoadResource(std::string_view resourcePath,
                                                     std::optional<std::string_view> extension,
                                                     std::optional<int> package);
 
+    // Every resource whose path starts with the package's resource path + "/" + resourcePath,
+    // in its manifest's order; without a package, those of every listed package in turn.
+    std::vector<std::shared_ptr<engine::TextAsset>> LoadAllResources(std::string_view resourcePath,
+                                                                     std::optional<int> package);
+
     // Where a cache of loaded assets would sit; this build keeps none.
     std::shared_ptr<engine::TextAsset> TryLoadFromAssetCache(std::string_view bundleName,
                                                              std::string_view assetPath) const;
     void WriteToAssetCache(std::string_view bundleName, std::string_view assetPath,
                            const std::shared_ptr<engine::TextAsset>& asset);
+    // The key such a cache would file an asset under; the same for the same two names.
+    int GetAssetCacheId(std::string_view bundleName, std::string_view assetPath) const;
 
     bool IsLoaded(const std::string& bundleName) const;
     bool IsLoading(const std::string& bundleName) const;
@@ -108,6 +124,13 @@ private:
                 BundleManifest manifest);
     void KeepManual(const std::string& name, Mode mode);
     void UnloadAssetBundleInternal(const std::string& name, bool destroyObjects);
+    // The cache's answer, else the asset read from the open bundle; none when it has none.
+    std::shared_ptr<engine::TextAsset> ReadAsset(const std::string& bundleName,
+                                                 std::string_view assetPath);
+    std::string ResourceBundleOf(int package) const;
+    static engine::Routine LoadAssetsOverFrames(
+        engine::Ref<AssetBundleManager> self, std::string bundleName,
+        std::function<void(AssetBundleManager*, const std::string&)> read);
 
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetBundleCache;
     std::map<std::string, BundleManifest> manifestCache;

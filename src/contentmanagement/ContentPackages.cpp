@@ -1,21 +1,30 @@
 #include "contentmanagement/ContentPackages.h"
 
-#include "engine/io/Paths.h"
+#include "platform/DLCUtil.h"
 
 namespace Vexa::ContentManagement::AssetBundles::ContentPackages {
 
-std::vector<int> Installed() { return {kBaseGame}; }
+using Type = DLCUtil::DLCInstallationType;
 
-std::string Name(int package) { return package == kBaseGame ? "BaseGame" : std::string(); }
+std::vector<int> Listed() { return DLCUtil::DLCs(true); }
+
+bool IsInstalled(int package) { return DLCUtil::IsDLCInstalled(package, Type::ANY); }
+
+std::vector<int> Installed() {
+    std::vector<int> installed;
+    for (int package : Listed())
+        if (IsInstalled(package)) installed.push_back(package);
+    return installed;
+}
+
+std::string Name(int package) { return DLCUtil::DLCName(package).value_or(std::string()); }
 
 std::string DataPath(int package) {
-    const std::string name = Name(package);
-    if (name.empty()) return {};
-    return engine::Paths::StreamingAssetsPath() + "/AssetBundles/" + name;
+    return DLCUtil::DLCStreamingAssetsPath(package, Type::ANY).value_or(std::string());
 }
 
 std::string ResourcePath(int package) {
-    return package == kBaseGame ? "Assets/Resource" : std::string();
+    return DLCUtil::DLCResourcePath(package).value_or(std::string());
 }
 
 }  // namespace Vexa::ContentManagement::AssetBundles::ContentPackages

@@ -11,6 +11,7 @@
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
 #include "memberpanel/CM_MemberDisplayController.h"
+#include "ui/GameMessageLog.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void CM_NewsPaper::OnEnable() {
     if (Localisation::CurrentLanguage() != usedLanguage)
         UpdateLanguage(Localisation::CurrentLanguage());
     CM_MemberDisplayController::Show(false);
+    // The log's lines would lie over the lead story; they wait until the paper is put away.
+    GameMessageLog::Show(false);
     if (DataController* run = DataController::instance.Get()) {
         const std::string today = run->GetCurrentDate();
         for (const engine::Ref<engine::Text>* field : {&date, &date2, &date3})
@@ -46,6 +49,7 @@ void CM_NewsPaper::OnEnable() {
 }
 
 void CM_NewsPaper::OnDisable() {
+    GameMessageLog::Show(true);
     GlobalEvent::Change_NewLanguage_specified.Unsubscribe(languageSubscription_);
     languageSubscription_ = 0;
 }
@@ -119,4 +123,14 @@ void CM_NewsPaper::UpdateTexts() {
         SetShown(headline, true);
         SetShown(text, true);
     }
+    const bool columnsEmpty = news.size() == 3 && newsPool.size() <= 1;
+    if (columnsEmpty) {
+        SetActive(news[1].image, false);
+        SetActive(news[2].image, false);
+    }
+    SetActive(bothColumnsPicture, columnsEmpty);
+    SetActive(columnRule, !columnsEmpty);
+    const std::string caption = Localisation::ui().HQText(LocalisationUI::HQ::NewsPictureCaption);
+    for (const engine::Ref<engine::Text>& field : pictureCaptions)
+        if (engine::Text* t = field.Get()) t->SetText(caption);
 }

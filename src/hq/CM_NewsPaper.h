@@ -37,6 +37,11 @@ public:
     int maxHeadineLength = 19;
     int longestHeadlineWord = 7;
     std::vector<News> news;
+    // Shown in place of the two columns' pictures when neither column has news, so the same
+    // picture never stands twice side by side.
+    engine::Ref<engine::GameObject> bothColumnsPicture;
+    engine::Ref<engine::GameObject> columnRule;
+    std::vector<engine::Ref<engine::Text>> pictureCaptions;
     WeekData currentWeekData;
     std::vector<NewsData> newsPool;
     engine::Ref<engine::Text> date;

@@ -44,20 +44,15 @@ void CM_Objective::Connect(bool newState) {
     if (newState == connected) return;
     if (newState) {
         engine::Ref<CM_Objective> self(this);
-        languageSubscription_ = LocalisationUI::UpdatedUILanguage.Subscribe([self] {
-            if (CM_Objective* o = self.Get()) o->UpdateObjective();
-        });
-        // The interface words change before the language's other texts are read; both lines
-        // come from those, so they are written again once all of them are in.
-        textsSubscription_ = GlobalEvent::Change_UpdateLanguage.Subscribe([self] {
+        // Told once every text of the new language is in, the chapter's goal among them.
+        languageSubscription_ = GlobalEvent::Change_UpdateLanguage.Subscribe([self] {
             if (CM_Objective* o = self.Get()) o->UpdateAll();
         });
         supportSubscription_ = RunState::NewSupport.Subscribe(this, &CM_Objective::UpdateSupport);
     } else {
-        LocalisationUI::UpdatedUILanguage.Unsubscribe(languageSubscription_);
-        GlobalEvent::Change_UpdateLanguage.Unsubscribe(textsSubscription_);
+        GlobalEvent::Change_UpdateLanguage.Unsubscribe(languageSubscription_);
         RunState::NewSupport.Unsubscribe(supportSubscription_);
-        languageSubscription_ = textsSubscription_ = supportSubscription_ = 0;
+        languageSubscription_ = supportSubscription_ = 0;
     }
     connected = newState;
 }
@@ -76,9 +71,9 @@ void CM_Objective::UpdateObjective() {
 void CM_Objective::UpdateSupport(int) {
     DataController* run = DataController::instance.Get();
     const int next = run ? run->nextSupportMilestone : 0;
-    goals[1] = LocaTable::SpokenSentence(engine::TextTools::ReplaceAll(
+    goals[1] = engine::TextTools::ReplaceAll(
         Localisation::texts().ShortUItext(VOVER::ShortUItext::Objective_Optional), "{amount}",
-        std::to_string(next)));
+        std::to_string(next));
     UpdateText();
 }
 

@@ -37,6 +37,5 @@ protected:
 
 private:
     engine::SubscriptionId languageSubscription_ = 0;
-    engine::SubscriptionId textsSubscription_ = 0;
     engine::SubscriptionId supportSubscription_ = 0;
 };

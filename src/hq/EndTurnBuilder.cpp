@@ -14,6 +14,8 @@
 #include "hq/CM_EndTurn.h"
 #include "hq/RemainingTimeDisplay.h"
 #include "hq/TurnLayout.h"
+#include "interface/TooltipKeepClear.h"
+#include "interface/miniTooltip.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 #include "ui/UserInput.h"
@@ -48,6 +50,8 @@ CM_Calendar* BuildCalendar(engine::RectTransform& mapInterface) {
     TurnLayout::Picture(*rect, "CityMap/Calendar", ShellLook::kPaper)->SetRaycastTarget(true);
     auto* button = root.AddComponent<engine::Button>();
 
+    // A card beside the pointer never hides the button that ends the planning.
+    root.AddComponent<TooltipKeepClear>();
     auto* calendar = root.AddComponent<CM_Calendar>();
     calendar->month =
         engine::Ref<engine::Text>(Band(root, "Month", 0.72f, 0.87f, 28, ShellLook::kPaper));
@@ -71,7 +75,12 @@ CM_Calendar* BuildCalendar(engine::RectTransform& mapInterface) {
             ? engine::Vector2{-24 - (kCalendarSize.x + 16) * scale, 24}
             : engine::Vector2{kCalendarTopRight.x, kCalendarTopRight.y - kCalendarSize.y - 12});
     left->transform().SetLocalScale({scale, scale, 1});
-    TurnLayout::Picture(*left, "CityMap/WeeksLeft", ShellLook::kPaper);
+    // The pointer on the ring says what it counts, as every figure of the map does.
+    engine::Image* ring = TurnLayout::Picture(*left, "CityMap/WeeksLeft", ShellLook::kPaper);
+    ring->SetRaycastTarget(true);
+    auto* help = left->gameObject().AddComponent<miniTooltip>();
+    help->type = Tooltip::TooltipType::Unsorted;
+    help->matchingKeyID = static_cast<int>(Tooltip::Unsorted::WeeksLeft);
     engine::Text* count = Band(left->gameObject(), "Count", 0.08f, 0.62f, 44, ShellLook::kInk);
     count->SetFontStyle(engine::GlyphStyle::Bold);
     count->gameObject().AddComponent<RemainingTimeDisplay>();

@@ -23,6 +23,7 @@
 #include "hq/HQ_ClickablesController.h"
 #include "hq/HQ_FigureFrame.h"
 #include "hq/HQ_HeadQuarterController.h"
+#include "hq/HQ_HoverHelp.h"
 #include "hq/HQ_LabelHoverTrigger.h"
 #include "hq/Phone.h"
 #include "hq/ToggleCharactersInHQScene.h"
@@ -61,6 +62,11 @@ engine::RectTransform* Area(engine::GameObject& parent, const std::string& name,
 
 engine::PicturePtr Picture(const std::string& name) {
     return engine::Picture::Of(engine::Resources::Load<engine::VectorImage>("HQ/" + name));
+}
+
+void HelpOnHover(engine::Image& image, Tooltip::Unsorted term) {
+    image.SetRaycastTarget(true);
+    image.gameObject().AddComponent<HQ_HoverHelp>()->term = term;
 }
 
 engine::Image* PictureIn(engine::GameObject& parent, const std::string& name,
@@ -230,7 +236,10 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
         auto [min, max] = FigureArea(i, slots);
         MakeFigure(figures, i, min, max, *placer);
     }
-    PictureIn(headquarter, "Table", "table", {0.1f, 0.0f}, {0.9f, 0.2f});
+    // The pointer on the table or the silent telephone says what they are for, so neither
+    // seems broken in the weeks they have nothing to offer.
+    HelpOnHover(*PictureIn(headquarter, "Table", "table", {0.1f, 0.0f}, {0.9f, 0.2f}),
+                Tooltip::Unsorted::MeetingTable);
 
     RoomObject news = MakeRoomObject(headquarter, "ReadNews", "newspaper", 260.0f / 180,
                                      {0.67f, 0.58f}, {0.85f, 0.8f});
@@ -252,6 +261,7 @@ engine::GameObject* HQ_SceneBuilder::Build(engine::RectTransform& canvas, const 
     auto* phoneButton = phoneObject.AddComponent<engine::Button>();
     phoneButton->onClick.AddListener(&OpenHiringScreen);
     PictureIn(phoneObject, "Picture", "phone");
+    phoneObject.AddComponent<HQ_HoverHelp>()->term = Tooltip::Unsorted::Telephone;
     auto* phone = phoneObject.AddComponent<Phone>();
     phone->deactivated = false;
     phone->interactive = phoneButton;

@@ -1,6 +1,7 @@
 #include "hq/NewspaperBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "citymap/CityMapController.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,9 @@ constexpr float kLeadHeadlineSize = 60;
 constexpr float kColumnHeadlineSize = 40;
 constexpr float kLeadTextSize = 32;
 constexpr float kColumnTextSize = 28;
+constexpr float kCaptionSize = 24;
+// Three lines of the longer languages fit the card beside the continue button.
+constexpr float kGoalsSize = 20;
 
 engine::Text* TextIn(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
                      engine::Vector2 max, float size, engine::TextAnchor alignment) {
@@ -30,9 +34,25 @@ engine::Text* TextIn(engine::GameObject& parent, const std::string& name, engine
                               alignment);
 }
 
+// The picture a place without news shows, with its caption beneath as a paper prints it.
+engine::GameObject& Filler(engine::GameObject& place,
+                           std::vector<engine::Ref<engine::Text>>& captions) {
+    engine::RectTransform* filler = Area(place, "Filler", {0.04f, 0.02f}, {0.96f, 0.98f});
+    TurnLayout::Picture(*Area(filler->gameObject(), "Picture", {0, 0.16f}, {1, 1}),
+                        "CityMap/NewspaperFiller", ShellLook::kMuted)
+        ->SetPreserveAspect(true);
+    engine::Text* caption = TextIn(filler->gameObject(), "Caption", {0, 0}, {1, 0.14f},
+                                   kCaptionSize, engine::TextAnchor::MiddleCenter);
+    caption->SetFontStyle(engine::GlyphStyle::Italic);
+    captions.emplace_back(caption);
+    filler->gameObject().SetActive(false);
+    return filler->gameObject();
+}
+
 // One place for a news item: the headline over its text, or the picture when it stays empty.
 CM_NewsPaper::News Place(engine::GameObject& page, const std::string& name, float left, float right,
-                         float bottom, float split, float top, float headlineSize, float textSize) {
+                         float bottom, float split, float top, float headlineSize, float textSize,
+                         std::vector<engine::Ref<engine::Text>>& captions) {
     engine::RectTransform* area = Area(page, name, {left, bottom}, {right, top});
     engine::GameObject& root = area->gameObject();
     const float cut = (split - bottom) / (top - bottom);
@@ -43,11 +63,7 @@ CM_NewsPaper::News Place(engine::GameObject& page, const std::string& name, floa
     place.baseHeadlineSize = place.headline->FontSize();
     place.text = engine::Ref<engine::Text>(TextIn(root, "Body", {0.01f, 0}, {0.99f, cut - 0.02f},
                                                   textSize, engine::TextAnchor::UpperLeft));
-    engine::RectTransform* filler = Area(root, "Filler", {0.04f, 0.04f}, {0.96f, 0.96f});
-    TurnLayout::Picture(*filler, "CityMap/NewspaperFiller", ShellLook::kMuted)
-        ->SetPreserveAspect(true);
-    filler->gameObject().SetActive(false);
-    place.image = engine::Ref<engine::GameObject>(&filler->gameObject());
+    place.image = engine::Ref<engine::GameObject>(&Filler(root, captions));
     return place;
 }
 
@@ -58,8 +74,8 @@ CM_Objective* Objective(engine::GameObject& view, CityMapController* controller)
     bar->SetPivot({0, 0.5f});
     bar->SetSizeDelta({8, 0});
     MenuWidgets::Fill(bar, ShellLook::kAccent)->SetRaycastTarget(false);
-    engine::Text* goals = TextIn(card->gameObject(), "Goals", {0.04f, 0.06f}, {0.97f, 0.94f}, 22,
-                                 engine::TextAnchor::MiddleLeft);
+    engine::Text* goals = TextIn(card->gameObject(), "Goals", {0.04f, 0.06f}, {0.97f, 0.94f},
+                                 kGoalsSize, engine::TextAnchor::MiddleLeft);
     auto* objective = card->gameObject().AddComponent<CM_Objective>();
     objective->goalText = engine::Ref<engine::Text>(goals);
     if (controller) controller->Objective = engine::Ref<engine::GameObject>(&card->gameObject());
@@ -87,9 +103,8 @@ Built Build(engine::RectTransform& view, engine::GameObject* headQuarter,
         ->SetRaycastTarget(false);
     MenuWidgets::Fill(Area(page, "RuleMiddle", {0.03f, 0.497f}, {0.97f, 0.50f}), ShellLook::kInk)
         ->SetRaycastTarget(false);
-    MenuWidgets::Fill(Area(page, "RuleColumns", {0.499f, 0.04f}, {0.501f, 0.47f}),
-                      ShellLook::kMuted)
-        ->SetRaycastTarget(false);
+    engine::RectTransform* rule = Area(page, "RuleColumns", {0.499f, 0.04f}, {0.501f, 0.47f});
+    MenuWidgets::Fill(rule, ShellLook::kMuted)->SetRaycastTarget(false);
 
     auto* paper = root.AddComponent<CM_NewsPaper>();
     paper->headQuarter = engine::Ref<engine::GameObject>(headQuarter);
@@ -100,12 +115,18 @@ Built Build(engine::RectTransform& view, engine::GameObject* headQuarter,
     paper->longestHeadlineWord = limits.longestHeadlineWord;
     paper->date = engine::Ref<engine::Text>(TextIn(page, "Date", {0.05f, 0.855f}, {0.95f, 0.898f},
                                                    24, engine::TextAnchor::MiddleCenter));
-    paper->news.push_back(
-        Place(page, "Lead", 0.04f, 0.96f, 0.52f, 0.70f, 0.845f, kLeadHeadlineSize, kLeadTextSize));
+    std::vector<engine::Ref<engine::Text>>& captions = paper->pictureCaptions;
+    paper->news.push_back(Place(page, "Lead", 0.04f, 0.96f, 0.52f, 0.70f, 0.845f, kLeadHeadlineSize,
+                                kLeadTextSize, captions));
     paper->news.push_back(Place(page, "ColumnLeft", 0.03f, 0.485f, 0.03f, 0.36f, 0.48f,
-                                kColumnHeadlineSize, kColumnTextSize));
+                                kColumnHeadlineSize, kColumnTextSize, captions));
     paper->news.push_back(Place(page, "ColumnRight", 0.515f, 0.97f, 0.03f, 0.36f, 0.48f,
-                                kColumnHeadlineSize, kColumnTextSize));
+                                kColumnHeadlineSize, kColumnTextSize, captions));
+    // A week with news for neither column shows the picture once, across both.
+    engine::RectTransform* both = Area(page, "BothColumns", {0.03f, 0.03f}, {0.97f, 0.48f});
+    paper->bothColumnsPicture =
+        engine::Ref<engine::GameObject>(&Filler(both->gameObject(), captions));
+    paper->columnRule = engine::Ref<engine::GameObject>(&rule->gameObject());
 
     Built built;
     built.newspaper = paper;

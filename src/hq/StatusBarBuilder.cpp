@@ -11,6 +11,8 @@
 #include "hq/CM_MoraleBar.h"
 #include "hq/CM_SupporterBar.h"
 #include "hq/TurnLayout.h"
+#include "interface/TooltipKeepClear.h"
+#include "interface/miniTooltip.h"
 #include "ui/MenuWidgets.h"
 #include "ui/ShellLook.h"
 
@@ -97,12 +99,19 @@ Built Build(engine::RectTransform& mapInterface, UI_CityMap& registry) {
     support.icon->SetColor(ShellLook::kInk);
     // The next milestone sits at the bar's right end, where the bar is heading.
     engine::RectTransform* goal = Area(*support.root, "Goal", {0.70f, -0.34f}, {0.98f, 0.02f});
-    MenuWidgets::Fill(goal, ShellLook::kInk)->SetRaycastTarget(false);
+    // The chip names what its number is when the pointer rests on it.
+    MenuWidgets::Fill(goal, ShellLook::kInk);
+    auto* help = goal->gameObject().AddComponent<miniTooltip>();
+    help->type = Tooltip::TooltipType::Unsorted;
+    help->matchingKeyID = static_cast<int>(Tooltip::Unsorted::NextMilestone);
     engine::Text* goalText = MenuWidgets::Label(goal->gameObject(), "Value", 24, ShellLook::kPaper);
     Place(*goalText, {0.30f, 0}, {0.96f, 1});
     engine::Text* arrow = MenuWidgets::Label(goal->gameObject(), "Arrow", 24, ShellLook::kPaper);
     Place(*arrow, {0.02f, 0}, {0.32f, 1});
     arrow->SetText("→");
+    // Cards beside the pointer leave the run's figures in sight.
+    for (engine::GameObject* figure : {morale.root, support.root, &goal->gameObject()})
+        figure->AddComponent<TooltipKeepClear>();
     auto* supporterBar = support.root->AddComponent<CM_SupporterBar>();
     supporterBar->supporterBar = engine::Ref<engine::Image>(support.bar);
     supporterBar->supporterValue = engine::Ref<engine::Text>(support.number);

@@ -40,7 +40,9 @@ class Text;
             X(Mission_LifeTime, 9) X(OneTime_Item, 10) X(OneTime_Mission, 11)                   \
                 X(Repeatable_Mission, 12) X(Reusable_Item, 13) X(HeatWarning, 14)               \
                     X(NumberOfUses, 15) X(BoostsMorale, 16) X(SolvedByPerk, 17) X(Contacts, 18) \
-                        X(Heat, 19) X(Preparation, 20) X(Danger, 21) X(MissionLevel, 22)
+                        X(Heat, 19) X(Preparation, 20) X(Danger, 21) X(MissionLevel, 22) \
+                            X(WeeksLeft, 23) X(NextMilestone, 24) \
+                                X(Telephone, 25) X(MeetingTable, 26)
 // clang-format on
 #define TOOLTIP_MAP_VALUES(X) X(SAmember, 0) X(Gestapo, 1) X(Wehrmacht, 2) X(SovietSoldier, 3)
 

@@ -189,11 +189,13 @@ void Localisation::ContinueChangingLanguage() {
     if (controller && controller->debugMode.Demo) texts().UpdateActionTexts_OLD(usedLanguage);
     texts().UpdateStatements(usedLanguage);
     vars().Initialise(usedLanguage);
+    // The chapter's news are read before anyone hears of the new language, or the paper would
+    // redraw itself from the old language's news.
+    UpdateChapterSpecific(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
     if (GlobalEvent::Change_NewLanguage_specified.HasSubscribers())
         GlobalEvent::Change_NewLanguage_specified.Raise(usedLanguage);
     if (GlobalEvent::Change_UpdateLanguage.HasSubscribers())
         GlobalEvent::Change_UpdateLanguage.Raise();
-    UpdateChapterSpecific(controller ? controller->Chapter() : GameSystemData::Chapter::Chapter1);
     if (SubtitleLanguageChanged.HasSubscribers())
         SubtitleLanguageChanged.Raise(usedLanguage);
     else

@@ -41,13 +41,14 @@
     X(LoadGame, 0)                                                                              \
     X(NewGame, 1) X(Intro, 2) X(Tutorials, 3) X(Resume, 4) X(Restart, 5) X(Quit, 6) X(GotIt, 7) \
         X(Credits, 8) X(LoadSaveGame, 9) X(Options, 10) X(Outro, 11) X(Videos, 12)              \
-            X(ReturnToMainMenu, 13) X(Language, 14)
+            X(ReturnToMainMenu, 13) X(Language, 14) X(GameTitle, 15) X(GameSubtitle, 16)
 // clang-format on
 // clang-format off
 #define LOCA_UI_HQ_VALUES(X)                                                          \
     X(TagHireMember, 0)                                                               \
     X(TagPlanMissions, 1) X(TagReadNews, 2) X(HireMemberTitle, 3) X(HireMemberAge, 4) \
-        X(HireMemberNoCandidate, 5)
+        X(HireMemberNoCandidate, 5) X(NewsPictureCaption, 6) X(HireMemberConfirm, 7)    \
+            X(GoalChapter, 8) X(GoalSupporters, 9)
 // clang-format on
 // clang-format off
 #define LOCA_UI_TOOLTIP_VALUES(X)                                                             \

@@ -92,7 +92,8 @@
                                                                                 X(Candidate_Propaganda_excellent, 98) \
                                                                                 X(MissionStats_Level, 99)             \
                                                                                 X(Objective_ChapterGoal, 100)         \
-                                                                                X(Objective_Optional, 101)
+                                                                                X(Objective_Optional, 101)         \
+                                                                                X(MissionResult_SupportNoneYet, 102)
 // clang-format on
 
 namespace VOVER {

@@ -14,7 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
@@ -42,6 +44,8 @@ namespace {
 constexpr int kRecreationalPortraits = 8;
 constexpr int kMissionSlots = 4;
 constexpr int kMissingIcons = 4;
+constexpr float kImpossibleVeil = 0.55f;
+constexpr float kMissingIconSize = 64;
 constexpr float kTitleSize = 40;
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.72f, 1};
 // A member slot's lower part holds its label or the member's name; the face or the copy of the
@@ -208,12 +212,15 @@ engine::GameObject& Card(engine::RectTransform& canvas, CM_RecreationalScreen& s
                      ->gameObject()
                      .AddComponent<engine::Image>();
     icon->SetColor(ShellLook::kInk);
+    icon->SetPreserveAspect(true);
     screen.m_ActionTitle = engine::Ref<engine::Text>(title);
     screen.m_typeIcon = engine::Ref<engine::Image>(icon);
-    screen.m_background =
-        engine::Ref<engine::Image>(Area(card, "Location", {0.03f, 0.56f}, {0.42f, 0.87f})
-                                       ->gameObject()
-                                       .AddComponent<engine::Image>());
+    // The place is drawn at its own shape, however the card's width falls on the screen.
+    auto* location = Area(card, "Location", {0.03f, 0.56f}, {0.42f, 0.87f})
+                         ->gameObject()
+                         .AddComponent<engine::Image>();
+    location->SetPreserveAspect(true);
+    screen.m_background = engine::Ref<engine::Image>(location);
     screen.m_ActionDescription =
         engine::Ref<engine::Text>(TextIn(card, "Description", {0.45f, 0.68f}, {0.97f, 0.87f},
                                          ShellLook::kLineFontSize, engine::TextAnchor::UpperLeft));
@@ -337,6 +344,12 @@ void BuildMissionSlots(engine::GameObject& card, CM_ActionScreen& screen) {
                         if (screen && item) screen->TakeFromSlot(screen->SlotOf(item->GetCell()));
                     });
                 }
+                // Shrunk into the slot the copy's skills would be too small to read; the same
+                // member's card in the bar beside shows them at their size.
+                for (const char* skill :
+                     {"conspiracy", "empathy", "propaganda", "strength", "literacy"})
+                    if (engine::Transform* row = copy->transform().Find(skill))
+                        row->gameObject().SetActive(false);
                 auto* fit = copy->gameObject().AddComponent<FitInParent>();
                 fit->pinToTop = true;
                 fit->heightShare = 1 - kSlotTextShare;
@@ -382,28 +395,49 @@ void BuildMissionStats(engine::GameObject& card, CM_ActionScreen& screen) {
 void BuildImpossible(engine::GameObject& card, CM_RecreationalScreen& screen) {
     engine::RectTransform* overlay =
         Area(card, "MissionImpossible", {0.03f, 0.12f}, {0.97f, 0.53f});
-    MenuWidgets::Fill(overlay,
-                      {ShellLook::kPaper.r, ShellLook::kPaper.g, ShellLook::kPaper.b, 0.9f});
+    // The slots and stats stay readable under a light veil, so the player sees what the action
+    // would take; what is missing stands on a card of its own in front of them.
+    MenuWidgets::Fill(
+        overlay, {ShellLook::kPaper.r, ShellLook::kPaper.g, ShellLook::kPaper.b, kImpossibleVeil});
     auto* missing = overlay->gameObject().AddComponent<CM_ActionScreenMissingCard>();
-    engine::Text* title = TextIn(overlay->gameObject(), "Title", {0.05f, 0.72f}, {0.95f, 0.95f},
+    const engine::Vector2 needsMin =
+        Upright() ? engine::Vector2{0.15f, 0.3f} : engine::Vector2{0.3f, 0.12f};
+    const engine::Vector2 needsMax =
+        Upright() ? engine::Vector2{0.85f, 0.7f} : engine::Vector2{0.7f, 0.88f};
+    engine::RectTransform* shadow = Area(overlay->gameObject(), "Shadow", needsMin, needsMax);
+    shadow->SetAnchoredPosition({6, -6});
+    MenuWidgets::Fill(shadow, {ShellLook::kInk.r, ShellLook::kInk.g, ShellLook::kInk.b, 0.3f})
+        ->SetRaycastTarget(false);
+    engine::RectTransform* needs = Area(overlay->gameObject(), "Needs", needsMin, needsMax);
+    MenuWidgets::Fill(needs, ShellLook::kPaper);
+    MenuWidgets::Fill(Area(needs->gameObject(), "Edge", {0, 0.96f}, {1, 1}), ShellLook::kAccent)
+        ->SetRaycastTarget(false);
+    engine::GameObject& face = needs->gameObject();
+    engine::Text* title = TextIn(face, "Title", {0.05f, 0.7f}, {0.95f, 0.94f},
                                  ShellLook::kLineFontSize, engine::TextAnchor::MiddleCenter);
     title->SetColor(ShellLook::kAccent);
     missing->missingTitle = engine::Ref<engine::Text>(title);
-    engine::GameObject& icons =
-        Area(overlay->gameObject(), "Icons", {0.3f, 0.42f}, {0.7f, 0.7f})->gameObject();
+    engine::GameObject& icons = Area(face, "Icons", {0.1f, 0.4f}, {0.9f, 0.68f})->gameObject();
+    // However many are missing, their icons stand together in the middle of the card.
+    auto* row = icons.AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    row->SetSpacing(kMissingIconSize / 4);
     for (int i = 0; i < kMissingIcons; ++i) {
-        const float left = static_cast<float>(i) / kMissingIcons;
-        auto* icon = Area(icons, "Icon" + std::to_string(i + 1), {left + 0.02f, 0},
-                          {left + 1.0f / kMissingIcons - 0.02f, 1})
-                         ->gameObject()
-                         .AddComponent<engine::Image>();
+        engine::GameObject& place =
+            Area(icons, "Icon" + std::to_string(i + 1), {0, 0}, {1, 1})->gameObject();
+        auto* size = place.AddComponent<engine::LayoutElement>();
+        size->SetPreferredWidth(kMissingIconSize);
+        size->SetPreferredHeight(kMissingIconSize);
+        auto* icon = place.AddComponent<engine::Image>();
         icon->SetColor(ShellLook::kInk);
         icon->SetPreserveAspect(true);
         missing->missingIcons.emplace_back(icon);
     }
     missing->missingElement = engine::Ref<engine::Text>(
-        TextIn(overlay->gameObject(), "Missing", {0.05f, 0.05f}, {0.95f, 0.4f},
-               ShellLook::kLineFontSize, engine::TextAnchor::MiddleCenter));
+        TextIn(face, "Missing", {0.05f, 0.05f}, {0.95f, 0.38f}, ShellLook::kLineFontSize,
+               engine::TextAnchor::MiddleCenter));
     engine::Ref<CM_RecreationalScreen> self(&screen);
     engine::Ref<CM_ActionScreenMissingCard> shown(missing);
     auto redraw = [self, shown] {

@@ -26,6 +26,7 @@
 #include "localisation/LocalisationVariables.h"
 #include "members/PortraitContainer.h"
 #include "planning/MissionFoldOutManager.h"
+#include "ui/GameMessageLog.h"
 #include "ui/TutorialManager.h"
 #include "ui/UI_Management.h"
 
@@ -93,6 +94,8 @@ void CM_RecreationalScreen::SetVisible(bool show) {
         counted_ = show;
     }
     if (engine::GameObject* shown = holder.Get()) shown->SetActive(show);
+    // The log's lines would lie over the card's text; they wait until the card is closed.
+    GameMessageLog::Show(!show);
     if (show) {
         if (CityMapController* map = CityMapController::instance.Get()) map->menuVisible = true;
         languageSubscription_ =

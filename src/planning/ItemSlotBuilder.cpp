@@ -18,6 +18,8 @@ namespace ItemSlotBuilder {
 namespace {
 
 constexpr engine::Color kSlotGround{0.84f, 0.80f, 0.71f, 1};
+// Legible at the window's two thirds of the full size.
+constexpr float kNameSize = 14;
 
 engine::Text* Label(engine::RectTransform& rect, float size, engine::Color colour) {
     auto* text = rect.gameObject().AddComponent<engine::Text>();
@@ -69,12 +71,14 @@ engine::GameObject* Build(engine::RectTransform& cellRect,
                                           : Rect("Icon", widgetRect->gameObject(), {0.5f, 1},
                                                  {0.5f, 1}, {-32, -72}, {32, -8});
     widget->itemIcon = Fill(*icon, {1, 1, 1, 1});
+    // A compact slot is wider than tall on a phone; the item keeps its own shape in it.
+    widget->itemIcon->SetPreserveAspect(true);
     icon->gameObject().AddComponent<DragAndDropItem>()->type = DragAndDropItem::Type::Item;
     icon->gameObject().SetActive(false);
     engine::RectTransform* name =
         compact ? Rect("Name", widgetRect->gameObject(), {0, 0}, {1, kNameShare}, {4, 2}, {-4, 0})
                 : Rect("Name", widgetRect->gameObject(), {0, 0}, {1, 0}, {4, 4}, {-4, 88});
-    widget->itemText = Label(*name, 14, ShellLook::kInk);
+    widget->itemText = Label(*name, kNameSize, ShellLook::kInk);
     name->gameObject().SetActive(false);
     engine::RectTransform* badge =
         Rect("Amount", widgetRect->gameObject(), {1, 1}, {1, 1}, {-60, -34}, {-4, -4});

@@ -132,7 +132,12 @@ PickMemberScreenController* Build(engine::GameObject& canvas, bool vanishAfterAd
 
     HireBackKey::Connect();
     engine::Button* leave =
-        MenuWidgets::TextButton(page, "Leave", {0.5f, 0}, {0, 70}, {360, 80}, ShellLook::kAccent);
+        MenuWidgets::TextButton(page, "Leave", {0.5f, 0}, {-200, 70}, {360, 80}, ShellLook::kMuted);
+    engine::Button* hire =
+        MenuWidgets::TextButton(page, "Hire", {0.5f, 0}, {200, 70}, {360, 80}, ShellLook::kAccent);
+    hire->onClick.AddListener([screen] { screen->HireChosen(); });
+    hire->gameObject().SetActive(false);
+    screen->hireButton = hire;
     leave->onClick.AddListener([screen, leave] {
         screen->ClickCancelButton(leave);
         screen->Close();

@@ -80,6 +80,9 @@ void PickMemberScreenController::OnDisable() {
 void PickMemberScreenController::UpdateTexts() {
     SetText(screenTitle, Localisation::ui().HQText(LocalisationUI::HQ::HireMemberTitle));
     SetText(leaveButton, Localisation::texts().ShortUItext(VOVER::ShortUItext::Hiring_Cancel));
+    if (engine::Button* hire = hireButton.Get())
+        if (auto* label = hire->GetComponentInChildren<engine::Text>(true))
+            label->SetText(Localisation::ui().HQText(LocalisationUI::HQ::HireMemberConfirm));
     UpdateMemberButtons();
 }
 
@@ -116,6 +119,7 @@ void PickMemberScreenController::UpdateMemberButtons() {
         data->Empty(false);
         data->UpdateStats();
     }
+    ShowHireButton();
 }
 
 void PickMemberScreenController::OnMemberClick(engine::Button* buttonClickedOn) {
@@ -131,8 +135,42 @@ void PickMemberScreenController::OnMemberClick(engine::Button* buttonClickedOn) 
     if (!first) {
         data->firstSelected = true;
         DeselectAllMembersNotClickedOn(buttonClickedOn);
+        ShowHireButton();
         return;
     }
+    data->firstSelected = false;
+    ShowHireButton();
+}
+
+engine::Button* PickMemberScreenController::Chosen() const {
+    for (const engine::Ref<engine::Button>& each : potentialMemberButtons) {
+        PotentialMemberButtonData* data = DataOf(each.Get());
+        if (data && data->firstSelected && data->memberData && Pressable(each.Get()))
+            return each.Get();
+    }
+    return nullptr;
+}
+
+void PickMemberScreenController::ShowHireButton() {
+    engine::Button* hire = hireButton.Get();
+    if (!hire) return;
+    const bool offered = Chosen() != nullptr;
+    if (hire->gameObject().ActiveSelf() == offered) return;
+    hire->gameObject().SetActive(offered);
+    // The keys go on to the offer, and back to the candidates once it is withdrawn.
+    if (engine::EventSystem* events = engine::EventSystem::Current()) {
+        if (offered) {
+            events->SetSelectedGameObject(&hire->gameObject());
+        } else if (events->CurrentSelectedGameObject() == &hire->gameObject() ||
+                   !events->CurrentSelectedGameObject()) {
+            events->SetSelectedGameObject(cancelButton ? &cancelButton->gameObject() : nullptr);
+        }
+    }
+}
+
+void PickMemberScreenController::HireChosen() {
+    engine::Button* buttonClickedOn = Chosen();
+    if (!buttonClickedOn) return;
     RunState* run = RunState::Current();
     if (!run || run->GroupSize() >= run->MaxMember()) {
         engine::Log::Info("Action full");
@@ -149,15 +187,18 @@ void PickMemberScreenController::OnMemberClick(engine::Button* buttonClickedOn) 
         bar->UpdateMemberButtons();
     else
         engine::Log::Warning(gameObject().Name() + " found no member display controller");
+    ShowHireButton();
 }
 
 void PickMemberScreenController::ClickCancelButton(engine::Button* buttonClicked) {
     if (buttonClicked && !buttonClicked->Interactable()) return;
     TurnOffSpeechBubbleForAllButOneButtons(nullptr);
+    ShowHireButton();
 }
 
 void PickMemberScreenController::Close() {
     TurnOffSpeechBubbleForAllButOneButtons(nullptr);
+    ShowHireButton();
     gameObject().SetActive(false);
     if (MissionController* results = engine::FindObjectOfType<MissionController>(true))
         results->CloseHireScreen();

@@ -16,7 +16,8 @@ class Text;
 class PotentialMemberButtonData;
 
 // The candidate button screen: one button per candidate place. The first click on a candidate
-// lets him speak about his skills, a second click takes him into the group.
+// lets them speak about their skills and offers the button that takes them into the group; a
+// second click on them withdraws the offer, so a hasty double click never hires anyone.
 class PickMemberScreenController : public engine::Behaviour {
 public:
     static constexpr int kNoButton = 999;
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::Text> screenTitle;
     engine::Ref<engine::Text> description;
     engine::Ref<engine::Text> leaveButton;
+    // Shown while a candidate is chosen; it hires that candidate.
+    engine::Ref<engine::Button> hireButton;
 
     // For the headquarters' hiring object and the ringing telephone: shows the screen, which
     // then draws the current candidates.
@@ -40,6 +43,8 @@ public:
     void OnMemberClick(engine::Button* buttonClickedOn);
     void ClickCancelButton(engine::Button* buttonClicked);
     void AddPotentialMemberToGroup(engine::Button* button);
+    // The hire button's click: takes the chosen candidate into the group.
+    void HireChosen();
     int GetMemberButtonIndex(const engine::Button* button) const;
     void ToggleSpeechBubble(engine::Button* button);
     void DeselectAllMembersNotClickedOn(const engine::Button* buttonClickedOn);
@@ -56,6 +61,8 @@ protected:
 
 private:
     static PotentialMemberButtonData* DataOf(const engine::Button* button);
+    engine::Button* Chosen() const;
+    void ShowHireButton();
     engine::SubscriptionId languageSubscription_{};
     bool languageSubscribed_ = false;
 };

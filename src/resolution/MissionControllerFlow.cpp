@@ -42,6 +42,9 @@ std::string SupportLossText(int loss) {
 }
 
 std::string SupportRemainText() {
+    // Before the week's actions are told, a group without supporters reads as not yet won,
+    // not as a count of nobody.
+    if (RunState::Support() == 0) return ShortText(Short::MissionResult_SupportNoneYet);
     return ReplaceAll(ShortText(Short::MissionResult_SupportRemain), "{amount}",
                       std::to_string(RunState::Support()));
 }

@@ -131,7 +131,10 @@ void BuildMissionPanel(engine::GameObject& root, MissionController& controller,
 
     engine::RectTransform* picture =
         MenuWidgets::Box("Background", panel, {0.5f, 1}, {0, -250}, {620, 200});
-    display.backgroundImage = picture->gameObject().AddComponent<engine::Image>();
+    // The action's picture at its own shape, never stretched into a banner.
+    auto* background = picture->gameObject().AddComponent<engine::Image>();
+    background->SetPreserveAspect(true);
+    display.backgroundImage = engine::Ref<engine::Image>(background);
     engine::RectTransform* iconHolder =
         MenuWidgets::Box("ActionIconHolder", panel, {0, 1}, {90, -190}, {96, 96});
     MenuWidgets::Fill(iconHolder, ShellLook::kPaper);

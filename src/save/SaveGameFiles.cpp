@@ -136,19 +136,24 @@ bool SaveGameSerialiser::ReadStreamFromFile(int profileID, std::string_view file
     return true;
 }
 
-bool SaveGameSerialiser::WriteStreamToFile(int profileID, std::string_view fileName,
-                                           std::string_view bytes) {
+engine::IoResult SaveGameSerialiser::WriteSaveFile(int profileID, std::string_view fileName,
+                                                   std::string_view bytes,
+                                                   const FileWriter& write) {
     if (!IsPlainFileName(fileName)) {
         engine::Log::Warning("Save\tRefused to write \"" + std::string(fileName) +
                              "\": not a plain file name.\n");
-        return false;
+        return engine::IoResult::Failure("not a plain file name");
     }
     const std::string folder = SlotFolderPath(profileID);
-    if (!engine::Files::CreateDirectory(folder)) return false;
+    if (!engine::Files::CreateDirectory(folder))
+        return engine::IoResult::Failure("cannot create " + folder);
     const std::string path = folder + std::string(fileName);
-    engine::IoResult written =
-        writeFile ? writeFile(path, bytes) : engine::Files::WriteAtomic(path, bytes);
-    if (!written) return false;
+    return write ? write(path, bytes) : engine::Files::WriteAtomic(path, bytes);
+}
+
+bool SaveGameSerialiser::WriteStreamToFile(int profileID, std::string_view fileName,
+                                           std::string_view bytes) {
+    if (!WriteSaveFile(profileID, fileName, bytes, writeFile)) return false;
     if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
         platform->UploadCloudSave(fileName, std::vector<unsigned char>(bytes.begin(), bytes.end()));
     return true;
@@ -215,6 +220,8 @@ void SaveGameSerialiser::DeleteSaveGameWithHeaderEntry(std::string_view filename
 
 void SaveGameSerialiser::DeleateAllSaves() {
     loadingState = SavePoint::Done;
+    // Else a save still being written would come back after everything was deleted.
+    if (SaveGameSerialiser* serialiser = instance.Get()) serialiser->WaitForPendingWrites();
     for (const std::string& path :
          engine::Files::ListFiles(VOVER_File::DIR_SaveGames(), ".yaml", true))
         engine::Files::Delete(path);

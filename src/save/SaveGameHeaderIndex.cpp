@@ -73,7 +73,16 @@ void SaveGameSerialiser::SaveHeaderFile() {
     written.entries.insert(written.entries.end(), unusableSaves.begin(), unusableSaves.end());
     std::string text;
     if (!engine::Yaml::Write(written, text) || text.empty()) return;
-    engine::Files::WriteAtomic(HeaderPath(), text);
+    // After the saves already handed to the writer, so the file never names one that is not
+    // on disk yet.
+    if (!writer_) {
+        engine::Files::WriteAtomic(HeaderPath(), text);
+        return;
+    }
+    writer_->Post([path = HeaderPath(), text = std::move(text)] {
+        engine::Files::WriteAtomic(path, text);
+        return Vexa::BackgroundWorker::MainThreadPart();
+    });
 }
 
 void SaveGameSerialiser::AddSaveGameToList(const SaveGame* saveGame, std::string_view fileName,

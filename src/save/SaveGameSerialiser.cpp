@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Yaml.h"
 #include "platform/PlatformManagerBase.h"
 #include "save/SaveFileCheck.h"
@@ -22,14 +23,33 @@ const GameSystemData* RunningGame() {
 
 }  // namespace
 
+// A save on its way to the disk: made on the main thread, written on the writer thread, and
+// taken back by the main thread when the file is durable.
+struct SaveGameSerialiser::WrittenSave {
+    SaveGame record;
+    std::string text;
+    std::string name;
+    int profileID = 0;
+    FileWriter write;
+    engine::IoResult written;
+};
+
 void SaveGameSerialiser::Awake() {
     if (!engine::ClaimSingleton(instance, this, engine::SingletonPolicy::DestroyNewcomerObject))
         return;
     if (!gameObject().Parent()) engine::DontDestroyOnLoad(&gameObject());
+    writer_ = std::make_unique<Vexa::BackgroundWorker>();
     quitting_ = engine::Application::quitting.Subscribe(this, [this] {
+        // The saves still being written come first, and the index written last holds them.
+        WaitForPendingWrites();
         SaveHeaderFile();
+        WaitForPendingWrites();
         GameIO::Save();
     });
+    // Whatever comes after a scene goes (the menu's Continue, the load menu, the next chapter)
+    // reads the saves as the player made them, the newest one included.
+    leavingScene_ = engine::SceneManager::sceneUnloaded.Subscribe(
+        this, [this](engine::Scene) { WaitForPendingWrites(); });
     ReadHeaderFile();
 }
 
@@ -38,9 +58,38 @@ void SaveGameSerialiser::Start() {
         platform->InitCloudSave();
 }
 
+void SaveGameSerialiser::Update() {
+    if (writer_) writer_->RunFinished();
+}
+
 void SaveGameSerialiser::OnDestroy() {
+    // A save handed to the writer is never dropped half way, whatever ends the program.
+    WaitForPendingWrites();
     engine::Application::quitting.Unsubscribe(quitting_);
+    engine::SceneManager::sceneUnloaded.Unsubscribe(leavingScene_);
     engine::ReleaseSingleton(instance, this);
+}
+
+void SaveGameSerialiser::StoreSettings() {
+    // Behind the save's own file on the writer, so the name is stored only once it is durable.
+    std::optional<engine::PlayerPrefs::Snapshot> settings = engine::PlayerPrefs::TakeSnapshot();
+    if (!settings) return;
+    if (!writer_) {
+        engine::PlayerPrefs::WriteSnapshot(*settings);
+        return;
+    }
+    writer_->Post([settings = std::move(*settings)] {
+        engine::PlayerPrefs::WriteSnapshot(settings);
+        return Vexa::BackgroundWorker::MainThreadPart();
+    });
+}
+
+bool SaveGameSerialiser::WaitForPendingWrites() {
+    // From inside what follows a save, waiting would run the next save's part before this
+    // one's end; the saves after it are finished by whoever waits next.
+    const int failedBefore = failedWrites_;
+    if (writer_ && finishing_ == 0) writer_->Wait();
+    return failedWrites_ == failedBefore;
 }
 
 bool SaveGameSerialiser::Save(SavePoint savepoint) {
@@ -49,39 +98,66 @@ bool SaveGameSerialiser::Save(SavePoint savepoint) {
         engine::Log::Error("Save\tNo central controller to save.\n");
         return false;
     }
-    SaveGame record;
-    record.savePoint = savepoint;
-    record.Serialise();
-    std::string text;
-    if (engine::IoResult written = engine::Yaml::Write(record, text); !written) {
+    auto save = std::make_shared<WrittenSave>();
+    save->record.savePoint = savepoint;
+    save->record.Serialise();
+    if (engine::IoResult written = engine::Yaml::Write(save->record, save->text); !written) {
         engine::Log::Error("Save\tThe save could not be written: " + written.error + "\n");
         return false;
     }
-    SaveFileCheck::Seal(text);
-    const std::string name = UniqueSaveFileName(record);
-    if (name.empty()) {
+    SaveFileCheck::Seal(save->text);
+    save->name = UniqueSaveFileName(save->record);
+    if (save->name.empty()) {
         engine::Log::Error(
             "Save\tNo free name for a save of this minute; the older saves are kept.\n");
         SaveFailed.Raise();
         return false;
     }
-    if (!WriteStreamToFile(controller->ProfileID(), name, text)) {
-        engine::Log::Error("Save\t" + name + " could not be written; the older saves are kept.\n");
-        SaveFailed.Raise();
-        return false;
+    save->profileID = controller->ProfileID();
+    save->write = writeFile;
+    if (!writer_) {
+        save->written = WriteSaveFile(save->profileID, save->name, save->text, save->write);
+        SaveWritten(*save);
+        return static_cast<bool>(save->written);
     }
-    gameSave = std::move(record);
-    stream = std::move(text);
+    writer_->Post([this, save] {
+        save->written = WriteSaveFile(save->profileID, save->name, save->text, save->write);
+        return [this, save] { SaveWritten(*save); };
+    });
+    return true;
+}
+
+void SaveGameSerialiser::SaveWritten(WrittenSave& save) {
+    ++finishing_;
+    FinishSave(save);
+    --finishing_;
+}
+
+void SaveGameSerialiser::FinishSave(WrittenSave& save) {
+    const std::string& name = save.name;
+    if (!save.written) {
+        engine::Log::Error("Save\t" + name + " could not be written; the older saves are kept.\n");
+        ++failedWrites_;
+        SaveFailed.Raise();
+        return;
+    }
+    if (PlatformManagerBase* platform = PlatformManagerBase::Instance.Get())
+        platform->UploadCloudSave(name,
+                                  std::vector<unsigned char>(save.text.begin(), save.text.end()));
+    gameSave = std::move(save.record);
+    stream = std::move(save.text);
     DeleteLastSave(name);
     // Stored at once: after a crash the retention rule may already have deleted the save the
     // settings named before.
-    controller->SetLastSaveGame(name);
-    GameIO::Save();
+    if (RunState* controller = RunState::Current())
+        controller->SetLastSaveGame(name);
+    else
+        GameIO::SetString("LastSaveGame", name);
+    StoreSettings();
     engine::Log::Info("Save\tGame saved as " + name + "\n");
     Prune(name);
     AddSaveGameToList(&gameSave, name, true);
     Saved.Raise();
-    return true;
 }
 
 bool SaveGameSerialiser::SaveAfterWeekOpeningEvents() {
@@ -116,7 +192,11 @@ void SaveGameSerialiser::Prune(const std::string& newName) {
     for (const std::string& name : marked) DeleteSaveGameWithHeaderEntry(name, game.groupName);
 }
 
-void SaveGameSerialiser::DeleteLastSaveIfResistanceMode() { DeleteLastSave({}); }
+void SaveGameSerialiser::DeleteLastSaveIfResistanceMode() {
+    // The run's newest save may still be on its way; it is the one to go.
+    if (SaveGameSerialiser* serialiser = instance.Get()) serialiser->WaitForPendingWrites();
+    DeleteLastSave({});
+}
 
 void SaveGameSerialiser::DeleteLastSave(std::string_view justWritten) {
     loadingState = SavePoint::Done;
@@ -140,6 +220,9 @@ void SaveGameSerialiser::DeleteLastSave(std::string_view justWritten) {
 }
 
 bool SaveGameSerialiser::Load(std::string_view fileName) {
+    // A save still being written is finished first: it may be the very file asked for, and
+    // what follows it must not land on the run being loaded.
+    WaitForPendingWrites();
     LoadingSymbol::Show(true);
     std::string text;
     SaveGame loaded;

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/io/IoResult.h"
+#include "platform/BackgroundWorker.h"
 #include "save/SaveGame.h"
 #include "save/SaveGameHeaders.h"
 
@@ -44,9 +45,11 @@ public:
     // Persons of the save being applied whose spouse is still to be linked.
     static inline std::vector<std::shared_ptr<MemberData>> lonelySouls;
 
+    using FileWriter =
+        std::function<engine::IoResult(const std::string& path, std::string_view bytes)>;
     // Where the files go; empty means the engine's atomic write. Tests put a failing one here.
-    static inline std::function<engine::IoResult(const std::string& path, std::string_view bytes)>
-        writeFile;
+    // A save takes the one set when it is made to its writer thread.
+    static inline FileWriter writeFile;
     // The device's local time for save names; empty means the real clock.
     static inline std::function<std::tm()> localTime;
     // Replaces the start of the next chapter when an end-of-chapter save resumes (tests watch it).
@@ -65,8 +68,15 @@ public:
         innerSaveGame.entries = std::move(entries);
     }
 
-    // False when the new file could not be written; nothing older is touched then.
+    // Makes the save and hands its file to the writer thread; false when no save could be made.
+    // Everything that must wait for the file to be durable (deleting the previous save,
+    // "LastSaveGame", pruning, the index, Saved or SaveFailed) follows on the main thread in a
+    // later frame. Saves made while one is being written are written after it, in order.
     bool Save(SavePoint savepoint);
+    // Blocks until every save and index handed to the writer is on disk and what follows each
+    // has run; false when one of the saves it saw to their end could not be written.
+    bool WaitForPendingWrites();
+    bool HasPendingWrites() const { return writer_ && writer_->Pending() > 0; }
     // The headquarters' save after the week's opening events: right after a load the week's
     // save is skipped once instead.
     bool SaveAfterWeekOpeningEvents();
@@ -119,17 +129,32 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     static void DeleteLastSave(std::string_view justWritten);
     static engine::IoResult ReadSaveText(std::string_view fileName, std::string& text);
     void LoadFailed(std::string_view fileName, std::string_view error);
+    struct WrittenSave;
+    void SaveWritten(WrittenSave& save);
+    void FinishSave(WrittenSave& save);
+    // The stored settings, "LastSaveGame" among them, written after what the writer holds.
+    void StoreSettings();
+    // The save folder's part of WriteStreamToFile, safe on the writer thread.
+    static engine::IoResult WriteSaveFile(int profileID, std::string_view fileName,
+                                          std::string_view bytes, const FileWriter& write);
     void Prune(const std::string& newName);
     void Resume();
 
     engine::SubscriptionId quitting_ = 0;
+    engine::SubscriptionId leavingScene_ = 0;
+    // Above zero while what follows a written save runs.
+    int finishing_ = 0;
     // False until the index was read or rebuilt once (there is none before a save folder).
     bool hasIndex_ = false;
     bool rebuilding_ = false;
+    // Saves whose file could not be written, so far.
+    int failedWrites_ = 0;
+    std::unique_ptr<Vexa::BackgroundWorker> writer_;
 };

@@ -119,7 +119,10 @@ public:
     }
     bool SaveAtChapterEnd() override {
         SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
-        return saves && saves->Save(SaveGameSerialiser::SavePoint::EndOfChapter);
+        // Waited for: the page says at once when the chapter's end could not be saved, and
+        // the player reads it for longer than the write takes.
+        return saves && saves->Save(SaveGameSerialiser::SavePoint::EndOfChapter) &&
+               saves->WaitForPendingWrites();
     }
     void DeleteLastSaveIfResistanceMode() override {
         SaveGameSerialiser::DeleteLastSaveIfResistanceMode();

@@ -17,6 +17,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "interface/IconManager.h"
+#include "interface/TooltipKeepClear.h"
 #include "interface/miniTooltip.h"
 #include "memberpanel/CM_MemberButtonData.h"
 #include "memberpanel/CM_MemberDisplayController.h"
@@ -212,8 +213,9 @@ void BuildMemberButton(engine::GameObject& object, float s,
         data->heatIcons.emplace_back(&heat->gameObject());
     }
 
+    // On the portrait's upper corner: in the card's lower corner it lay over the last skill.
     engine::RectTransform* action =
-        Rect("ActionIcon", object, {1, 0}, {1, 0}, Vector2{-6, 6} * s, Vector2{40, 40} * s);
+        Rect("ActionIcon", object, {0, 1}, {1, 1}, Vector2{98, -6} * s, Vector2{38, 38} * s);
     engine::Image* actionIcon = Icon(action, nullptr, true);
     actionIcon->SetColor({1, 1, 1, 1});
     auto* actionButton = action->gameObject().AddComponent<engine::Button>();
@@ -384,6 +386,7 @@ CharacterStatsDisplay* StatsPanel(engine::GameObject& parent, float s, float anc
     levelIcon->SetColor({1, 1, 1, 1});
     auto* levelButton = level->gameObject().AddComponent<engine::Button>();
     levelButton->SetTargetGraphic(levelIcon);
+    stats->gameObject().AddComponent<TooltipKeepClear>();
     engine::Ref<CharacterStatsDisplay> statsRef(stats);
     levelButton->onClick.AddListener([statsRef] {
         if (CharacterStatsDisplay* d = statsRef.Get()) d->LvlUpIconClicked();
@@ -463,6 +466,8 @@ CM_MemberDisplayController* Build(engine::GameObject& parent, int buttonCount) {
     for (int i = 0; i < buttonCount; ++i) {
         CM_MemberButtonData* data = MemberCard(content->gameObject(), i, buttonCount, s, *bar);
         stats->memberData.emplace_back(data);
+        // A card beside the pointer lies beside the group, never over a member or the stats.
+        data->gameObject().AddComponent<TooltipKeepClear>();
         engine::RectTransform* pointer =
             Rect("Pointer" + std::to_string(i), *data->gameObject().Parent(), {0.5f, 1}, {0.5f, 0},
                  Vector2{0, 4} * s, Vector2{40, 8} * s);

@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localisation/Localisation.h"
+#include "localisation/LocalisationUI.h"
+#include "scenes/LanguageLabel.h"
 #include "scenes/MenuShellExtras.h"
 #include "ui/BuildVersionNumber.h"
 #include "ui/ButtonResponseVisualisation.h"
@@ -28,6 +30,8 @@ using Language = Localisation::Language;
 constexpr engine::Vector2 kButtonSize{440, 78};
 constexpr float kRowStep = 90;
 constexpr engine::Color kGround{0.16f, 0.15f, 0.15f, 1};
+constexpr float kTitleSize = 110;
+constexpr float kSubtitleSize = 40;
 
 // Each language by its own name, so a player who cannot read the current one finds theirs.
 constexpr std::array<std::pair<Language, std::string_view>, 7> kLanguages = {{
@@ -64,6 +68,21 @@ void MenuScreenScene::Build(engine::Scene scene) {
     image->SetPreserveAspect(true);
     image->SetVectorImage(
         engine::Picture::Of(engine::Resources::Load<engine::VectorImage>("MainMenu")));
+
+    // The game's name above the central button, in the words of the player's language.
+    engine::RectTransform* title =
+        MenuWidgets::Box("Title", root, {0.5f, 1}, {0, -170}, {1100, 150});
+    MenuWidgets::Label(title->gameObject(), "Text", kTitleSize, ShellLook::kPaper)
+        ->SetFontStyle(engine::GlyphStyle::Bold);
+    LanguageLabel::Attach(title->gameObject(), [] {
+        return Localisation::ui().StartText(LocalisationUI::Start::GameTitle);
+    });
+    engine::RectTransform* subtitle =
+        MenuWidgets::Box("Subtitle", root, {0.5f, 1}, {0, -265}, {1100, 60});
+    MenuWidgets::Label(subtitle->gameObject(), "Text", kSubtitleSize, ShellLook::kPaper);
+    LanguageLabel::Attach(subtitle->gameObject(), [] {
+        return Localisation::ui().StartText(LocalisationUI::Start::GameSubtitle);
+    });
 
     engine::GameObject* holder = engine::GameObject::Create("MenuScreenController", scene);
     holder->SetActive(false);

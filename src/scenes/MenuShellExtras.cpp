@@ -17,12 +17,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "localisation/LocaTable.h"
 #include "localisation/Localisation.h"
 #include "platform/MobileAchievementSystemUiOpener.h"
 #include "ui/CheatSubMenue.h"
 #include "ui/ClockFace.h"
 #include "ui/IngameSettingsButton.h"
+#include "ui/LanguageSubMenue.h"
 #include "ui/MenuWidgets.h"
 #include "ui/MovieFrameAnimator.h"
 #include "ui/QuitMenue.h"
@@ -145,6 +147,7 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
         {"CreateSaveButton", true, &QuitMenue::Button_CreateSave, nullptr},
         {"DeleteSavesButton", true, &QuitMenue::DeleteSaveGames, nullptr},
         {"SkipSongButton", true, &QuitMenue::SkipSong, nullptr},
+        {"LanguageListButton", true, &QuitMenue::Change_Language, nullptr},
         {"LanguageOption", false, &QuitMenue::SwapLanguage, &QuitMenue::languageOption},
         {"MusicOption", false, nullptr, &QuitMenue::musicButtonText},
         {"TutorialOption", false, &QuitMenue::ToggleTutorial, &QuitMenue::tutorialButtonText},
@@ -158,8 +161,7 @@ void BuildDeveloperPanels(QuitMenue* menu, engine::GameObject& container) {
         if (row.label) (menu->*row.label) = engine::Ref<engine::Text>(label);
     }
     engine::GameObject& languages =
-        MenuWidgets::Stretched("LanguageSubMenue", panel->gameObject())->gameObject();
-    languages.SetActive(false);
+        MenuShellExtras::BuildLanguageList(panel->gameObject(), {0, 0}, {460, 700});
     menu->languageSubMenue = engine::Ref<engine::GameObject>(&languages);
     menu->debugContainer = engine::Ref<engine::GameObject>(&panel->gameObject());
     panel->gameObject().SetActive(false);
@@ -305,6 +307,38 @@ void BuildSettingsButton(engine::Scene scene) {
 }
 
 }  // namespace
+
+engine::GameObject& MenuShellExtras::BuildLanguageList(engine::GameObject& holder,
+                                                       engine::Vector2 offset,
+                                                       engine::Vector2 size) {
+    static constexpr const char* kButtonTemplate = "OptionsLanguageButton";
+    if (!engine::HasTemplate(kButtonTemplate))
+        engine::RegisterTemplate(kButtonTemplate, [](engine::GameObject& root) {
+            root.SetName(kButtonTemplate);
+            auto* rect = root.AddComponent<engine::RectTransform>();
+            rect->SetSizeDelta({420, 64});
+            auto* image = root.AddComponent<engine::Image>();
+            image->SetColor(ShellLook::kMuted);
+            root.AddComponent<engine::Button>()->SetTargetGraphic(image);
+            engine::Text* label =
+                MenuWidgets::Label(root, "Label", ShellLook::kLineFontSize, ShellLook::kPaper);
+            label->SetText("");
+        });
+    engine::RectTransform* listBox =
+        MenuWidgets::Box("LanguageSubMenue", holder, {0.5f, 0.5f}, offset, size);
+    MenuWidgets::Fill(listBox, ShellLook::kPaper);
+    auto* column = listBox->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column->SetSpacing(12);
+    column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    engine::GameObject& list = listBox->gameObject();
+    list.SetActive(false);
+    engine::GameObject* buttonTemplate = engine::Instantiate(kButtonTemplate, &holder);
+    buttonTemplate->SetActive(false);
+    auto* subMenu = list.AddComponent<LanguageSubMenue>();
+    subMenu->buttonTemplate =
+        engine::Ref<engine::Button>(buttonTemplate->GetComponent<engine::Button>());
+    return list;
+}
 
 void MenuShellExtras::EnsureInputAndPauseMenu(engine::Scene scene) {
     if (!UserInput::instance) {

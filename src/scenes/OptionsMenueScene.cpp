@@ -109,8 +109,6 @@ void BuildLegalPanel(engine::GameObject& legal, VOVER_OptionsMenue& menu) {
     });
 }
 
-constexpr const char* kLanguageButtonTemplate = "OptionsLanguageButton";
-
 // The arrows step through the languages; the name between them opens the list of all. Outside
 // the main menu the hint takes the row's place.
 void BuildLanguageRow(engine::GameObject& holder, engine::GameObject& panel,
@@ -140,31 +138,8 @@ void BuildLanguageRow(engine::GameObject& holder, engine::GameObject& panel,
                              OptionWords(Option::LanguageInMainMenu));
     changer->languageChangeHint = engine::Ref<engine::GameObject>(&hintBox->gameObject());
 
-    if (!engine::HasTemplate(kLanguageButtonTemplate))
-        engine::RegisterTemplate(kLanguageButtonTemplate, [](engine::GameObject& root) {
-            root.SetName(kLanguageButtonTemplate);
-            auto* rect = root.AddComponent<engine::RectTransform>();
-            rect->SetSizeDelta({420, 64});
-            auto* image = root.AddComponent<engine::Image>();
-            image->SetColor(ShellLook::kMuted);
-            root.AddComponent<engine::Button>()->SetTargetGraphic(image);
-            engine::Text* label =
-                MenuWidgets::Label(root, "Label", ShellLook::kLineFontSize, ShellLook::kPaper);
-            label->SetText("");
-        });
-    engine::RectTransform* listBox =
-        MenuWidgets::Box("LanguageSubMenue", holder, {0.5f, 0.5f}, {-480, -60}, {460, 700});
-    MenuWidgets::Fill(listBox, ShellLook::kPaper);
-    auto* column = listBox->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(12);
-    column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    engine::GameObject* listObject = &listBox->gameObject();
-    listObject->SetActive(false);
-    engine::GameObject* buttonTemplate = engine::Instantiate(kLanguageButtonTemplate, &holder);
-    buttonTemplate->SetActive(false);
-    auto* subMenu = listObject->AddComponent<LanguageSubMenue>();
-    subMenu->buttonTemplate =
-        engine::Ref<engine::Button>(buttonTemplate->GetComponent<engine::Button>());
+    engine::GameObject* listObject =
+        &MenuShellExtras::BuildLanguageList(holder, {-480, -60}, {460, 700});
     engine::Ref<engine::GameObject> opened(listObject);
     list->onClick.AddListener([opened] {
         if (opened) opened->SetActive(!opened->ActiveSelf());

@@ -39,14 +39,16 @@ using Key = keys::ActionKey;
 
 // Chapter 1 is the founding: three people, a little money and paper. Each later chapter
 // starts the years after with what a group could have kept together, and never with more
-// heat, supporters or morale than a fresh start in those years allows.
+// heat or morale than a fresh start in those years allows. The supporters it won are kept:
+// the next chapter's goal counts from them, so a cap would take from the goal's margin
+// exactly what the group did best.
 void FillChapterStartSets(ChapterStartSets& sets) {
     sets.chapter1 = {3, {1, 1, 1}, {}, 0, 50, {{Item::MONEY, 20}, {Item::PAPER, 5}}, {}};
     sets.maxChapter1 = {0, {}, {}, 0, 0, {}, {}};
     sets.chapter2 = {4, {2, 2, 1, 1}, {}, 20, 50, {{Item::MONEY, 40}, {Item::PAPER, 10}}, {}};
-    sets.maxChapter2 = {0, {}, {20, 20, 20, 20, 20, 20, 20, 20}, 150, 80, {}, {}};
+    sets.maxChapter2 = {0, {}, {20, 20, 20, 20, 20, 20, 20, 20}, 0, 80, {}, {}};
     sets.chapter3 = {4, {3, 2, 2, 1}, {}, 30, 45, {{Item::MONEY, 60}, {Item::PAPER, 10}}, {}};
-    sets.maxChapter3 = {0, {}, {15, 15, 15, 15, 15, 15, 15, 15}, 200, 75, {}, {}};
+    sets.maxChapter3 = {0, {}, {15, 15, 15, 15, 15, 15, 15, 15}, 0, 75, {}, {}};
     sets.chapter4 = {5, {4, 3, 2, 2, 1}, {}, 40, 40, {{Item::MONEY, 80}, {Item::PAPER, 10}}, {}};
-    sets.maxChapter4 = {0, {}, {10, 10, 10, 10, 10, 10, 10, 10}, 250, 70, {}, {}};
+    sets.maxChapter4 = {0, {}, {10, 10, 10, 10, 10, 10, 10, 10}, 0, 70, {}, {}};
 }

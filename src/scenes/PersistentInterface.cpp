@@ -83,6 +83,9 @@ engine::GameObject& CardButton(engine::GameObject& card, const std::string& name
 }  // namespace
 
 ConfirmWindow& CreateConfirmWindow(engine::Scene scene) {
+    // A return to the main menu boots this scene again; the dialog of the first boot outlives
+    // it, and a second one would stay behind as an empty canvas each time.
+    if (ConfirmWindow* kept = ConfirmWindow::instance.Get()) return *kept;
     engine::SortingLayer::Define({std::string(VOVER_Const::UILAYER_Foreground)});
     engine::RectTransform* canvas = ShellCanvas("ConfirmWindowCanvas", kConfirmSortingOrder, scene);
     engine::GameObject* holder = &Stretched("ConfirmWindow", canvas->gameObject())->gameObject();
@@ -154,6 +157,7 @@ GameMessageLog& CreateMessageLog(engine::Scene scene) {
 }
 
 Tooltip& CreateTooltip(engine::Scene scene) {
+    if (Tooltip* kept = Tooltip::instance.Get()) return *kept;
     engine::SortingLayer::Define({std::string(VOVER_Const::UILAYER_Foreground)});
     engine::RectTransform* canvas = ShellCanvas("TooltipCanvas", kTooltipSortingOrder, scene);
     TooltipCard& card = TooltipCard::Build(canvas->gameObject());

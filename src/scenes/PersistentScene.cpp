@@ -57,8 +57,12 @@ void Tune(DataController& controller) {
 }
 
 void AddMissionResultCalculator(engine::Scene scene, PersistentTuning& tuning) {
-    auto* calculator = engine::GameObject::Create("MissionResultCalculator", scene)
-                           ->AddComponent<MissionResultCalculator>();
+    // The calculator outlives the scene; a second boot gives the one it has the scene's values
+    // instead of leaving it behind as an empty object.
+    MissionResultCalculator* calculator = MissionResultCalculator::instance.Get();
+    if (!calculator)
+        calculator = engine::GameObject::Create("MissionResultCalculator", scene)
+                         ->AddComponent<MissionResultCalculator>();
     calculator->ApplySettings(std::move(tuning.MissionResultCalculator));
 }
 

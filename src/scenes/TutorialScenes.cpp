@@ -199,6 +199,8 @@ TutorialScreen& BuildScreen(engine::GameObject& holder) {
 }
 
 void CreateTutorials(engine::Scene scene) {
+    // The tutorials of the first boot outlive every return to the main menu.
+    if (TutorialManager::instance.Get()) return;
     engine::RectTransform* canvas =
         MenuWidgets::Canvas("TutorialCanvas", kPersistentSortingOrder, scene);
     engine::GameObject& holder =

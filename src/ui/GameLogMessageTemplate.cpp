@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "interface/TooltipKeepClear.h"
 #include "ui/GameMessageLog.h"
 #include "ui/LogMessage.h"
 #include "ui/ShellLook.h"
@@ -48,6 +49,8 @@ void Build(engine::GameObject& root) {
     edge->gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     root.AddComponent<LogMessage>();
+    // The log draws over the map's cards; a card beside the pointer is placed clear of it.
+    root.AddComponent<TooltipKeepClear>();
 }
 
 }  // namespace

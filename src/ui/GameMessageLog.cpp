@@ -150,8 +150,13 @@ void GameMessageLog::ShowLine(LogMessage& line, bool visible) {
 void GameMessageLog::Show(bool isVisible) {
     GameMessageLog* log = instance.Get();
     if (!log) return;
-    for (LogMessage* line : log->gameObject().GetComponentsInChildren<LogMessage>(true))
+    // A line's seconds count from when the player can see it: one that waited hidden behind a
+    // screen gets its whole time once the screen is gone.
+    const bool appears = isVisible && !log->Visible;
+    for (LogMessage* line : log->gameObject().GetComponentsInChildren<LogMessage>(true)) {
         ShowLine(*line, isVisible);
+        if (appears) line->shownAt = engine::Time::realtimeSinceStartup();
+    }
     log->Visible = isVisible;
 }
 

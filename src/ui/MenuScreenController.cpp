@@ -201,6 +201,8 @@ void MenuScreenController::Button_BigButton() {
 void MenuScreenController::Button_Continue() {
     RunState* data = RunState::Current();
     SaveGameSerialiser* saves = SaveGameSerialiser::instance.Get();
+    // A save still on its way to the disk is the one to continue from.
+    if (saves) saves->WaitForPendingWrites();
     const std::string name = saves ? saves->ContinueFileName() : std::string();
     usableSavegame = data && saves && !name.empty() && saves->Load(name);
     if (!usableSavegame) continueRefused_ = true;

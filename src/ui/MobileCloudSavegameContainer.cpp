@@ -41,6 +41,9 @@ bool MobileCloudSavegameContainer::GenerateFiles() {
             return false;
         }
     }
+    // A save still on its way to the disk would land after the download and outlive it.
+    if (SaveGameSerialiser* serialiser = SaveGameSerialiser::instance.Get())
+        serialiser->WaitForPendingWrites();
     // Listed before anything is written, so what the download brings is never among them.
     const std::vector<std::string> before =
         engine::Files::ListFiles(VOVER_File::DIR_SaveGames(), ".yaml", true);

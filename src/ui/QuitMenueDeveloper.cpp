@@ -226,7 +226,9 @@ void QuitMenue::Button_CreateSave() {
         engine::Log::Warning("Save\tNo save game serialiser to create a save with.");
         return;
     }
-    if (serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents))
+    // Announced only once the file is on disk, not when it was handed to the writer.
+    if (serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents) &&
+        serialiser->WaitForPendingWrites())
         GameMessageLog::NewLogEntry("Save created", 0, LogMessageType::Default);
 }
 

@@ -39,7 +39,9 @@
 #include "engine/render/VectorRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/DataController.h"
+#include "hq/CM_EndTurn.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationUI.h"
 #include "members/PortraitContainer.h"
@@ -47,6 +49,7 @@
 #include "resolution/ArrestController.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/ChapterPlayFixture.h"
+#include "support/DrawnFrame.h"
 #include "support/ResultsPlayer.h"
 #include "ui/TutorialManager.h"
 
@@ -129,6 +132,19 @@ protected:
         engine::Vector3 screen = MapCamera().WorldToScreenPoint(head);
         driver.ClickAt({screen.x, screen.y});
         driver.Step();
+    }
+    // The first two members planned on the marker's action, as the action screen leaves them.
+    static void SendTwoMembers(DataController& run, CM_ActionMarker& marker) {
+        ASSERT_GE(run.allMemberData.size(), 2u);
+        ActionObject* action = ActionObject::Create(marker.m_Action);
+        action->Initialise(marker.actionData);
+        for (int i = 0; i < 2; ++i) {
+            MemberData& member = *run.allMemberData[static_cast<size_t>(i)];
+            action->involvedMember.push_back(run.allMemberData[static_cast<size_t>(i)]);
+            member.currentActionKey = marker.m_Action;
+            member.currentActionObject = engine::Ref<ActionObject>(action);
+            GlobalEvent::Member_ValueChanged.Raise(member);
+        }
     }
     void WaitForCamera() {
         driver.RunUntil(
@@ -446,6 +462,48 @@ std::set<std::string> BuildingsShown() {
     return shown;
 }
 
+// A marker near the map's edge puts its members' frame where the week's end is pressed.
+TEST_F(ChapterScenePlayTest, aFrameOfMembersOverTheCalendarLeavesItToThePress) {
+    DataController& run = StartRun();
+    ASSERT_TRUE(MarkersOnMap());
+    CM_ActionMarker& marker = Marker(ActionKey::CONTACT_SUPPORTER_TEMPELHOF_1);
+    ASSERT_NO_FATAL_FAILURE(SendTwoMembers(run, marker));
+    driver.Step(3);
+    MapPortraitController& portraits = *MapPortraitController::instance;
+    ASSERT_EQ(portraits.actionmarkerFrames.size(), 1u);
+    engine::GameObject& frame = *portraits.actionmarkerFrames.begin()->second;
+    ASSERT_TRUE(frame.ActiveSelf());
+    const std::string calendar = "ChapterCanvas/MapInterface/Calendar";
+    const std::optional<engine::Vector2> at = driver.ScreenPointOf(calendar);
+    ASSERT_TRUE(at);
+    // The frame held where its first portrait covers the calendar, as a marker at the map's
+    // edge puts it.
+    portraits.SetEnabled(false);
+    const PortraitContainer& first = *portraits.memberPortraits.front();
+    const std::optional<engine::Vector2> portrait =
+        driver.ScreenPointOf(DrawnFrame::PathOf(first.gameObject()));
+    ASSERT_TRUE(portrait);
+    auto* rect = frame.GetComponent<engine::RectTransform>();
+    const engine::Vector2 shift{
+        (at->x - portrait->x) / static_cast<float>(engine::Screen::Width()),
+        (at->y - portrait->y) / static_cast<float>(engine::Screen::Height())};
+    rect->SetAnchors(rect->AnchorMin() + shift, rect->AnchorMin() + shift);
+    driver.Step(2);
+    ASSERT_EQ(driver.ScreenPointOf(DrawnFrame::PathOf(first.gameObject())), at)
+        << "the portrait was not moved onto the calendar";
+    const auto hits = engine::UiRaycaster::RaycastAll(*at);
+    ASSERT_FALSE(hits.empty());
+    engine::GameObject* front = hits.front().gameObject.Get();
+    bool onTheCalendar = false;
+    for (engine::GameObject* o = front; o; o = o->Parent())
+        onTheCalendar = onTheCalendar || o->Name() == "Calendar";
+    EXPECT_TRUE(onTheCalendar) << "the press lands on " << (front ? front->Name() : "nothing");
+    EXPECT_TRUE(driver.Click(calendar));
+    driver.Step(2);
+    ASSERT_NE(CM_EndTurn::Instance(), nullptr);
+    EXPECT_TRUE(CM_EndTurn::Instance()->IsVisible());
+}
+
 struct BuildingCase {
     GameSystemData::Chapter chapter;
     int week;
@@ -624,16 +682,7 @@ TEST_P(ChapterSceneScreenshotTest, aMemberOnAnActionStandsAtItsMarkerAfterAZoom)
     ASSERT_TRUE(MarkersOnMap());
     CM_ActionMarker& marker = Marker(ActionKey::CONTACT_SUPPORTER_TEMPELHOF_1);
     ASSERT_TRUE(marker.IsVisible());
-    ASSERT_GE(run.allMemberData.size(), 2u);
-    ActionObject* action = ActionObject::Create(marker.m_Action);
-    action->Initialise(marker.actionData);
-    for (int i = 0; i < 2; ++i) {
-        MemberData& member = *run.allMemberData[static_cast<size_t>(i)];
-        action->involvedMember.push_back(run.allMemberData[static_cast<size_t>(i)]);
-        member.currentActionKey = marker.m_Action;
-        member.currentActionObject = engine::Ref<ActionObject>(action);
-        GlobalEvent::Member_ValueChanged.Raise(member);
-    }
+    ASSERT_NO_FATAL_FAILURE(SendTwoMembers(run, marker));
     Tap(marker);
     WaitForCamera();
     ASSERT_TRUE(MapCameraController::ShowingDetails);

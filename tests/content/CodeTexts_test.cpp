@@ -99,7 +99,6 @@ const std::map<std::string, const char*>& Allowed() {
         {"The game could not be saved.", "stands until the chapter-end page reads its words"},
         {"The game's data could not be loaded, so it cannot start.\\n",
          "told when not even the tables of English can be read"},
-        {"Delete all saves", "the developer tools"},
         {"Nationwide newspapers looking for translations!",
          "the stand-in of a week whose news row is missing, like a bracketed key"},
         {"Let's do this, no matter what! (Enforce)", "the log line of a disruption's reaction"},
@@ -121,6 +120,12 @@ const std::map<std::string, const char*>& Allowed() {
     return allowed;
 }
 
+// The developer tools speak the developers' English, in every language: no player opens them.
+bool DeveloperOnly(const fs::path& relative) {
+    return relative.begin()->string() == "devtools" ||
+           relative.filename() == "QuitMenueDeveloper.cpp";
+}
+
 // The game's own code; the engine draws no words of the game.
 std::vector<fs::path> GameSources() {
     std::vector<fs::path> files;
@@ -129,7 +134,8 @@ std::vector<fs::path> GameSources() {
         const fs::path& path = entry.path();
         if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h"))
             continue;
-        if (fs::relative(path, src).begin()->string() == "engine") continue;
+        const fs::path relative = fs::relative(path, src);
+        if (relative.begin()->string() == "engine" || DeveloperOnly(relative)) continue;
         files.push_back(path);
     }
     return files;

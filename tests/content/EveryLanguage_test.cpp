@@ -31,11 +31,18 @@ std::string Read(const fs::path& file) {
 }
 
 // Every file of the English folder, by its path below it.
+// The developer tools' captions: the developers' English in every language, no player opens them.
+bool DeveloperOnly(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name == "DeveloperTools_en.tsv" || name == "DebugMenue_en.tsv";
+}
+
 std::vector<fs::path> EnglishFiles() {
     std::vector<fs::path> files;
     const fs::path english = LocalisationFolder() / "en";
     for (const auto& entry : fs::recursive_directory_iterator(english))
-        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), english));
+        if (entry.is_regular_file() && !DeveloperOnly(entry.path()))
+            files.push_back(fs::relative(entry.path(), english));
     return files;
 }
 

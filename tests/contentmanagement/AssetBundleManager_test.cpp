@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "contentmanagement/ContentPackages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/BundleWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryPaths.h"
+#include "platform/DLCUtil.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -258,6 +261,123 @@ TEST_F(ContentManagerTest, aSecondManagerLeavesTheFirstInCharge) {
     world.driver.Step();
     EXPECT_EQ(AssetBundleManager::Instance(), manager);
     EXPECT_FALSE(second);
+}
+
+TEST_F(ContentManagerTest, anAssetLoadOverFramesIsDoneOnTheNextUpdateAndKeepsNoBundleBehind) {
+    Put("letters", {},
+        {{"Assets/Resource/Letters/first.txt", "Liebe Grete"},
+         {"Assets/Resource/Letters/second.txt", "Lieber Hans"}});
+    // Already open: nothing to wait for but the asset, which still comes in the next frame.
+    ASSERT_TRUE(manager->LoadAssetBundle("letters", Mode::MANUAL, false));
+    auto letter = manager->LoadAssetAsync("letters", "Assets/Resource/Letters/second.txt");
+    manager->StartCoroutine(letter.Run());
+    EXPECT_FALSE(letter.IsDone());
+    world.driver.Step();
+    ASSERT_TRUE(letter.IsDone());
+    ASSERT_NE(letter.Result(), nullptr);
+    EXPECT_EQ(letter.Result()->Text(), "Lieber Hans");
+    EXPECT_EQ(manager->References("letters"), 0) << "the load's own reference is given back";
+    manager->UnloadAssetBundle("letters", false);
+
+    // Not open: the bundle comes for the load only, and every asset of it in its order.
+    auto all = manager->LoadAllAssetsAsync("letters");
+    const engine::Coroutine loading = manager->StartCoroutine(all.Run());
+    ASSERT_TRUE(RunToEnd(loading));
+    ASSERT_TRUE(all.IsDone());
+    ASSERT_EQ(all.Result().size(), 2u);
+    EXPECT_EQ(all.Result()[0]->Text(), "Liebe Grete");
+    EXPECT_EQ(all.Result()[1]->Text(), "Lieber Hans");
+    EXPECT_FALSE(manager->IsLoaded("letters"));
+    EXPECT_EQ(Opened().size(), 2u);
+}
+
+TEST_F(ContentManagerTest, aFailedLoadOverFramesEndsWithNothingAndIsLogged) {
+    struct Case {
+        const char* what;
+        const char* bundle;
+        const char* asset;
+    };
+    Put("letters", {}, {{"Assets/Resource/Letters/first.txt", "Liebe Grete"}});
+    ASSERT_TRUE(engine::Files::WriteText(Folder() + "basegame_torn", "PK not a zip at all"));
+    PutManifest("torn", {}, {{"Assets/Resource/letter.txt", ""}});
+    for (const Case& c : {Case{"no such bundle", "parcels", "Assets/Resource/parcel.txt"},
+                          Case{"no such asset", "letters", "Assets/Resource/Letters/none.txt"},
+                          Case{"a damaged bundle", "torn", "Assets/Resource/letter.txt"}}) {
+        const std::size_t before = log.Entries().size();
+        auto one = manager->LoadAssetAsync(c.bundle, c.asset);
+        auto all = manager->LoadAllAssetsAsync(c.bundle);
+        const engine::Coroutine first = manager->StartCoroutine(one.Run());
+        const engine::Coroutine second = manager->StartCoroutine(all.Run());
+        EXPECT_TRUE(RunToEnd(first)) << c.what;
+        EXPECT_TRUE(RunToEnd(second)) << c.what;
+        EXPECT_TRUE(one.IsDone()) << c.what;
+        EXPECT_TRUE(all.IsDone()) << c.what;
+        EXPECT_EQ(one.Result(), nullptr) << c.what;
+        EXPECT_GT(log.Entries().size(), before) << c.what << " leaves no line";
+        EXPECT_FALSE(manager->IsLoading(c.bundle)) << c.what;
+        if (std::string(c.what) != "no such asset") {
+            EXPECT_TRUE(all.Result().empty()) << c.what;
+        }
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed loading AssetBundle torn"));
+}
+
+TEST_F(ContentManagerTest, anAssetsCacheIdIsTheSameForTheSameNamesAndTellsPathsApart) {
+    const int id = manager->GetAssetCacheId("letters", "Assets/Resource/Letters/first.txt");
+    EXPECT_EQ(manager->GetAssetCacheId("letters", "Assets/Resource/Letters/first.txt"), id);
+    const engine::Ref<AssetBundleManager> another(
+        engine::GameObject::Create("Another")->AddComponent<AssetBundleManager>());
+    ASSERT_TRUE(another);
+    EXPECT_EQ(another->GetAssetCacheId("letters", "Assets/Resource/Letters/first.txt"), id);
+    EXPECT_NE(manager->GetAssetCacheId("letters", "Assets/Resource/Letters/second.txt"), id);
+    EXPECT_NE(manager->GetAssetCacheId("parcels", "Assets/Resource/Letters/first.txt"), id);
+    // A difference of the two names' codes: swapped, it turns its sign (with wrapping).
+    const auto swapped = static_cast<std::uint32_t>(
+        manager->GetAssetCacheId("Assets/Resource/Letters/first.txt", "letters"));
+    EXPECT_EQ(static_cast<std::uint32_t>(id) + swapped, 0u);
+}
+
+TEST_F(ContentManagerTest, allResourcesUnderAPathComeInManifestOrderFromEachInstalledPackage) {
+    Put("assets_resources", {},
+        {{"Assets/Resource/Letters/first.asset", "Liebe Grete"},
+         {"Assets/Resource/Posters/wall.asset", "Nieder mit"},
+         {"Assets/Resource/Letters/second.template", "Lieber Hans"}});
+    const auto texts = [](const std::vector<std::shared_ptr<engine::TextAsset>>& assets) {
+        std::vector<std::string> out;
+        for (const auto& asset : assets) out.push_back(asset ? asset->Text() : "(none)");
+        return out;
+    };
+    const std::vector<std::string> letters{"Liebe Grete", "Lieber Hans"};
+    EXPECT_EQ(texts(manager->LoadAllResources("Letters", 0)), letters);
+    EXPECT_EQ(texts(manager->LoadAllResources("Letters", std::nullopt)), letters);
+    EXPECT_EQ(Opened().size(), 2u) << "opened once for each walk, not once for each resource";
+    EXPECT_FALSE(manager->IsLoaded("basegame_assets_resources"));
+    EXPECT_TRUE(manager->LoadAllResources("Letters", 3).empty()) << "no such package";
+    EXPECT_TRUE(manager->LoadAllResources("Songs", std::nullopt).empty());
+}
+
+TEST_F(ContentManagerTest, thePackagesAndTheirFoldersAreThoseThePlatformReports) {
+    using Vexa::ContentManagement::DLCUtil;
+    namespace Packages = Vexa::ContentManagement::AssetBundles::ContentPackages;
+    using Type = DLCUtil::DLCInstallationType;
+    std::vector<int> installed;
+    for (int dlc : DLCUtil::DLCs(true))
+        if (DLCUtil::IsDLCInstalled(dlc, Type::ANY)) installed.push_back(dlc);
+    EXPECT_EQ(Packages::Installed(), installed);
+    EXPECT_EQ(Packages::Listed(), DLCUtil::DLCs(true));
+    for (int dlc : DLCUtil::DLCs(true)) {
+        EXPECT_EQ(Packages::Name(dlc), DLCUtil::DLCName(dlc).value_or(""));
+        EXPECT_EQ(Packages::DataPath(dlc),
+                  DLCUtil::DLCStreamingAssetsPath(dlc, Type::ANY).value_or(""));
+        EXPECT_EQ(Packages::ResourcePath(dlc), DLCUtil::DLCResourcePath(dlc).value_or(""));
+    }
+    // The build ships the base game alone; what it does not list has no name, folder or bundle.
+    EXPECT_EQ(Packages::Installed(), std::vector<int>{0});
+    EXPECT_EQ(Packages::DataPath(0) + "/", Folder());
+    EXPECT_EQ(Packages::ResourcePath(0), "Assets/Resource");
+    EXPECT_FALSE(Packages::IsInstalled(7));
+    EXPECT_EQ(Packages::Name(7), "");
+    EXPECT_EQ(Packages::DataPath(7), "");
 }
 
 }  // namespace

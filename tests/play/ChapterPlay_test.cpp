@@ -156,6 +156,25 @@ protected:
         }
     };
 
+    // The map lies under the interface and is moved and zoomed to what the player wants to
+    // read, and of two fold-outs pulled out the one in front hides the one behind; everything
+    // else must stay readable.
+    static bool Expected(const std::string& problem) {
+        const bool onTheMap = problem.rfind("CityMap/", 0) == 0;
+        const bool foldOutBehind =
+            problem.rfind("HelpFoldOutCanvas/", 0) == 0 &&
+            problem.find("lies under GroupInventoryCanvas/") != std::string::npos;
+        return onTheMap || foldOutBehind;
+    }
+
+    // The smallest text the interface may draw on a wide screen, the window's included.
+    static constexpr float kLegiblePixels = 9;
+    // The map's own numbers grow and shrink with its zoom; the interface's never do.
+    static bool OnTheMapAndSmall(const std::string& problem) {
+        return problem.rfind("CityMap/", 0) == 0 &&
+               problem.find(" is drawn under ") != std::string::npos;
+    }
+
     template <class Bar>
     static void ReadHud(const DrawnFrame& frame, engine::Ref<engine::Text> Bar::*number, int value,
                         const char* what, const std::string& where, Findings& out) {
@@ -173,7 +192,7 @@ protected:
 
 TEST_P(ScreenLayoutTest, theFirstWeeksScreensLeaveTheirControlsFreeTheirTextsWholeAndTheHudTrue) {
     PlanDriver plan(driver, 11, Mode::Clicks);
-    Findings covered, clipped, hud;
+    Findings covered, clipped, hidden, distorted, hud;
     auto look = [&] {
         // As a player sees a screen: once its panels have slid into place.
         driver.AdvanceSeconds(0.6);
@@ -182,7 +201,13 @@ TEST_P(ScreenLayoutTest, theFirstWeeksScreensLeaveTheirControlsFreeTheirTextsWho
         const std::string where = Scene() + ", step " + step;
         Picture(step);
         for (const std::string& p : frame.CoveredControls()) covered.Add(p, where);
-        for (const std::string& p : frame.ClippedTexts(0)) clipped.Add(p, where);
+        // Upright, the action card's slots are still drawn small; there only cut texts count.
+        const bool wide = GetParam().width > GetParam().height;
+        for (const std::string& p : frame.ClippedTexts(wide ? kLegiblePixels : 0))
+            if (!OnTheMapAndSmall(p)) clipped.Add(p, where);
+        for (const std::string& p : frame.DistortedPictures()) distorted.Add(p, where);
+        for (const std::string& p : frame.CoveredTexts())
+            if (!Expected(p)) hidden.Add(p, where);
         if (const DataController* run = DataController::instance.Get()) {
             ReadHud(frame, &CM_MoraleBar::moraleNumber, run->GetMoraleValue(), "morale", where,
                     hud);
@@ -201,6 +226,8 @@ TEST_P(ScreenLayoutTest, theFirstWeeksScreensLeaveTheirControlsFreeTheirTextsWho
     }
     EXPECT_TRUE(covered.seen.empty()) << "controls under another layer:" << covered;
     EXPECT_TRUE(clipped.seen.empty()) << "texts cut:" << clipped;
+    EXPECT_TRUE(hidden.seen.empty()) << "texts under another layer:" << hidden;
+    EXPECT_TRUE(distorted.seen.empty()) << "pictures out of shape:" << distorted;
     EXPECT_TRUE(hud.seen.empty()) << "the HUD misreads the run:" << hud;
     if (HasFailure()) std::cerr << "The run's steps:\n" << plan.NotesSince(0);
 }

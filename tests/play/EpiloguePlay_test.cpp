@@ -19,6 +19,7 @@
 #include "narrative/New_EpilogueController.h"
 #include "save/SaveGameSerialiser.h"
 #include "support/ChapterPlayFixture.h"
+#include "support/SaveDurably.h"
 #include "ui/TextMeshTyper.h"
 
 namespace {
@@ -169,8 +170,7 @@ TEST_P(LostRunTest, showsItsPageTheLifeStoriesAndTheSummary) {
         run.gameSystemData.gameMode = GameSystemData::GameMode::Resistance;
         run.gameSystemData.groupName = "Die Zuversicht";
         run.week = 7;
-        ASSERT_TRUE(SaveGameSerialiser::instance->Save(
-            SaveGameSerialiser::SavePoint::AfterWeekOpeningEvents));
+        ASSERT_TRUE(SaveDurably(SaveGameSerialiser::SavePoint::AfterWeekOpeningEvents));
         ASSERT_EQ(SaveFiles().size(), 1u);
         ASSERT_GE(run.GroupSize(), 3);
         run.allMemberData[1]->status = MemberData::Status::dead;

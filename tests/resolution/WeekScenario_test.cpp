@@ -20,6 +20,7 @@
 #include "resolution/MissionController.h"
 #include "resolution/MissionDisruption.h"
 #include "support/ContentCheck.h"
+#include "support/SaveDurably.h"
 
 namespace {
 
@@ -490,7 +491,7 @@ TEST_F(WeekScenarioTest, hiddenFreedRescuedAndACandidateTurnedPersecutedOutliveA
     const PeopleState before = PeopleState::Of(*arrests, *hideouts);
     const int candidateID = candidate->charID;
 
-    ASSERT_TRUE(game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SaveGame::SavePoint::AfterWeekOpeningEvents));
     const std::string name = controller->LastSaveGame();
     game.Restart();
     ASSERT_TRUE(game.serialiser->Load(name));

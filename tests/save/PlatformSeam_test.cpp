@@ -43,6 +43,9 @@ TEST(PlatformSeam, theSaveCodeCallsTheCloudHooksWhereItStartsWritesDeletesAndFai
     seam->calls.clear();
     game.Run("Gruppe A", GameSystemData::GameMode::History, 2);
     ASSERT_TRUE(game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+    // The save goes to the cloud once its file is on the disk.
+    EXPECT_TRUE(seam->calls.empty());
+    ASSERT_TRUE(game.serialiser->WaitForPendingWrites());
     const std::string saved = game.controller->LastSaveGame();
     EXPECT_EQ(seam->calls, std::vector<std::string>{"UploadCloudSave " + saved});
     const std::optional<std::string> onDisk = engine::Files::ReadText(game.Folder() + saved);

@@ -12,6 +12,7 @@
 #include "game/EndWeekButtonController.h"
 #include "narrative/HistoricEventController.h"
 #include "support/ContentCheck.h"
+#include "support/SaveDurably.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(SaveLoad, anActionWhoseRowIsGoneFreesItsMembersAndGivesItsItemsBack) {
     MemberData& planner = *game.controller->allMemberData[0];
     planner.weeksBusy = 2;
     const keys::ActionKey gone = game.Row(0)->actionKey;
-    ASSERT_TRUE(game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SaveGame::SavePoint::AfterWeekOpeningEvents));
     const std::string name = game.controller->LastSaveGame();
     engine::LogCapture log;
     game.Restart();
@@ -49,7 +50,7 @@ TEST(SaveLoad, anActionWhoseRowIsGoneFreesItsMembersAndGivesItsItemsBack) {
 TEST(SaveLoad, hardModeAndTheWeeklyEnergyReturnOutliveALoad) {
     SaveFixture game;
     game.FillLateChapterRun(0);
-    ASSERT_TRUE(game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SaveGame::SavePoint::AfterWeekOpeningEvents));
     const std::string name = game.controller->LastSaveGame();
     game.controller->gameSystemData.hardMode = true;
     game.controller->gameSystemData.weeklyEnergyReturn = 25;
@@ -81,7 +82,7 @@ TEST(SaveLoad, theEndOfAResistanceRunTakesItsLastSaveWithIt) {
     for (const Case& c : cases) {
         SaveFixture game;
         game.Run("Rote Hilfe Wedding", GameSystemData::GameMode::Resistance, 7);
-        ASSERT_TRUE(game.serialiser->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+        ASSERT_TRUE(SaveDurably(SaveGame::SavePoint::AfterWeekOpeningEvents));
         const std::string name = game.controller->LastSaveGame();
         ASSERT_TRUE(game.FileThere(name)) << c.name;
         c.end(game);

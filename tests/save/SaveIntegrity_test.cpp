@@ -6,6 +6,7 @@
 #include "SaveFixture.h"
 #include "engine/io/PlayerPrefs.h"
 #include "save/SaveFileCheck.h"
+#include "support/SaveDurably.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using SavePoint = SaveGame::SavePoint;
 
 std::string WriteLateSave(SaveFixture& game) {
     game.FillLateChapterRun(6);
-    EXPECT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    EXPECT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     return *engine::Files::ReadText(game.Folder() + game.controller->LastSaveGame());
 }
 
@@ -181,7 +182,7 @@ TEST(SaveIntegrity, aWrittenSaveEndsWithItsCheckLineAndAnOlderFileWithoutOneStil
 std::string SaveAt(SaveFixture& game, const std::string& group, int identifier) {
     game.Run(group, Mode::History, 5);
     game.controller->gameSystemData.GameIdentifier = identifier;
-    EXPECT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    EXPECT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     return game.controller->LastSaveGame();
 }
 
@@ -232,11 +233,11 @@ TEST(SaveNames, suffixedNamesSortRightAfterThePlainNameOfTheirMinute) {
 TEST(SaveContinue, survivesAKillBetweenASaveAndTheNextStart) {
     SaveFixture game;
     game.Run("Gruppe R", Mode::Resistance, 2);
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string first = game.controller->LastSaveGame();
     game.Run("Gruppe R", Mode::Resistance, 3);
     game.SetClock(2025, 12, 17, 18, 45);
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string second = game.controller->LastSaveGame();
     ASSERT_FALSE(game.FileThere(first)) << "the retention rule removed the older save";
 
@@ -250,10 +251,10 @@ TEST(SaveContinue, survivesAKillBetweenASaveAndTheNextStart) {
 TEST(SaveContinue, fallsBackToTheNewestSaveOfTheLastGroupWhenTheStoredNameIsGone) {
     SaveFixture game;
     game.Run("Gruppe A", Mode::History, 2);
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     game.Run("Gruppe B", Mode::History, 3);
     game.SetClock(2025, 12, 17, 18, 45);
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string newest = game.controller->LastSaveGame();
 
     const std::string cases[] = {"autosave_19330101_2401010000.yaml", "NONE", ""};

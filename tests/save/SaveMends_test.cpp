@@ -7,6 +7,7 @@
 
 #include "SaveFixture.h"
 #include "save/SaveFileCheck.h"
+#include "support/SaveDurably.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
 
     void SetUp() override {
         game.FillLateChapterRun(3);
-        ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+        ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     }
 
     void LoadChanged(const std::function<void(DataController_serialisation&)>& change) {

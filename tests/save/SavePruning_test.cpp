@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveFixture.h"
+#include "support/SaveDurably.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using SavePoint = SaveGame::SavePoint;
 std::string SaveWeek(SaveFixture& game, const std::string& group, Mode mode, int week, int minute) {
     game.Run(group, mode, week);
     game.SetClock(2025, 12, 17, 18, minute);
-    EXPECT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    EXPECT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     return game.controller->LastSaveGame();
 }
 

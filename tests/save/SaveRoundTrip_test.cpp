@@ -7,6 +7,7 @@
 #include "citymap/DistrictData.h"
 #include "game/DataController.h"
 #include "narrative/GroupStory.h"
+#include "support/SaveDurably.h"
 
 // Test names carry the save point by name.
 inline void PrintTo(SaveGame::SavePoint point, std::ostream* os) {
@@ -37,7 +38,7 @@ TEST_P(SaveRoundTrip, aRunSavedRestartedAndLoadedHasEveryRecordMemberBack) {
         "2 February 1933\nThe group stayed hidden.;9 February 1933\nAda Roth was arrested.;";
     const auto before = GatheredState();
     ASSERT_EQ(before.size(), 43u + 6u);
-    ASSERT_TRUE(game.serialiser->Save(GetParam()));
+    ASSERT_TRUE(SaveDurably(GetParam()));
     const std::string name = game.controller->LastSaveGame();
 
     game.Restart();
@@ -76,7 +77,7 @@ TEST(SaveLoad, plannedActionsComeBackAliveWithTheirMembersItemsAndNoEnergyCharge
         weeksBusy.push_back(m->weeksBusy);
     }
     const keys::ActionKey firstKey = game.Row(0)->actionKey;
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string name = game.controller->LastSaveGame();
     game.Restart();
     // Joining an action costs energy; the saved energy already paid for it.
@@ -110,7 +111,7 @@ TEST(SaveLoad, plannedActionsComeBackAliveWithTheirMembersItemsAndNoEnergyCharge
 TEST(SaveLoad, spousesPersonsAndSharedRecordsAreRelinked) {
     SaveFixture game;
     game.FillLateChapterRun();
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string name = game.controller->LastSaveGame();
     game.Restart();
     ASSERT_TRUE(game.serialiser->Load(name));
@@ -145,7 +146,7 @@ TEST(SaveLoad, quirksAlreadyHandedOutAreNotHandedOutAgain) {
         pool.erase(pool.begin());
     }
     const auto poolBefore = pool;
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string name = game.controller->LastSaveGame();
     game.Restart();
     ASSERT_TRUE(game.serialiser->Load(name));
@@ -159,7 +160,7 @@ TEST(SaveLoad, quirksAlreadyHandedOutAreNotHandedOutAgain) {
 TEST(SaveFile, beginsWithVersionOneThenTheSavePointAndHoldsNoStaticConstant) {
     SaveFixture game;
     game.FillLateChapterRun(1);
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::EndOfChapter));
+    ASSERT_TRUE(SaveDurably(SavePoint::EndOfChapter));
     std::string text = *engine::Files::ReadText(game.Folder() + game.controller->LastSaveGame());
     EXPECT_EQ(text.rfind("version: 1\nsavePoint: EndOfChapter\ndataControllerSerialisation:", 0),
               0u)
@@ -176,7 +177,7 @@ TEST(SaveLoad, aSaveOfAnotherChapterReadsThatChaptersTablesFirst) {
     game.controller->gameSystemData.gameChapter = GameSystemData::Chapter::Chapter2;
     game.controller->LoadData();
     const auto rowsOfChapter2 = game.controller->allActionData.size();
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string name = game.controller->LastSaveGame();
     game.Restart();
     ASSERT_EQ(game.controller->Chapter(), GameSystemData::Chapter::Chapter1);

@@ -9,6 +9,7 @@
 #include "game/DataController.h"
 #include "game/StartKessarGame.h"
 #include "platform/PlatformManagerBase.h"
+#include "support/SaveDurably.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void PutFixture(SaveFixture& game, const std::string& fixture, const std::string
 TEST(SaveSafety, aFailingWriteKeepsThePreviousSaveLoadableAndPrunesNothing) {
     SaveFixture game;
     game.Run("Gruppe A", Mode::History, 2);
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string previous = game.controller->LastSaveGame();
     const std::string indexBefore = engine::Yaml::ToText(game.serialiser->innerSaveGame);
 
@@ -42,7 +43,7 @@ TEST(SaveSafety, aFailingWriteKeepsThePreviousSaveLoadableAndPrunesNothing) {
     engine::LogCapture log;
     int told = 0;
     SaveGameSerialiser::SaveFailed.Subscribe([&] { ++told; });
-    EXPECT_FALSE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    EXPECT_FALSE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be written"));
     EXPECT_EQ(told, 1);
     EXPECT_EQ(game.controller->LastSaveGame(), previous);
@@ -62,13 +63,13 @@ TEST(SaveSafety, theRealAtomicWriteFailingLeavesTheOldFileWhole) {
     SaveFixture game;
     game.FillLateChapterRun(6);
     const std::string name = SaveGameSerialiser::NewSaveFileName();
-    ASSERT_TRUE(game.serialiser->Save(SavePoint::AfterWeekOpeningEvents));
+    ASSERT_TRUE(SaveDurably(SavePoint::AfterWeekOpeningEvents));
     const std::string before = *engine::Files::ReadText(game.Folder() + name);
     game.controller->gameSystemData.morale = 3;
     bool saved = true;
     {
         FileSizeLimit limit(before.size() / 2);
-        saved = game.serialiser->Save(SavePoint::AfterWeekOpeningEvents);
+        saved = SaveDurably(SavePoint::AfterWeekOpeningEvents);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(*engine::Files::ReadText(game.Folder() + name), before);

@@ -50,7 +50,12 @@ int WorthOfProduct(const DataController& run, const ActionData& data) {
     // enough to hide.
     if (data.actionType == Type::FIND_MEMBER) return std::max(0, 6 * (5 - ActiveMembers(run)));
     if (data.actionType == Type::REDUCE_HEAT) return run.groupHeat > 50 ? 15 : 0;
-    // Contacts and places open the next actions of the chapter.
+    // Contacts and places open the next actions of the chapter, once: a token the group holds
+    // opens nothing more.
+    const auto& held = run.actionTokens;
+    if (data.producedTokenData != keys::ActionKey::NONE &&
+        std::find(held.begin(), held.end(), data.producedTokenData) != held.end())
+        return 0;
     return 4;
 }
 

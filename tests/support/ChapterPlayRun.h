@@ -39,6 +39,10 @@ constexpr long kFramesPerWeek = 8000;
 // countdown and the value steps.
 constexpr int kResultsFrames = 4000;
 constexpr int kMostWeeks = 60;
+// A video, the chapter's loading screen and its prologue never take longer than this.
+constexpr int kMostSecondsToPrologue = 300;
+// Pages of a chapter's end that Return turns before the next scene must have come.
+constexpr int kMostPages = 80;
 
 // The values a save must bring back as they were.
 struct Checked {
@@ -134,11 +138,21 @@ protected:
         // A later boot (the way back to the main menu) must not write into this finished call.
         DataController::LoadFinished.Unsubscribe(id);
         ASSERT_TRUE(booted);
+        ASSERT_NO_FATAL_FAILURE(NewGameFromTheMenu(plan, modeCard));
+    }
+
+    // The same from the main menu already shown, as after the way back from a run.
+    void NewGameFromTheMenu(PlanDriver& plan, const char* modeCard = nullptr) {
         ASSERT_TRUE(ReachScene("MenuScreen"));
         TutorialManager::SetTutorialsOn(false);
         DataController::instance->debugMode.disableMemberEvents = false;
         driver.Step(3);
-        ASSERT_TRUE(plan.Press("MenuScreenCanvas/BigButton")) << plan.NotesSince(0);
+        // With a saved run the big button continues it; a new game has a button of its own.
+        engine::GameObject* own = driver.Find("MenuScreenCanvas/Buttons/NewGameButton");
+        const char* start = own && own->ActiveInHierarchy()
+                                ? "MenuScreenCanvas/Buttons/NewGameButton"
+                                : "MenuScreenCanvas/BigButton";
+        ASSERT_TRUE(plan.Press(start)) << plan.NotesSince(0);
         ASSERT_TRUE(driver.RunUntil([] { return GameModeMenu::IsActive; }, 300));
         driver.Step(2);
         const char* card = modeCard          ? modeCard
@@ -222,6 +236,44 @@ protected:
         const bool answered = plan.AnswerStory(*runner, [&] { return Scene() == scene; });
         if (!answered) ADD_FAILURE() << scene << ": " << plan.Failure();
         return answered;
+    }
+
+    // From a chapter's intro video over its loading screen and prologue (and the historic scene
+    // its first week may open with) onto the chapter scene.
+    void IntoChapter(PlanDriver& plan, GameSystemData::Chapter chapter) {
+        for (int second = 0; second < kMostSecondsToPrologue && !Scene().starts_with("Prologue");
+             ++second)
+            driver.AdvanceSeconds(1);
+        ASSERT_TRUE(Scene().starts_with("Prologue")) << "the next chapter stopped at " << Scene();
+        driver.Step(3);
+        ASSERT_TRUE(plan.Press("Prologue/Continue")) << plan.NotesSince(0);
+        const std::string scene = "Game_Ch0" + std::to_string(static_cast<int>(chapter) + 1);
+        // The first week may open with its historic scene.
+        for (int step = 0; step < 6 && Scene() != scene; ++step) {
+            driver.Step(3);
+            if (driver.Find(Scene() + "/Continue")) {
+                plan.Press(Scene() + "/Continue");
+            } else if (WeekEndScreensPlayer::Runner(Scene())) {
+                ASSERT_TRUE(ThroughTheStory(plan, Scene(), 1));
+            }
+        }
+        ASSERT_TRUE(ReachScene(scene))
+            << "the prologue led to " << Scene() << ", not " << scene << " (the run is in "
+            << engine::Enum<GameSystemData::Chapter>::Name(
+                   DataController::instance->gameSystemData.gameChapter)
+            << ")\n"
+            << plan.NotesSince(0);
+        driver.Step(3);
+    }
+
+    // The chapter-end scene, turned page by page by Return as a player reads it, until it
+    // leads on. The scene prepares the next chapter and saves at its end.
+    void ThroughTheChapterEnd() {
+        for (int page = 0; page < kMostPages && Scene() == VOVER_Scene::Epilogue; ++page) {
+            driver.PressKey(engine::KeyCode::Return);
+            driver.AdvanceSeconds(1);
+        }
+        ASSERT_NE(Scene(), VOVER_Scene::Epilogue) << "the chapter's end page never led on";
     }
 
     // Leaves the run through the pause menu for the main menu and continues it from its save

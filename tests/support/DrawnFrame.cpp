@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -77,6 +78,11 @@ void Take(const engine::DrawList& list, const engine::GameObject* owner, Rect cl
             alpha = std::min(alpha, d.color.a);
         }
         p.box = {x0, y0, x1 - x0, y1 - y0};
+        if (c.picture) {
+            const Vector2 native = c.picture->NativeSize();
+            if (native.x > 0 && native.y > 0 && c.axisAligned)
+                p.pictureAspect = native.x / native.y;
+        }
         // A picture is seldom ink to its edges (a round portrait, an icon): only its middle
         // counts as covering.
         if (c.picture)
@@ -289,6 +295,46 @@ std::vector<std::string> DrawnFrame::ClippedTexts(float minPixels) const {
         if (small)
             problems.push_back(what + " is drawn under " +
                                std::to_string(static_cast<int>(minPixels)) + " px");
+    }
+    return problems;
+}
+
+std::vector<std::string> DrawnFrame::CoveredTexts() const {
+    std::vector<std::string> problems;
+    const std::size_t inPlay = FirstInPlay();
+    for (const engine::Text* text : texts_) {
+        const engine::GameObject& object = text->gameObject();
+        for (std::size_t i = inPlay; i < pieces_.size(); ++i) {
+            const Piece& p = pieces_[i];
+            if (!p.glyph || p.owner != &object) continue;
+            const Vector2 centre = p.box.center();
+            if (!p.clip.Contains(centre)) continue;
+            std::size_t over = pieces_.size();
+            for (std::size_t j = i + 1; j < pieces_.size() && over == pieces_.size(); ++j) {
+                const Piece& q = pieces_[j];
+                if (q.opaque && !Within(q.owner, object) && q.box.Contains(centre) &&
+                    q.clip.Contains(centre))
+                    over = j;
+            }
+            if (over == pieces_.size()) continue;
+            const engine::GameObject* owner = pieces_[over].owner;
+            problems.push_back(PathOf(object) + " \"" + text->GetText() + "\" lies under " +
+                               (owner ? PathOf(*owner) : std::string("a world piece")));
+            break;
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> DrawnFrame::DistortedPictures() const {
+    std::vector<std::string> problems;
+    for (std::size_t i = FirstInPlay(); i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
+        if (p.pictureAspect <= 0 || p.box.height <= 0 || !p.owner) continue;
+        const float drawn = p.box.width / p.box.height;
+        if (std::abs(drawn / p.pictureAspect - 1) <= 0.1f) continue;
+        problems.push_back(PathOf(*p.owner) + " drawn at " + std::to_string(drawn) +
+                           " for a picture of " + std::to_string(p.pictureAspect));
     }
     return problems;
 }

@@ -25,6 +25,8 @@ public:
         engine::Rect box;   // screen pixels, y up
         engine::Rect clip;  // what the cameras and masks around it leave visible
         bool opaque = false;
+        // A picture's own width over its height; 0 for a flat colour or a glyph.
+        float pictureAspect = 0;
     };
 
     static DrawnFrame Capture();
@@ -38,6 +40,11 @@ public:
     // Every text whose glyphs run out of its box, are cut by the panel that masks it or by the
     // screen's edge, or are drawn smaller than `minPixels`.
     std::vector<std::string> ClippedTexts(float minPixels) const;
+    // Every text part of whose glyphs lie under an opaque piece of another element drawn
+    // after it: a panel, a card or a line of the log over words the player should read.
+    std::vector<std::string> CoveredTexts() const;
+    // Every picture drawn wider or narrower than its own shape, by more than a tenth.
+    std::vector<std::string> DistortedPictures() const;
     // The characters of an object's texts that the player sees: drawn, inside their clip and
     // under no opaque piece drawn after them. Blanks leave no ink and are not among them.
     std::string SeenText(const engine::GameObject& owner) const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@ public:
     static std::string StrategyName(Strategy strategy);
     std::uint32_t Seed() const { return seed_; }
     Mode InputMode() const { return mode_; }
+    Strategy PlayerStrategy() const { return strategy_; }
     const std::vector<std::string>& Notes() const { return notes_; }
     // The notes from a given one on, a line each.
     std::string NotesSince(std::size_t first) const;
@@ -97,3 +99,8 @@ private:
     // The week the notes are written in, read at each week's start.
     int week_ = 0;
 };
+
+// A test parameterised by the player prints it by name, not by its bytes.
+inline void PrintTo(PlanDriver::Strategy strategy, std::ostream* os) {
+    *os << PlanDriver::StrategyName(strategy);
+}

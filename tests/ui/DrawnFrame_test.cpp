@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/VectorImage.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -110,6 +112,37 @@ TEST_F(DrawnFrameTest, aLineCutByItsPanelsMaskOrTheScreenIsNamedAndAWholeOneIsNo
     EXPECT_EQ(cut[0],
               "Lower/Window/Line/Text \"Who meets tonight\" is cut by its panel or the "
               "screen");
+}
+
+TEST_F(DrawnFrameTest, aTextUnderAnotherLayersPanelIsNamedAndOneBesideItIsNot) {
+    Number("40");
+    engine::RectTransform* aside = MenuWidgets::Box("Aside", *lower, {0, 0}, {200, 100}, {300, 80});
+    MenuWidgets::Label(aside->gameObject(), "Text", 32, {0, 0, 0, 1})->SetText("Free");
+    MenuWidgets::Fill(MenuWidgets::Box("Panel", *upper, {0.5f, 1}, {-50, -100}, {100, 160}),
+                      {1, 1, 1, 1});
+    driver.Step();
+    const std::vector<std::string> hidden = DrawnFrame::Capture().CoveredTexts();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0], "Lower/Morale/Number \"40\" lies under Upper/Panel");
+}
+
+TEST_F(DrawnFrameTest, aPictureStretchedOutOfItsShapeIsNamedAndOneAtItsOwnShapeIsNot) {
+    const auto wide = engine::VectorImage::FromMemory(
+        "Wide",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='100'>"
+        "<rect width='300' height='100' fill='#888'/></svg>");
+    ASSERT_TRUE(wide);
+    engine::Image* kept = MenuWidgets::Fill(
+        MenuWidgets::Box("Kept", *upper, {0.5f, 0.5f}, {-300, 200}, {300, 300}), {1, 1, 1, 1});
+    kept->SetVectorImage(engine::Picture::Of(wide));
+    kept->SetPreserveAspect(true);
+    engine::Image* squashed = MenuWidgets::Fill(
+        MenuWidgets::Box("Squashed", *upper, {0.5f, 0.5f}, {300, 200}, {300, 300}), {1, 1, 1, 1});
+    squashed->SetVectorImage(engine::Picture::Of(wide));
+    driver.Step();
+    const std::vector<std::string> distorted = DrawnFrame::Capture().DistortedPictures();
+    ASSERT_EQ(distorted.size(), 1u);
+    EXPECT_EQ(distorted[0].rfind("Upper/Squashed drawn at", 0), 0u) << distorted[0];
 }
 
 }  // namespace

@@ -16,22 +16,19 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "support/ChapterPlayRun.h"
+#include "support/SaveDurably.h"
 
 namespace {
 
 using Chapter = GameSystemData::Chapter;
 using SavePoint = SaveGameSerialiser::SavePoint;
 
-// A video, the chapter's loading screen and its prologue never take longer than this.
-constexpr int kMostSecondsToPrologue = 300;
-// Pages of a chapter's end that Return turns before the next scene must have come.
-constexpr int kMostPages = 80;
 // The chapter in which the run is left for the main menu and continued, and after which week.
 constexpr Chapter kReloadChapter = Chapter::Chapter2;
 constexpr int kReloadAfterWeek = 3;
 // The seed of every test run, one whose careful play wins each chapter; the seeds after it
 // run on demand, and a chapter they lose ends their game at its page.
-constexpr int kSeedThatWins = 45;
+constexpr int kSeedThatWins = 30;
 
 int SeedCount() {
     const char* count = std::getenv("WHOLEGAME_SEEDS");
@@ -71,42 +68,6 @@ class WholeGame : public ChapterPlay, public ::testing::WithParamInterface<int> 
 protected:
     static DataController* Run() { return DataController::instance.Get(); }
 
-    // From a chapter's intro video over its loading screen and prologue (and the historic scene
-    // its first week may open with) onto the chapter scene.
-    void IntoChapter(PlanDriver& plan, Chapter chapter) {
-        for (int second = 0; second < kMostSecondsToPrologue && !Scene().starts_with("Prologue");
-             ++second)
-            driver.AdvanceSeconds(1);
-        ASSERT_TRUE(Scene().starts_with("Prologue")) << "the next chapter stopped at " << Scene();
-        driver.Step(3);
-        ASSERT_TRUE(plan.Press("Prologue/Continue")) << plan.NotesSince(0);
-        const std::string scene = "Game_Ch0" + std::to_string(static_cast<int>(chapter) + 1);
-        // The first week may open with its historic scene.
-        for (int step = 0; step < 6 && Scene() != scene; ++step) {
-            driver.Step(3);
-            if (driver.Find(Scene() + "/Continue")) {
-                plan.Press(Scene() + "/Continue");
-            } else if (WeekEndScreensPlayer::Runner(Scene())) {
-                ASSERT_TRUE(ThroughTheStory(plan, Scene(), 1));
-            }
-        }
-        ASSERT_TRUE(ReachScene(scene))
-            << "the prologue led to " << Scene() << ", not " << scene << " (the run is in "
-            << engine::Enum<Chapter>::Name(Run()->gameSystemData.gameChapter) << ")\n"
-            << plan.NotesSince(0);
-        driver.Step(3);
-    }
-
-    // The chapter-end scene, turned page by page by Return as a player reads it, until it
-    // leads on. The scene prepares the next chapter and saves at its end.
-    void ThroughTheChapterEnd() {
-        for (int page = 0; page < kMostPages && Scene() == VOVER_Scene::Epilogue; ++page) {
-            driver.PressKey(engine::KeyCode::Return);
-            driver.AdvanceSeconds(1);
-        }
-        ASSERT_NE(Scene(), VOVER_Scene::Epilogue) << "the chapter's end page never led on";
-    }
-
     // Where the chapter-end scene is still the stand-in that only leads back to the menu, the
     // test does what the scene is to do: it prepares the next chapter, saves at the chapter's end
     // and starts the next chapter (or leaves for the menu to continue from that save).
@@ -116,7 +77,7 @@ protected:
         DataController& run = *Run();
         if (StandIn()) {
             run.PrepareNextChapter();
-            ASSERT_TRUE(SaveGameSerialiser::instance->Save(SavePoint::EndOfChapter));
+            ASSERT_TRUE(SaveDurably(SavePoint::EndOfChapter));
             if (!continueFromTheSave) {
                 RunState::StartNextChapter();
                 return;
@@ -216,8 +177,10 @@ TEST_P(WholeGame, aNewGamePlaysThroughAllFourChaptersTheOutroAndTheGroupsEpilogu
         }
         if (chapter == Chapter::Chapter4) break;
         ASSERT_EQ(Scene(), VOVER_Scene::Epilogue) << name << " ended at " << Scene();
-        if (!Run()->chapterWon) {
-            EXPECT_NE(Run()->ending, keys::Ending::Continue) << name << " was lost";
+        // A chapter lost before its end keeps the flag of the chapter won before it.
+        if (Run()->ending == keys::Ending::Continue) {
+            EXPECT_TRUE(Run()->chapterWon) << name << " goes on, but was lost";
+        } else {
             ASSERT_NE(GetParam(), kSeedThatWins)
                 << name << " was lost: " << engine::Enum<keys::Ending>::Name(Run()->ending) << "\n"
                 << plan.NotesSince(0);

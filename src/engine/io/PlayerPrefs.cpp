@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <variant>
 
@@ -193,7 +194,8 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() { Prefs().clear(); }
 
-bool PlayerPrefs::Save() {
+std::optional<PlayerPrefs::Snapshot> PlayerPrefs::TakeSnapshot() {
+    static std::uint64_t taken = 0;
     PrefsFile file;
     for (const auto& [key, value] : Prefs()) {
         if (auto* i = std::get_if<int>(&value))
@@ -203,12 +205,29 @@ bool PlayerPrefs::Save() {
         else
             file.strings.emplace(key, std::get<std::string>(value));
     }
-    std::string text;
-    if (IoResult written = Yaml::Write(file, text); !written) {
+    Snapshot snapshot;
+    if (IoResult written = Yaml::Write(file, snapshot.text); !written) {
         Log::Error("PlayerPrefs: " + written.error);
-        return false;
+        return std::nullopt;
     }
-    return static_cast<bool>(Files::WriteAtomic(FilePath(), text));
+    snapshot.path = FilePath();
+    snapshot.generation = ++taken;
+    return snapshot;
+}
+
+bool PlayerPrefs::WriteSnapshot(const Snapshot& snapshot) {
+    static std::mutex writing;
+    static std::uint64_t newestWritten = 0;
+    std::lock_guard<std::mutex> guard(writing);
+    // An older snapshot landing after a newer one would take settings back.
+    if (snapshot.generation < newestWritten) return true;
+    newestWritten = snapshot.generation;
+    return static_cast<bool>(Files::WriteAtomic(snapshot.path, snapshot.text));
+}
+
+bool PlayerPrefs::Save() {
+    std::optional<Snapshot> snapshot = TakeSnapshot();
+    return snapshot && WriteSnapshot(*snapshot);
 }
 
 std::string PlayerPrefs::FilePath() { return Paths::PersistentDataPath() + "/prefs.yaml"; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,17 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+
+    // What Save would write, taken where the settings live (the main thread), so that the slow
+    // durable write can happen on another thread.
+    struct Snapshot {
+        std::string path;
+        std::string text;
+        std::uint64_t generation = 0;
+    };
+    static std::optional<Snapshot> TakeSnapshot();
+    // Writes the snapshot unless one taken later is on disk already; safe on any thread.
+    static bool WriteSnapshot(const Snapshot& snapshot);
 
     static std::string FilePath();
     // Forgets what is in memory, as a restart would; the file is read again on next use.

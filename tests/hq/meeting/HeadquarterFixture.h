@@ -21,6 +21,7 @@
 #include "save/SaveGameSerialiser.h"
 #include "support/ChoicesReady.h"
 #include "support/RealContentFixture.h"
+#include "support/SaveDurably.h"
 #include "ui/TutorialManager.h"
 #include "ui/VexaButton.h"
 
@@ -56,6 +57,11 @@ protected:
         controller.debugMode.disableMemberEvents = !memberEvents;
         SaveGameSerialiser::Saved.Subscribe([this] { ++saves; });
         return controller;
+    }
+    // The saves reported once every write handed to the writer thread is done.
+    int SavesWritten() {
+        WaitForSaveWrites();
+        return saves;
     }
     std::string Scene() const { return engine::SceneManager::GetActiveScene().Name(); }
     bool EnterChapterScene() {

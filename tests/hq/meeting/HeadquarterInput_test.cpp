@@ -10,6 +10,7 @@
 #include "hq/HQ_ClickablesController.h"
 #include "hq/HQ_SceneBuilder.h"
 #include "hq/Phone.h"
+#include "interface/Tooltip.h"
 #include "recruitment/PickMemberScreenController.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(HeadquarterInputTest, aTapOnAFigureShowsItsNameAndATapOnTheNewsOpensThem)
     ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
     driver.Step(2);
     EXPECT_TRUE(Active(driver.Find("ChapterCanvas/Headquarter")));
-    EXPECT_EQ(saves, 1) << "coming back from the news is a later visit";
+    EXPECT_EQ(SavesWritten(), 1) << "coming back from the news is a later visit";
 }
 
 TEST_F(HeadquarterInputTest, tabWalksTheRoomsObjectsAndReturnOpensTheMap) {
@@ -146,4 +147,28 @@ TEST_F(HeadquarterInputTest, whileTheMeetingPlaysTheRoomsObjectsAndFiguresDoNoth
     EXPECT_TRUE(Active(driver.Find("ChapterCanvas/Headquarter/ToCityMap")));
     EXPECT_TRUE(hire->Open());
     EXPECT_EQ(hiringOpened, 1);
+}
+
+// In a week with nobody waiting the telephone is silent and the table holds nothing new; the
+// pointer on them says what they are for instead of meeting no answer at all, and a click on
+// the silent telephone still opens nothing.
+TEST_F(HeadquarterInputTest, thePointerOnTheSilentTelephoneOrTheTableSaysWhatTheyAreFor) {
+    ASSERT_TRUE(InHeadquarter(false));
+    ASSERT_NE(Phone::instance.Get(), nullptr);
+    ASSERT_FALSE(Phone::instance->Ringing());
+    for (const auto& [path, term] :
+         {std::pair{"ChapterCanvas/Headquarter/Phone", Tooltip::Unsorted::Telephone},
+          std::pair{"ChapterCanvas/Headquarter/Table", Tooltip::Unsorted::MeetingTable}}) {
+        driver.MoveMouse(Centre(path));
+        driver.AdvanceSeconds(Tooltip::delayToShow + 0.2);
+        Tooltip* card = Tooltip::instance.Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->Visible()) << path;
+        EXPECT_EQ(card->descriptionID, "Unsorted_" + engine::Enum<Tooltip::Unsorted>::Name(term));
+        driver.MoveMouse({2, 2});
+        driver.Step(2);
+        EXPECT_FALSE(card->Visible()) << path;
+    }
+    driver.Click("ChapterCanvas/Headquarter/Phone");
+    EXPECT_EQ(hiringOpened, 0);
 }

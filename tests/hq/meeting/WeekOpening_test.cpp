@@ -71,7 +71,7 @@ TEST_P(WeekOpeningTest, theFirstVisitOpensTheWeekOnceAndTheMapFollows) {
     if (c.meeting) {
         EXPECT_FALSE(driver.Find("ChapterCanvas/Headquarter/ToCityMap")->ActiveSelf())
             << "the way to the map waits for the meeting's end";
-        EXPECT_EQ(saves, 0) << "the save comes after the meeting";
+        EXPECT_EQ(SavesWritten(), 0) << "the save comes after the meeting";
         ASSERT_TRUE(PlayMeetingThrough());
         EXPECT_TRUE(log.Contains(
             "+++ " + engine::Enum<keys::MemberEventKey>::Name(hq->memberEvent.identifier) +
@@ -99,7 +99,7 @@ TEST_P(WeekOpeningTest, theFirstVisitOpensTheWeekOnceAndTheMapFollows) {
                                         leaving) != run.allMemberData.end();
     EXPECT_EQ(!stillInGroup, c.removal);
     EXPECT_EQ(ThreatSum() > threat, c.rise);
-    EXPECT_EQ(saves, c.saves);
+    EXPECT_EQ(SavesWritten(), c.saves);
     EXPECT_EQ(SaveGameSerialiser::loadingState, SavePoint::Done);
 
     ASSERT_TRUE(driver.Click("ChapterCanvas/Headquarter/ToCityMap"));
@@ -107,7 +107,7 @@ TEST_P(WeekOpeningTest, theFirstVisitOpensTheWeekOnceAndTheMapFollows) {
     EXPECT_TRUE(CityMapController::MapVisible());
     ASSERT_TRUE(driver.Click("ChapterCanvas/MapInterface/ToHeadquarter"));
     driver.Step(2);
-    EXPECT_EQ(saves, c.saves) << "a later visit of the week only turns the camera";
+    EXPECT_EQ(SavesWritten(), c.saves) << "a later visit of the week only turns the camera";
     EXPECT_FALSE(hq->InkActive());
 }
 
@@ -118,7 +118,7 @@ TEST_F(HeadquarterFixture, loadingTheOpeningSaveSkipsTheOpeningOnceAndTheNextWee
     DataController& run = StartRun(5, false);
     ASSERT_TRUE(EnterChapterScene());
     ASSERT_TRUE(ToHeadquarter());
-    ASSERT_EQ(saves, 1);
+    ASSERT_EQ(SavesWritten(), 1);
     const std::string name = run.LastSaveGame();
     ASSERT_FALSE(name.empty());
     const int moraleSaved = run.GetMoraleValue();
@@ -139,7 +139,7 @@ TEST_F(HeadquarterFixture, loadingTheOpeningSaveSkipsTheOpeningOnceAndTheNextWee
     ASSERT_TRUE(ToHeadquarter());
     EXPECT_FALSE(Headquarter()->InkActive()) << "no event after loading";
     EXPECT_EQ(ThreatSum(), threatSaved) << "no second rise";
-    EXPECT_EQ(saves, 1) << "no second save";
+    EXPECT_EQ(SavesWritten(), 1) << "no second save";
     EXPECT_EQ(SaveGameSerialiser::loadingState, SaveGameSerialiser::SavePoint::Done);
 
     loaded.week = 6;
@@ -149,5 +149,5 @@ TEST_F(HeadquarterFixture, loadingTheOpeningSaveSkipsTheOpeningOnceAndTheNextWee
     ASSERT_TRUE(ToHeadquarter());
     EXPECT_TRUE(Headquarter()->InkActive()) << "and has its meeting";
     ASSERT_TRUE(PlayMeetingThrough());
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(SavesWritten(), 2);
 }

@@ -16,6 +16,7 @@
 #include "hq/CM_NewsPaper.h"
 #include "hq/CM_SupporterBar.h"
 #include "hq/RemainingTimeDisplay.h"
+#include "interface/Tooltip.h"
 #include "localisation/Localisation.h"
 #include "localisation/LocalisationTexts.h"
 #include "localisation/LocalisationUI.h"
@@ -203,6 +204,31 @@ TEST_F(EndTurnPlayTest, theWeeksLeftCountTheCurrentWeekAndThePointerOnTheCalenda
     driver.MoveMouse({5, 5});
     driver.Step(2);
     EXPECT_FALSE(CM_Calendar::PointerOverEndTurn());
+}
+
+// The two bare numbers of the map, the weeks left and the next milestone, say what they count
+// when the pointer rests on them.
+TEST_F(EndTurnPlayTest, thePointerOnTheWeeksLeftAndTheNextMilestoneNamesWhatTheyCount) {
+    StartRun();
+    ASSERT_TRUE(EnterChapter());
+    ASSERT_TRUE(ToMap());
+    for (const auto& [path, term] :
+         {std::pair{"ChapterCanvas/MapInterface/WeeksLeft", Tooltip::Unsorted::WeeksLeft},
+          std::pair{"ChapterCanvas/MapInterface/SupporterBar/Goal",
+                    Tooltip::Unsorted::NextMilestone}}) {
+        const auto at = driver.ScreenPointOf(path);
+        ASSERT_TRUE(at) << path;
+        driver.MoveMouse(*at);
+        driver.AdvanceSeconds(Tooltip::delayToShow + 0.2);
+        Tooltip* card = Tooltip::instance.Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->Visible()) << path;
+        EXPECT_EQ(card->unsorted, term) << path;
+        EXPECT_EQ(card->descriptionID, "Unsorted_" + engine::Enum<Tooltip::Unsorted>::Name(term));
+        driver.MoveMouse({5, 5});
+        driver.Step(2);
+        EXPECT_FALSE(card->Visible()) << path;
+    }
 }
 
 }  // namespace

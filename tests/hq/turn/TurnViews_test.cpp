@@ -174,12 +174,18 @@ protected:
     }
     CM_NewsPaper& Paper() { return *built.newspaper; }
     WeekData& Week() { return run->allWeekData.at(static_cast<size_t>(run->week - 1)); }
-    // The headline of each place, or "-" where its picture shows.
+    // The headline of each place, or "-" where its picture shows: its own, or for the two
+    // columns the one they share when neither has news.
     std::vector<std::string> Shown() {
         std::vector<std::string> shown;
-        for (const CM_NewsPaper::News& place : Paper().news) {
+        const bool shared = Paper().bothColumnsPicture->ActiveSelf();
+        for (std::size_t i = 0; i < Paper().news.size(); ++i) {
+            const CM_NewsPaper::News& place = Paper().news[i];
             const bool filled = place.headline->gameObject().ActiveSelf();
-            EXPECT_NE(filled, place.image->ActiveSelf());
+            EXPECT_NE(filled, place.image->ActiveSelf() || (i > 0 && shared));
+            if (shared) {
+                EXPECT_FALSE(place.image->ActiveSelf() && i > 0) << "the same picture twice";
+            }
             EXPECT_EQ(filled, place.text->gameObject().ActiveSelf());
             shown.push_back(filled ? place.headline->GetText() : "-");
         }
@@ -245,7 +251,7 @@ TEST_F(NewspaperTest, theObjectiveNamesTheChapterGoalAndTheNextMilestone) {
     const std::string goal = Localisation::texts().GetLoadingScreenText(run->Chapter(), 2);
     EXPECT_EQ(
         built.objective->goalText->GetText(),
-        "1. Chapter Goal: " + goal + "\n2. Optional: Gain 40 supporters to unlock new missions \n");
+        "1. Chapter Goal: " + goal + "\n2. Optional: Gain 40 supporters to unlock new missions\n");
     built.objective->gameObject().SetActive(false);
     EXPECT_FALSE(built.objective->connected);
     run->nextSupportMilestone = 90;

@@ -108,6 +108,54 @@ TEST_F(BarPlayTest, aFingerFillsTheStatsAndTogglesTheBubbleAsAClickDoes) {
     EXPECT_FLOAT_EQ(Button(0).gameObject().transform().LocalScale().x, 1.0f);
 }
 
+// A drag carries the pointer over the other members of the bar; once it is dropped away from
+// the bar, no card keeps the size the pointer gave it on the way.
+TEST_F(BarPlayTest, noMemberCardStaysEnlargedAfterADragAcrossTheBar) {
+    ASSERT_TRUE(ToMap());
+    ASSERT_GE(run->GroupSize(), 3);
+    auto expectRestingSizes = [&](const char* after) {
+        for (int i = 0; i < run->GroupSize(); ++i)
+            EXPECT_FLOAT_EQ(Button(i).gameObject().transform().LocalScale().x, 1.0f)
+                << "member " << i << " after " << after;
+    };
+    const auto first = driver.ScreenPointOf(ButtonPath(0));
+    const auto third = driver.ScreenPointOf(ButtonPath(2));
+    ASSERT_TRUE(first && third);
+    const engine::Vector2 away{third->x, third->y + 300};
+    // Over the second and the third card, then up to an empty part of the map.
+    driver.MouseButton(0, false);
+    driver.MoveMouse(*first);
+    driver.Step();
+    driver.MouseButton(0, true);
+    driver.Step();
+    for (int f = 1; f <= 6; ++f) {
+        driver.MoveMouse(*first + (*third - *first) * (static_cast<float>(f) / 6));
+        driver.Step();
+    }
+    for (int f = 1; f <= 4; ++f) {
+        driver.MoveMouse(*third + (away - *third) * (static_cast<float>(f) / 4));
+        driver.Step();
+    }
+    driver.MouseButton(0, false);
+    driver.Step(2);
+    expectRestingSizes("a drag over the bar onto the map");
+
+    Open(keys::ActionKey::WRITE_FLYER);
+    ASSERT_TRUE(
+        driver.Drag(ButtonPath(1), "ChapterCanvas/ActionScreen/Holder/Card/MemberSlots/Slot1"));
+    driver.MoveMouse(away);
+    driver.Step(2);
+    expectRestingSizes("a drag into the action screen's slot");
+
+    ASSERT_TRUE(driver.FingerDrag(ButtonPath(2),
+                                  "ChapterCanvas/ActionScreen/Holder/Card/MemberSlots/Slot2"));
+    driver.Step(2);
+    expectRestingSizes("a finger's drag into the action screen's slot");
+    driver.FingerDragBetween(*first, away, 8);
+    driver.Step(2);
+    expectRestingSizes("a finger's drag over the bar");
+}
+
 TEST_F(BarPlayTest, theKeysReachEveryMemberAndReturnClicksIt) {
     ASSERT_TRUE(ToMap());
     KeyboardPlayer keys(driver);

@@ -26,6 +26,7 @@
 #include "planning/ActionScreenBuilder.h"
 #include "planning/CM_ActionScreen.h"
 #include "scenes/MemberBarBuilder.h"
+#include "support/DrawnFrame.h"
 #include "support/DrawnTextSize.h"
 #include "support/RealContentFixture.h"
 #include "ui/MenuWidgets.h"
@@ -149,6 +150,48 @@ TEST_P(ActionScreenScreenshotTest, bothScreensFitTheirTextsInEveryLanguage) {
         ExpectCardClearOfTheBar(*screens.recreational);
         screens.recreational->ClickCancelButton();
     }
+}
+
+// An action the group cannot do yet still shows its slots and figures, and says what it needs
+// on a card of its own instead of over the faded screen.
+TEST_P(ActionScreenScreenshotTest,
+       anActionThatCannotBeDoneShowsItsNeedsOnACardOverAReadableScreen) {
+    Open(*screens.action, Key::CONVINCE_FRIENDS);
+    ASSERT_TRUE(screens.action->IsVisible());
+    driver.Step(2);
+    ASSERT_TRUE(screens.action->missionImpossible->ActiveInHierarchy()) << "no leaflets yet";
+    const DrawnFrame frame = DrawnFrame::Capture();
+    engine::Transform* slotLabel =
+        screens.action->holder->transform().Find("Card")->Find("MemberSlots/Slot1/Label");
+    ASSERT_NE(slotLabel, nullptr);
+    const std::string label = slotLabel->gameObject().GetComponent<engine::Text>()->GetText();
+    ASSERT_FALSE(label.empty());
+    EXPECT_FALSE(frame.SeenText(slotLabel->gameObject()).empty())
+        << "\"" << label << "\" lies under an opaque veil";
+
+    engine::Transform* missing =
+        screens.action->missionImpossible->transform().Find("Needs/Missing");
+    ASSERT_NE(missing, nullptr);
+    const engine::GameObject& line = missing->gameObject();
+    ASSERT_FALSE(line.GetComponent<engine::Text>()->GetText().empty());
+    // Every glyph of the line stands on an opaque ground of the card, drawn before it.
+    const std::vector<DrawnFrame::Piece>& pieces = frame.Pieces();
+    int glyphs = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!pieces[i].glyph || pieces[i].owner != &line) continue;
+        ++glyphs;
+        const engine::Vector2 at = pieces[i].box.center();
+        bool grounded = false;
+        for (std::size_t j = 0; j < i; ++j)
+            grounded = grounded || (pieces[j].opaque && pieces[j].box.Contains(at) &&
+                                    pieces[j].owner != nullptr && pieces[j].owner == line.Parent());
+        EXPECT_TRUE(grounded) << "a glyph of \"" << line.GetComponent<engine::Text>()->GetText()
+                              << "\" floats over the screen";
+        if (!grounded) break;
+    }
+    EXPECT_GT(glyphs, 0);
+    Shoot("ActionScreenNeeds", Language::English);
+    screens.action->ClickCancelButton();
 }
 
 TEST_P(ActionScreenScreenshotTest, theKeysReachTheBarsMembersOverAnOpenScreenAndMarkThem) {
@@ -287,6 +330,7 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, EmbeddedStatsScreenshotTest,
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhonePortrait, ActionScreenScreenshotTest,
                          ::testing::Values(ScreenSize{1920, 1080, "Desktop"},
+                                           ScreenSize{1280, 720, "Window"},
                                            ScreenSize{1560, 720, "PhoneLandscape"},
                                            ScreenSize{720, 1560, "PhonePortrait"}),
                          [](const auto& info) { return std::string(info.param.name); });

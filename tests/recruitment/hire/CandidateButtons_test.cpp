@@ -110,6 +110,10 @@ protected:
         ASSERT_TRUE(run.world.driver.Click("HireCanvas/CandidateScreen/Card/Candidates/Candidate" +
                                            std::to_string(i)));
     }
+    void ClickHire() {
+        ASSERT_TRUE(run.world.driver.Click("HireCanvas/CandidateScreen/Card/Hire"));
+    }
+    bool HireOffered() const { return screen->hireButton->gameObject().ActiveInHierarchy(); }
     std::string Description() const { return screen->description->GetText(); }
     static std::string Short(VOVER::ShortUItext key) {
         return Localisation::texts().ShortUItext(key);
@@ -141,7 +145,7 @@ TEST_F(CandidateButtonsTest, placesWithoutACandidateShowTheSilhouetteAndCannotBe
               Localisation::ui().HQText(LocalisationUI::HQ::HireMemberNoCandidate));
 }
 
-TEST_F(CandidateButtonsTest, theFirstClickSpeaksAndTheSecondOnTheSameCandidateHires) {
+TEST_F(CandidateButtonsTest, theFirstClickSpeaksAndOffersTheHireWhichOnlyTheHireButtonCarriesOut) {
     run.Candidates(3);
     run.controller->memberCandidates[1]->conspiracy = 2;
     Open();
@@ -162,14 +166,26 @@ TEST_F(CandidateButtonsTest, theFirstClickSpeaksAndTheSecondOnTheSameCandidateHi
     // Shown again, the screen starts silent: the first click speaks again instead of hushing.
     screen->gameObject().SetActive(false);
     Open();
+    EXPECT_FALSE(HireOffered()) << "nobody is chosen yet";
     Click(1);
     EXPECT_TRUE(DataAt(1)->speechBubble->ActiveSelf());
+    EXPECT_TRUE(HireOffered());
+    EXPECT_EQ(screen->hireButton->GetComponentInChildren<engine::Text>()->GetText(),
+              Localisation::ui().HQText(LocalisationUI::HQ::HireMemberConfirm));
+    // A second click on the same person, as a hasty double click gives, withdraws the offer.
     Click(1);
+    EXPECT_EQ(run.controller->GroupSize(), 3);
+    EXPECT_FALSE(DataAt(1)->speechBubble->ActiveSelf());
+    EXPECT_FALSE(HireOffered());
+    Click(1);
+    ASSERT_TRUE(HireOffered());
+    ClickHire();
     EXPECT_EQ(run.controller->GroupSize(), 4);
     EXPECT_EQ(run.controller->allMemberData.back(), b);
     EXPECT_EQ(run.controller->memberCandidates.size(), 2u);
     EXPECT_TRUE(screen->gameObject().ActiveSelf()) << "without vanishing the screen stays";
     EXPECT_NE(DataAt(1)->memberData, b) << "the buttons are drawn anew";
+    EXPECT_FALSE(HireOffered()) << "the drawn buttons start unchosen";
 }
 
 TEST_F(CandidateButtonsTest, aFullGroupSaysSoAndNoButtonCanBePressed) {
@@ -179,7 +195,8 @@ TEST_F(CandidateButtonsTest, aFullGroupSaysSoAndNoButtonCanBePressed) {
     EXPECT_EQ(Description(), Short(VOVER::ShortUItext::Hiring_GroupFull));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(ButtonAt(i)->Interactable());
     screen->OnMemberClick(ButtonAt(0));
-    screen->OnMemberClick(ButtonAt(0));
+    EXPECT_FALSE(HireOffered());
+    screen->HireChosen();
     EXPECT_EQ(run.controller->memberCandidates.size(), 2u);
 }
 
@@ -188,7 +205,7 @@ TEST_F(CandidateButtonsTest, aButtonWhoseCandidateIsGoneStandsEmptyAndHiresNobod
     Open();
     Click(1);
     run.controller->memberCandidates.pop_back();
-    screen->OnMemberClick(ButtonAt(1));
+    screen->HireChosen();
     EXPECT_EQ(run.controller->GroupSize(), 3);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no longer waiting"));
     screen->UpdateMemberButtons();
@@ -235,7 +252,7 @@ TEST_F(CandidateButtonsTest, theHireThatFillsTheGroupEndsFindMemberActionsAndThe
     }
     Open();
     Click(0);
-    Click(0);
+    ClickHire();
     EXPECT_EQ(run.controller->GroupSize(), run.controller->maxMember);
     EXPECT_FALSE(finding) << "the find-member action is over";
     EXPECT_TRUE(printing);
@@ -253,6 +270,8 @@ TEST_F(CandidateButtonsTest, theKeysReachTheCandidatesAndEscapeLeavesWithoutHiri
     run.world.driver.PressKey(engine::KeyCode::Return);
     run.world.driver.Step(2);
     EXPECT_TRUE(DataAt(0)->firstSelected);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), &screen->hireButton->gameObject())
+        << "the keys go on to the offer";
     run.world.driver.PressKey(engine::KeyCode::Escape);
     run.world.driver.Step(2);
     EXPECT_FALSE(screen->gameObject().ActiveSelf());
@@ -268,7 +287,7 @@ TEST_F(CandidateButtonsTest, vanishingAfterOneHireClosesAndHandsBackToTheResults
     run.Candidates(1);
     Open();
     Click(0);
-    Click(0);
+    ClickHire();
     EXPECT_EQ(run.controller->GroupSize(), 4);
     EXPECT_FALSE(screen->gameObject().ActiveSelf());
     EXPECT_EQ(continued, 1);

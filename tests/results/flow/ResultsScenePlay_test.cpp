@@ -7,8 +7,11 @@
 #include "base/actions/ActionObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "localisation/Localisation.h"
+#include "localisation/LocalisationTexts.h"
 #include "resolution/MissionController.h"
 #include "results/MapActionIcons.h"
+#include "results/MissionControllerDisplay.h"
 #include "support/RealMapFixture.h"
 #include "support/ResultsPlayer.h"
 
@@ -94,5 +97,39 @@ INSTANTIATE_TEST_SUITE_P(Weeks, ResultsScenePlayTest,
                              return std::to_string(info.param.missions) + "Missions" +
                                     (info.param.byKeys ? "ByKeys" : "ByClicks");
                          });
+
+class WeekReviewTest : public RealMapFixture {
+protected:
+    // The week's review of a week that starts with `supporters`, as it stands once told.
+    std::string SupportersLine(int supporters) {
+        DataController* run = OnTheMap();
+        if (!run) return "(no map)";
+        run->gameSystemData.supporter = supporters;
+        if (!VOVER_Scene::Load(VOVER_Scene::Mission_Results) ||
+            !driver.RunUntil([&] { return Scene() == "MapMissionResults"; }, 30))
+            return "(no results)";
+        auto* display = engine::FindObjectOfType<MissionControllerDisplay>();
+        auto* results = engine::FindObjectOfType<MissionController>();
+        if (!display || !results || !driver.RunUntil([&] { return results->weekShown; }, 400))
+            return "(no review)";
+        return display->supporterText->GetText();
+    }
+    static std::string NoneYet() {
+        return Localisation::texts().ShortUItext(VOVER::ShortUItext::MissionResult_SupportNoneYet);
+    }
+};
+
+// The week's review comes before any action's result: a group without supporters yet reads so,
+// instead of a count of nobody, and one with supporters reads their number.
+TEST_F(WeekReviewTest, aGroupWithoutSupportersReadsThatNobodyStandsWithItYet) {
+    const std::string line = SupportersLine(0);
+    EXPECT_EQ(line, NoneYet());
+}
+
+TEST_F(WeekReviewTest, aGroupWithSupportersReadsHowManyStandWithIt) {
+    const std::string line = SupportersLine(12);
+    EXPECT_NE(line.find(std::to_string(RunState::Support())), std::string::npos) << line;
+    EXPECT_EQ(line.find(NoneYet()), std::string::npos) << line;
+}
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "save/SaveGameSerialiser.h"
 #include "support/ChapterPlayFixture.h"
 #include "support/ChoicesReady.h"
+#include "support/SaveDurably.h"
 #include "ui/GameModeMenu.h"
 #include "ui/TutorialManager.h"
 
@@ -51,6 +52,11 @@ constexpr const char* kTutorialContinue =
 class FirstWeekPlayTest : public ChapterPlayFixture, public ::testing::WithParamInterface<int> {
 protected:
     int saves = 0;
+    // The saves reported once every write handed to the writer thread is done.
+    int SavesWritten() {
+        WaitForSaveWrites();
+        return saves;
+    }
 
     void SetUp() override {
         ChapterPlayFixture::SetUp();
@@ -341,7 +347,7 @@ TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarter
     EXPECT_EQ(run.week, 1);
     PlayMeeting();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(saves, 1) << "the meeting's outcome is saved once";
+    EXPECT_EQ(SavesWritten(), 1) << "the meeting's outcome is saved once";
     driver.AdvanceSeconds(1);
     CloseTutorials();
     ASSERT_TRUE(Press("ChapterCanvas/Headquarter/ToCityMap"));
@@ -414,7 +420,7 @@ TEST_P(FirstWeekPlayTest, aNewPlayerPlaysTheFirstWeekToTheSecondWeeksHeadquarter
               std::to_string(run.GetMoraleValue()));
     EXPECT_EQ(TextAt("ChapterCanvas/MapInterface/SupporterBar/Number"),
               std::to_string(RunState::Support()));
-    EXPECT_EQ(saves, 2) << "the second week's meeting saved the run once more";
+    EXPECT_EQ(SavesWritten(), 2) << "the second week's meeting saved the run once more";
     // The second week's save holds the run as it stands.
     ASSERT_TRUE(SaveGameSerialiser::instance);
     const std::optional<SaveGame> saved =

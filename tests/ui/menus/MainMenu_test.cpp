@@ -115,6 +115,20 @@ TEST_F(MainMenuTest, theLanguageMenuChangesEveryButtonLabelAndIgnoresTheGapsOfTh
     EXPECT_EQ(GameIO::GetString("Option_Language"), "German");
 }
 
+TEST_F(MainMenuTest, theMenuIsHeadedByTheGamesNameInTheCurrentLanguage) {
+    const std::string title = std::string(kMain) + "Title";
+    ASSERT_NE(driver.Find(title), nullptr);
+    EXPECT_TRUE(driver.Find(title)->ActiveInHierarchy());
+    EXPECT_EQ(Label(title), "Resistance");
+    EXPECT_FALSE(Label(std::string(kMain) + "Subtitle").empty());
+    MenuScreenController::instance->Button_Language(
+        static_cast<int>(Localisation::Language::German));
+    driver.Step(3);
+    ASSERT_EQ(Localisation::CurrentLanguage(), Localisation::Language::German);
+    EXPECT_EQ(Label(title), Localisation::ui().StartText(Start::GameTitle));
+    EXPECT_NE(Label(title), "Resistance");
+}
+
 TEST_F(MainMenuTest, theSlotsFullRefusalSpeaksTheCurrentLanguage) {
     for (const char* group : {"Gruppe A", "Gruppe B", "Gruppe C", "Gruppe D"}) SaveRun(group);
     using Language = Localisation::Language;

@@ -23,6 +23,7 @@
 #include "scenes/GameScenes.h"
 #include "support/ContentCheck.h"
 #include "support/ContentSource.h"
+#include "support/SaveDurably.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/GameModeMenu.h"
 #include "ui/LoadMenuController.h"
@@ -111,8 +112,7 @@ protected:
         DataController& c = *DataController::instance.Get();
         c.gameSystemData.groupName = group;
         c.gameSystemData.gameMode = GameSystemData::GameMode::History;
-        EXPECT_TRUE(
-            SaveGameSerialiser::instance->Save(SaveGame::SavePoint::AfterWeekOpeningEvents));
+        EXPECT_TRUE(SaveDurably(SaveGame::SavePoint::AfterWeekOpeningEvents));
         return c.LastSaveGame();
     }
 
