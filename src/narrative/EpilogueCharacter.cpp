@@ -39,18 +39,21 @@ void EpilogueCharacter::SetMember(const std::shared_ptr<MemberData>& person,
         face->Fill(person->portraitDataSVG, false);
 }
 
-void EpilogueCharacter::SetStory(std::string text) {
-    if (member) {
-        text = Localisation::ReplaceMemberOne(std::move(text), member.get());
+std::string EpilogueCharacter::FillTokens(std::string text, const MemberData* person) {
+    if (person) {
+        text = Localisation::ReplaceMemberOne(std::move(text), person);
         text = engine::TextTools::ReplaceAll(
             text, "{original_occupation}",
-            Localisation::vars().Occupation(member->originalOccupation, member->gender));
-        text = engine::TextTools::ReplaceAll(text, "{age}", std::to_string(member->age()));
+            Localisation::vars().Occupation(person->originalOccupation, person->gender));
+        text = engine::TextTools::ReplaceAll(text, "{age}", std::to_string(person->age()));
     }
     RunState* run = RunState::Current();
-    text = engine::TextTools::ReplaceAll(text, "{group_name}",
+    return engine::TextTools::ReplaceAll(text, "{group_name}",
                                          run ? run->gameSystemData.groupName : std::string());
-    storyText_ = std::move(text);
+}
+
+void EpilogueCharacter::SetStory(std::string text) {
+    storyText_ = FillTokens(std::move(text), member.get());
     if (member) engine::Log::Info("Epilogue\t" + member->fullName() + "\n\t" + storyText_);
     if (engine::Text* field = story.Get()) field->SetText(storyText_);
 }

@@ -35,6 +35,8 @@ public:
                    std::vector<keys::EpiloguePartKey> parts);
     void Show(bool visible);
     void SetStory(std::string text);
+    // The person's tokens, their first occupation and age, and the group's name filled in.
+    static std::string FillTokens(std::string text, const MemberData* person);
     void WriteStory();
     void MeshTyperFinished();
     const std::string& StoryText() const { return storyText_; }

@@ -6,6 +6,8 @@
 #include "base/RunState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "members/CharacterGeneratorSVG.h"
+#include "narrative/TESTInkSceneController.h"
 
 namespace {
 
@@ -260,6 +262,30 @@ keys::EpiloguePartKey EpilogueGenerator::Draw() {
     if (candidates.empty()) return Key::NONE;
     return candidates[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+void EpilogueGenerator::StartRepeatingEpilogue() { StartCoroutine(RepeatEpilogues()); }
+
+engine::Routine EpilogueGenerator::RepeatEpilogues() {
+    while (true) {
+        RunState* run = RunState::Current();
+        CharacterGeneratorSVG* generator = run ? run->charGen.Get() : nullptr;
+        if (!generator) {
+            engine::Log::Warning(
+                "EPILOGUE\tThe test loop needs a run with a character generator; it stops.\n");
+            co_return;
+        }
+        const std::shared_ptr<MemberData> person = generator->GenerateRandomCharacter();
+        if (!person) co_return;
+        const Parts parts = CreateEpilogueMilestones(person);
+        const std::string names[] = {Name(parts[0]), Name(parts[1]), Name(parts[2])};
+        if (engine::Text* field = testText.Get())
+            field->SetText(names[0] + "\n" + names[1] + "\n" + names[2]);
+        if (TESTInkSceneController* view = inkScene.Get())
+            view->StartStory(names[0] + ";" + names[1] + ";" + names[2], *person);
+        // The rules stopped the loop when a step found nothing; this person was the last.
+        co_await engine::WaitForSeconds(breakBetweenGeneration);
+    }
 }
 
 void EpilogueGenerator::PickEnding_Ch1() {

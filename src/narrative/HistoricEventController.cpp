@@ -64,14 +64,14 @@ void HistoricEventController::PrepareStory() {
     }
     engine::Log::Info("Starting Event with " + script->Name());
     if (RunState* run = RunState::Current()) member = run->Player();
-    SetStoryVariables(*story);
+    if (member) SetPlayerVariables(*story, *member);
     runner->story = story;
     runner->StartStory();
 }
 
-void HistoricEventController::SetStoryVariables(engine::ink::Story& target) const {
-    const MemberData* player = member.get();
-    if (!player) return;
+void HistoricEventController::SetPlayerVariables(engine::ink::Story& target,
+                                                 const MemberData& member) {
+    const MemberData* player = &member;
     NarrativeVariables::SetString(target, "members_sur_name", player->surName);
     NarrativeVariables::SetString(target, "members_last_name", player->lastName);
     NarrativeVariables::SetString(target, "members_full_name", player->fullName());
@@ -92,31 +92,44 @@ void HistoricEventController::SetStoryVariables(engine::ink::Story& target) cons
 
 void HistoricEventController::AddEventOutcomeAsDelinquency(const std::string& reasonForArrest,
                                                            int heatMultiplicator) {
-    MemberData* player = member.get();
-    if (!player) return;
+    if (member) RecordOffence(*member, reasonForArrest, heatMultiplicator);
+}
+
+void HistoricEventController::RecordOffence(MemberData& player, const std::string& reasonForArrest,
+                                            int heatMultiplicator) {
     RunState* run = RunState::Current();
     DelinquencyData offence;
     offence.name = reasonForArrest;
     offence.date = run ? run->GetCurrentDate() : std::string();
     offence.lifespan = heatMultiplicator;
-    player->delinquencies.push_back(std::move(offence));
+    player.delinquencies.push_back(std::move(offence));
+}
+
+int HistoricEventController::ApplyArrest(engine::ink::Story& story, MemberData& player) {
+    // A story that never set its outcome, or set it as something else, reads as 0: nothing.
+    const int arrested = NarrativeVariables::GetInt(story, "arrested_after_scene");
+    engine::Log::Info("Arrested after scene status " + std::to_string(arrested));
+    if (arrested != 1) return arrested;
+    engine::Log::Info("Event\t" + player.fullName() + " is arrested after the scene.\n");
+    player.SetIndividualHeat(kHeatWhenArrested);
+    RecordOffence(player, NarrativeVariables::GetString(story, "reason_for_arrest"),
+                  NarrativeVariables::GetInt(story, "heat_multiplicator"));
+    return arrested;
 }
 
 void HistoricEventController::ApplyOutcome() {
-    // A story that never set its outcome, or set it as something else, reads as 0: nothing.
-    const int arrested = story ? NarrativeVariables::GetInt(*story, "arrested_after_scene") : 0;
     const int injured = story ? NarrativeVariables::GetInt(*story, "injured_after_scene") : 0;
-    engine::Log::Info("Arrested after scene status " + std::to_string(arrested));
     RunState* run = RunState::Current();
     if (!member && run) member = run->Player();
     MemberData* player = member.get();
-    if (!player) return;
-    if (arrested == 1) {
-        engine::Log::Info("Event\t" + player->fullName() + " is arrested after the scene.\n");
-        player->SetIndividualHeat(kHeatWhenArrested);
-        AddEventOutcomeAsDelinquency(NarrativeVariables::GetString(*story, "reason_for_arrest"),
-                                     NarrativeVariables::GetInt(*story, "heat_multiplicator"));
+    if (!player) {
+        engine::Log::Info("Arrested after scene status 0");
+        return;
     }
+    if (story)
+        ApplyArrest(*story, *player);
+    else
+        engine::Log::Info("Arrested after scene status 0");
     // Wounded a second time the player dies, which only hard mode lets a story do.
     const bool hardMode = run && run->gameSystemData.hardMode;
     if (injured == 1 && (!player->IsMemberInjured() || hardMode)) player->Injure(kInjuredWeeks);

@@ -46,6 +46,15 @@ public:
     void LeaveStory();
     void AddEventOutcomeAsDelinquency(const std::string& reasonForArrest, int heatMultiplicator);
 
+    // Shared with the older historic runner, which tells its stories to the same person and
+    // arrests them by the same variables.
+    static void SetPlayerVariables(engine::ink::Story& target, const MemberData& player);
+    static void RecordOffence(MemberData& player, const std::string& reasonForArrest,
+                              int heatMultiplicator);
+    // Reads "arrested_after_scene"; at 1 the player's heat and record take the arrest. The
+    // value read, so the caller can log or act on it.
+    static int ApplyArrest(engine::ink::Story& story, MemberData& player);
+
     const engine::MethodTable* GetMethods() const override;
 
 protected:
@@ -53,7 +62,6 @@ protected:
 
 private:
     engine::Routine PrepareStoryNextFrame();
-    void SetStoryVariables(engine::ink::Story& target) const;
     void ApplyOutcome();
 
     bool prepared_ = false;

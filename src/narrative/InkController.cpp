@@ -12,15 +12,11 @@
 #include "narrative/ContentFade.h"
 #include "narrative/NarrativeVariables.h"
 #include "narrative/StoryContainer.h"
+#include "narrative/StoryText.h"
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
+using StoryText::Trimmed;
 
 // Far more than any of our scenes says between two choices; a story that writes more has run
 // away, and laying all of it out would hold the scene for minutes.

@@ -59,7 +59,10 @@ void SaveGameSerialiser::Start() {
 }
 
 void SaveGameSerialiser::Update() {
-    if (writer_) writer_->RunFinished();
+    // A save's follow-up always comes one frame after the save, its write done during the rest of
+    // that frame: what the follow-up sets off (the log's note and its sound among them) then
+    // happens on the same frame however long the disk took, and a seeded game plays alike.
+    if (writer_) writer_->Wait();
 }
 
 void SaveGameSerialiser::OnDestroy() {

@@ -25,6 +25,7 @@
 #include "scenes/PlayerInPrisonScene.h"
 #include "scenes/PrologueScene.h"
 #include "scenes/StandInScene.h"
+#include "scenes/TestScenes.h"
 #include "scenes/VideoScenes.h"
 #include "scenes/WeekEndResults.h"
 
@@ -99,4 +100,5 @@ void RegisterGameScenes() {
     MissionEventScenes::Register();
     RegisterMenuScenes();
     VideoScenes::Register();
+    TestScenes::Register();
 }

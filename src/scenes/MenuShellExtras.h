@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Scene.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 class GameObject;
@@ -13,6 +13,6 @@ struct MenuShellExtras {
     static void EnsureInputAndPauseMenu(engine::Scene scene);
     // The list of every language, a button each, shut until opened: the options screen's and
     // the developer panel's.
-    static engine::GameObject& BuildLanguageList(engine::GameObject& holder,
-                                                 engine::Vector2 offset, engine::Vector2 size);
+    static engine::GameObject& BuildLanguageList(engine::GameObject& holder, engine::Vector2 offset,
+                                                 engine::Vector2 size);
 };

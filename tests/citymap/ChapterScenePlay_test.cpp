@@ -51,6 +51,7 @@
 #include "support/ChapterPlayFixture.h"
 #include "support/DrawnFrame.h"
 #include "support/ResultsPlayer.h"
+#include "support/SaveDurably.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -302,6 +303,7 @@ TEST_F(ChapterScenePlayTest, loadingTheSaveAfterTheOpeningTakesNoSecondDecline) 
     ASSERT_TRUE(EnterChapter());
     ASSERT_TRUE(driver.Click("ChapterCanvas/NewsPaper/Continue"));
     const int afterOpening = controller.GetMoraleValue();
+    WaitForSaveWrites();
     const std::string save = controller.LastSaveGame();
     ASSERT_FALSE(save.empty());
     ASSERT_NE(save, "NONE");

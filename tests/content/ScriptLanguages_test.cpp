@@ -29,50 +29,6 @@ constexpr const char* kLanguages[] = {"de", "fr", "sp", "ru", "ja", "sch"};
 constexpr const char* kFolders[] = {"MemberEvents", "MissionEvents", "Prison", "Historic",
                                     "PlayerEvents"};
 
-// Scripts whose Russian, Japanese and Chinese tellings are still being written. A script
-// leaves this table when its three files land; the check fails while a listed script already
-// has them, so the table can only shrink until it is empty.
-const std::set<std::string> kAwaitingRuJaSch{
-    "MemberEvents/ch1_collect_donations",
-    "MemberEvents/ch1_fired_because_jewish",
-    "MemberEvents/ch1_get_married",
-    "MemberEvents/ch1_is_pregnant",
-    "MemberEvents/ch1_public_protest",
-    "MemberEvents/ch1_spouse_joins",
-    "MemberEvents/ch1_suddenly_leaves",
-    "MemberEvents/ch2_bank_loan",
-    "MemberEvents/ch2_bank_loan_payback",
-    "MemberEvents/ch2_denied_service",
-    "MemberEvents/ch2_divorce",
-    "MemberEvents/ch2_empty_showcases",
-    "MemberEvents/ch2_night_out_dancing",
-    "MemberEvents/ch2_tourist_question",
-    "MemberEvents/ch3_doctor_note",
-    "MemberEvents/ch3_fear_to_lose_child",
-    "MemberEvents/ch3_jewish_couple",
-    "MemberEvents/ch3_member_drafted",
-    "MemberEvents/ch3_munitions_job",
-    "MemberEvents/ch3_rationing",
-    "MemberEvents/ch3_seen_at_police",
-    "MemberEvents/ch4_after_the_war",
-    "MemberEvents/ch4_bbc_broadcast",
-    "MemberEvents/ch4_found_coal",
-    "MemberEvents/ch4_smoking_money",
-    "MemberEvents/ch4_steal_medicine",
-    "MemberEvents/ch4_taking_in_homeless",
-    "MemberEvents/ch4_volkssturm",
-    "MissionEvents/LeaderMission_Ch1",
-    "MissionEvents/LeaderMission_Ch2",
-    "MissionEvents/LeaderMission_Ch3",
-    "MissionEvents/LeaderMission_Ch4",
-    "MissionEvents/RecreationalMissions",
-};
-
-bool Awaited(const std::string& script, const std::string& language) {
-    return kAwaitingRuJaSch.count(script) &&
-           (language == "ru" || language == "ja" || language == "sch");
-}
-
 // The offence an arrest is booked for is written in the script's own language.
 const std::set<std::string> kWrittenInTheLanguage{"reason_for_arrest"};
 
@@ -251,12 +207,7 @@ TEST_P(ScriptLanguagesTest, everyScriptIsToldInEveryLanguage) {
             const std::string base = Resources() + "/" + script + "_" + language;
             const bool there = fs::exists(base + ".ink");
             EXPECT_EQ(there, fs::exists(base + ".json")) << script << " " << language;
-            if (Awaited(script, language)) {
-                EXPECT_FALSE(there)
-                    << script << " " << language << " has landed: take it off the awaited table";
-            } else {
-                EXPECT_TRUE(there) << script << " has no " << language;
-            }
+            EXPECT_TRUE(there) << script << " has no " << language;
         }
     }
 }
@@ -305,11 +256,6 @@ TEST(ScriptLanguages, everyFolderOfScriptsIsChecked) {
         if (entry.path().extension() != ".ink") continue;
         EXPECT_TRUE(checked.count(entry.path().parent_path().filename().string())) << entry.path();
     }
-}
-
-TEST(ScriptLanguages, theAwaitedTableNamesOnlyScriptsThatExist) {
-    for (const std::string& script : kAwaitingRuJaSch)
-        EXPECT_TRUE(fs::exists(Resources() + "/" + script + ".ink")) << script;
 }
 
 }  // namespace

@@ -29,11 +29,7 @@ protected:
                            "1933\tHE_ReichstagFire\n"
                            "4\t20-2-1933\t\n5\t27-2-1933\t\n");
         // A historic scene without its script ends at once; the router's cases need it to stay.
-        namespace fs = std::filesystem;
-        fs::create_directories(engine::Paths::DataPath());
-        fs::remove_all(engine::Paths::ResourcesPath());
-        fs::create_directory_symlink(ContentSource::SourceDir() + "/content/Resources",
-                                     engine::Paths::ResourcesPath());
+        LinkResources();
         RegisterGameScenes();
         world.AddLoader();
         controller = world.AddController([](DataController& c) {
@@ -54,6 +50,17 @@ protected:
         controller->allMemberData = {player, Person("Emil", "Hahn", 2)};
     }
 
+public:
+    // The installed resources are the content folder itself.
+    static void LinkResources() {
+        namespace fs = std::filesystem;
+        fs::create_directories(engine::Paths::DataPath());
+        fs::remove_all(engine::Paths::ResourcesPath());
+        fs::create_directory_symlink(ContentSource::SourceDir() + "/content/Resources",
+                                     engine::Paths::ResourcesPath());
+    }
+
+protected:
     static std::shared_ptr<MemberData> Person(const std::string& first, const std::string& last,
                                               int id) {
         auto person = std::make_shared<MemberData>();
