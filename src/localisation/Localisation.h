@@ -15,6 +15,8 @@
 #include "engine/core/Object.h"
 #include "localisation/GenderTokenSlot.h"
 
+class CSVHelper;
+
 class LocalisationTexts;
 class LocalisationUI;
 class LocalisationVariables;
@@ -65,6 +67,10 @@ public:
 
     static const TokenSlots& UpdateGenderTextToken(Language language, TokenSlots& target,
                                                    bool separateInvolved);
+    // The same reading over a table the caller already holds, such as one read from disk by a
+    // tool that works on every language at once.
+    static const TokenSlots& GenderTextTokenFromTable(const CSVHelper& table, Language language,
+                                                      TokenSlots& target, bool separateInvolved);
     static std::string ReplaceGenderTextToken(std::string text, MemberData::Gender gender,
                                               int player);
     // A missing member leaves the member's tokens in the text.

@@ -52,9 +52,16 @@ void EnsureLoaded(size_t slot) {
 const Localisation::TokenSlots& Localisation::UpdateGenderTextToken(Language language,
                                                                     TokenSlots& target,
                                                                     bool separateInvolved) {
+    return GenderTextTokenFromTable(LocaTable::Read(VOVER_File::LocaID::GenderTextToken, language),
+                                    language, target, separateInvolved);
+}
+
+const Localisation::TokenSlots& Localisation::GenderTextTokenFromTable(const CSVHelper& table,
+                                                                       Language language,
+                                                                       TokenSlots& target,
+                                                                       bool separateInvolved) {
     target = TokenSlots{};
     involvedToken = TokenSlots{};
-    CSVHelper table = LocaTable::Read(VOVER_File::LocaID::GenderTextToken, language);
     const std::string englishMale = "English(m)";
     const std::string male = LocaTable::GenderedColumn(table, language, false, englishMale);
     // A language without its own columns reads the English ones; its female forms must come

@@ -16,6 +16,7 @@
 #include "scenes/EpilogueScene.h"
 #include "scenes/HeatEventScreen.h"
 #include "scenes/HistoricEventScene.h"
+#include "scenes/LayeredMusicTestScene.h"
 #include "scenes/LowMoraleEventScreen.h"
 #include "scenes/MemberBarBuilder.h"
 #include "scenes/MenuScenes.h"
@@ -67,6 +68,8 @@ void RegisterGameScenes() {
     for (std::string_view name : VOVER_Scene::AllNames())
         engine::SceneManager::Register(std::string(name), StandInScene::Build);
     engine::SceneManager::Register(std::string(PersistentScene::kName), PersistentScene::Build);
+    engine::SceneManager::Register(std::string(LayeredMusicTestScene::kName),
+                                   LayeredMusicTestScene::Build);
     RegisterPerChapter(&VOVER_Scene::ChapterScreen, &ChapterScreenScene::Build);
     RegisterPerChapter(&VOVER_Scene::Game, &BuildChapter);
     engine::SceneManager::Register(

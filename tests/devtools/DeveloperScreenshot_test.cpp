@@ -132,6 +132,17 @@ TEST_P(DeveloperScreenshotTest, TheDeveloperPanelWithTheItemCheats) {
     ExpectLegible("QuitMenueCanvas/QuitMenue/Container/CheatSubMenue");
 }
 
+TEST_P(DeveloperScreenshotTest, TheLayeredMusicPanelWithItsLog) {
+    ASSERT_TRUE(VOVER_Scene::Load("LayeredMusicTest"));
+    ASSERT_TRUE(
+        driver.RunUntil([&] { return driver.Find("Playground/Card/Start") != nullptr; }, 300));
+    ASSERT_TRUE(driver.Click("Playground/Card/Start"));
+    ASSERT_TRUE(driver.Click("Playground/Card/Layer1"));
+    ASSERT_TRUE(driver.Click("Playground/Card/Layer3"));
+    Shoot("layered_music");
+    ExpectLegible("Playground");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DeveloperScreenshotTest,
                          ::testing::Values(ScreenSize{1280, 720, "Small"},
                                            ScreenSize{1920, 1080, "Desktop"},
