@@ -28,7 +28,7 @@ constexpr Chapter kReloadChapter = Chapter::Chapter2;
 constexpr int kReloadAfterWeek = 3;
 // The seed of every test run, one whose careful play wins each chapter; the seeds after it
 // run on demand, and a chapter they lose ends their game at its page.
-constexpr int kSeedThatWins = 33;
+constexpr int kSeedThatWins = 43;
 
 int SeedCount() {
     const char* count = std::getenv("WHOLEGAME_SEEDS");
