@@ -124,6 +124,8 @@ struct SignInCase {
     int storedAfter;
 };
 
+void PrintTo(const SignInCase& c, std::ostream* os) { *os << c.name; }
+
 class MobileSignInTest : public MobileGlueTest, public ::testing::WithParamInterface<SignInCase> {};
 
 TEST_P(MobileSignInTest, theStartSignsInUnlessRefusedBeforeAndAlwaysAsksForTheList) {

@@ -127,6 +127,8 @@ struct VolumeCase {
     float expected;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
+
 class MasterVolumeTest : public StartProfileTest,
                          public ::testing::WithParamInterface<VolumeCase> {};
 
