@@ -96,6 +96,7 @@ const std::map<std::string, const char*>& Allowed() {
         {"The group was ", "the chronicle, kept in the save; no screen shows it"},
         {"The group stayed hidden.", "the chronicle, kept in the save; no screen shows it"},
         {"End of scene", "the scene's button while no language's texts are loaded"},
+        {"End of Scene", "the older historic runner's button, a developers' view"},
         {"The game could not be saved.", "stands until the chapter-end page reads its words"},
         {"The game's data could not be loaded, so it cannot start.\\n",
          "told when not even the tables of English can be read"},

@@ -250,11 +250,19 @@ TEST_P(ScriptLanguagesTest, everyLanguageDecidesAsTheEnglishOnEveryPath) {
 INSTANTIATE_TEST_SUITE_P(Folders, ScriptLanguagesTest, ::testing::ValuesIn(kFolders),
                          [](const auto& info) { return std::string(info.param); });
 
+// The developers' own scenes, which no player reaches: the older epilogue scene and the test
+// story view, told in English only.
+constexpr const char* kDeveloperFolders[] = {"Epilogue", "Tests"};
+
 TEST(ScriptLanguages, everyFolderOfScriptsIsChecked) {
     std::set<std::string> checked(std::begin(kFolders), std::end(kFolders));
+    const std::set<std::string> developers(std::begin(kDeveloperFolders),
+                                           std::end(kDeveloperFolders));
     for (const auto& entry : fs::recursive_directory_iterator(Resources())) {
         if (entry.path().extension() != ".ink") continue;
-        EXPECT_TRUE(checked.count(entry.path().parent_path().filename().string())) << entry.path();
+        const std::string folder = entry.path().parent_path().filename().string();
+        if (developers.count(folder)) continue;
+        EXPECT_TRUE(checked.count(folder)) << entry.path();
     }
 }
 
